@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds Velmora and runs the whole test suite twice: a normal build in build/, then one with
+# AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-deps.sh
+
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+jobs=$(nproc)
+
+scripts/build.sh build -DVELMORA_TESTS=ON -DVELMORA_BENCH=ON
+ctest --test-dir build --output-on-failure --parallel "$jobs"
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1
+export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+scripts/build.sh build-asan -DVELMORA_SANITIZE=ON -DVELMORA_TESTS=ON -DVELMORA_BENCH=OFF
+ctest --test-dir build-asan --output-on-failure --parallel "$jobs"
