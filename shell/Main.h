@@ -1,0 +1,167 @@
+// The main window object: owns the match, the pictures, the sprites and the pages, and turns the
+// platform's events and timers into the game's handlers.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace vlm {
+
+class Match;
+class MediaSet;
+struct Platform;
+struct GameSettings;
+struct GameSprites;
+class MainMatchEvents;
+class MainSetupHost;
+
+// Page codes of the screen flow.
+enum : uint8_t {
+  kScreenCredits = 1,
+  kScreenWaitingRoom = 2,
+  kScreenTitle = 4,
+  kScreenScoreView = 5,
+  kScreenGameType = 6,
+  kScreenNetwork = 7,
+  kScreenBoard = 10,
+  kScreenBattle3 = 11,
+  kScreenBattle4 = 12,
+  kScreenTeamPage = 13,
+};
+
+// Click-sound value meaning "no cue pending".
+inline constexpr int kNoClickSound = 1;
+
+// Mouse buttons as the surface events report them.
+enum : uint8_t { kButtonLeft = 0, kButtonRight = 1, kButtonMiddle = 2, kButtonNone = 3 };
+
+// The card flying from the hand to the middle of the screen after a play or discard.
+struct FlyingCardState {
+  int HoldFrames = 100;
+  int HoldCount = 0;
+  int MoveFrames = 30;
+  int MoveCount = 0;
+  double StepX = 0;
+  double StepY = 0;
+  int CardId = -1;
+  int X = 0, Y = 0, Right = 0, Bottom = 0;
+  int DestX = 0, DestY = 0;
+};
+
+class TfMain {
+ public:
+  TfMain(Platform& platform, std::string exeFolder, uint64_t seed);
+  ~TfMain();
+  TfMain(const TfMain&) = delete;
+  TfMain& operator=(const TfMain&) = delete;
+
+  // Start-up in its fixed order. Returns the text of the failure (naming the file that could not
+  // be read), or nothing when the game is ready; the caller reports the text and exits non-zero.
+  std::optional<std::string> FormCreate();
+  // Shutdown: leaves a network game and stores "ShowHelp" 0 and the window's place.
+  void FormClose();
+  bool Closed() const { return closed_; }
+
+  // One platform event (mouse, keys, window) in surface pixels.
+  void HandleEvent(const SDL_Event& event);
+
+  // Timer and frame handlers.
+  void DXTimerTimer(int lagCount);
+  void TimerScoreTimer();
+  void TimerBuildTimer();
+  void TimerChatTimer();
+  void TimerPlayAgainTimer();
+  void TimerCompEndTurnTimer();
+
+  // Surface mouse events and keys.
+  void DXDrawClick();
+  void DXDrawMouseDown(int button, int x, int y);
+  void DXDrawMouseUp(int button, int x, int y);
+  void DXDrawMouseMove(int x, int y);
+  void FormKeyDown(SDL_Keycode key, uint16_t mod);
+  void ToggleFullScreen();
+  // Closes the main window (title screen's exit, Escape there): FormClose and the loop ends.
+  void CloseMainWindow();
+
+  // Page operations of the screen flow.
+  void ShowTitle(bool on);
+  void ShowCredits(bool on);
+  void ShowScoreView(bool on);
+  void ShowGameTypeMenu(bool on);
+  void ShowNetworkMenu(bool on);
+  void ShowBattleMenu3(bool on);
+  void ShowBattleMenu4(bool on);
+  void ShowWaitingRoom(bool on);
+  void ShowBoard(bool on);
+  void HideBoard();
+  void ShowTeamPage(bool on);
+  void SetInGameMenu(bool open);
+  void QuitNetworkMatch();
+  // Starts the match set up by the caller and shows the board (single player, hot seat duel).
+  void StartLocalMatch();
+
+  // Board pieces.
+  void StartCardFlight(int slot);
+  void ScrollStep(int delta);
+  void WrapBoard();
+  // The current seat's portrait (left) and the right panel follow the seats' portraits.
+  void ShowCurrentSeatPortrait();
+
+  // Messages and cues.
+  void AddChatLine(const std::string& line);
+  void PlayCue(int index);
+  // Soft click played at once (before a dialog opens).
+  void PlaySoftClickNow();
+  // The application's error dialog.
+  void ShowErrorMessage(const std::string& text);
+
+  // Mouse position in surface pixels, read anew as the hover tests do.
+  int MouseX() const;
+  int MouseY() const;
+
+  Match& match() { return *match_; }
+  MediaSet& media() { return *media_; }
+  GameSettings& settings() { return *settings_; }
+  GameSprites& sprites() { return *sprites_; }
+  Platform& platform() { return platform_; }
+  const std::string& ExeFolder() const { return exeFolder_; }
+
+  // Public state read by the dialogs and the scripted driver.
+  uint8_t ScreenState = kScreenTitle;
+  uint8_t MouseButtonState = kButtonNone;
+  int GrabX = 0, GrabY = 0;
+  int ClickSound = kNoClickSound;
+  int HelpPage = -1;
+  bool InGameMenuOpen = false;
+  bool RevealHands = false;
+  double ScrollOffset = 0;
+  int ScrollVelocity = 0;
+  std::deque<std::string> lbChat;  // oldest first
+  std::string ChatBuffer;
+  FlyingCardState FlyingCard;
+  // True while a profile dialog (creation, player list, hot-seat selection) is open; the
+  // game-type screen hides its descriptions then.
+  bool ProfileDialogOpen = false;
+
+ private:
+  void RegisterTimers();
+  void SaveShutdownSettings();
+
+  Platform& platform_;
+  std::string exeFolder_;
+  uint64_t seed_;
+  bool closed_ = false;
+  std::unique_ptr<Match> match_;
+  std::unique_ptr<MediaSet> media_;
+  std::unique_ptr<GameSettings> settings_;
+  std::unique_ptr<GameSprites> sprites_;
+  std::unique_ptr<MainMatchEvents> events_;
+  std::unique_ptr<MainSetupHost> setupHost_;
+};
+
+}  // namespace vlm
