@@ -1,0 +1,92 @@
+// The seat and card records of a match and the game's fixed numbers.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace vlm {
+
+// Start values of every seat.
+inline constexpr int StartWall = 10;
+inline constexpr int StartCastle = 20;
+inline constexpr int StartMana = 5;
+inline constexpr int StartStone = 5;
+inline constexpr int StartGold = 5;
+inline constexpr int StartProduction = 2;
+
+// Limits applied after every play.
+inline constexpr int MaxWall = 40;
+inline constexpr int MaxCastle = 50;
+inline constexpr int MaxStock = 500;
+
+inline constexpr int SeatSlots = 4;        // seat slots that always exist
+inline constexpr int HandSize = 6;         // card slots per seat
+inline constexpr int CatalogueSize = 66;   // cards in the catalogue, CardId 0..65
+inline constexpr int DeckFlagCount = 101;  // DeckUsage flags kept (the first 66 are used)
+
+// What a fallen seat's buildings are set to.
+inline constexpr int FallenCastle = -8;
+inline constexpr int FallenWall = -1;
+
+// Board view offsets the end of a match scrolls to.
+inline constexpr int ViewLeftEnd = 0;
+inline constexpr int ViewRightEnd = -980;
+
+// Sound cues by number (sample n of the sound library).
+namespace cue {
+inline constexpr int SoftClick = 0;   // "softclick.wav": an enemy chosen as target
+inline constexpr int None = 1;        // the click plays nothing
+inline constexpr int CardPlayed = 2;  // "UNDO.WAV": a card played or a choice taken back
+inline constexpr int WallStep = 3;    // "LetterBang.wav": a wall moved one unit
+inline constexpr int CastleStep = 4;  // "armoury-close.wav": a castle moved one unit
+inline constexpr int Locked = 5;      // "changegraphicsstyle.wav": a locked card clicked
+inline constexpr int BrickFall = 6;   // "brickfall.wav": a seat fell
+}  // namespace cue
+
+enum class TBattleType : std::uint8_t { War = 0, Cycle = 1, Team = 2 };
+enum class TGameMode : std::uint8_t { HotSeat = 0, Network = 1, SinglePlayer = 2 };
+
+// One card slot of a hand. The catalogue fields are copied in by AssignCard; SlotEmpty, Locked
+// and Visible belong to the slot. The motion fields are moved by the shell's slide animation.
+struct TCard {
+  std::uint8_t EffectCode = 0;
+  std::int32_t StoneCost = 0;
+  std::int32_t ManaCost = 0;
+  std::int32_t GoldCost = 0;
+  bool Sliding = false;
+  std::int32_t SlideDX = 0;
+  std::int32_t SlideDY = 0;
+  std::int32_t CardId = 0;
+  bool SlotEmpty = false;
+  bool NeedsTarget = false;
+  bool PlayAgain = false;
+  bool Locked = false;
+  bool Discardable = true;
+  std::string CardName;
+  bool Visible = false;  // the slot is shown on the board
+};
+
+// A wall or a castle: the value the rules change and the height currently drawn.
+struct TBuilding {
+  std::int32_t Height = 10;
+  std::int32_t ShownHeight = 10;
+};
+
+// Mana, stone or gold: the amount held and what the producer adds each round.
+struct TResource {
+  std::int32_t Stock = 0;
+  std::int32_t Production = 0;
+};
+
+struct TPlayer {
+  std::int32_t CardsHeld = 6;
+  bool SkipTurn = false;
+  bool Eliminated = false;
+  std::string PlayerName;
+  bool Computer = false;
+  std::uint8_t Team = 0;  // Team battles: 0 or 1; otherwise the seat's colour index
+  bool Connected = false;
+  std::int32_t Portrait = 0;  // index into the small and large portrait collections
+};
+
+}  // namespace vlm

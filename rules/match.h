@@ -1,0 +1,130 @@
+// The whole state of one match and the operations that play it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "rules/gtypes.h"
+#include "rules/match_events.h"
+#include "rules/random.h"
+#include "rules/score_table.h"
+
+namespace vlm {
+
+class Match {
+ public:
+  // The seats start with the reset values, six cards dealt to every hand, CardsHeld 6 and
+  // Team 0, as at program start-up.
+  Match(MatchEvents& events, RandomSource& random);
+
+  // --- Seats -------------------------------------------------------------------------------
+  std::array<TPlayer, SeatSlots> Player{};
+  std::array<TBuilding, SeatSlots> Castle{};
+  std::array<TBuilding, SeatSlots> Wall{};
+  std::array<TResource, SeatSlots> Mana{};
+  std::array<TResource, SeatSlots> Stone{};
+  std::array<TResource, SeatSlots> Gold{};
+  std::array<std::array<TCard, HandSize>, SeatSlots> Hand{};
+  std::array<int, SeatSlots> CastleTop{0, 1, 2,
+                                       3};  // roof colour: 0 blue, 1 red, 2 yellow, 3 green
+
+  // --- Turn state and result ---------------------------------------------------------------
+  std::int32_t SeatCount = 4;
+  std::int32_t CurrentSeat = 0;
+  std::int32_t TargetSeat = 1;
+  std::int32_t RoundStartSeat = 0;
+  TBattleType BattleType = TBattleType::War;
+  TGameMode GameMode = TGameMode::SinglePlayer;
+  bool MatchOver = false;
+  std::array<bool, DeckFlagCount> DeckUsage{};
+  std::int32_t MatchWinner = -1;
+  std::int32_t MatchWinnerMate = -1;
+  std::int32_t MatchScore = 0;
+  std::int32_t MatchClock = 0;  // seconds on the board; the shell's score timer counts it
+  std::int32_t ScoreRank = -1;
+  bool AwaitingTarget = false;
+  std::int32_t PendingSlot = 0;
+
+  // --- Network flags the rules read (the network layer sets them) --------------------------
+  std::int32_t LocalSeat = 0;
+  bool NetHosting = false;    // this machine listens as a network host
+  bool NetConnected = false;  // this machine is connected as a client
+  bool MatchStarted = false;  // the host has sent the match set-up
+
+  // --- The computer's two timers (switched on through MatchEvents, off when they fire) -----
+  bool TimerPlayAgainOn = false;
+  bool TimerCompEndTurnOn = false;
+
+  // --- Score table -------------------------------------------------------------------------
+  ScoreTable Scores{};
+  // Where the table is read and written; empty keeps it in memory only (tests, simulator).
+  std::string ScoreFilePath = "st.dat";
+
+  // --- Match state ---------------------------------------------------------------------------
+  void ResetSeats();
+  void StartMatch();
+  int DrawCardId();
+  // Recomputes the Locked flags of CurrentSeat's hand; seatPlayer is the current seat's player.
+  void RefreshPlayable(const TPlayer& seatPlayer, bool lockAll);
+  // Makes Hand[seat][slot] visible (on) or hidden for all six slots of CurrentSeat, as the board
+  // does when it is shown.
+  void ShowCurrentHand(bool on);
+
+  // --- Card effects --------------------------------------------------------------------------
+  // Plays `card`, a non-empty slot of CurrentSeat's hand; TargetSeat is already chosen.
+  void ResolveCard(TCard& card);
+  // A hit of n on `seat`: the wall absorbs first, the excess reaches the castle.
+  void Hit(int seat, int n);
+  // The luck number of a play of `card` by CurrentSeat, from the state before the play.
+  int LuckValue(const TCard& card) const;
+
+  // --- Turn cycle ------------------------------------------------------------------------------
+  void NextTurn();
+  void PlayCard(int slot);
+  void DiscardCard(int slot);
+  void EliminateSeat(int seat, bool withSound);
+  void EvaluateMatchEnd();
+  // Moves the drawn heights one unit toward the values; boardShown enables the step sounds.
+  void StepBuildings(bool boardShown);
+
+  // --- Battle types and targeting --------------------------------------------------------------
+  void PlayPendingCard(int seat);
+  void SwapTeamPlaces(int a, int b);
+  void AlternateTeams();
+  // A seat below SeatCount, in play, not CurrentSeat and on another team than CurrentSeat.
+  bool IsEnemy(int seat) const;
+  int EnemyCount() const;
+  // A seat below SeatCount that is not eliminated.
+  bool InPlay(int seat) const;
+
+  // --- Computer opponent ---------------------------------------------------------------------
+  void ComputerMove();
+  int PickCastleCard(int lo, int hi) const;
+  int PickWallCard(int lo, int hi) const;
+  int ChooseDiscard() const;
+  // The bodies of the two computer timers.
+  void TimerPlayAgainFired(bool boardShown);
+  void TimerCompEndTurnFired();
+
+  // --- Score table -----------------------------------------------------------------------------
+  void LoadScoreTable();
+  void RecordScore(int winner);
+  // Writes the table to ScoreFilePath; a failure goes to MatchEvents::ScoreSaveFailed and
+  // returns false.
+  bool SaveScoreTable();
+
+ private:
+  struct SeatValues;
+  void ApplyEffect(int code, int luck);
+  void SlideCardsRightOf(int slot);
+  void ClampAfterPlay(const std::array<SeatValues, SeatSlots>& before, int code);
+  bool SettleFallenSeats();
+  void DealAllHands();
+  bool Eligible(int slot) const;
+
+  MatchEvents& events_;
+  RandomSource& random_;
+};
+
+}  // namespace vlm

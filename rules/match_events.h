@@ -1,0 +1,56 @@
+// Everything the rules cause outside themselves. The shell implements it; tests record it.
+// Every method has an empty default, so an implementation overrides only what it shows.
+#pragma once
+
+#include <string>
+
+namespace vlm {
+
+class MatchEvents {
+ public:
+  virtual ~MatchEvents() = default;
+
+  // Append a line to the message lines.
+  virtual void ChatLine(const std::string& /*line*/) {}
+  // Play sound cue `cue` now; the rules' own conditions hold, the shell checks the Sound setting.
+  virtual void PlayCue(int /*cue*/) {}
+  // The cue to play when the current mouse click has been handled replaces the click's own.
+  virtual void SetClickSound(int /*cue*/) {}
+  // Hand[seat][slot] starts sliding left by card width + 10 pixels.
+  virtual void StartSlide(int /*seat*/, int /*slot*/) {}
+  // The current seat's card in `slot` starts its flight to the middle of the screen.
+  virtual void StartCardFlight(int /*slot*/) {}
+  // A turn-start draw put `cardId` into Hand[seat][slot] (a network host sends "CRD").
+  virtual void CardDealt(int /*seat*/, int /*slot*/, int /*cardId*/) {}
+  // The board view is asked to scroll until its offset is `offset` (0 or -980).
+  virtual void ScrollViewTo(int /*offset*/) {}
+  // The board view offset is set to 0 at once (end of a Team battle).
+  virtual void ResetScrollOffset() {}
+  // Show or hide the end-turn button.
+  virtual void SetEndTurnButtonVisible(bool /*visible*/) {}
+  // Switch on the 1500 ms timer whose firing calls Match::TimerPlayAgainFired.
+  virtual void StartTimerPlayAgain() {}
+  // Switch on the 1500 ms timer whose firing calls Match::TimerCompEndTurnFired.
+  virtual void StartTimerCompEndTurn() {}
+  // The seat's wall or castle ShownHeight changed, or its buildings must be placed again:
+  // re-place wall, castle, roof and portrait.
+  virtual void BuildingsMoved(int /*seat*/) {}
+  // The fallen seat's castle, roof and portrait move sideways by dx pixels this tick.
+  virtual void ShakeCastle(int /*seat*/, int /*dx*/) {}
+  // The large portrait shows the new current seat.
+  virtual void CurrentSeatShown(int /*seat*/) {}
+  // Hide the card highlight frame ("okvir").
+  virtual void HideTargetFrame() {}
+  // Close the in-game options overlay.
+  virtual void CloseInGameMenu() {}
+  // Writing the score table failed; the message names the file's path.
+  virtual void ScoreSaveFailed(const std::string& /*message*/) {}
+
+  // For observers such as the simulator's trace:
+  // NextTurn has finished the new seat's turn start (before a computer seat moves).
+  virtual void TurnStarted(int /*seat*/) {}
+  // ComputerMove finished: it played (played true) or discarded `slot`, or passed (slot -1).
+  virtual void ComputerMoveDone(int /*slot*/, bool /*played*/) {}
+};
+
+}  // namespace vlm
