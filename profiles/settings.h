@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+
+namespace vlm {
+
+// The five user settings, read once at start-up and consulted at the moment of use.
+struct GameSettings {
+  bool Sound = true;
+  bool FullScreen = false;
+  bool ShowHelp = true;
+  bool ShowTips = true;
+  bool ISS = true;  // infinite screen scroll
+};
+
+// What start-up reads from "VLM.ini": the settings and the main window's stored position.
+struct LoadedSettings {
+  GameSettings settings;
+  int EngineX = 0;
+  int EngineY = 0;
+};
+
+// "VLM.ini" in the given folder (the executable's folder).
+std::filesystem::path SettingsPath(const std::filesystem::path& exeFolder);
+
+// Reads section "General" in the order Sound, FullScreen, ShowHelp, ShowTips, ISS, EngineX,
+// EngineY; absent keys and non-numbers take their defaults. Never fails.
+LoadedSettings LoadSettings(const std::filesystem::path& exeFolder);
+
+// The board's first help page at start-up: 0 when ShowHelp is on, -1 (none) when it is off.
+inline int InitialHelpPage(const GameSettings& settings) {
+  return settings.ShowHelp ? 0 : -1;
+}
+
+// Shutdown: writes "ShowHelp" = 0, "EngineX", "EngineY" in that order. Stops at the first failed
+// write and returns false (the caller shows UnableToWriteText(SettingsPath(...))).
+[[nodiscard]] bool SaveSettingsAtShutdown(const std::filesystem::path& exeFolder, int windowX,
+                                          int windowY);
+
+// The four settings the options dialog writes, one key per click.
+enum class SettingKey { Sound, FullScreen, ShowTips, ISS };
+
+const char* SettingKeyName(SettingKey key);
+
+// Writes the one key; false when the file could not be written.
+[[nodiscard]] bool WriteSetting(const std::filesystem::path& exeFolder, SettingKey key, bool value);
+
+}  // namespace vlm

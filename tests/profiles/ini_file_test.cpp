@@ -1,0 +1,140 @@
+#include "profiles/ini_file.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/profiles/test_folder.h"
+
+namespace vlm {
+namespace {
+
+using testing::TempFolder;
+
+struct ReadCase {
+  const char* stored;  // the value text after "Key=" in the file
+  int fallback;
+  int expected;
+};
+
+TEST(IniFileRead, IntegersFollowTheProfileRules) {
+  const ReadCase cases[] = {
+      {"12", 7, 12},
+      {"-12", 7, -12},
+      {"+5", 7, 5},
+      {"0x1F", 7, 31},
+      {"0X1f", 7, 31},
+      {"0xFFFFFFFF", 7, -1},
+      {"0x", 7, 7},
+      {"0x1G", 7, 7},
+      {"0x100000000", 7, 7},
+      {"010", 7, 10},
+      {"yes", 7, 7},
+      {"12abc", 7, 7},
+      {"", 7, 7},
+      {"  42  ", 7, 42},
+      {"2147483647", 7, 2147483647},
+      {"-2147483648", 7, -2147483647 - 1},
+      {"2147483648", 7, 7},
+      {"--1", 7, 7},
+      {"+-1", 7, 7},
+      {"1.5", 7, 7},
+  };
+  TempFolder dir;
+  for (const auto& c : cases) {
+    dir.Write("t.ini", std::string("[General]\nKey=") + c.stored + "\n");
+    EXPECT_EQ(IniFile(dir.path() / "t.ini").ReadInteger("General", "Key", c.fallback), c.expected)
+        << "stored \"" << c.stored << "\"";
+  }
+}
+
+TEST(IniFileRead, BooleansAreNonZeroNumbers) {
+  const struct {
+    const char* stored;
+    bool fallback;
+    bool expected;
+  } cases[] = {{"0x1", false, true},  {"2", false, true}, {"yes", true, true},
+               {"yes", false, false}, {"0", true, false}, {"-1", false, true}};
+  TempFolder dir;
+  for (const auto& c : cases) {
+    dir.Write("t.ini", std::string("[General]\nSound=") + c.stored + "\n");
+    EXPECT_EQ(IniFile(dir.path() / "t.ini").ReadBool("General", "Sound", c.fallback), c.expected)
+        << "stored \"" << c.stored << "\"";
+  }
+}
+
+TEST(IniFileRead, FindsKeysOnlyInTheirSectionIgnoringCase) {
+  TempFolder dir;
+  dir.Write("t.ini",
+            "; comment\r\n[Other]\r\nName=wrong\r\n[player_1]\r\n name = Ann Lee \r\n"
+            "Name=second\r\nImage=3\r\n[Player_2]\r\nName=Bob\r\n");
+  const IniFile file(dir.path() / "t.ini");
+  EXPECT_EQ(file.ReadString("Player_1", "NAME", "-"), "Ann Lee");  // first match, case kept
+  EXPECT_EQ(file.ReadInteger("PLAYER_1", "image", 0), 3);
+  EXPECT_EQ(file.ReadString("Player_2", "Name", "-"), "Bob");
+  EXPECT_EQ(file.ReadString("Player_2", "Image", "-"), "-");
+  EXPECT_EQ(file.ReadString("Player_3", "Name", "-"), "-");
+  EXPECT_EQ(IniFile(dir.path() / "missing.ini").ReadInteger("General", "PlayerCount", 0), 0);
+}
+
+TEST(IniFileRead, CutsLongValues) {
+  TempFolder dir;
+  dir.Write("t.ini", "[S]\nK=" + std::string(3000, 'a') + "\n");
+  EXPECT_EQ(IniFile(dir.path() / "t.ini").ReadString("S", "K", "").size(),
+            IniFile::kMaxValueLength);
+}
+
+TEST(IniFileWrite, FirstWriteCreatesTheFile) {
+  TempFolder dir;
+  const IniFile file(dir.path() / "players.ini");
+  ASSERT_TRUE(file.WriteInteger("General", "PlayerCount", 1));
+  ASSERT_TRUE(file.WriteString("Player_1", "Name", "Player"));
+  ASSERT_TRUE(file.WriteInteger("Player_1", "Image", -3));
+  EXPECT_EQ(dir.Read("players.ini"),
+            "[General]\nPlayerCount=1\n[Player_1]\nName=Player\nImage=-3\n");
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "players.ini.tmp"));
+}
+
+TEST(IniFileWrite, ChangesOneKeyAndKeepsEverythingElse) {
+  TempFolder dir;
+  dir.Write("VLM.ini", "[general]\r\nsound=1\r\nExtra=kept\r\n\r\n[Mine]\r\nX=Y\r\n");
+  const IniFile file(dir.path() / "VLM.ini");
+  ASSERT_TRUE(file.WriteBool("General", "Sound", false));
+  ASSERT_TRUE(file.WriteInteger("General", "EngineX", -20));
+  EXPECT_EQ(dir.Read("VLM.ini"),
+            "[general]\r\nSound=0\r\nExtra=kept\r\nEngineX=-20\r\n\r\n[Mine]\r\nX=Y\r\n");
+  EXPECT_EQ(file.ReadInteger("GENERAL", "enginex", 0), -20);
+}
+
+TEST(IniFileWrite, ValuesThatAReadWouldChangeComeBackWhole) {
+  const char* values[] = {" Ann ", "\"quoted\"", "plain", "x=y", ""};
+  TempFolder dir;
+  const IniFile file(dir.path() / "t.ini");
+  for (const char* value : values) {
+    ASSERT_TRUE(file.WriteString("S", "K", value));
+    EXPECT_EQ(file.ReadString("S", "K", "-"), value);
+  }
+  ASSERT_TRUE(file.WriteString("S", "K", "two\nlines"));
+  EXPECT_EQ(file.ReadString("S", "K", "-"), "two lines");
+  EXPECT_EQ(dir.Read("t.ini"), "[S]\nK=two lines\n");
+}
+
+TEST(IniFileWrite, FailedWriteLeavesTheOldFileWhole) {
+  TempFolder dir;
+  dir.Write("VLM.ini", "[General]\nSound=1\n");
+  std::filesystem::create_directory(dir.path() / "VLM.ini.tmp");  // the temporary cannot be made
+  const IniFile file(dir.path() / "VLM.ini");
+  EXPECT_FALSE(file.WriteBool("General", "Sound", false));
+  EXPECT_EQ(dir.Read("VLM.ini"), "[General]\nSound=1\n");
+
+  std::filesystem::create_directory(dir.path() / "folder.ini");  // not a file: never replaced
+  EXPECT_FALSE(IniFile(dir.path() / "folder.ini").WriteBool("General", "Sound", false));
+  EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "folder.ini"));
+}
+
+TEST(IniFileWrite, MessageNamesTheFullPath) {
+  TempFolder dir;
+  EXPECT_EQ(UnableToWriteText(dir.path() / "VLM.ini"),
+            "Unable to write to " + (dir.path() / "VLM.ini").string());
+}
+
+}  // namespace
+}  // namespace vlm
