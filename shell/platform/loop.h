@@ -1,0 +1,100 @@
+// The game's one loop: named timers, the frame cadence and the input events, all timed by one
+// Clock and fed by one EventSource.
+//
+// Frames come at most every 10 ms. The frame handler (the main window's DXTimerTimer, which
+// draws the page) gets LagCount = the whole 10 ms intervals since the previous frame, at least
+// 1; then the loop draws the open overlays on top, oldest first, and presents the surface.
+//
+// The loop sleeps in EventSource::Wait until the next event or the next deadline (the next frame
+// or timer); when a wait ends at a deadline, every timer and the frame that are due run in the
+// order of their deadlines. A timer's next deadline counts from when it was enabled or last
+// fired; a timer that is late fires once, not once per missed interval.
+//
+// Everything runs on the calling thread; handlers may add, enable and disable timers and open
+// nested modal loops (RunModal) from inside any callback.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vlm {
+
+class Clock;
+class EventSource;
+class Display;
+class Overlay;
+
+inline constexpr uint64_t kFrameIntervalMs = 10;
+
+class Loop {
+ public:
+  Loop(Clock& clock, EventSource& events, Display& display);
+  ~Loop();
+  Loop(const Loop&) = delete;
+  Loop& operator=(const Loop&) = delete;
+
+  // The page's frame routine, called with LagCount.
+  void SetFrameHandler(std::function<void(int lagCount)> handler);
+  // The page's input handler: every event while no overlay is open (SDL_QUIT included).
+  void SetEventHandler(std::function<void(const SDL_Event&)> handler);
+  // Frames run only while enabled (the surface is ready); on by default.
+  void SetFramesEnabled(bool enabled);
+  bool FramesEnabled() const { return framesEnabled_; }
+
+  // Adds (or replaces) a named timer. Its first deadline is intervalMs from now if enabled.
+  void AddTimer(const std::string& name, uint64_t intervalMs, bool enabled,
+                std::function<void()> callback);
+  void RemoveTimer(const std::string& name);
+  // Enabling a disabled timer restarts its interval from now; enabling an enabled one changes
+  // nothing. Unknown names are ignored.
+  void SetEnabled(const std::string& name, bool enabled);
+  bool Enabled(const std::string& name) const;
+  void SetInterval(const std::string& name, uint64_t intervalMs);
+
+  // Runs until Quit() or an SDL_QUIT event (handed to the event handler first).
+  void Run();
+  void Quit();
+  bool QuitRequested() const { return quit_; }
+
+  // Shows the overlay modally: a nested loop in which frames and every timer keep going and the
+  // page behind keeps being drawn, while input events go only to the top overlay. Returns its
+  // result when it closes. A quit (SDL_QUIT or Quit()) during the dialog closes it with
+  // kResultCancel; the SDL_QUIT then reaches the page's handler when the outermost loop resumes.
+  int RunModal(Overlay& overlay);
+  // The topmost open overlay, or null.
+  Overlay* TopOverlay() const;
+  size_t ModalDepth() const { return overlays_.size(); }
+
+  uint64_t NowMs() const;
+  Clock& clock() { return clock_; }
+  Display& display() { return display_; }
+
+ private:
+  struct Timer;
+  // One wait for an event or deadline, and what is due after it.
+  void Step();
+  void RunDue();
+  void RunFrame(uint64_t now);
+  void Dispatch(const SDL_Event& event);
+  Timer* Find(const std::string& name) const;
+  uint64_t NextDeadline() const;
+
+  Clock& clock_;
+  EventSource& events_;
+  Display& display_;
+  std::function<void(int)> frameHandler_;
+  std::function<void(const SDL_Event&)> eventHandler_;
+  std::vector<std::unique_ptr<Timer>> timers_;
+  std::vector<Overlay*> overlays_;
+  bool framesEnabled_ = true;
+  uint64_t lastFrame_;
+  bool quit_ = false;
+  bool quitEventPending_ = false;
+};
+
+}  // namespace vlm
