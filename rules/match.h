@@ -103,6 +103,8 @@ class Match {
   int PickCastleCard(int lo, int hi) const;
   int PickWallCard(int lo, int hi) const;
   int ChooseDiscard() const;
+  // The computer may play Hand[1][slot]: visible, not empty and not Locked.
+  bool ComputerEligible(int slot) const;
   // The bodies of the two computer timers.
   void TimerPlayAgainFired(bool boardShown);
   void TimerCompEndTurnFired();
@@ -118,10 +120,15 @@ class Match {
   struct SeatValues;
   void ApplyEffect(int code, int luck);
   void SlideCardsRightOf(int slot);
+  // Slides the cards right of `slot` left, resolves the card and starts its flight.
+  void PlaySlot(int slot);
+  // Chooses TargetSeat for the card in `slot`; false when the player must choose the enemy.
+  bool ChooseTarget(int slot);
+  bool HoldsCard(int seat, int slot) const;
+  bool NoSeatInPlay() const;
   void ClampAfterPlay(const std::array<SeatValues, SeatSlots>& before, int code);
   bool SettleFallenSeats();
   void DealAllHands();
-  bool Eligible(int slot) const;
 
   MatchEvents& events_;
   RandomSource& random_;

@@ -1,0 +1,281 @@
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+#include "rules/catalogue.h"
+#include "rules/match.h"
+
+namespace vlm {
+
+namespace {
+
+constexpr int Own = 1;    // the computer always plays seat 1 of a duel
+constexpr int Enemy = 0;  // and attacks seat 0
+
+// A card the computer plays when its condition holds (no condition: whenever it can).
+struct Rule {
+  int card;
+  bool (*when)(const Match&) = nullptr;
+};
+using RuleList = std::vector<Rule>;
+
+bool Holds(const Rule& rule, const Match& m) {
+  return rule.when == nullptr || rule.when(m);
+}
+
+int OwnWall(const Match& m) {
+  return m.Wall[Own].Height;
+}
+int OwnCastle(const Match& m) {
+  return m.Castle[Own].Height;
+}
+int EnemyWall(const Match& m) {
+  return m.Wall[Enemy].Height;
+}
+int EnemyGold(const Match& m) {
+  return m.Gold[Enemy].Stock;
+}
+// The pickers read the wall of the seat the card would hit.
+int TargetWall(const Match& m) {
+  return m.Wall[m.TargetSeat].Height;
+}
+
+const std::vector<RuleList>& Tiers() {
+  using namespace card;
+  static const std::vector<RuleList> tiers{
+      {{Plague, [](const Match& m) { return OwnWall(m) >= 15 && OwnCastle(m) >= 15; }},
+       {Earthquake, [](const Match& m) { return OwnWall(m) >= 10 && OwnCastle(m) >= 15; }},
+       {QuickSand, [](const Match& m) { return EnemyWall(m) >= 5; }},
+       {PitLord, [](const Match& m) { return OwnCastle(m) >= 10; }},
+       {CryptKing,
+        [](const Match& m) { return m.Stone[Own].Stock >= 10 && m.Mana[Own].Stock >= 20; }}},
+      {{Imp},
+       {Ranger},
+       {Goblins, [](const Match& m) { return OwnWall(m) >= 10 && OwnCastle(m) >= 15; }},
+       {PixieThief, [](const Match& m) { return EnemyGold(m) >= 20; }},
+       {Alchemy, [](const Match& m) { return m.Gold[Own].Stock <= 5 && m.Stone[Own].Stock >= 15; }},
+       {MistyWoods},
+       {StoneShortage}},
+      {{ShockingGrasp, [](const Match& m) { return m.Mana[Own].Production >= 2; }},
+       {OrcChief},
+       {ElvenArchers},
+       {Ballista},
+       {Lightning},
+       {Zombies},
+       {UndeadArmy, [](const Match& m) { return EnemyWall(m) >= 4; }},
+       {Gargoyle},
+       {PixieThief, [](const Match& m) { return EnemyGold(m) >= 30; }}},
+      {{ShockingGrasp, [](const Match& m) { return m.Mana[Own].Production >= 3; }},
+       {Unicorn},
+       {Eden},
+       {Fireball},
+       {Amazons},
+       {VampireLord},
+       {Griffon},
+       {Barbarian},
+       {HellBeast, [](const Match& m) { return OwnCastle(m) > 20 || OwnWall(m) > 20; }},
+       {Knight},
+       {PixieThief, [](const Match& m) { return EnemyGold(m) >= 40; }}},
+      {{CrystalGolem, [](const Match& m) { return EnemyWall(m) >= 8; }},
+       {DemonHand},
+       {RedDragon},
+       {Ogre},
+       {HillGiant},
+       {ShadowFiend},
+       {PixieThief, [](const Match& m) { return EnemyGold(m) >= 50; }}},
+      {{CrystalGolem, [](const Match& m) { return EnemyWall(m) >= 12; }},
+       {OrbOfFire},
+       {Spectre},
+       {Warewolf},
+       {Ghosts},
+       {Mage},
+       {Flood},
+       {Mob},
+       {Implosion, [](const Match& m) { return OwnCastle(m) >= 10 && OwnWall(m) >= 5; }}},
+      {{CrystalGolem, [](const Match& m) { return EnemyWall(m) >= 16; }},
+       {Treasury},
+       {ManaSpring},
+       {MagicArch},
+       {TaxCollector},
+       {Tower},
+       {RedMountains},
+       {Minotaur}},
+      {{ExpandBorders}, {TomeOfMagic}, {LavaMountains}, {IceMountains}},
+  };
+  return tiers;
+}
+
+const std::vector<RuleList>& CastleBands() {
+  using namespace card;
+  static const std::vector<RuleList> bands{
+      {{RoyalPillars}},
+      {{SturdyConstruction}, {GrandArch}, {Dungeon}},
+      {{MagicArch}, {NewDesigns}, {PowerStone}, {Tower}, {DemonHand}},
+  };
+  return bands;
+}
+
+const std::vector<RuleList>& WallBands() {
+  using namespace card;
+  static const std::vector<RuleList> bands{
+      {{CrystalGolem, [](const Match& m) { return TargetWall(m) >= 8; }}, {StoneGolem}},
+      {{CrystalGolem, [](const Match& m) { return TargetWall(m) >= 12; }},
+       {WallUpgrade},
+       {Moat},
+       {Dungeon}},
+      {{CrystalGolem, [](const Match& m) { return TargetWall(m) >= 16; }},
+       {Ogre},
+       {NewDesigns},
+       {PowerStone},
+       {DwarvenWall}},
+  };
+  return bands;
+}
+
+// Cards that raise production: the computer never throws them away.
+bool RaisesProduction(int id) {
+  using namespace card;
+  static constexpr int kept[] = {RedMountains, Tower,     ExpandBorders, TomeOfMagic,
+                                 TaxCollector, MagicArch, ManaSpring,    LavaMountains,
+                                 IceMountains, Treasury,  Minotaur};
+  return std::find(std::begin(kept), std::end(kept), id) != std::end(kept);
+}
+
+}  // namespace
+
+bool Match::ComputerEligible(int slot) const {
+  const TCard& card = Hand[Own][slot];
+  return card.Visible && !card.SlotEmpty && !card.Locked;
+}
+
+// The last eligible slot, over the given lists in order, whose card matches a rule of the list.
+static int LastMatch(const Match& m, const std::vector<RuleList>& lists, int lo, int hi) {
+  int result = -1;
+  for (int b = lo; b <= hi; ++b) {
+    for (int slot = 0; slot < HandSize; ++slot) {
+      if (!m.ComputerEligible(slot)) continue;
+      const int id = m.Hand[Own][slot].CardId;
+      for (const Rule& rule : lists[b]) {
+        if (rule.card == id && Holds(rule, m)) result = slot;
+      }
+    }
+  }
+  return result;
+}
+
+int Match::PickCastleCard(int lo, int hi) const {
+  return LastMatch(*this, CastleBands(), std::max(lo, 0), std::min(hi, 2));
+}
+
+int Match::PickWallCard(int lo, int hi) const {
+  return LastMatch(*this, WallBands(), std::max(lo, 0), std::min(hi, 2));
+}
+
+int Match::ChooseDiscard() const {
+  auto need = [](int cost, const TResource& own) {
+    const int lacking = cost - own.Stock;
+    if (own.Production > 0) return static_cast<double>(lacking) / own.Production;
+    // Without production a lacking card is the furthest from affordable; one lacking nothing
+    // does not need this resource at all.
+    return lacking > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+  };
+  double best = 0;
+  int result = -1;
+  for (int slot = 0; slot < HandSize; ++slot) {
+    const TCard& card = Hand[Own][slot];
+    if (!card.Visible || card.SlotEmpty || !card.Discardable || RaisesProduction(card.CardId)) {
+      continue;
+    }
+    for (double n : {need(card.StoneCost, Stone[Own]), need(card.ManaCost, Mana[Own]),
+                     need(card.GoldCost, Gold[Own])}) {
+      if (n > best) {
+        best = n;
+        result = slot;
+      }
+    }
+  }
+  return best > 0 && result >= 0 ? result : -1;
+}
+
+void Match::ComputerMove() {
+  TargetSeat = Enemy;
+  CurrentSeat = Own;
+  int urgency = 0;
+  if (OwnWall(*this) < 5) urgency = 1;
+  if (OwnCastle(*this) < 10) urgency = 2;
+
+  int pick = -1;
+  if (urgency == 2) {
+    pick = PickCastleCard(0, 2);
+    if (pick < 0) urgency = 1;
+  }
+  if (urgency == 1) {
+    pick = PickWallCard(0, 2);
+    if (pick < 0) urgency = 0;
+  }
+  if (urgency == 0) {
+    bool anyEligible = false;
+    for (int slot = 0; slot < HandSize; ++slot) anyEligible = anyEligible || ComputerEligible(slot);
+    const auto& tiers = Tiers();
+    for (int tier = 0; tier < static_cast<int>(tiers.size()); ++tier) {
+      const int found = LastMatch(*this, tiers, tier, tier);
+      if (found >= 0) pick = found;
+      if (tier >= 1 && tier <= 3 && anyEligible) {
+        const int band = tier - 1;
+        const int castle = PickCastleCard(band, band);
+        const int wall = PickWallCard(band, band);
+        if (castle >= 0) {
+          pick = castle;
+        } else if (wall >= 0) {
+          pick = wall;
+        }
+      }
+    }
+  }
+
+  // The play-again cards have the last word.
+  for (int slot = 0; slot < HandSize; ++slot) {
+    if (!ComputerEligible(slot)) continue;
+    const int id = Hand[Own][slot].CardId;
+    const int gold = Gold[Own].Stock;
+    if (id == card::Caravan || (id == card::Imp && gold >= 15) ||
+        (id == card::Knight && gold >= 20)) {
+      pick = slot;
+    }
+  }
+
+  int discarded = -1;
+  if (pick < 0 && Player[Own].CardsHeld >= 5) {
+    discarded = ChooseDiscard();
+    if (discarded >= 0) {
+      DiscardCard(discarded);
+      events_.StartCardFlight(discarded);
+    }
+  }
+  if (pick >= 0) {
+    TargetSeat = Enemy;
+    PlaySlot(pick);
+    if (Hand[Own][pick].PlayAgain) {
+      TimerPlayAgainOn = true;
+      events_.StartTimerPlayAgain();
+    }
+  }
+  if (!TimerPlayAgainOn) {
+    TimerCompEndTurnOn = true;
+    events_.StartTimerCompEndTurn();
+  }
+  events_.ComputerMoveDone(pick >= 0 ? pick : discarded, pick >= 0);
+}
+
+void Match::TimerPlayAgainFired(bool boardShown) {
+  TimerPlayAgainOn = false;
+  if (boardShown && !MatchOver) ComputerMove();
+}
+
+void Match::TimerCompEndTurnFired() {
+  TimerCompEndTurnOn = false;
+  events_.SetEndTurnButtonVisible(true);
+  if (!MatchOver) NextTurn();
+}
+
+}  // namespace vlm

@@ -1,0 +1,117 @@
+#include "rules/catalogue.h"
+#include "rules/match.h"
+
+namespace vlm {
+
+Match::Match(MatchEvents& events, RandomSource& random) : events_(events), random_(random) {
+  ResetSeats();
+  for (TPlayer& player : Player) {
+    player.CardsHeld = HandSize;
+    player.Team = 0;
+  }
+  DealAllHands();
+}
+
+void Match::ResetSeats() {
+  for (int s = 0; s < SeatSlots; ++s) {
+    Player[s].Eliminated = false;
+    Wall[s].Height = Wall[s].ShownHeight = StartWall;
+    Castle[s].Height = Castle[s].ShownHeight = StartCastle;
+    Stone[s].Stock = StartStone;
+    Mana[s].Stock = StartMana;
+    Gold[s].Stock = StartGold;
+    Stone[s].Production = Mana[s].Production = Gold[s].Production = StartProduction;
+  }
+  MatchOver = false;
+  MatchScore = 0;
+  MatchWinner = -1;
+}
+
+void Match::StartMatch() {
+  CurrentSeat = 0;
+  TargetSeat = 1;
+  RoundStartSeat = 0;
+  MatchOver = false;
+  AwaitingTarget = false;
+  LocalSeat = NetHosting ? 0 : -1;
+  for (auto& hand : Hand) {
+    for (TCard& card : hand) card.SlotEmpty = false;
+  }
+  DeckUsage.fill(false);
+  DealAllHands();
+  for (int s = 0; s < SeatSlots; ++s) {
+    TPlayer& player = Player[s];
+    player.Eliminated = false;
+    player.Connected = false;
+    player.SkipTurn = false;
+    player.CardsHeld = HandSize;
+    Wall[s].Height = StartWall;
+    Castle[s].Height = StartCastle;
+    events_.BuildingsMoved(s);
+  }
+  if (BattleType != TBattleType::Team) {
+    for (int s = 0; s < SeatSlots; ++s) {
+      Player[s].Team = static_cast<std::uint8_t>(s);
+      CastleTop[s] = s;
+    }
+  }
+  MatchScore = 0;
+  MatchClock = 0;
+  events_.CloseInGameMenu();
+  RefreshPlayable(Player[RoundStartSeat], false);
+}
+
+void Match::DealAllHands() {
+  for (auto& hand : Hand) {
+    for (TCard& card : hand) AssignCard(card, DrawCardId());
+  }
+}
+
+int Match::DrawCardId() {
+  const int n = CatalogueSize;
+  bool allDealt = true;
+  for (int i = 0; i < n; ++i) allDealt = allDealt && DeckUsage[i];
+  if (allDealt) {
+    // Renew the deck: every card not held in a hand goes back into it.
+    for (int i = 0; i < n; ++i) DeckUsage[i] = false;
+    for (const auto& hand : Hand) {
+      for (const TCard& card : hand) {
+        if (!card.SlotEmpty && card.CardId >= 0 && card.CardId < n) DeckUsage[card.CardId] = true;
+      }
+    }
+  }
+  int id;
+  do {
+    id = random_.Below(n);
+  } while (DeckUsage[id]);
+  DeckUsage[id] = true;
+  return id;
+}
+
+void Match::RefreshPlayable(const TPlayer& /*seatPlayer*/, bool lockAll) {
+  const int c = CurrentSeat;
+  for (TCard& card : Hand[c]) {
+    card.Locked = lockAll || card.StoneCost > Stone[c].Stock || card.ManaCost > Mana[c].Stock ||
+                  card.GoldCost > Gold[c].Stock;
+  }
+}
+
+void Match::ShowCurrentHand(bool on) {
+  for (TCard& card : Hand[CurrentSeat]) card.Visible = on;
+}
+
+bool Match::InPlay(int seat) const {
+  return seat >= 0 && seat < SeatCount && !Player[seat].Eliminated;
+}
+
+bool Match::IsEnemy(int seat) const {
+  return InPlay(seat) && seat != CurrentSeat && Player[seat].Team != Player[CurrentSeat].Team;
+}
+
+int Match::EnemyCount() const {
+  int count = 0;
+  for (int s = 0; s < SeatCount; ++s) count += IsEnemy(s) ? 1 : 0;
+  return count;
+}
+
+}  // namespace vlm

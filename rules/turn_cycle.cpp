@@ -1,0 +1,189 @@
+#include "rules/catalogue.h"
+#include "rules/match.h"
+
+namespace vlm {
+
+namespace {
+constexpr int DrawBelow = 5;  // a seat holding fewer cards draws one at its turn start
+// Screen y of a building's top edge at a drawn height; a fallen castle shakes while above 500.
+constexpr int BuildingTop(int shownHeight) {
+  return 495 - 10 * shownHeight;
+}
+constexpr int ShakeBelowY = 500;
+constexpr int ShakeReach = 3;
+}  // namespace
+
+bool Match::HoldsCard(int seat, int slot) const {
+  return seat >= 0 && seat < SeatSlots && slot >= 0 && slot < HandSize &&
+         !Hand[seat][slot].SlotEmpty;
+}
+
+bool Match::NoSeatInPlay() const {
+  for (int s = 0; s < SeatCount; ++s) {
+    if (!Player[s].Eliminated) return false;
+  }
+  return true;
+}
+
+void Match::NextTurn() {
+  // A late end of turn after the match is decided, or with nobody left, changes nothing.
+  if (MatchOver || NoSeatInPlay()) return;
+
+  for (TCard& card : Hand[CurrentSeat]) card.Visible = false;
+  CurrentSeat = (CurrentSeat + 1) % SeatCount;
+  while (Player[CurrentSeat].SkipTurn || Player[CurrentSeat].Eliminated) {
+    Player[CurrentSeat].SkipTurn = false;
+    CurrentSeat = (CurrentSeat + 1) % SeatCount;
+  }
+  const int c = CurrentSeat;
+  for (TCard& card : Hand[c]) card.Visible = !card.SlotEmpty;
+  events_.CurrentSeatShown(c);
+
+  if (c == RoundStartSeat) {
+    for (int s = 0; s < SeatCount; ++s) {
+      for (TResource* resource : {&Mana[s], &Stone[s], &Gold[s]}) {
+        resource->Stock += resource->Production;
+      }
+    }
+  }
+
+  if (Player[c].CardsHeld < DrawBelow) {
+    for (int slot = 0; slot < HandSize; ++slot) {
+      TCard& card = Hand[c][slot];
+      if (!card.SlotEmpty) continue;
+      Player[c].CardsHeld += 1;
+      const int id = DrawCardId();
+      AssignCard(card, id);
+      events_.CardDealt(c, slot, id);
+      card.SlotEmpty = false;
+      card.Visible = true;
+      break;
+    }
+  }
+
+  RefreshPlayable(Player[c], MatchOver);
+  events_.TurnStarted(c);
+  if (Player[c].Computer && !MatchOver) {
+    events_.SetEndTurnButtonVisible(false);
+    ComputerMove();
+  }
+}
+
+void Match::SlideCardsRightOf(int slot) {
+  for (int k = slot + 1; k < HandSize; ++k) {
+    const TCard& card = Hand[CurrentSeat][k];
+    if (card.Visible && !card.SlotEmpty) events_.StartSlide(CurrentSeat, k);
+  }
+}
+
+void Match::PlaySlot(int slot) {
+  SlideCardsRightOf(slot);
+  ResolveCard(Hand[CurrentSeat][slot]);
+  events_.StartCardFlight(slot);
+}
+
+void Match::PlayCard(int slot) {
+  // A slot that does not exist or holds no card (a stray network message) plays nothing.
+  if (!HoldsCard(CurrentSeat, slot)) return;
+  if (!ChooseTarget(slot)) return;
+  PlaySlot(slot);
+}
+
+void Match::DiscardCard(int slot) {
+  if (!HoldsCard(CurrentSeat, slot)) return;
+  const int c = CurrentSeat;
+  events_.HideTargetFrame();
+  SlideCardsRightOf(slot);
+  RefreshPlayable(Player[c], true);
+  TCard& card = Hand[c][slot];
+  card.SlotEmpty = true;
+  Player[c].CardsHeld -= 1;
+  card.Visible = false;
+  events_.ChatLine(Player[c].PlayerName + " discards \"" + card.CardName + "\"");
+}
+
+void Match::EliminateSeat(int seat, bool withSound) {
+  if (seat < 0 || seat >= SeatCount) return;
+  Castle[seat].Height = FallenCastle;
+  Wall[seat].Height = FallenWall;
+  Player[seat].Eliminated = true;
+  if (withSound && (GameMode != TGameMode::Network || MatchStarted)) {
+    events_.PlayCue(cue::BrickFall);
+  }
+  if (seat != RoundStartSeat) return;
+  for (int s = seat + 1; s < SeatCount; ++s) {
+    if (!Player[s].Eliminated) {
+      RoundStartSeat = s;
+      return;
+    }
+  }
+  for (int s = 0; s < SeatCount; ++s) {
+    if (!Player[s].Eliminated) {
+      RoundStartSeat = s;
+      return;
+    }
+  }
+}
+
+void Match::EvaluateMatchEnd() {
+  // Once decided, a match stays decided: a late elimination neither changes the winner nor
+  // scores the match a second time.
+  if (MatchOver) return;
+  MatchWinner = -1;
+  MatchWinnerMate = -1;
+  ScoreRank = -1;
+  int eliminated = 0;
+  for (int s = 0; s < SeatCount; ++s) {
+    if (Player[s].Eliminated) {
+      ++eliminated;
+    } else if (MatchWinner < 0) {
+      MatchWinner = s;
+    } else {
+      MatchWinnerMate = s;
+    }
+  }
+  const int left = SeatCount - eliminated;
+
+  if (BattleType == TBattleType::Team) {
+    if (eliminated < 2) return;
+    const bool oneTeamLeft = MatchWinner >= 0 && MatchWinnerMate >= 0 &&
+                             Player[MatchWinner].Team == Player[MatchWinnerMate].Team;
+    if (oneTeamLeft || left < 2) {
+      MatchOver = true;
+      events_.ResetScrollOffset();
+    }
+    return;
+  }
+
+  if (eliminated < SeatCount - 1) return;
+  MatchOver = true;
+  if (MatchWinner == 0 || MatchWinner == 1) {
+    events_.ScrollViewTo(ViewLeftEnd);
+  } else if (MatchWinner >= 2) {
+    events_.ScrollViewTo(ViewRightEnd);
+  }
+  if (MatchWinner >= 0 && !Player[MatchWinner].Computer) RecordScore(MatchWinner);
+}
+
+void Match::StepBuildings(bool boardShown) {
+  auto stepToward = [](TBuilding& building) {
+    if (building.ShownHeight == building.Height) return false;
+    building.ShownHeight += building.ShownHeight < building.Height ? 1 : -1;
+    return true;
+  };
+  for (int s = 0; s < SeatCount; ++s) {
+    const bool withSound = boardShown && !Player[s].Eliminated && !MatchOver;
+    const bool wallMoved = stepToward(Wall[s]);
+    if (wallMoved && withSound) events_.PlayCue(cue::WallStep);
+    const bool castleMoved = stepToward(Castle[s]);
+    if (castleMoved && withSound) events_.PlayCue(cue::CastleStep);
+    if (wallMoved || castleMoved) events_.BuildingsMoved(s);
+  }
+  for (int s = 0; s < SeatCount; ++s) {
+    if (Player[s].Eliminated && BuildingTop(Castle[s].ShownHeight) < ShakeBelowY) {
+      events_.ShakeCastle(s, random_.Below(2 * ShakeReach + 1) - ShakeReach);
+    }
+  }
+}
+
+}  // namespace vlm
