@@ -50,7 +50,12 @@ class Cursor {
   Cursor(std::span<const std::uint8_t> bytes, const std::string& file)
       : bytes_(bytes), file_(file) {}
 
-  void SetItem(std::string item) { item_ = std::move(item); }
+  // Names come from the file: unprintable bytes are shown as '?'.
+  void SetItem(std::string item) {
+    for (char& c : item)
+      if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    item_ = std::move(item);
+  }
   std::size_t Left() const { return bytes_.size() - pos_; }
 
   [[noreturn]] void Fail(const std::string& why) const {
