@@ -13,12 +13,14 @@
 namespace vlm {
 
 class Match;
-class MediaSet;
+struct MediaSet;
 struct Platform;
 struct GameSettings;
 struct GameSprites;
 class MainMatchEvents;
 class MainSetupHost;
+class RandomSource;
+class SetupChain;
 
 // Page codes of the screen flow.
 enum : uint8_t {
@@ -33,6 +35,13 @@ enum : uint8_t {
   kScreenBattle4 = 12,
   kScreenTeamPage = 13,
 };
+
+// The main window's timers on the loop.
+inline constexpr const char* kTimerBuild = "TimerBuild";
+inline constexpr const char* kTimerScore = "TimerScore";
+inline constexpr const char* kTimerChat = "TimerChat";
+inline constexpr const char* kTimerPlayAgain = "TimerPlayAgain";
+inline constexpr const char* kTimerCompEndTurn = "TimerCompEndTurn";
 
 // Click-sound value meaning "no cue pending".
 inline constexpr int kNoClickSound = 1;
@@ -85,6 +94,13 @@ class TfMain {
   void DXDrawMouseMove(int x, int y);
   void FormKeyDown(SDL_Keycode key, uint16_t mod);
   void ToggleFullScreen();
+  // The parts of the handlers by page: clicks on menu pages and the board, the board's right
+  // button, the hover feedback of every page.
+  void MenuClick();
+  void BoardClick();
+  void TeamPageClick();
+  void BoardRightButton();
+  void HoverFeedback(int x, int y);
   // Closes the main window (title screen's exit, Escape there): FormClose and the loop ends.
   void CloseMainWindow();
 
@@ -109,8 +125,16 @@ class TfMain {
   void StartCardFlight(int slot);
   void ScrollStep(int delta);
   void WrapBoard();
-  // The current seat's portrait (left) and the right panel follow the seats' portraits.
-  void ShowCurrentSeatPortrait();
+  // Sets the scroll offset; the screen's own sprites keep their places on the screen.
+  void SetScrollOffset(double offset);
+  // The left panel's large portrait shows the seat's portrait, or a portrait by its index.
+  void ShowSeatPortrait(int seat);
+  void ShowLargePortrait(int portrait);
+  // The set-up dialogs the menus open.
+  enum class SetupStep { SinglePlayer, HotSeat, Network, Options };
+  void RunSetup(SetupStep step);
+  // Hides every menu page's buttons (a set-up dialog starting a match from any page).
+  void HideMenuButtons();
 
   // Messages and cues.
   void AddChatLine(const std::string& line);
@@ -119,6 +143,13 @@ class TfMain {
   void PlaySoftClickNow();
   // The application's error dialog.
   void ShowErrorMessage(const std::string& text);
+
+  // The 800 x 600 surface every frame is drawn into.
+  SDL_Surface* Surface();
+  void SetHandCursor(bool hand);
+
+  // The game's one random generator.
+  int RandomBelow(int below);
 
   // Mouse position in surface pixels, read anew as the hover tests do.
   int MouseX() const;
@@ -156,12 +187,14 @@ class TfMain {
   std::string exeFolder_;
   uint64_t seed_;
   bool closed_ = false;
+  std::unique_ptr<RandomSource> random_;
   std::unique_ptr<Match> match_;
   std::unique_ptr<MediaSet> media_;
   std::unique_ptr<GameSettings> settings_;
   std::unique_ptr<GameSprites> sprites_;
   std::unique_ptr<MainMatchEvents> events_;
   std::unique_ptr<MainSetupHost> setupHost_;
+  std::shared_ptr<SetupChain> setupChain_;  // its deleter is bound where it is made
 };
 
 }  // namespace vlm

@@ -1,0 +1,165 @@
+// Showing and hiding the board, the flight of a played card and the page for arranging teams.
+#include <algorithm>
+
+#include "rules/match.h"
+#include "shell/Main.h"
+#include "shell/media/media_set.h"
+#include "shell/sprites/game_sprites.h"
+
+namespace vlm {
+
+namespace {
+
+// Team page places: team 0 in the left column, team 1 in the right.
+constexpr int kTeamColumnX[2] = {225, 525};
+
+}  // namespace
+
+void TfMain::ShowBoard(bool on) {
+  GameSprites& sp = *sprites_;
+  Match& m = *match_;
+  m.ShowCurrentHand(on);
+  // A played or discarded slot keeps its old card's picture; it is never shown.
+  for (TCardSprite* card : sp.Hand[m.CurrentSeat])
+    if (card->Card().SlotEmpty) card->SetVisible(false);
+  sp.EndTurnButton->SetVisible(on && !m.Player[m.CurrentSeat].Computer);
+  for (int s = 0; s < m.SeatCount; ++s) {
+    if (on) {
+      // A new match finds every castle in its row place, whatever shaking or wrapping left.
+      sp.Castle[s]->x = sp.CastleX(s);
+      sp.Wall[s]->x = sp.Castle[s]->x + sp.CastleWidth() / 2 - sp.Wall[s]->width / 2;
+      sp.CastleTop[s]->x = sp.Castle[s]->x + 14;
+      sp.Player[s]->x = sp.Castle[s]->x + 19;
+      sp.SetRoof(s, m.CastleTop[s]);
+    }
+    sp.CastleTop[s]->SetVisible(on);
+    sp.Wall[s]->SetVisible(on);
+    sp.Castle[s]->SetVisible(on);
+    sp.Player[s]->SetVisible(on);
+    sp.PlaceSeat(s);
+  }
+  for (TImageSprite* g : sp.Ground) g->SetVisible(on);
+  sp.LeftPanel->SetVisible(on);
+  sp.LeftPortrait->SetVisible(on);
+  if (!on) return;
+  ShowSeatPortrait(m.CurrentSeat);
+  ScreenState = kScreenBoard;
+}
+
+void TfMain::HideBoard() {
+  GameSprites& sp = *sprites_;
+  Match& m = *match_;
+  if (ScreenState == kScreenBoard) lbChat.clear();
+  SetScrollOffset(0);
+  sp.EndTurnButton->SetVisible(false);
+  for (int s = 0; s < m.SeatCount; ++s) {
+    sp.CastleTop[s]->SetVisible(false);
+    sp.Wall[s]->SetVisible(false);
+    sp.Castle[s]->SetVisible(false);
+    if (ScreenState != kScreenTeamPage) sp.Player[s]->SetVisible(false);
+  }
+  for (TImageSprite* g : sp.Ground) g->SetVisible(false);
+  for (auto& hand : sp.Hand)
+    for (TCardSprite* card : hand) card->SetVisible(false);
+  sp.LeftPanel->SetVisible(false);
+  sp.RightPanel->SetVisible(false);
+  sp.TargetFrame->SetVisible(false);
+  sp.LeftPortrait->SetVisible(false);
+  sp.RightPortrait->SetVisible(false);
+}
+
+void TfMain::StartLocalMatch() {
+  match_->StartMatch();
+  ShowBoard(true);
+}
+
+void TfMain::StartCardFlight(int slot) {
+  const TCardSprite& card = *sprites_->Hand[match_->CurrentSeat][slot];
+  FlyingCardState& f = FlyingCard;
+  f.HoldFrames = 100;
+  f.HoldCount = 0;
+  f.MoveFrames = 30;
+  f.MoveCount = 0;
+  f.CardId = card.Card().CardId;
+  f.DestX = 400 - sprites_->CardWidth() / 2;
+  f.DestY = 300 - sprites_->CardHeight() / 2;
+  f.X = static_cast<int>(card.x) + static_cast<int>(ScrollOffset);
+  f.Y = static_cast<int>(card.y);
+  f.Right = f.X + sprites_->CardWidth();
+  f.Bottom = f.Y + sprites_->CardHeight();
+  f.StepX = (f.DestX - f.X) / 30.0;
+  f.StepY = (f.DestY - f.Y) / 30.0;
+}
+
+void TfMain::ShowSeatPortrait(int seat) {
+  ShowLargePortrait(match_->Player[seat].Portrait);
+}
+
+void TfMain::ShowLargePortrait(int portrait) {
+  const ImageCollection& big = media_->IL_PlayersBig;
+  if (portrait < 0 || static_cast<std::size_t>(portrait) >= big.Count()) return;
+  sprites_->LeftPortrait->SetPicture(big.Item(portrait));
+  sprites_->LeftPortrait->PortraitIndex = portrait;
+}
+
+void TfMain::ShowTeamPage(bool on) {
+  GameSprites& sp = *sprites_;
+  sp.TeamBack->SetVisible(on);
+  sp.TeamNext->SetVisible(on);
+  for (int s = 0; s < SeatSlots; ++s) {
+    TPlayerSprite& p = *sp.Player[s];
+    p.SetVisible(on);
+    if (on) {
+      p.x = kTeamColumnX[s % 2];
+      p.y = 305 + 80 * (s / 2);
+      p.SetLayer(3);
+    } else {
+      p.x = sp.Castle[s]->x + 19;
+      p.y = sp.Castle[s]->y + 13;
+      p.SetLayer(-3);
+      p.Selected = false;
+    }
+  }
+  if (on) ScreenState = kScreenTeamPage;
+}
+
+void TfMain::TeamPageClick() {
+  GameSprites& sp = *sprites_;
+  Match& m = *match_;
+  const int mx = MouseX(), my = MouseY();
+  auto over = [&](const TSprite* s) { return s->Visible() && IsMouseOver(*s, mx, my, 0); };
+  if (over(sp.TeamBack)) {
+    ShowTeamPage(false);
+    ShowBattleMenu4(true);
+    ClickSound = 0;
+    return;
+  }
+  if (over(sp.TeamNext)) {
+    ShowTeamPage(false);
+    m.AlternateTeams();
+    for (int s = 0; s < SeatSlots; ++s) m.CastleTop[s] = m.Player[s].Team == 0 ? 0 : 1;
+    m.StartMatch();
+    ShowBoard(true);
+    ClickSound = 0;
+    return;
+  }
+  for (int s = 0; s < SeatSlots; ++s) {
+    if (!over(sp.Player[s])) continue;
+    sp.Player[s]->Selected = !sp.Player[s]->Selected;
+    ClickSound = 0;
+    int picked[2], count = 0;
+    for (int t = 0; t < SeatSlots; ++t)
+      if (sp.Player[t]->Selected && count < 2) picked[count++] = t;
+    const int selected = static_cast<int>(std::count_if(
+        sp.Player.begin(), sp.Player.end(), [](const TPlayerSprite* p) { return p->Selected; }));
+    if (selected == 2) {
+      m.SwapTeamPlaces(picked[0], picked[1]);
+      std::swap(sp.Player[picked[0]]->x, sp.Player[picked[1]]->x);
+      std::swap(sp.Player[picked[0]]->y, sp.Player[picked[1]]->y);
+      for (TPlayerSprite* p : sp.Player) p->Selected = false;
+    }
+    break;
+  }
+}
+
+}  // namespace vlm

@@ -1,0 +1,218 @@
+// The board's frame routine and the page for arranging teams.
+#include <string>
+
+#include "profiles/settings.h"
+#include "rules/match.h"
+#include "shell/Main.h"
+#include "shell/board_input.h"
+#include "shell/gdraw/gdraw.h"
+#include "shell/media/media_set.h"
+#include "shell/platform/text.h"
+#include "shell/sprites/game_sprites.h"
+
+namespace vlm {
+
+namespace {
+
+constexpr TextStyle kBold{13, true, Face::Sans};
+
+void LayOutHand(TfMain& main) {
+  GameSprites& sp = main.sprites();
+  const int step = sp.CardWidth() + 10;
+  int n = 0;
+  for (TCardSprite* card : sp.Hand[main.match().CurrentSeat]) {
+    if (!card->Visible() || card->Card().Sliding) continue;
+    card->x = n * step - main.ScrollOffset;
+    ++n;
+  }
+}
+
+void PinScreenPanels(TfMain& main) {
+  GameSprites& sp = main.sprites();
+  const double off = main.ScrollOffset;
+  sp.LeftPortrait->x = 3 - off;
+  sp.RightPortrait->x = 800 - off - sp.RightPortrait->width - 47;
+  sp.LeftPanel->x = -off;
+  sp.RightPanel->x = 800 - off - sp.RightPanel->width;
+}
+
+void DrawOverlays(TfMain& main) {
+  SDL_Surface* s = main.Surface();
+  const MediaSet& media = main.media();
+  const Match& m = main.match();
+  auto misc = [&](const char* name, int x, int y) {
+    ImageCollection::Draw(s, media.IL_Misc.Find(name), x, y);
+  };
+  auto bigPortrait = [&](int seat, int x, int y) {
+    const int portrait = m.Player[seat].Portrait;
+    if (portrait >= 0 && static_cast<std::size_t>(portrait) < media.IL_PlayersBig.Count())
+      ImageCollection::Draw(s, media.IL_PlayersBig.Item(portrait), x, y);
+  };
+
+  ImageCollection::Draw(s, media.IL_Buttons.Find("game_back"), 0, 0);
+  if (m.AwaitingTarget) misc("select_your_enemy", 320, 30);
+  if (m.MatchOver && m.MatchWinner >= 0) {
+    misc("winner", 345, 135);
+    if (m.BattleType == TBattleType::Team && m.MatchWinnerMate > 0) {
+      bigPortrait(m.MatchWinner, 290, 180);
+      bigPortrait(m.MatchWinnerMate, 410, 180);
+    } else {
+      bigPortrait(m.MatchWinner, 350, 180);
+    }
+    misc("click_to_continue", 324, 60);
+  }
+  if (m.MatchOver && m.MatchWinner < 0) {
+    misc("game_over", 320, 30);
+    misc("click_to_continue", 324, 60);
+  }
+  if (main.InGameMenuOpen) ImageCollection::Draw(s, media.IL_Units.Find("game_options"), 280, 180);
+}
+
+void DrawCounters(SDL_Surface* s, const Match& m, int seat, int x) {
+  const int y[6] = {5, 23, 62, 81, 118, 136};
+  const TResource* res[3] = {&m.Mana[seat], &m.Stone[seat], &m.Gold[seat]};
+  for (int r = 0; r < 3; ++r) {
+    DrawText(s, x, y[2 * r], "+" + std::to_string(res[r]->Production), kBlack);
+    DrawText(s, x, y[2 * r + 1], std::to_string(res[r]->Stock), kBlack);
+  }
+}
+
+void DrawBoardTexts(TfMain& main) {
+  SDL_Surface* s = main.Surface();
+  const Match& m = main.match();
+  GameSprites& sp = main.sprites();
+  DrawText(s, 0, 160, main.ChatBuffer, kBlack);
+  DrawMessageLines(main, s);
+  DrawText(s, 5, 2, m.Player[m.CurrentSeat].PlayerName, kWhite);
+  DrawCounters(s, m, m.CurrentSeat, 128);
+  if (sp.RightPortrait->Visible()) {
+    const int shown = sp.RightPortrait->ShownSeat;
+    if (shown >= 0 && shown < SeatSlots) {
+      DrawText(s, 655, 2, m.Player[shown].PlayerName, kWhite);
+      DrawCounters(s, m, shown, 778);
+    }
+  }
+  for (int seat = 0; seat < m.SeatCount; ++seat) {
+    if (m.Player[seat].Eliminated) continue;
+    const int cx = static_cast<int>(sp.Castle[seat]->x + main.ScrollOffset);
+    DrawText(s, cx + 35, 450, std::to_string(m.Castle[seat].Height), kYellow, kBold);
+    if (m.Wall[seat].Height > 0) {
+      const std::string wall = std::to_string(m.Wall[seat].Height);
+      DrawText(s, cx + 120, 450, wall, kYellow, kBold);
+      DrawText(s, cx - 33, 450, wall, kYellow, kBold);
+    }
+  }
+}
+
+bool NetworkMatch(const Match& m) {
+  return m.NetHosting || m.NetConnected;
+}
+
+void DrawHandMarks(TfMain& main) {
+  SDL_Surface* s = main.Surface();
+  const Match& m = main.match();
+  GameSprites& sp = main.sprites();
+  const MediaSet& media = main.media();
+  const int mx = main.MouseX(), my = main.MouseY();
+  for (TCardSprite* card : sp.Hand[m.CurrentSeat]) {
+    const TCard& c = card->Card();
+    const bool visible = card->Visible();
+    auto screenX = [&] { return static_cast<int>(card->x + main.ScrollOffset); };
+    auto screenY = [&] { return static_cast<int>(card->y); };
+    if (visible && c.Locked)
+      ImageCollection::Draw(s, media.IL_Misc.Item(kShadeIndex), screenX(), screenY());
+    if (c.Sliding && visible) SlideStep(*card);
+    if (visible && m.Player[m.CurrentSeat].Computer)
+      ImageCollection::Draw(s, media.IL_Misc.Find("blank_card"), screenX(), screenY());
+    if (visible && !c.SlotEmpty && NetworkMatch(m) && !main.RevealHands &&
+        m.LocalSeat != m.CurrentSeat)
+      ImageCollection::Draw(s, media.IL_Misc.Find("blank_card"), screenX(), screenY());
+    if (IsMouseOver(*card, mx, my, main.ScrollOffset) && visible && !c.Sliding &&
+        !main.InGameMenuOpen) {
+      if (main.settings().ShowTips)
+        DrawText(s, 260, 450, "left click to play  -  right click to discard", kBlue, kBold);
+      const int x = screenX(), y = screenY(), w = card->width, h = card->height;
+      DrawOutline(s, x - 1, y - 1, x + w + 1, y + h + 1, kGreen);
+      DrawOutline(s, x - 2, y - 2, x + w + 2, y + h + 2, kGreen);
+    }
+  }
+  TButtonSprite* end = sp.EndTurnButton;
+  if (IsMouseOver(*end, mx, my, main.ScrollOffset) && end->Visible()) {
+    if (main.settings().ShowTips) DrawText(s, 735, 533, "End Turn", kRed, kBold);
+    const int x = static_cast<int>(end->x + main.ScrollOffset), y = static_cast<int>(end->y);
+    DrawOutline(s, x, y, x + end->width, y + end->height, kRed);
+    DrawOutline(s, x + 1, y + 1, x + end->width - 1, y + end->height - 1, kRed);
+  }
+}
+
+void StepFlyingCard(TfMain& main) {
+  FlyingCardState& f = main.FlyingCard;
+  if (f.CardId < 0) return;
+  const MediaSet& media = main.media();
+  auto draw = [&] {
+    if (static_cast<std::size_t>(f.CardId) < media.IL_Cards.Count())
+      ImageCollection::Draw(main.Surface(), media.IL_Cards.Item(f.CardId), f.X, f.Y);
+  };
+  f.MoveCount += 1;
+  if (f.MoveCount < f.MoveFrames) {
+    f.X += static_cast<int>(f.StepX);
+    f.Y += static_cast<int>(f.StepY);
+    f.Right = f.X + main.sprites().CardWidth();
+    f.Bottom = f.Y + main.sprites().CardHeight();
+    draw();
+  } else if (f.HoldCount < f.HoldFrames) {
+    f.HoldCount += 1;
+    draw();
+  } else {
+    f.HoldCount = 0;
+    f.MoveCount = 0;
+    f.CardId = -1;
+  }
+}
+
+}  // namespace
+
+void BoardFrame(TfMain& main, int lagCount) {
+  Match& m = main.match();
+  if (m.SeatCount > 2 && !m.MatchOver && !main.InGameMenuOpen) {
+    if (main.settings().ISS) main.WrapBoard();
+    main.ScrollStep(0);
+  }
+  LayOutHand(main);
+  PinScreenPanels(main);
+  DrawOverlays(main);
+  MoveSprites(main, lagCount);
+  DrawSprites(main);
+  DrawBoardTexts(main);
+  DrawHandMarks(main);
+  StepFlyingCard(main);
+  SDL_Surface* s = main.Surface();
+  if (main.settings().ShowTips)
+    DrawText(s, 155, main.MouseY(), ResourceTip(main.MouseX(), main.MouseY()), kBlue, kBold);
+  if (main.HelpPage >= 0 &&
+      static_cast<std::size_t>(main.HelpPage) < main.media().IL_Help.Count()) {
+    ImageCollection::Draw(s, main.media().IL_Help.Item(main.HelpPage), 234, 95);
+    ImageCollection::Draw(s, main.media().IL_Misc.Find("click_to_continue"), 324, 60);
+  }
+}
+
+void TeamPageFrame(TfMain& main, int lagCount) {
+  SDL_Surface* s = main.Surface();
+  const MediaSet& media = main.media();
+  GameSprites& sp = main.sprites();
+  ImageCollection::Draw(s, media.IL_Buttons.Find("back_red"), 0, 0);
+  MoveSprites(main, lagCount);
+  const int mx = main.MouseX(), my = main.MouseY();
+  for (TPlayerSprite* p : sp.Player) {
+    const int x = static_cast<int>(p->x), y = static_cast<int>(p->y);
+    DrawText(s, x, y + p->height + 2, p->Player().PlayerName, kWhite);
+    if (IsMouseOver(*p, mx, my, main.ScrollOffset) || p->Selected)
+      FillArea(s, x - 2, y - 2, x + p->width + 2, y + p->height + 2,
+               p->Player().Team == 1 ? kRed : kBlue);
+  }
+  DrawSprites(main);
+  ImageCollection::Draw(s, media.IL_Misc.Find("castle_blue"), 230, 230);
+  ImageCollection::Draw(s, media.IL_Misc.Find("castle_red"), 530, 230);
+}
+
+}  // namespace vlm

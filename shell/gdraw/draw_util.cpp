@@ -1,0 +1,63 @@
+#include <algorithm>
+
+#include "shell/Main.h"
+#include "shell/gdraw/gdraw.h"
+#include "shell/platform/text.h"
+#include "shell/sprites/game_sprites.h"
+
+namespace vlm {
+
+void FillArea(SDL_Surface* surface, int x1, int y1, int x2, int y2, SDL_Color color) {
+  if (x2 < x1 || y2 < y1) return;
+  SDL_Rect r{x1, y1, x2 - x1 + 1, y2 - y1 + 1};
+  SDL_FillRect(surface, &r, SDL_MapRGB(surface->format, color.r, color.g, color.b));
+}
+
+void DrawOutline(SDL_Surface* surface, int x1, int y1, int x2, int y2, SDL_Color color) {
+  FillArea(surface, x1, y1, x2, y1, color);
+  FillArea(surface, x1, y2, x2, y2, color);
+  FillArea(surface, x1, y1, x1, y2, color);
+  FillArea(surface, x2, y1, x2, y2, color);
+}
+
+void DrawMessageLines(TfMain& main, SDL_Surface* surface) {
+  const int lines = std::min<int>(6, static_cast<int>(main.lbChat.size()));
+  for (int i = 0; i < lines; ++i) DrawText(surface, 150, 18 * i, main.lbChat[i], kWhite);
+}
+
+void MoveSprites(TfMain& main, int lagCount) {
+  main.sprites().engine.Move(lagCount);
+  main.sprites().engine.Dead();
+}
+
+void DrawSprites(TfMain& main) {
+  main.sprites().engine.Draw(main.Surface(), main.ScrollOffset);
+}
+
+void DrawPage(TfMain& main, int lagCount) {
+  switch (main.ScreenState) {
+    case kScreenCredits:
+      return CreditsFrame(main, lagCount);
+    case kScreenWaitingRoom:
+      return WaitingRoomFrame(main, lagCount);
+    case kScreenTitle:
+      return TitleFrame(main, lagCount);
+    case kScreenScoreView:
+      return ScoreViewFrame(main, lagCount);
+    case kScreenGameType:
+      return GameTypeFrame(main, lagCount);
+    case kScreenNetwork:
+      return NetworkFrame(main, lagCount);
+    case kScreenBoard:
+      return BoardFrame(main, lagCount);
+    case kScreenBattle3:
+    case kScreenBattle4:
+      return BattleMenuFrame(main, lagCount);
+    case kScreenTeamPage:
+      return TeamPageFrame(main, lagCount);
+    default:
+      return;
+  }
+}
+
+}  // namespace vlm

@@ -1,0 +1,79 @@
+#include "shell/match_events_impl.h"
+
+#include "rules/match.h"
+#include "shell/Main.h"
+#include "shell/platform/platform.h"
+#include "shell/sprites/game_sprites.h"
+
+namespace vlm {
+
+void MainMatchEvents::ChatLine(const std::string& line) {
+  main_.AddChatLine(line);
+}
+
+void MainMatchEvents::PlayCue(int cue) {
+  main_.PlayCue(cue);
+}
+
+void MainMatchEvents::SetClickSound(int cue) {
+  main_.ClickSound = cue;
+}
+
+void MainMatchEvents::StartSlide(int seat, int slot) {
+  GameSprites& sp = main_.sprites();
+  vlm::StartSlide(*sp.Hand[seat][slot], -(sp.CardWidth() + 10), 0);
+}
+
+void MainMatchEvents::StartCardFlight(int slot) {
+  main_.StartCardFlight(slot);
+}
+
+void MainMatchEvents::ScrollViewTo(int offset) {
+  main_.ScrollStep(-static_cast<int>(main_.ScrollOffset) + offset);
+}
+
+void MainMatchEvents::ResetScrollOffset() {
+  main_.SetScrollOffset(0);
+}
+
+void MainMatchEvents::SetEndTurnButtonVisible(bool visible) {
+  main_.sprites().EndTurnButton->SetVisible(visible);
+}
+
+void MainMatchEvents::StartTimerPlayAgain() {
+  main_.platform().loop.SetEnabled(kTimerPlayAgain, true);
+}
+
+void MainMatchEvents::StartTimerCompEndTurn() {
+  main_.platform().loop.SetEnabled(kTimerCompEndTurn, true);
+}
+
+void MainMatchEvents::BuildingsMoved(int seat) {
+  main_.sprites().PlaceSeat(seat);
+}
+
+void MainMatchEvents::ShakeCastle(int seat, int dx) {
+  GameSprites& sp = main_.sprites();
+  sp.Castle[seat]->x += dx;
+  sp.CastleTop[seat]->x += dx;
+  sp.Player[seat]->x += dx;
+}
+
+void MainMatchEvents::CurrentSeatShown(int seat) {
+  main_.ShowLargePortrait(seat);
+}
+
+void MainMatchEvents::HideTargetFrame() {
+  main_.sprites().TargetFrame->SetVisible(false);
+}
+
+void MainMatchEvents::CloseInGameMenu() {
+  main_.InGameMenuOpen = false;
+  for (TButtonSprite* b : main_.sprites().InGameMenuButtons) b->SetVisible(false);
+}
+
+void MainMatchEvents::ScoreSaveFailed(const std::string& message) {
+  main_.ShowErrorMessage(message);
+}
+
+}  // namespace vlm

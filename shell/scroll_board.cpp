@@ -1,0 +1,52 @@
+// The board's scrolling on the main window: the step, the endless row's wrap, and the screen's
+// own sprites kept in their screen places whatever the offset does.
+#include <cmath>
+
+#include "profiles/settings.h"
+#include "rules/match.h"
+#include "shell/Main.h"
+#include "shell/scroll.h"
+#include "shell/sprites/game_sprites.h"
+
+namespace vlm {
+
+namespace {
+
+void MoveScreenSprites(GameSprites& sp, int seatCount, double dx) {
+  for (int s = 0; s < seatCount; ++s)
+    for (TCardSprite* card : sp.Hand[s]) card->x += dx;
+  sp.EndTurnButton->x += dx;
+  for (TButtonSprite* b : sp.InGameMenuButtons) b->x += dx;
+}
+
+}  // namespace
+
+void TfMain::SetScrollOffset(double offset) {
+  const double d = offset - ScrollOffset;
+  if (d == 0) return;
+  ScrollOffset = offset;
+  MoveScreenSprites(*sprites_, match_->SeatCount, -d);
+}
+
+void TfMain::ScrollStep(int delta) {
+  const ScrollResult r = ComputeScrollStep(ScrollOffset, ScrollVelocity, delta, MouseX(),
+                                           settings_->ISS, match_->SeatCount);
+  ScrollOffset = r.offset;
+  ScrollVelocity = r.velocity;
+  if (r.applied != 0) MoveScreenSprites(*sprites_, match_->SeatCount, -r.applied);
+}
+
+void TfMain::WrapBoard() {
+  GameSprites& sp = *sprites_;
+  const WrapLoop loop = WrapLoopFor(match_->SeatCount, sp.CastleWidth());
+  if (!loop.valid) return;
+  if (ScrollOffset < loop.lower) ScrollStep(loop.upper - static_cast<int>(ScrollOffset));
+  if (ScrollOffset > loop.upper) ScrollStep(-static_cast<int>(ScrollOffset) + loop.lower);
+  TBuildingSprite& castle = *sp.Castle[0];
+  castle.x = ScrollOffset >= loop.seat0AtStart ? 100 : loop.farX;
+  sp.Wall[0]->x = castle.x + sp.CastleWidth() / 2 - sp.Wall[0]->width / 2;
+  sp.Player[0]->x = castle.x + 19;
+  sp.CastleTop[0]->x = castle.x + 14;
+}
+
+}  // namespace vlm

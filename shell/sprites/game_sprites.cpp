@@ -1,0 +1,211 @@
+#include "shell/sprites/game_sprites.h"
+
+#include "rules/match.h"
+#include "shell/media/media_set.h"
+
+namespace vlm {
+
+namespace {
+const char* const kRoofs[4] = {"blue_top", "red_top", "yellow_top", "green_top"};
+}
+
+void TCardSprite::Paint(SDL_Surface* surface, int sx, int sy) const {
+  if (card_.CardId < 0 || static_cast<std::size_t>(card_.CardId) >= cards_.Count()) return;
+  ImageCollection::Draw(surface, cards_.Item(card_.CardId), sx, sy, pattern);
+}
+
+void TPlayerSprite::Paint(SDL_Surface* surface, int sx, int sy) const {
+  if (player_.Portrait < 0 || static_cast<std::size_t>(player_.Portrait) >= portraits_.Count())
+    return;
+  ImageCollection::Draw(surface, portraits_.Item(player_.Portrait), sx, sy, 0);
+}
+
+void StartSlide(TCardSprite& card, int dx, int dy) {
+  TCard& c = card.Card();
+  c.SlideDX = dx;
+  c.SlideDY = dy;
+  c.Sliding = true;
+}
+
+void SlideStep(TCardSprite& card) {
+  TCard& c = card.Card();
+  if (c.SlideDX > 0) card.x += 5, c.SlideDX -= 5;
+  if (c.SlideDX < 0) card.x -= 5, c.SlideDX += 5;
+  if (c.SlideDY > 0) card.y += 5, c.SlideDY -= 5;
+  if (c.SlideDY < 0) card.y -= 5, c.SlideDY += 5;
+  // The last few pixels are dropped; the hand layout puts the card in its exact place.
+  if (c.SlideDX > -5 && c.SlideDX < 5) c.SlideDX = 0;
+  if (c.SlideDX == 0 && c.SlideDY == 0) c.Sliding = false;
+}
+
+void PlaceBuilding(TBuildingSprite& building) {
+  building.y = 495 - 10 * building.Building().ShownHeight;
+}
+
+bool StepShownHeight(TBuildingSprite& building) {
+  TBuilding& b = building.Building();
+  const int before = b.ShownHeight;
+  if (b.ShownHeight < b.Height) ++b.ShownHeight;
+  if (b.ShownHeight > b.Height) --b.ShownHeight;
+  PlaceBuilding(building);
+  return b.ShownHeight != before;
+}
+
+template <class T, class... Args>
+T* GameSprites::Make(Args&&... args) {
+  auto sprite = std::make_unique<T>(engine, std::forward<Args>(args)...);
+  T* raw = sprite.get();
+  owned_.push_back(std::move(sprite));
+  return raw;
+}
+
+TButtonSprite* GameSprites::Button(const MediaSet& media, const char* picture, int x, int y,
+                                   int layer, bool visible) {
+  auto* b = Make<TButtonSprite>();
+  b->name = picture;
+  b->SetPicture(media.IL_Buttons.Find(picture));
+  b->x = x;
+  b->y = y;
+  b->SetLayer(layer);
+  b->pattern = 0;
+  b->SetVisible(visible);
+  AllButtons.push_back(b);
+  return b;
+}
+
+double GameSprites::CastleX(int seat) const {
+  return 100 + seat * (600 - CastleWidth());
+}
+
+void GameSprites::SetRoof(int seat, int colour) {
+  CastleTop[seat]->SetPicture(media_->IL_Misc.Find(kRoofs[colour & 3]));
+}
+
+void GameSprites::PlaceSeat(int seat) {
+  PlaceBuilding(*Castle[seat]);
+  PlaceBuilding(*Wall[seat]);
+  CastleTop[seat]->y = Castle[seat]->y - CastleTop[seat]->height + 90;
+  Player[seat]->y = Castle[seat]->y + 13;
+}
+
+void GameSprites::Create(const MediaSet& media, Match& match) {
+  media_ = &media;
+  const ImageCollection& misc = media.IL_Misc;
+
+  MainMenuButtons = {
+      Button(media, "single", 321, 233, 0, true), Button(media, "multy", 321, 282, 0, true),
+      Button(media, "options", 321, 329, 0, true), Button(media, "credits", 321, 377, 0, true),
+      Button(media, "exit", 321, 422, 0, true)};
+  CreditsBack = Button(media, "4pl_back", 11, 559, 0, false);
+  ScoreBack = Button(media, "4pl_back", 11, 559, 0, false);
+  WaitingBack = Button(media, "4pl_back", 11, 559, 0, false);
+  HotSeat = Button(media, "hot_seat", 300, 80, 0, false);
+  Internet = Button(media, "internet", 240, 340, 0, false);
+  GameTypeBack = Button(media, "4pl_back", 11, 559, 0, false);
+  Host = Button(media, "host", 305, 229, 0, false);
+  Join = Button(media, "join", 305, 279, 0, false);
+  NetworkBack = Button(media, "4pl_back", 11, 559, 0, false);
+  Battle3Buttons = {Button(media, "battle_type", 319, 131, 0, false),
+                    Button(media, "3pl_cycle", 159, 190, 0, false),
+                    Button(media, "3pl_war", 459, 190, 0, false),
+                    Button(media, "4pl_back", 11, 559, 0, false)};
+  Battle4Buttons = {
+      Button(media, "battle_type", 319, 131, 0, false),
+      Button(media, "4pl_cycle", 73, 110, 0, false), Button(media, "4pl_war", 517, 110, 0, false),
+      Button(media, "4pl_team", 303, 342, 0, false), Button(media, "4pl_back", 11, 559, 0, false)};
+  TeamBack = Button(media, "4pl_back", 11, 559, 0, false);
+  TeamNext = Button(media, "next", 723, 560, 0, false);
+
+  // The board, bottom layers created in their seat order so that seat 0 lies on top.
+  TargetFrame = Make<TImageSprite>();
+  TargetFrame->SetPicture(misc.Find("okvir"));
+  TargetFrame->SetLayer(1);
+  TargetFrame->SetVisible(false);
+
+  EndTurnButton = Make<TButtonSprite>();
+  EndTurnButton->name = "end_turn";
+  EndTurnButton->SetPicture(misc.Find("end_turn"));
+  EndTurnButton->x = 790 - EndTurnButton->width;
+  EndTurnButton->y = 600 - EndTurnButton->height;
+  EndTurnButton->SetLayer(2);
+  EndTurnButton->SetVisible(false);
+  AllButtons.push_back(EndTurnButton);
+
+  InGameMenuButtons = {Button(media, "return_to_game", 319, 219, 2, false),
+                       Button(media, "help", 319, 260, 2, false),
+                       Button(media, "options_2", 319, 303, 2, false),
+                       Button(media, "quit", 319, 345, 2, false)};
+
+  for (int s = 0; s < SeatSlots; ++s) {
+    for (int k = 0; k < HandSize; ++k) {
+      TCardSprite* card = Make<TCardSprite>(match.Hand[s][k], media.IL_Cards);
+      card->SetPicture(media.IL_Cards.Item(match.Hand[s][k].CardId));
+      card->y = 598 - card->height;
+      card->SetLayer(2);
+      card->SetVisible(false);
+      Hand[s][k] = card;
+    }
+  }
+
+  for (int s = 0; s < SeatSlots; ++s) {
+    Castle[s] = Make<TBuildingSprite>(match.Castle[s]);
+    Castle[s]->SetPicture(misc.Find("castle"));
+    Castle[s]->SetLayer(-2);
+    Castle[s]->SetVisible(false);
+    Wall[s] = Make<TBuildingSprite>(match.Wall[s]);
+    Wall[s]->SetPicture(misc.Find("wall"));
+    Wall[s]->SetLayer(-2);
+    Wall[s]->SetVisible(false);
+    Castle[s]->x = CastleX(s);
+    Wall[s]->x = Castle[s]->x + Castle[s]->width / 2 - Wall[s]->width / 2;
+  }
+
+  for (int i = 0; i < 6; ++i) {
+    Ground[i] = Make<TImageSprite>();
+    Ground[i]->SetPicture(misc.Find("ground"));
+    Ground[i]->x = (600 - CastleWidth()) * (i - 1) - 100;
+    Ground[i]->y = 600 - Ground[i]->height;
+    Ground[i]->SetLayer(0);
+    Ground[i]->SetVisible(false);
+  }
+
+  for (int s = 0; s < SeatSlots; ++s) {
+    Player[s] = Make<TPlayerSprite>(match.Player[s], media.IL_Players);
+    Player[s]->SetPicture(media.IL_Players.Item(0));
+    Player[s]->x = Castle[s]->x + 19;
+    Player[s]->SetLayer(-3);
+    Player[s]->SetVisible(false);
+  }
+
+  LeftPortrait = Make<TPlayerPic>();
+  LeftPortrait->SetPicture(media.IL_PlayersBig.Item(0));
+  LeftPortrait->x = 3;
+  LeftPortrait->SetLayer(4);
+  LeftPortrait->SetVisible(false);
+  RightPortrait = Make<TPlayerPic>();
+  RightPortrait->SetPicture(media.IL_PlayersBig.Item(0));
+  RightPortrait->x = 753 - RightPortrait->width;
+  RightPortrait->SetLayer(4);
+  RightPortrait->SetVisible(false);
+
+  LeftPanel = Make<TImageSprite>();
+  LeftPanel->SetPicture(misc.Find("player_frame"));
+  LeftPanel->SetLayer(3);
+  LeftPanel->SetVisible(false);
+  RightPanel = Make<TImageSprite>();
+  RightPanel->SetPicture(misc.Find("player_frame"));
+  RightPanel->x = 800 - RightPanel->width;
+  RightPanel->SetLayer(3);
+  RightPanel->SetVisible(false);
+
+  for (int s = 0; s < SeatSlots; ++s) {
+    CastleTop[s] = Make<TButtonSprite>();
+    SetRoof(s, s);
+    CastleTop[s]->x = Castle[s]->x + 14;
+    CastleTop[s]->SetLayer(-1);
+    CastleTop[s]->SetVisible(false);
+    PlaceSeat(s);
+  }
+}
+
+}  // namespace vlm

@@ -1,0 +1,124 @@
+// The sprites that show the rules' seats and cards, and the set of every sprite of the game.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "rules/gtypes.h"
+#include "shell/sprites/sprite.h"
+
+namespace vlm {
+
+struct MediaSet;
+class Match;
+
+// A hand slot: draws the card the rules' slot holds, shown when the slot is.
+class TCardSprite : public TImageSprite {
+ public:
+  TCardSprite(TSpriteEngine& engine, TCard& card, const ImageCollection& cards)
+      : TImageSprite(engine), card_(card), cards_(cards) {}
+  TCard& Card() const { return card_; }
+  bool Visible() const override { return card_.Visible; }
+  void SetVisible(bool on) override { card_.Visible = on; }
+  void Paint(SDL_Surface* surface, int sx, int sy) const override;
+
+ private:
+  TCard& card_;
+  const ImageCollection& cards_;
+};
+
+// A wall or castle; its height on the screen follows the rules' drawn height.
+class TBuildingSprite : public TImageSprite {
+ public:
+  TBuildingSprite(TSpriteEngine& engine, TBuilding& building)
+      : TImageSprite(engine), building_(building) {}
+  TBuilding& Building() const { return building_; }
+
+ private:
+  TBuilding& building_;
+};
+
+// A seat's player: the small portrait the rules' player holds.
+class TPlayerSprite : public TButtonSprite {
+ public:
+  TPlayerSprite(TSpriteEngine& engine, TPlayer& player, const ImageCollection& portraits)
+      : TButtonSprite(engine), player_(player), portraits_(portraits) {}
+  TPlayer& Player() const { return player_; }
+  void Paint(SDL_Surface* surface, int sx, int sy) const override;
+
+ private:
+  TPlayer& player_;
+  const ImageCollection& portraits_;
+};
+
+// Card sliding: the card moves 5 pixels a frame until the rest is under 5 pixels.
+void StartSlide(TCardSprite& card, int dx, int dy);
+void SlideStep(TCardSprite& card);
+
+// y := 495 - 10 x ShownHeight.
+void PlaceBuilding(TBuildingSprite& building);
+// ShownHeight one unit toward Height, then placed again; true when it moved.
+bool StepShownHeight(TBuildingSprite& building);
+
+// Every sprite of the game, created once at start-up.
+struct GameSprites {
+  TSpriteEngine engine;
+
+  // Menu pages.
+  std::vector<TButtonSprite*> MainMenuButtons;  // single, multy, options, credits, exit
+  TButtonSprite* CreditsBack = nullptr;
+  TButtonSprite* ScoreBack = nullptr;
+  TButtonSprite* WaitingBack = nullptr;
+  TButtonSprite* HotSeat = nullptr;
+  TButtonSprite* Internet = nullptr;
+  TButtonSprite* GameTypeBack = nullptr;
+  TButtonSprite* Host = nullptr;
+  TButtonSprite* Join = nullptr;
+  TButtonSprite* NetworkBack = nullptr;
+  std::vector<TButtonSprite*> Battle3Buttons;  // battle_type, 3pl_cycle, 3pl_war, back
+  std::vector<TButtonSprite*> Battle4Buttons;  // battle_type, 4pl_cycle, 4pl_war, 4pl_team, back
+  TButtonSprite* TeamBack = nullptr;
+  TButtonSprite* TeamNext = nullptr;
+
+  // Board.
+  TImageSprite* TargetFrame = nullptr;
+  TButtonSprite* EndTurnButton = nullptr;
+  std::array<TButtonSprite*, 4> InGameMenuButtons{};  // return_to_game, help, options_2, quit
+  std::array<std::array<TCardSprite*, HandSize>, SeatSlots> Hand{};
+  std::array<TBuildingSprite*, SeatSlots> Castle{};
+  std::array<TBuildingSprite*, SeatSlots> Wall{};
+  std::array<TImageSprite*, 6> Ground{};
+  std::array<TPlayerSprite*, SeatSlots> Player{};
+  TPlayerPic* LeftPortrait = nullptr;
+  TPlayerPic* RightPortrait = nullptr;
+  TImageSprite* LeftPanel = nullptr;
+  TImageSprite* RightPanel = nullptr;
+  std::array<TButtonSprite*, SeatSlots> CastleTop{};
+
+  // Every button sprite, for the state dump.
+  std::vector<TButtonSprite*> AllButtons;
+
+  // Creates every sprite in start-up order, invisible unless the title screen shows it.
+  void Create(const MediaSet& media, Match& match);
+
+  // The roof picture of a colour index (0 blue, 1 red, 2 yellow, 3 green).
+  void SetRoof(int seat, int colour);
+  // Castle, wall, roof and portrait of the seat put where its drawn heights say.
+  void PlaceSeat(int seat);
+  // Castle x of seat s: 100 + s x (600 - castle width).
+  double CastleX(int seat) const;
+  int CastleWidth() const { return Castle[0]->width; }
+  int CardWidth() const { return Hand[0][0]->width; }
+  int CardHeight() const { return Hand[0][0]->height; }
+
+ private:
+  template <class T, class... Args>
+  T* Make(Args&&... args);
+  TButtonSprite* Button(const MediaSet& media, const char* picture, int x, int y, int layer,
+                        bool visible);
+  std::vector<std::unique_ptr<TSprite>> owned_;
+  const MediaSet* media_ = nullptr;
+};
+
+}  // namespace vlm
