@@ -1,0 +1,68 @@
+#include "tools/sim/invariants.h"
+
+#include <array>
+
+namespace vlm::sim {
+
+namespace {
+
+// Checked often, so the text is only built for a broken invariant.
+class Report {
+ public:
+  Report(std::vector<std::string>& broken, int seat) : broken_(broken), seat_(seat) {}
+  void Expect(bool holds, const char* what, int value) {
+    if (!holds) {
+      broken_.push_back("seat " + std::to_string(seat_) + ": " + what + " (" +
+                        std::to_string(value) + ")");
+    }
+  }
+
+ private:
+  std::vector<std::string>& broken_;
+  int seat_;
+};
+
+}  // namespace
+
+void CheckInvariants(const Match& m, int actingSeat, std::vector<std::string>& broken) {
+  for (int s = 0; s < m.SeatCount; ++s) {
+    Report report(broken, s);
+    const int wall = m.Wall[s].Height;
+    const int castle = m.Castle[s].Height;
+    if (m.Player[s].Eliminated) {
+      // A fallen seat keeps the wall of -1 it fell with until a later play raises it to 0.
+      report.Expect(wall >= FallenWall, "fallen seat's wall below -1", wall);
+      report.Expect(castle <= FallenCastle, "fallen seat's castle above -8", castle);
+    } else {
+      report.Expect(wall >= 0, "wall below 0", wall);
+      report.Expect(castle > 0, "castle fallen but the seat is in play", castle);
+    }
+    report.Expect(wall <= MaxWall, "wall above 40", wall);
+    report.Expect(castle <= MaxCastle, "castle above 50", castle);
+    for (const TResource* r : {&m.Mana[s], &m.Stone[s], &m.Gold[s]}) {
+      report.Expect(r->Stock >= 0, "stock below 0", r->Stock);
+      report.Expect(r->Production >= 0, "production below 0", r->Production);
+      if (s == actingSeat) report.Expect(r->Stock <= MaxStock, "stock above 500", r->Stock);
+    }
+  }
+
+  std::array<bool, CatalogueSize> held{};
+  for (int s = 0; s < SeatSlots; ++s) {
+    Report report(broken, s);
+    int nonEmpty = 0;
+    for (const TCard& card : m.Hand[s]) {
+      if (card.SlotEmpty) continue;
+      ++nonEmpty;
+      const bool known = card.CardId >= 0 && card.CardId < CatalogueSize;
+      report.Expect(known, "card outside the catalogue", card.CardId);
+      if (!known) continue;
+      report.Expect(!held[card.CardId], "card held twice", card.CardId);
+      held[card.CardId] = true;
+      report.Expect(m.DeckUsage[card.CardId], "held card not marked as dealt", card.CardId);
+    }
+    report.Expect(m.Player[s].CardsHeld == nonEmpty, "CardsHeld differs from the cards in hand",
+                  m.Player[s].CardsHeld);
+  }
+}
+
+}  // namespace vlm::sim

@@ -1,0 +1,266 @@
+#include "tools/sim/simulator.h"
+
+#include <optional>
+
+#include "rules/match.h"
+#include "tools/sim/invariants.h"
+#include "tools/sim/trace.h"
+
+namespace vlm::sim {
+
+namespace {
+
+// Chances of the random player, in percent.
+constexpr int EndTurnAtOnceChance = 10;  // ends a turn without doing anything
+constexpr int PlayChance = 85;           // plays when a card is playable
+constexpr int DiscardChance = 40;        // discards when it does not play
+
+class Simulation : public MatchEvents {
+ public:
+  explicit Simulation(const SimConfig& config)
+      : config_(config),
+        deckRandom_(config.seed),
+        policyRandom_(config.seed ^ 0x9e3779b97f4a7c15ULL),
+        match_(*this, deckRandom_) {
+    match_.ScoreFilePath.clear();  // never a player's score file
+  }
+
+  SimTotals Run() {
+    for (long k = 0; k < config_.matches; ++k) PlayMatch(k);
+    return totals_;
+  }
+
+  // --- MatchEvents -------------------------------------------------------------------------
+  void CardDealt(int seat, int slot, int cardId) override { drawn_ = {seat, slot, cardId}; }
+
+  void TurnStarted(int /*seat*/) override {
+    ++totals_.turns;
+    ++turnsThisMatch_;
+    match_.MatchClock += 1;
+    Check(-1, "end of turn");
+    Write([&] {
+      return Json{{"ev", "end_turn"},
+                  {"seat", endingSeat_},
+                  {"drawn", DrawnJson()},
+                  {"state", StateJson(match_)}};
+    });
+    drawn_.reset();
+  }
+
+  void ComputerMoveDone(int slot, bool played) override {
+    if (slot < 0) {
+      Write([&] { return Json{{"ev", "pass"}, {"seat", match_.CurrentSeat}, {"by", "computer"}}; });
+      Check(-1, "computer pass");
+    } else if (played) {
+      RecordPlay(slot, "computer");
+    } else {
+      RecordDiscard(slot, "computer");
+    }
+  }
+
+ private:
+  void PlayMatch(long k) {
+    SetUpSeats();
+    match_.StartMatch();
+    match_.ShowCurrentHand(true);  // as the board does when it is shown
+    turnsThisMatch_ = 0;
+    endReported_ = false;
+    drawn_.reset();
+    Check(-1, "start");
+    Write([&] {
+      return Json{{"ev", "start"},
+                  {"match", k},
+                  {"seats", config_.seats},
+                  {"battle", BattleName(match_.BattleType)},
+                  {"state", StateJson(match_)}};
+    });
+    currentMatch_ = k;
+
+    while (!match_.MatchOver && turnsThisMatch_ < MaxTurns) {
+      PlayRandomTurn();
+      if (match_.MatchOver) break;
+      EndTurn();
+      DriveComputerTimers();
+    }
+    ++totals_.matches;
+    if (match_.MatchOver) {
+      ReportEnd();
+    } else {
+      ++totals_.stalled;
+    }
+  }
+
+  void SetUpSeats() {
+    match_.ResetSeats();
+    const bool duel = config_.seats == 2;
+    match_.SeatCount = config_.seats;
+    match_.BattleType = duel ? TBattleType::War : config_.battle;
+    match_.GameMode = duel ? TGameMode::SinglePlayer : TGameMode::HotSeat;
+    for (int s = 0; s < SeatSlots; ++s) {
+      TPlayer& player = match_.Player[s];
+      player.Computer = duel && s == 1;
+      player.PlayerName = player.Computer ? "Computer" : "Player " + std::to_string(s + 1);
+      player.Portrait = s;
+    }
+    if (match_.BattleType == TBattleType::Team) {
+      for (int s = 0; s < SeatSlots; ++s) match_.Player[s].Team = static_cast<std::uint8_t>(s % 2);
+      match_.AlternateTeams();
+      for (int s = 0; s < SeatSlots; ++s) match_.CastleTop[s] = match_.Player[s].Team == 0 ? 0 : 1;
+    }
+  }
+
+  int Chance(int percent) { return policyRandom_.Below(100) < percent; }
+
+  template <typename Wanted>
+  int RandomSlot(Wanted wanted) {
+    int candidates[HandSize];
+    int count = 0;
+    for (int slot = 0; slot < HandSize; ++slot) {
+      if (wanted(match_.Hand[match_.CurrentSeat][slot])) candidates[count++] = slot;
+    }
+    return count == 0 ? -1 : candidates[policyRandom_.Below(count)];
+  }
+
+  // Plays cards while it can and likes to, maybe discards one, and leaves the ending to EndTurn.
+  void PlayRandomTurn() {
+    if (Chance(EndTurnAtOnceChance)) return;
+    while (!match_.MatchOver) {
+      const int slot =
+          RandomSlot([](const TCard& c) { return c.Visible && !c.SlotEmpty && !c.Locked; });
+      if (slot < 0 || !Chance(PlayChance)) break;
+      if (!PlayRandomCard(slot)) break;
+    }
+    if (match_.MatchOver || !Chance(DiscardChance)) return;
+    const int slot =
+        RandomSlot([](const TCard& c) { return c.Visible && !c.SlotEmpty && c.Discardable; });
+    if (slot < 0) return;
+    match_.DiscardCard(slot);
+    RecordDiscard(slot, "random");
+  }
+
+  // Returns false when the card could not be played (no enemy to choose).
+  bool PlayRandomCard(int slot) {
+    match_.PlayCard(slot);
+    if (match_.AwaitingTarget) {
+      int enemies[SeatSlots];
+      int count = 0;
+      for (int s = 0; s < match_.SeatCount; ++s) {
+        if (match_.IsEnemy(s)) enemies[count++] = s;
+      }
+      if (count == 0) {
+        match_.AwaitingTarget = false;  // the player takes the card back
+        return false;
+      }
+      match_.PlayPendingCard(enemies[policyRandom_.Below(count)]);
+    }
+    RecordPlay(slot, "random");
+    return true;
+  }
+
+  void EndTurn() {
+    endingSeat_ = match_.CurrentSeat;
+    match_.NextTurn();
+  }
+
+  // The work of the computer's two timers, done at once.
+  void DriveComputerTimers() {
+    while (!match_.MatchOver) {
+      if (match_.TimerPlayAgainOn) {
+        match_.TimerPlayAgainFired(true);
+      } else if (match_.TimerCompEndTurnOn) {
+        endingSeat_ = match_.CurrentSeat;
+        match_.TimerCompEndTurnFired();
+      } else {
+        break;
+      }
+    }
+    match_.TimerPlayAgainOn = match_.TimerCompEndTurnOn = false;
+  }
+
+  void RecordPlay(int slot, const char* by) {
+    ++totals_.plays;
+    const int seat = match_.CurrentSeat;
+    const TCard& card = match_.Hand[seat][slot];
+    Check(seat, "play");
+    Write([&] {
+      return Json{{"ev", "play"},
+                  {"seat", seat},
+                  {"slot", slot},
+                  {"card", card.CardId},
+                  {"target", card.NeedsTarget ? match_.TargetSeat : -1},
+                  {"by", by},
+                  {"state", StateJson(match_)}};
+    });
+    ReportEnd();
+  }
+
+  void RecordDiscard(int slot, const char* by) {
+    const int seat = match_.CurrentSeat;
+    Check(-1, "discard");
+    Write([&] {
+      return Json{{"ev", "discard"}, {"seat", seat},
+                  {"slot", slot},    {"card", match_.Hand[seat][slot].CardId},
+                  {"by", by},        {"state", StateJson(match_)}};
+    });
+  }
+
+  Json DrawnJson() const {
+    if (!drawn_) return nullptr;
+    return {{"seat", drawn_->seat}, {"slot", drawn_->slot}, {"card", drawn_->card}};
+  }
+
+  void ReportEnd() {
+    if (!match_.MatchOver || endReported_) return;
+    endReported_ = true;
+    Write([&] {
+      return Json{{"ev", "end"},
+                  {"match", currentMatch_},
+                  {"winner", match_.MatchWinner},
+                  {"mate", match_.MatchWinnerMate},
+                  {"score", match_.MatchScore}};
+    });
+  }
+
+  void Check(int actingSeat, const char* after) {
+    broken_.clear();
+    CheckInvariants(match_, actingSeat, broken_);
+    for (const std::string& text : broken_) {
+      ++totals_.violations;
+      if (totals_.firstViolations.size() < ViolationsKept) {
+        totals_.firstViolations.push_back("match " + std::to_string(currentMatch_) + " turn " +
+                                          std::to_string(turnsThisMatch_) + " after " + after +
+                                          ": " + text);
+      }
+    }
+  }
+
+  // Builds the event only when a trace is written: the state is large and most runs have none.
+  template <typename MakeEvent>
+  void Write(MakeEvent make) {
+    if (config_.trace) *config_.trace << Json(make()).dump() << '\n';
+  }
+
+  const SimConfig& config_;
+  SeededRandom deckRandom_;
+  SeededRandom policyRandom_;
+  Match match_;
+  SimTotals totals_;
+  long currentMatch_ = 0;
+  int turnsThisMatch_ = 0;
+  int endingSeat_ = 0;
+  bool endReported_ = false;
+  struct Drawn {
+    int seat, slot, card;
+  };
+  std::optional<Drawn> drawn_;  // the card the turn start dealt, if any
+  std::vector<std::string> broken_;
+};
+
+}  // namespace
+
+SimTotals RunMatches(const SimConfig& config) {
+  Simulation simulation(config);
+  return simulation.Run();
+}
+
+}  // namespace vlm::sim

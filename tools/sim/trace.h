@@ -1,0 +1,17 @@
+// The simulator's JSON Lines trace: one object per event of a match.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "rules/match.h"
+
+namespace vlm::sim {
+
+using Json = nlohmann::ordered_json;
+
+const char* BattleName(TBattleType type);
+// The whole position: turn state, dealt cards and the four seats.
+Json StateJson(const Match& match);
+
+}  // namespace vlm::sim
