@@ -1,0 +1,280 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tests/widgets/test_dialog.h"
+#include "widgets/arrow_pair.h"
+#include "widgets/check_box.h"
+#include "widgets/line_edit.h"
+#include "widgets/list_box.h"
+#include "widgets/push_button.h"
+
+namespace vlm {
+namespace {
+
+using testing::Click;
+using testing::ClickWith;
+using testing::Key;
+using testing::MouseButton;
+using testing::TestDialog;
+using testing::Text;
+
+// Dialog (100, 50): a widget at dialog (16, 24) is clicked at surface (116 + dx, 74 + dy).
+
+TEST(FlatCheckBox, PressFlipsThenClicksIfItsSoundIsOnThenRunsTheHandler) {
+  for (bool sound : {true, false}) {
+    TestDialog dialog;
+    FlatCheckBox box({16, 24, 97, 19}, "Sound");
+    dialog.Add(box);
+    std::vector<std::string> calls;
+    box.SetClickSound(sound);
+    box.SetKlikPlayer([&] { calls.push_back("klik"); });
+    box.OnClick([&] { calls.push_back(box.Checked() ? "handler:on" : "handler:off"); });
+
+    dialog.HandleEvent(MouseButton(SDL_MOUSEBUTTONDOWN, 120, 80));
+    EXPECT_TRUE(box.Checked());
+    dialog.HandleEvent(MouseButton(SDL_MOUSEBUTTONUP, 120, 80));
+    dialog.HandleEvent(MouseButton(SDL_MOUSEBUTTONDOWN, 120, 80, SDL_BUTTON_RIGHT));
+    EXPECT_TRUE(box.Checked());  // only the left button flips
+    Click(dialog, 120, 80);
+    EXPECT_FALSE(box.Checked());
+    if (sound) {
+      EXPECT_THAT(calls, ::testing::ElementsAre("klik", "handler:on", "klik", "handler:off"));
+    } else {
+      EXPECT_THAT(calls, ::testing::ElementsAre("handler:on", "handler:off"));
+    }
+  }
+}
+
+TEST(FlatCheckBox, IsNotATabStop) {
+  TestDialog dialog;
+  FlatCheckBox box({16, 24, 97, 19}, "Sound");
+  PushButton ok({80, 184, 75, 25}, "OK", kResultOk);
+  dialog.Add(box);
+  dialog.Add(ok);
+  dialog.OnShow();
+  EXPECT_EQ(dialog.FocusedWidget(), &ok);
+  dialog.HandleEvent(Key(SDLK_TAB));
+  EXPECT_EQ(dialog.FocusedWidget(), &ok);
+  Click(dialog, 120, 80);  // a click does not take the focus either
+  EXPECT_EQ(dialog.FocusedWidget(), &ok);
+}
+
+TEST(PushButton, ClosesWithItsResultUnlessTheHandlerWithholdsIt) {
+  const struct {
+    int result;
+    bool handlerAllows;
+    bool closes;
+  } cases[] = {{kResultOk, true, true}, {kResultOk, false, false}, {kResultNone, true, false}};
+  for (const auto& c : cases) {
+    TestDialog dialog;
+    PushButton button({144, 192, 75, 25}, "Next >>", c.result);
+    dialog.Add(button);
+    int runs = 0;
+    button.OnClick([&] {
+      ++runs;
+      return c.handlerAllows;
+    });
+    Click(dialog, 250, 250);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(dialog.Closed(), c.closes);
+    if (c.closes) {
+      EXPECT_EQ(dialog.Result(), c.result);
+    }
+  }
+}
+
+TEST(PushButton, ClickNeedsPressAndReleaseOnItAndAnEnabledButton) {
+  TestDialog dialog;
+  PushButton button({144, 192, 75, 25}, "OK", kResultOk);
+  dialog.Add(button);
+  EXPECT_EQ(dialog.CursorAt(250, 250), Cursor::Hand);
+  dialog.HandleEvent(MouseButton(SDL_MOUSEBUTTONDOWN, 250, 250));
+  dialog.HandleEvent(MouseButton(SDL_MOUSEBUTTONUP, 10, 10));  // released elsewhere
+  EXPECT_FALSE(dialog.Closed());
+  button.SetEnabled(false);
+  Click(dialog, 250, 250);
+  EXPECT_FALSE(dialog.Closed());
+  button.SetEnabled(true);
+  dialog.SetFocus(&button);
+  dialog.HandleEvent(Key(SDLK_SPACE));
+  EXPECT_TRUE(dialog.Closed());
+}
+
+TEST(PushButton, HighlightsWhileTheMouseIsOverIt) {
+  TestDialog dialog;
+  PushButton button({144, 192, 75, 25}, "OK", kResultOk);
+  dialog.Add(button);
+  SDL_Event move{};
+  move.type = SDL_MOUSEMOTION;
+  move.motion.x = 250;
+  move.motion.y = 250;
+  dialog.HandleEvent(move);
+  EXPECT_TRUE(button.Hovered());
+  move.motion.x = 110;
+  dialog.HandleEvent(move);
+  EXPECT_FALSE(button.Hovered());
+}
+
+class ListBoxTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dialog.Add(list);
+    for (const char* name : {"Eve", "bob", "Ann", "Dan", "Cleo"}) list.Add(name);
+  }
+  // Surface point of row r (no scrolling).
+  void ClickRow(int r) { Click(dialog, 120, 52 + 32 + r * 13 + 6); }
+  std::vector<int> SelectedRows() const {
+    std::vector<int> rows;
+    for (int i = 0; i < list.Count(); ++i) {
+      if (list.Selected(i)) rows.push_back(i);
+    }
+    return rows;
+  }
+  TestDialog dialog;
+  ListBox list{{8, 32, 144, 177}, ListBox::Selection::Extended, true};
+};
+
+TEST_F(ListBoxTest, SortsRowsOnInsertionIgnoringCase) {
+  EXPECT_THAT(list.Rows(), ::testing::ElementsAre("Ann", "bob", "Cleo", "Dan", "Eve"));
+}
+
+TEST_F(ListBoxTest, CtrlAddsAndShiftSelectsARun) {
+  ClickRow(1);
+  EXPECT_THAT(SelectedRows(), ::testing::ElementsAre(1));
+  ClickWith(dialog, SDLK_LCTRL, 120, 52 + 32 + 3 * 13 + 6);
+  EXPECT_THAT(SelectedRows(), ::testing::ElementsAre(1, 3));
+  EXPECT_EQ(list.Current(), 3);
+  ClickWith(dialog, SDLK_LCTRL, 120, 52 + 32 + 1 * 13 + 6);  // Ctrl again removes
+  EXPECT_THAT(SelectedRows(), ::testing::ElementsAre(3));
+  ClickWith(dialog, SDLK_LSHIFT, 120, 52 + 32 + 0 * 13 + 6);  // run from the last Ctrl click
+  EXPECT_THAT(SelectedRows(), ::testing::ElementsAre(0, 1));
+  ClickRow(4);  // a plain click starts over
+  EXPECT_THAT(SelectedRows(), ::testing::ElementsAre(4));
+  ClickWith(dialog, SDLK_RSHIFT, 120, 52 + 32 + 2 * 13 + 6);
+  EXPECT_THAT(SelectedRows(), ::testing::ElementsAre(2, 3, 4));
+}
+
+TEST_F(ListBoxTest, CurrentRowAndSelectionAreApartWhenSetByTheProgram) {
+  list.SetCurrent(2);
+  EXPECT_THAT(SelectedRows(), ::testing::IsEmpty());
+  list.SetSelected(4, true);
+  EXPECT_EQ(list.Current(), 2);
+  list.Delete(0);  // rows below move up with their marks
+  EXPECT_EQ(list.Current(), 1);
+  EXPECT_THAT(SelectedRows(), ::testing::ElementsAre(3));
+  list.Delete(3);
+  list.Delete(2);
+  list.Delete(1);
+  EXPECT_EQ(list.Current(), 0);
+  list.Delete(0);
+  EXPECT_EQ(list.Current(), -1);
+  EXPECT_EQ(list.FirstSelected(), -1);
+}
+
+TEST_F(ListBoxTest, SingleSelectionKeepsOneRow) {
+  TestDialog single;
+  ListBox players({16, 48, 97, 137}, ListBox::Selection::Single, false);
+  single.Add(players);
+  for (const char* name : {"Cleo", "Ann", "Bob"}) players.Add(name);
+  EXPECT_THAT(players.Rows(), ::testing::ElementsAre("Cleo", "Ann", "Bob"));
+  int clicks = 0;
+  players.OnClick([&] { ++clicks; });
+  ClickWith(single, SDLK_LCTRL, 120, 50 + 49 + 13 + 6);
+  ClickWith(single, SDLK_LCTRL, 120, 50 + 49 + 2 * 13 + 6);
+  EXPECT_EQ(players.ItemIndex(), 2);
+  EXPECT_EQ(players.SelectedCount(), 1);
+  single.SetFocus(&players);
+  single.HandleEvent(Key(SDLK_UP));
+  EXPECT_EQ(players.ItemIndex(), 1);
+  EXPECT_EQ(clicks, 3);
+}
+
+TEST_F(ListBoxTest, OverflowingRowsScrollByWheelKeysAndBar) {
+  for (int i = 0; i < 20; ++i) list.Add("Z" + std::to_string(10 + i));  // 25 rows, 13 fit
+  EXPECT_TRUE(list.ScrollBarShown());
+  EXPECT_EQ(list.VisibleRows(), 13);
+  list.MouseWheel(1);
+  EXPECT_EQ(list.TopRow(), 3);
+  list.MouseWheel(100);
+  EXPECT_EQ(list.TopRow(), 12);  // no further than the last whole page
+  dialog.SetFocus(&list);
+  dialog.HandleEvent(Key(SDLK_HOME));
+  EXPECT_EQ(list.TopRow(), 0);
+  dialog.HandleEvent(Key(SDLK_END));
+  EXPECT_EQ(list.Current(), 24);
+  EXPECT_EQ(list.TopRow(), 12);
+  // The bar's up arrow, at the list's top-right corner inside its border.
+  Click(dialog, 100 + 8 + 144 - 8, 50 + 32 + 5);
+  EXPECT_EQ(list.TopRow(), 11);
+  ClickRow(0);  // the rows under the pointer are those from the top row on
+  EXPECT_EQ(list.Current(), 11);
+}
+
+TEST(LineEdit, TypingStopsAtTheLengthLimit) {
+  TestDialog dialog;
+  LineEdit name({24, 68, 185, 21}, "Player", 30);
+  dialog.Add(name);
+  dialog.OnShow();
+  ASSERT_EQ(dialog.FocusedWidget(), &name);
+  EXPECT_EQ(name.SelectionLength(), 6u);  // focus by opening selects all
+  dialog.HandleEvent(Text("abcdefghijklmnopqrstuvwxyz0123"));
+  EXPECT_EQ(name.Text(), "abcdefghijklmnopqrstuvwxyz0123");
+  dialog.HandleEvent(Text("!"));  // a 31st character cannot be typed
+  EXPECT_EQ(name.Text().size(), 30u);
+  dialog.HandleEvent(Key(SDLK_BACKSPACE));
+  dialog.HandleEvent(Text("é!"));  // characters, not bytes, count
+  EXPECT_EQ(name.Text(), "abcdefghijklmnopqrstuvwxyz012é");
+  EXPECT_EQ(Utf8Length(name.Text()), 30u);
+}
+
+TEST(LineEdit, CaretAndSelectionEditing) {
+  TestDialog dialog;
+  LineEdit name({24, 68, 185, 21}, "Player", 30);
+  dialog.Add(name);
+  dialog.SetFocus(&name);
+  dialog.HandleEvent(Key(SDLK_END));
+  dialog.HandleEvent(Key(SDLK_LEFT, SDL_KEYDOWN, KMOD_SHIFT));
+  dialog.HandleEvent(Key(SDLK_LEFT, SDL_KEYDOWN, KMOD_SHIFT));
+  EXPECT_EQ(name.SelectionStart(), 4u);
+  EXPECT_EQ(name.SelectionLength(), 2u);
+  dialog.HandleEvent(Text("x"));
+  EXPECT_EQ(name.Text(), "Playx");
+  dialog.HandleEvent(Key(SDLK_HOME));
+  dialog.HandleEvent(Key(SDLK_DELETE));
+  EXPECT_EQ(name.Text(), "layx");
+  EXPECT_EQ(name.Caret(), 0u);
+  dialog.HandleEvent(Text("\t\n"));  // control characters are not typed
+  EXPECT_EQ(name.Text(), "layx");
+}
+
+TEST(ArrowPair, LeftHalfStepsDownRightHalfUp) {
+  TestDialog dialog;
+  ArrowPair arrows({64, 160, 113, 17});
+  dialog.Add(arrows);
+  std::vector<int> steps;
+  arrows.OnStep([&](int step) { steps.push_back(step); });
+  Click(dialog, 100 + 64 + 10, 50 + 165);
+  Click(dialog, 100 + 64 + 100, 50 + 165);
+  EXPECT_THAT(steps, ::testing::ElementsAre(-1, 1));
+}
+
+TEST(DialogTimer, RunsOnlyWhileStartedAndOncePerLateTick) {
+  TestDialog dialog;
+  int fired = 0;
+  DialogTimer timer(500, [&] { ++fired; });
+  dialog.AddTimer(timer);
+  dialog.Tick(0);
+  timer.Start();
+  dialog.Tick(10);  // arms: counts from here
+  dialog.Tick(500);
+  EXPECT_EQ(fired, 0);
+  dialog.Tick(510);
+  dialog.Tick(3000);  // late: fires once
+  EXPECT_EQ(fired, 2);
+  timer.Stop();
+  dialog.Tick(9000);
+  EXPECT_EQ(fired, 2);
+}
+
+}  // namespace
+}  // namespace vlm

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "shell/platform/overlay.h"
+#include "widgets/dialog_timer.h"
+#include "widgets/widget.h"
+
+namespace vlm {
+
+// A borderless modal dialog drawn on the game surface at its own place, on top of the page.
+// It owns the keyboard focus while open: clicks outside it are ignored, Tab and Shift+Tab walk
+// the tab stops in the order the widgets were added, keys go to the focused widget.
+class Dialog : public Overlay {
+ public:
+  Dialog(const char* className, SDL_Rect place);
+
+  const char* ClassName() const override { return className_; }
+  void Draw(SDL_Surface* surface) override;
+  void HandleEvent(const SDL_Event& event) override;
+  void Tick(uint64_t nowMs) override;
+  void OnShow() override;
+  Cursor CursorAt(int x, int y) const override;
+
+  // Where the dialog lies on the surface.
+  const SDL_Rect& Place() const { return place_; }
+  void MoveTo(int x, int y) {
+    place_.x = x;
+    place_.y = y;
+  }
+
+  // Ends the dialog with `result`: FormClose runs, then the modal loop returns the result.
+  void EndModal(int result);
+
+  void SetFocus(Widget* widget);
+  Widget* FocusedWidget() const { return focus_; }
+
+  // The widget whose area holds the dialog point (x, y), topmost first; null for none.
+  Widget* WidgetAt(int x, int y) const;
+
+ protected:
+  // Widgets are drawn in the order added; the dialog does not own them.
+  void Add(Widget& widget);
+  void AddTimer(DialogTimer& timer) { timers_.push_back(&timer); }
+
+  // Runs each time the dialog is shown (the classic FormActivate) and when it closes.
+  virtual void FormActivate() {}
+  virtual void FormClose() {}
+  // Drawn before the widgets (default: white, the client colour).
+  virtual void DrawBackground(SDL_Surface* surface);
+
+ private:
+  void MoveFocus(bool backwards);
+  void Mouse(const SDL_Event& event);
+  uint16_t Modifiers() const;
+
+  const char* className_;
+  SDL_Rect place_;
+  std::vector<Widget*> widgets_;
+  std::vector<DialogTimer*> timers_;
+  Widget* focus_ = nullptr;
+  Widget* captured_ = nullptr;  // the widget a button went down on
+  Widget* hovered_ = nullptr;
+  uint16_t heldMods_ = 0;  // modifiers seen in key events (scripts send no real keys)
+};
+
+}  // namespace vlm

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string_view>
+
+#include "shell/platform/cursor.h"
+
+namespace vlm {
+
+class Dialog;
+
+// A mouse event in the widget's own pixels (0, 0 is its top-left corner).
+struct MouseInput {
+  int x = 0;
+  int y = 0;
+  int button = SDL_BUTTON_LEFT;
+  uint16_t mod = 0;  // KMOD_CTRL, KMOD_SHIFT, ... held at the time
+  int clicks = 1;
+};
+
+// One control of a dialog, placed in the dialog's pixels.
+class Widget {
+ public:
+  explicit Widget(SDL_Rect rect) : rect_(rect) {}
+  virtual ~Widget() = default;
+  Widget(const Widget&) = delete;
+  Widget& operator=(const Widget&) = delete;
+
+  const SDL_Rect& Rect() const { return rect_; }
+  void SetRect(const SDL_Rect& rect) { rect_ = rect; }
+  bool Contains(int x, int y) const {
+    return x >= rect_.x && y >= rect_.y && x < rect_.x + rect_.w && y < rect_.y + rect_.h;
+  }
+
+  bool Visible() const { return visible_; }
+  void SetVisible(bool visible) { visible_ = visible; }
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled) { enabled_ = enabled; }
+  // Reachable with Tab (and focusable by a click).
+  bool TabStop() const { return tabStop_; }
+  void SetTabStop(bool tabStop) { tabStop_ = tabStop; }
+  // Takes the keyboard focus when clicked even if not a tab stop.
+  virtual bool Focusable() const { return tabStop_; }
+  bool Focused() const;
+
+  Cursor PointerCursor() const { return cursor_; }
+  void SetCursor(Cursor cursor) { cursor_ = cursor; }
+  virtual Cursor CursorAt(int /*x*/, int /*y*/) const { return cursor_; }
+
+  // Draws the widget with its top-left corner at `origin` on the surface; the clip rectangle is
+  // already the widget's area.
+  virtual void Draw(SDL_Surface* surface, SDL_Point origin) = 0;
+
+  virtual void MouseDown(const MouseInput& /*in*/) {}
+  virtual void MouseUp(const MouseInput& /*in*/) {}
+  virtual void MouseMove(const MouseInput& /*in*/) {}
+  virtual void MouseLeave() {}
+  virtual void MouseWheel(int /*rows*/) {}
+  // Returns true when the key was used.
+  virtual bool KeyDown(SDL_Keycode /*key*/, uint16_t /*mod*/) { return false; }
+  virtual void TextInput(std::string_view /*utf8*/) {}
+  virtual void FocusChanged(bool /*focused*/) {}
+  virtual void Tick(uint64_t /*nowMs*/) {}
+
+  Dialog* Owner() const { return owner_; }
+
+ private:
+  friend class Dialog;
+  SDL_Rect rect_;
+  bool visible_ = true;
+  bool enabled_ = true;
+  bool tabStop_ = false;
+  Cursor cursor_ = Cursor::Arrow;
+  Dialog* owner_ = nullptr;
+};
+
+}  // namespace vlm
