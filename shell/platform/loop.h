@@ -95,6 +95,7 @@ class Loop {
   uint64_t lastFrame_;
   bool quit_ = false;
   bool quitEventPending_ = false;
+  int dispatching_ = 0;
 };
 
 }  // namespace vlm
