@@ -40,7 +40,7 @@ TEST(Letterbox, MapsWindowPositionsToSurfacePixels) {
       {1600, 1200, 1599, 1, 799, 0},       // doubled: halved
       {1920, 1080, 240, 0, 0, 0},          // bars left and right
       {1920, 1080, 1679, 1079, 799, 599},  // bottom-right corner of the picture
-      {1920, 1080, 100, 540, -134, 300},   // on the left bar: off the surface
+      {1920, 1080, 100, 540, -78, 300},    // on the left bar: off the surface
       {800, 800, 400, 50, 400, -50},       // on the top bar
   };
   for (const Case& c : cases) {
