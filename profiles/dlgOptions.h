@@ -1,0 +1,39 @@
+#pragma once
+
+#include "widgets/check_box.h"
+#include "widgets/dialog.h"
+#include "widgets/picture.h"
+#include "widgets/push_button.h"
+
+namespace vlm {
+
+class SetupHost;
+enum class SettingKey;
+
+// The options dialog: four settings switched at the click and written to "VLM.ini" at once.
+class TdOptions : public Dialog {
+ public:
+  explicit TdOptions(SetupHost& host);
+
+  Picture Image1{{0, 0, 240, 240}};
+  FlatCheckBox cbFullscreen{{16, 24, 97, 19}, "Full Screen"};
+  FlatCheckBox cbSound{{16, 64, 97, 19}, "Sound"};
+  FlatCheckBox cbTooltips{{16, 104, 97, 19}, "Show ToolTips"};
+  FlatCheckBox cbISS{{16, 144, 129, 19}, "Infinite screen scroll"};
+  PushButton BOK{{80, 184, 75, 25}, "OK", kResultOk};
+
+ protected:
+  void FormActivate() override;
+
+ private:
+  void cbFullscreenClick();
+  void cbSoundClick();
+  // Flips one setting and writes it; false (after the message) when the write failed.
+  bool FlipAndWrite(bool& setting, SettingKey key);
+  bool Write(SettingKey key, bool value);
+  void SetClickSounds(bool on);
+
+  SetupHost& host_;
+};
+
+}  // namespace vlm

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+#include "shell/media/collection.h"
+
+namespace vlm {
+
+// The picture named `name`, or null when the collection has none (the dialog then shows none).
+const MediaItem* FindPicture(const ImageCollection& collection, std::string_view name);
+
+// A stored portrait index made usable: an index outside the collection (a roster written with
+// larger portrait files, or edited by hand) falls back to portrait 0.
+int UsablePortrait(const ImageCollection& portraits, int index);
+
+// Portrait `index` of the collection after UsablePortrait, or null when it is empty.
+const MediaItem* PortraitPicture(const ImageCollection& portraits, int index);
+
+}  // namespace vlm

@@ -1,0 +1,348 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "profiles/charcreate.h"
+#include "profiles/dlgOptions.h"
+#include "profiles/dlgPlayers.h"
+#include "profiles/dlgStart.h"
+#include "profiles/player_roster.h"
+#include "profiles/setup_chain.h"
+#include "profiles/setup_results.h"
+#include "tests/profiles/fake_host.h"
+
+namespace vlm {
+namespace {
+
+using ::testing::ElementsAre;
+using testing::FakeHost;
+using ::testing::IsEmpty;
+
+class DialogTest : public ::testing::Test {
+ protected:
+  void AddProfiles(std::initializer_list<std::pair<const char*, int>> profiles) {
+    const PlayerRoster roster(host.ExeFolder());
+    for (const auto& [name, image] : profiles) ASSERT_TRUE(roster.Add(name, image));
+  }
+  std::vector<std::string> RosterNames() const { return PlayerRoster(host.ExeFolder()).Names(); }
+  // Opens a dialog as the modal loop does.
+  static void Open(Dialog& dialog) {
+    dialog.Reopen();
+    dialog.OnShow();
+  }
+  FakeHost host;
+};
+
+// --- Character creation ---------------------------------------------------------------------
+
+TEST_F(DialogTest, CreationArrowsWrapAtBothEnds) {
+  TFCharCreate dialog(host);
+  Open(dialog);
+  const int last = static_cast<int>(host.Media().IL_Players.Count()) - 1;
+  dialog.UpDown1.Step(-1);
+  EXPECT_EQ(dialog.PortraitIndex(), last);
+  dialog.UpDown1.Step(1);
+  EXPECT_EQ(dialog.PortraitIndex(), 0);
+  for (int i = 0; i < 3 * (last + 1) + 2; ++i) dialog.UpDown1.Step(1);
+  EXPECT_EQ(dialog.PortraitIndex(), 2);
+  Open(dialog);  // every opening starts at portrait 0
+  EXPECT_EQ(dialog.PortraitIndex(), 0);
+  EXPECT_EQ(dialog.FocusedWidget(), &dialog.EName);
+}
+
+TEST_F(DialogTest, CreateAddsTheTypedNameAndTheNameFieldKeepsItsText) {
+  TFCharCreate dialog(host);
+  Open(dialog);
+  dialog.UpDown1.Step(1);
+  dialog.BCreate.Click();
+  EXPECT_TRUE(dialog.Closed());
+  EXPECT_EQ(dialog.Result(), kResultOk);
+  EXPECT_THAT(RosterNames(), ElementsAre("Player"));
+  EXPECT_EQ(PlayerRoster(host.ExeFolder()).PortraitOf("Player"), 1);
+
+  Open(dialog);
+  EXPECT_EQ(dialog.EName.Text(), "Player");
+  dialog.EName.SetText("");
+  host.calls.clear();
+  dialog.BCreate.Click();  // an empty name neither writes, closes nor clicks
+  EXPECT_FALSE(dialog.Closed());
+  EXPECT_THAT(host.calls, IsEmpty());
+  dialog.BCancel.Click();
+  EXPECT_TRUE(dialog.Closed());
+  EXPECT_THAT(RosterNames(), ElementsAre("Player"));
+  EXPECT_THAT(host.calls, ElementsAre("cue:0"));
+}
+
+TEST_F(DialogTest, CreateThatCannotWriteShowsTheMessageAndStaysOpen) {
+  std::filesystem::create_directory(host.ExeFolder() / "players.ini.tmp");
+  TFCharCreate dialog(host);
+  Open(dialog);
+  dialog.BCreate.Click();
+  EXPECT_FALSE(dialog.Closed());
+  EXPECT_THAT(host.messages,
+              ElementsAre("Unable to write to " + (host.ExeFolder() / "players.ini").string()));
+}
+
+// --- Player list ----------------------------------------------------------------------------
+
+TEST_F(DialogTest, PlayerListOpensOnTheFirstProfile) {
+  AddProfiles({{"Cleo", 2}, {"Ann", 5}, {"Bob", 1}});
+  TfPlayerList dialog(host);
+  Open(dialog);
+  EXPECT_THAT(dialog.LBPlayers.Rows(), ElementsAre("Cleo", "Ann", "Bob"));
+  EXPECT_EQ(dialog.LBPlayers.ItemIndex(), 0);
+  EXPECT_EQ(dialog.IPL.Shown(), &host.Media().IL_Players.Item(2));
+}
+
+TEST_F(DialogTest, DeleteKeepsTheListOrderAndSelectsTheLastRow) {
+  AddProfiles({{"A", 0}, {"B", 1}, {"C", 2}});
+  TfPlayerList dialog(host);
+  Open(dialog);
+  dialog.LBPlayers.SetItemIndex(0);
+  dialog.BDelete.Click();
+  EXPECT_FALSE(dialog.Closed());
+  EXPECT_THAT(dialog.LBPlayers.Rows(), ElementsAre("B", "C"));
+  EXPECT_EQ(dialog.LBPlayers.ItemIndex(), 1);
+  EXPECT_THAT(RosterNames(), ElementsAre("C", "B"));  // reopening shows the roster's order
+  Open(dialog);
+  EXPECT_THAT(dialog.LBPlayers.Rows(), ElementsAre("C", "B"));
+}
+
+TEST_F(DialogTest, NextOnAnEmptyListAsksOnceAndStaysOpen) {
+  TfPlayerList dialog(host);
+  Open(dialog);
+  dialog.BDelete.Click();
+  dialog.BNext.Click();
+  dialog.BNext.Click();
+  EXPECT_FALSE(dialog.Closed());
+  EXPECT_THAT(host.chat, ElementsAre("Please select a player"));
+  EXPECT_THAT(host.calls, IsEmpty());  // no cue
+}
+
+TEST_F(DialogTest, SinglePlayerNextSeatsTheHumanAndAComputerWithAnotherPortrait) {
+  AddProfiles({{"Ann", 3}});
+  host.GetMatch().GameMode = TGameMode::SinglePlayer;
+  host.randoms = {3, 3, 6};  // the human's portrait is drawn again
+  TfPlayerList dialog(host);
+  Open(dialog);
+  dialog.BNext.Click();
+  EXPECT_EQ(dialog.Result(), kResultOk);
+  const Match& match = host.GetMatch();
+  EXPECT_EQ(match.SeatCount, 2);
+  EXPECT_EQ(match.BattleType, TBattleType::War);
+  EXPECT_EQ(match.Player[0].PlayerName, "Ann");
+  EXPECT_EQ(match.Player[0].Portrait, 3);
+  EXPECT_FALSE(match.Player[0].Computer);
+  EXPECT_EQ(match.Player[1].PlayerName, "Computer");
+  EXPECT_EQ(match.Player[1].Portrait, 6);
+  EXPECT_TRUE(match.Player[1].Computer);
+  EXPECT_THAT(host.calls, ElementsAre("title:off", "large:3", "start", "cue:0"));
+}
+
+TEST_F(DialogTest, NetworkNextAndBackFollowTheGameMode) {
+  AddProfiles({{"Ann", 4}});
+  host.GetMatch().GameMode = TGameMode::Network;
+  host.SetScreenState(kGameTypeScreen);
+  TfPlayerList dialog(host);
+  Open(dialog);
+  dialog.BNext.Click();
+  EXPECT_THAT(host.calls, ElementsAre("large:4", "gametype:off", "network:on", "cue:0"));
+  EXPECT_EQ(host.GetMatch().Player[0].PlayerName, "Ann");
+
+  const struct {
+    TGameMode mode;
+    int screen;
+    int after;
+  } backs[] = {{TGameMode::Network, kGameTypeScreen, kGameTypeScreen},
+               {TGameMode::SinglePlayer, kTitleScreen, kTitleScreen}};
+  for (const auto& c : backs) {
+    host.GetMatch().GameMode = c.mode;
+    host.SetScreenState(c.screen);
+    host.calls.clear();
+    Open(dialog);
+    dialog.BBack.Click();
+    EXPECT_EQ(dialog.Result(), kResultCancel);
+    EXPECT_EQ(host.ScreenState(), c.after);
+    EXPECT_EQ(host.calls.back(), "cue:0");
+    EXPECT_EQ(host.calls.front() == "gametype:on", c.screen == kGameTypeScreen);
+  }
+}
+
+// --- Hot-seat selection ---------------------------------------------------------------------
+
+class SelectPlayersTest : public DialogTest {
+ protected:
+  void SetUp() override {
+    AddProfiles({{"Cleo", 1}, {"Ann", 2}, {"Bob", 3}, {"Dan", 4}, {"Eve", 5}});
+    Open(dialog);
+  }
+  // Selects the named rows of the left list (as Ctrl-clicks would) and presses ">".
+  void Seat(std::initializer_list<const char*> names) {
+    for (int i = 0; i < dialog.SrcList.Count(); ++i) dialog.SrcList.SetSelected(i, false);
+    for (const char* name : names) {
+      for (int i = 0; i < dialog.SrcList.Count(); ++i) {
+        if (dialog.SrcList.Row(i) == name) dialog.SrcList.SetSelected(i, true);
+      }
+    }
+    dialog.IncludeBtn.Click();
+  }
+  TfSelectPlayers dialog{host};
+};
+
+TEST_F(SelectPlayersTest, OpensSortedWithNothingSelected) {
+  EXPECT_THAT(dialog.SrcList.Rows(), ElementsAre("Ann", "Bob", "Cleo", "Dan", "Eve"));
+  EXPECT_EQ(dialog.SrcList.Current(), 0);
+  EXPECT_EQ(dialog.SrcList.SelectedCount(), 0);
+  EXPECT_EQ(dialog.FocusedWidget(), &dialog.DstList);
+  EXPECT_FALSE(dialog.ExcludeBtn.Enabled());
+  dialog.IncludeBtn.Click();  // the first press only selects row 0
+  EXPECT_THAT(dialog.DstList.Rows(), IsEmpty());
+  EXPECT_TRUE(dialog.SrcList.Selected(0));
+  dialog.IncludeBtn.Click();
+  EXPECT_THAT(dialog.DstList.Rows(), ElementsAre("Ann"));
+}
+
+TEST_F(SelectPlayersTest, SeatsInPressOrderAndSeveralAtOnceInReverse) {
+  Seat({"Bob"});
+  Seat({"Ann"});
+  EXPECT_THAT(dialog.DstList.Rows(), ElementsAre("Bob", "Ann"));
+  Seat({"Cleo", "Eve"});
+  EXPECT_THAT(dialog.DstList.Rows(), ElementsAre("Bob", "Ann", "Eve", "Cleo"));
+  EXPECT_FALSE(dialog.IncludeBtn.Enabled());  // four seated
+  EXPECT_TRUE(dialog.StartEnabled());
+  dialog.DstList.SetSelected(1, true);
+  dialog.ExcludeBtn.Click();
+  EXPECT_THAT(dialog.SrcList.Rows(), ElementsAre("Ann", "Dan"));
+  EXPECT_TRUE(dialog.IncludeBtn.Enabled());
+}
+
+TEST_F(SelectPlayersTest, FiveSeatedBlockTheStartAndTheCaption) {
+  Seat({"Ann", "Bob", "Cleo", "Dan", "Eve"});
+  EXPECT_EQ(dialog.DstList.Count(), 5);
+  EXPECT_FALSE(dialog.StartEnabled());
+  dialog.Tick(0);
+  for (uint64_t t = 0; t <= 2000; t += 10) dialog.Tick(t);
+  EXPECT_EQ(dialog.BNext.Caption(), "Next ");
+  dialog.BNext.Click();
+  EXPECT_FALSE(dialog.Closed());
+  dialog.DstList.SetSelected(0, true);
+  dialog.ExcludeBtn.Click();
+  EXPECT_TRUE(dialog.StartEnabled());
+}
+
+TEST_F(SelectPlayersTest, NextCaptionCountsArrowsWhileAStartIsPossible) {
+  Seat({"Ann", "Bob"});
+  std::vector<std::string> captions;
+  dialog.Tick(0);  // the timer counts from here
+  for (uint64_t t = 10; t <= 2500; t += 10) {
+    dialog.Tick(t);
+    if (captions.empty() || captions.back() != dialog.BNext.Caption()) {
+      captions.push_back(dialog.BNext.Caption());
+    }
+  }
+  EXPECT_THAT(captions, ElementsAre("Next >>", "Next ", "Next >", "Next >>", "Next >>>", "Next "));
+}
+
+TEST_F(SelectPlayersTest, StartSeatsThePlayersByCount) {
+  const struct {
+    std::vector<const char*> seated;
+    const char* page;
+  } cases[] = {{{"Ann", "Bob"}, "start"},
+               {{"Ann", "Bob", "Dan"}, "battle3:on"},
+               {{"Ann", "Bob", "Dan", "Eve"}, "battle4:on"}};
+  for (const auto& c : cases) {
+    Open(dialog);
+    for (const char* name : c.seated) Seat({name});
+    host.calls.clear();
+    host.chat = {"old line"};
+    dialog.BNext.Click();
+    EXPECT_EQ(dialog.Result(), kResultOk);
+    const Match& match = host.GetMatch();
+    EXPECT_EQ(match.SeatCount, static_cast<int>(c.seated.size()));
+    EXPECT_EQ(match.BattleType, TBattleType::War);
+    EXPECT_EQ(match.CurrentSeat, 0);
+    EXPECT_EQ(match.TargetSeat, 1);
+    for (std::size_t i = 0; i < c.seated.size(); ++i) {
+      EXPECT_EQ(match.Player[i].PlayerName, c.seated[i]);
+      EXPECT_FALSE(match.Player[i].Computer);
+    }
+    EXPECT_EQ(match.Player[0].Portrait, 2);  // Ann
+    EXPECT_THAT(host.calls, ElementsAre("gametype:off", "large:2", c.page, "cue:0", "clearchat"));
+    EXPECT_THAT(host.chat, IsEmpty());
+  }
+}
+
+// --- The chain ------------------------------------------------------------------------------
+
+TEST_F(DialogTest, ChainCreatesFirstWhenTheRosterIsEmptyAndReturnsAfterNewPlayer) {
+  SetupChain chain(host);
+  host.scripts["TFCharCreate"] = {[&] { chain.CharCreate().BCreate.Click(); },
+                                  [&] {
+                                    chain.CharCreate().EName.SetText("Second");
+                                    chain.CharCreate().BCreate.Click();
+                                  }};
+  host.scripts["TfPlayerList"] = {[&] { chain.PlayerList().BNewPlayer.Click(); },
+                                  [&] {
+                                    EXPECT_THAT(chain.PlayerList().LBPlayers.Rows(),
+                                                ElementsAre("Player", "Second"));
+                                    chain.PlayerList().BBack.Click();
+                                  }};
+  chain.RunSinglePlayerSetup();
+  std::vector<std::string> modals;
+  for (const auto& call : host.calls) {
+    if (call.rfind("modal:", 0) == 0 || call.rfind("profiles:", 0) == 0) modals.push_back(call);
+  }
+  EXPECT_THAT(modals, ElementsAre("profiles:open", "modal:TFCharCreate", "modal:TfPlayerList",
+                                  "modal:TFCharCreate", "modal:TfPlayerList", "profiles:closed"));
+}
+
+// --- Options --------------------------------------------------------------------------------
+
+TEST_F(DialogTest, OptionsWriteEachKeyAtTheClickAndFollowTheSoundSetting) {
+  host.Settings().Sound = false;
+  TdOptions dialog(host);
+  Open(dialog);
+  EXPECT_FALSE(dialog.cbSound.Checked());
+  dialog.cbTooltips.Press();  // sound off: no click
+  dialog.cbSound.Press();     // turns it on: this press was still silent
+  dialog.cbISS.Press();
+  dialog.cbFullscreen.Press();
+  EXPECT_THAT(host.calls, ElementsAre("klik", "klik", "togglefullscreen"));
+  const auto loaded = LoadSettings(host.ExeFolder());
+  EXPECT_FALSE(loaded.settings.ShowTips);
+  EXPECT_TRUE(loaded.settings.Sound);
+  EXPECT_FALSE(loaded.settings.ISS);
+  EXPECT_TRUE(loaded.settings.FullScreen);
+  EXPECT_EQ(host.folder().Read("VLM.ini"), "[General]\nShowTips=0\nSound=1\nISS=0\nFullScreen=1\n");
+  host.calls.clear();
+  dialog.BOK.Click();
+  EXPECT_EQ(dialog.Result(), kResultOk);
+  EXPECT_THAT(host.calls, ElementsAre("cue:0"));
+}
+
+TEST_F(DialogTest, OptionsBackgroundDependsOnTheBoard) {
+  TdOptions dialog(host);
+  for (int screen : {kTitleScreen, kBoardScreen}) {
+    host.SetScreenState(screen);
+    Open(dialog);
+    const char* expected = screen == kBoardScreen ? "game_options" : "options";
+    const int index = host.Media().IL_Units.IndexOf(expected);
+    if (index >= 0) {
+      EXPECT_EQ(dialog.Image1.Shown(), &host.Media().IL_Units.Item(index));
+    }
+  }
+}
+
+TEST_F(DialogTest, OptionWriteFailureShowsTheMessageAndKeepsTheNewValue) {
+  host.folder().Write("VLM.ini", "[General]\nShowTips=1\n");
+  std::filesystem::create_directory(host.ExeFolder() / "VLM.ini.tmp");
+  TdOptions dialog(host);
+  Open(dialog);
+  dialog.cbTooltips.Press();
+  EXPECT_FALSE(host.Settings().ShowTips);
+  EXPECT_THAT(host.messages,
+              ElementsAre("Unable to write to " + (host.ExeFolder() / "VLM.ini").string()));
+  EXPECT_EQ(host.folder().Read("VLM.ini"), "[General]\nShowTips=1\n");
+}
+
+}  // namespace
+}  // namespace vlm
