@@ -1,0 +1,233 @@
+#include "tools/script/script_command.h"
+
+#include <charconv>
+
+namespace vlm::script {
+
+namespace {
+
+constexpr std::string_view kFields[] = {"wall", "castle",    "mana",       "stone",
+                                        "gold", "mana_prod", "stone_prod", "gold_prod"};
+
+bool IsSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\r';
+}
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+std::string_view StripComment(std::string_view s) {
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '#' && (i == 0 || IsSpace(s[i - 1]))) return s.substr(0, i);
+  }
+  return s;
+}
+
+std::vector<std::string_view> Split(std::string_view s) {
+  std::vector<std::string_view> words;
+  size_t i = 0;
+  while (i < s.size()) {
+    while (i < s.size() && IsSpace(s[i])) ++i;
+    const size_t start = i;
+    while (i < s.size() && !IsSpace(s[i])) ++i;
+    if (i > start) words.push_back(s.substr(start, i - start));
+  }
+  return words;
+}
+
+class LineParser {
+ public:
+  LineParser(std::string_view verb, std::vector<std::string_view> args, int line)
+      : verb_(verb), args_(std::move(args)), line_(line) {}
+
+  [[noreturn]] void Fail(const std::string& what) const { throw ScriptError(line_, what); }
+
+  void Count(size_t n, const char* usage) const {
+    if (args_.size() != n) Fail("usage: " + std::string(usage));
+  }
+
+  int64_t Int(size_t i, int64_t lo, int64_t hi, const char* what) const {
+    int64_t v = 0;
+    const std::string_view s = args_[i];
+    const char* begin = s.data();
+    if (!s.empty() && s.front() == '+') ++begin;
+    const auto [end, ec] = std::from_chars(begin, s.data() + s.size(), v);
+    if (ec != std::errc() || end != s.data() + s.size() || begin == s.data() + s.size()) {
+      Fail(std::string(what) + " must be a whole number, not \"" + std::string(s) + "\"");
+    }
+    if (v < lo || v > hi) {
+      Fail(std::string(what) + " must be from " + std::to_string(lo) + " to " + std::to_string(hi) +
+           ", not " + std::string(s));
+    }
+    return v;
+  }
+
+  void Point(Command& c, const char* usage) const {
+    Count(2, usage);
+    c.x = static_cast<int>(Int(0, -100000, 100000, "X"));
+    c.y = static_cast<int>(Int(1, -100000, 100000, "Y"));
+  }
+
+  std::string_view Arg(size_t i) const { return args_[i]; }
+  size_t Size() const { return args_.size(); }
+
+ private:
+  std::string_view verb_;
+  std::vector<std::string_view> args_;
+  int line_;
+};
+
+void ParseKey(const LineParser& p, std::string_view spec, Command& c) {
+  // Modifiers first, each followed by "+"; the rest is an SDL key name ("Return", "F2", "a").
+  struct Modifier {
+    std::string_view prefix;
+    uint16_t mod;
+  };
+  const Modifier modifiers[] = {
+      {"Alt+", KMOD_LALT}, {"Ctrl+", KMOD_LCTRL}, {"Shift+", KMOD_LSHIFT}};
+  bool more = true;
+  while (more) {
+    more = false;
+    for (const Modifier& m : modifiers) {
+      if (spec.size() > m.prefix.size() && spec.substr(0, m.prefix.size()) == m.prefix) {
+        c.mod |= m.mod;
+        spec.remove_prefix(m.prefix.size());
+        more = true;
+      }
+    }
+  }
+  const std::string name(spec);
+  c.key = SDL_GetKeyFromName(name.c_str());
+  if (c.key == SDLK_UNKNOWN) p.Fail("unknown key \"" + name + "\"");
+}
+
+std::pair<std::string, int> ParseSeat(const LineParser& p, std::string_view spec) {
+  const size_t colon = spec.rfind(':');
+  if (colon == std::string_view::npos || colon == 0) {
+    p.Fail("a seat is NAME:PORTRAIT, not \"" + std::string(spec) + "\"");
+  }
+  const std::string_view number = spec.substr(colon + 1);
+  int portrait = 0;
+  const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), portrait);
+  if (ec != std::errc() || end != number.data() + number.size() || number.empty() || portrait < 0) {
+    p.Fail("the portrait of \"" + std::string(spec) + "\" must be a number of 0 or more");
+  }
+  return {std::string(spec.substr(0, colon)), portrait};
+}
+
+void ParseStart(const LineParser& p, std::string_view rest, Command& c) {
+  if (p.Size() == 0) p.Fail("usage: start single NAME PORTRAIT | start hotseat war|cycle|team ...");
+  const std::string_view mode = p.Arg(0);
+  if (mode == "single") {
+    // The name may hold spaces: it is everything between "single" and the portrait.
+    if (p.Size() < 3) p.Fail("usage: start single NAME PORTRAIT");
+    c.op = Op::StartSingle;
+    c.portrait = static_cast<int>(p.Int(p.Size() - 1, 0, 1000, "PORTRAIT"));
+    rest = Trim(rest.substr(rest.find("single") + 6));
+    rest = Trim(rest.substr(0, rest.find_last_of(" \t")));
+    c.name = std::string(rest);
+    return;
+  }
+  if (mode != "hotseat")
+    p.Fail("start what? \"single\" or \"hotseat\", not \"" + std::string(mode) + "\"");
+  if (p.Size() < 2) p.Fail("usage: start hotseat war|cycle|team NAME:PORTRAIT NAME:PORTRAIT [...]");
+  c.op = Op::StartHotseat;
+  const std::string_view battle = p.Arg(1);
+  if (battle == "war") {
+    c.battle = 0;
+  } else if (battle == "cycle") {
+    c.battle = 1;
+  } else if (battle == "team") {
+    c.battle = 2;
+  } else {
+    p.Fail("battle type must be war, cycle or team, not \"" + std::string(battle) + "\"");
+  }
+  for (size_t i = 2; i < p.Size(); ++i) c.seats.push_back(ParseSeat(p, p.Arg(i)));
+  if (c.seats.size() < 2 || c.seats.size() > 4) p.Fail("a hot-seat match has 2 to 4 seats");
+  if (c.battle == 2 && c.seats.size() != 4) p.Fail("a team battle has 4 seats");
+}
+
+}  // namespace
+
+bool IsSettableField(std::string_view field) {
+  for (std::string_view f : kFields) {
+    if (f == field) return true;
+  }
+  return false;
+}
+
+std::optional<Command> ParseLine(std::string_view raw, int lineNumber) {
+  std::string_view line = Trim(raw);
+  if (line.empty() || line.front() == '#') return std::nullopt;
+  const size_t verbEnd = std::min(line.find_first_of(" \t"), line.size());
+  const std::string_view verb = line.substr(0, verbEnd);
+  Command c;
+  c.line = lineNumber;
+  if (verb == "type") {
+    // The text is the rest of the line after one separating space, comments included.
+    const std::string_view text = raw.substr(raw.find("type") + 4);
+    c.op = Op::Type;
+    c.text = std::string(text.empty() ? text : text.substr(1));
+    while (!c.text.empty() && (c.text.back() == '\r' || c.text.back() == '\n')) c.text.pop_back();
+    if (c.text.empty()) throw ScriptError(lineNumber, "usage: type TEXT");
+    return c;
+  }
+  const std::string_view rest = Trim(StripComment(line.substr(verbEnd)));
+  const LineParser p(verb, Split(rest), lineNumber);
+  if (verb == "wait") {
+    p.Count(1, "wait MS");
+    c.op = Op::Wait;
+    c.ms = static_cast<uint64_t>(p.Int(0, 0, 86'400'000, "MS"));
+  } else if (verb == "move" || verb == "click" || verb == "rclick" || verb == "down" ||
+             verb == "up") {
+    c.op = verb == "move"     ? Op::Move
+           : verb == "click"  ? Op::Click
+           : verb == "rclick" ? Op::RClick
+           : verb == "down"   ? Op::Down
+                              : Op::Up;
+    p.Point(c, (std::string(verb) + " X Y").c_str());
+  } else if (verb == "wheel") {
+    p.Count(1, "wheel N");
+    c.op = Op::Wheel;
+    c.notches = static_cast<int>(p.Int(0, -100, 100, "N"));
+  } else if (verb == "key") {
+    p.Count(1, "key NAME (an SDL key name, optionally after Alt+, Ctrl+ or Shift+)");
+    c.op = Op::Key;
+    ParseKey(p, p.Arg(0), c);
+  } else if (verb == "shot" || verb == "dump") {
+    // The file name is the rest of the line, so it may hold spaces.
+    if (rest.empty()) p.Fail("usage: " + std::string(verb) + " FILE");
+    c.op = verb == "shot" ? Op::Shot : Op::Dump;
+    c.text = std::string(rest);
+    if (c.op == Op::Shot && c.text == "-") p.Fail("shot needs a file name");
+  } else if (verb == "start") {
+    ParseStart(p, rest, c);
+  } else if (verb == "deal") {
+    p.Count(3, "deal SEAT SLOT CARDID");
+    c.op = Op::Deal;
+    c.seat = static_cast<int>(p.Int(0, 0, 3, "SEAT"));
+    c.slot = static_cast<int>(p.Int(1, 0, 5, "SLOT"));
+    c.card = static_cast<int>(p.Int(2, 0, 65, "CARDID"));
+  } else if (verb == "set") {
+    p.Count(3, "set SEAT FIELD VALUE");
+    c.op = Op::Set;
+    c.seat = static_cast<int>(p.Int(0, 0, 3, "SEAT"));
+    c.field = std::string(p.Arg(1));
+    if (!IsSettableField(c.field)) {
+      p.Fail("unknown field \"" + c.field +
+             "\" (wall, castle, mana, stone, gold, mana_prod, stone_prod, gold_prod)");
+    }
+    c.value = static_cast<int>(p.Int(2, -1'000'000, 1'000'000, "VALUE"));
+  } else if (verb == "quit") {
+    p.Count(0, "quit");
+    c.op = Op::Quit;
+  } else {
+    p.Fail("unknown command \"" + std::string(verb) + "\"");
+  }
+  return c;
+}
+
+}  // namespace vlm::script

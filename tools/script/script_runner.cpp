@@ -1,0 +1,244 @@
+#include "tools/script/script_runner.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include "shell/platform/display.h"
+
+namespace vlm::script {
+
+std::optional<std::string> StreamLines::Next() {
+  std::string line;
+  if (!std::getline(in_, line)) return std::nullopt;
+  return line;
+}
+
+std::optional<std::string> VectorLines::Next() {
+  if (next_ >= lines_.size()) return std::nullopt;
+  return lines_[next_++];
+}
+
+void CheckScript(const std::vector<std::string>& lines) {
+  for (size_t i = 0; i < lines.size(); ++i) ParseLine(lines[i], static_cast<int>(i) + 1);
+}
+
+ScriptEvents::ScriptEvents(ManualClock& clock, Display& display, LineSource& lines,
+                           std::string baseDir, std::ostream& out)
+    : clock_(clock), display_(display), lines_(lines), baseDir_(std::move(baseDir)), out_(out) {}
+
+std::optional<SDL_Event> ScriptEvents::Wait(uint64_t deadlineMs) {
+  for (;;) {
+    if (!pending_.empty()) {
+      const SDL_Event event = Stamp(pending_.front());
+      pending_.pop_front();
+      // The pointer is where the last mouse event put it, for the game's hover tests.
+      if (event.type == SDL_MOUSEMOTION) display_.SetScriptedMouse(event.motion.x, event.motion.y);
+      return event;
+    }
+    if (waitUntil_) {
+      if (deadlineMs <= *waitUntil_) {
+        clock_.AdvanceTo(deadlineMs);
+        return std::nullopt;
+      }
+      clock_.AdvanceTo(*waitUntil_);
+      waitUntil_.reset();
+      continue;
+    }
+    if (finished_) {
+      PushQuit();
+      continue;
+    }
+    std::optional<std::string> line = lines_.Next();
+    ++lineNumber_;
+    if (!line) {
+      finished_ = true;
+      continue;
+    }
+    if (std::optional<Command> command = ParseLine(*line, lineNumber_)) Run(*command);
+  }
+}
+
+SDL_Event ScriptEvents::Stamp(SDL_Event event) const {
+  event.common.timestamp = static_cast<Uint32>(clock_.NowMs());
+  return event;
+}
+
+ScriptHost& ScriptEvents::Host(const Command& command) {
+  if (!host_) throw ScriptError(command.line, "the game is not running");
+  return *host_;
+}
+
+void ScriptEvents::Run(const Command& c) {
+  switch (c.op) {
+    case Op::Wait:
+      if (c.ms > 0) waitUntil_ = clock_.NowMs() + c.ms;
+      break;
+    case Op::Move:
+      PushMouseMotion(c.x, c.y);
+      break;
+    case Op::Click:
+      PushMouseMotion(c.x, c.y);
+      PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, c.x, c.y);
+      PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, c.x, c.y);
+      break;
+    case Op::RClick:
+      PushMouseMotion(c.x, c.y);
+      PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, c.x, c.y);
+      PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, c.x, c.y);
+      break;
+    case Op::Down:
+    case Op::Up:
+      // A real mouse cannot press somewhere else without moving there first.
+      if (c.x != mouseX_ || c.y != mouseY_) PushMouseMotion(c.x, c.y);
+      PushButton(c.op == Op::Down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, c.x,
+                 c.y);
+      break;
+    case Op::Wheel:
+      // One event per notch, each of one step.
+      for (int i = 0; i < std::abs(c.notches); ++i) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.y = c.notches > 0 ? 1 : -1;
+        e.wheel.preciseY = static_cast<float>(e.wheel.y);
+        e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+        e.wheel.mouseX = mouseX_;
+        e.wheel.mouseY = mouseY_;
+        pending_.push_back(e);
+      }
+      break;
+    case Op::Key:
+      PushKey(c);
+      break;
+    case Op::Type:
+      PushText(c.text);
+      break;
+    case Op::Shot:
+      Shot(c);
+      break;
+    case Op::Dump:
+      WriteDump(c);
+      break;
+    case Op::StartSingle:
+      Host(c).StartSingle(c.name, c.portrait);
+      break;
+    case Op::StartHotseat:
+      Host(c).StartHotseat(c.battle, c.seats);
+      break;
+    case Op::Deal:
+      Host(c).Deal(c.seat, c.slot, c.card);
+      break;
+    case Op::Set:
+      if (!Host(c).Set(c.seat, c.field, c.value)) {
+        throw ScriptError(c.line, "unknown field \"" + c.field + "\"");
+      }
+      break;
+    case Op::Quit:
+      finished_ = true;
+      break;
+  }
+}
+
+void ScriptEvents::PushMouseMotion(int x, int y) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.windowID = SDL_GetWindowID(display_.Window());
+  e.motion.x = x;
+  e.motion.y = y;
+  e.motion.xrel = x - mouseX_;
+  e.motion.yrel = y - mouseY_;
+  e.motion.state = buttons_;
+  mouseX_ = x;
+  mouseY_ = y;
+  pending_.push_back(e);
+}
+
+void ScriptEvents::PushButton(Uint32 type, Uint8 button, int x, int y) {
+  SDL_Event e{};
+  e.type = type;
+  e.button.windowID = SDL_GetWindowID(display_.Window());
+  e.button.button = button;
+  e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+  e.button.clicks = 1;
+  e.button.x = x;
+  e.button.y = y;
+  if (type == SDL_MOUSEBUTTONDOWN) {
+    buttons_ |= SDL_BUTTON(button);
+  } else {
+    buttons_ &= ~SDL_BUTTON(button);
+  }
+  pending_.push_back(e);
+}
+
+void ScriptEvents::PushKey(const Command& c) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.windowID = SDL_GetWindowID(display_.Window());
+  e.key.state = SDL_PRESSED;
+  e.key.keysym.sym = c.key;
+  e.key.keysym.scancode = SDL_GetScancodeFromKey(c.key);
+  e.key.keysym.mod = c.mod;
+  pending_.push_back(e);
+  e.type = SDL_KEYUP;
+  e.key.state = SDL_RELEASED;
+  pending_.push_back(e);
+}
+
+void ScriptEvents::PushText(const std::string& text) {
+  // One SDL_TEXTINPUT per character, as typing would give them.
+  for (size_t i = 0; i < text.size();) {
+    const unsigned char lead = static_cast<unsigned char>(text[i]);
+    size_t n = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    n = std::min(n, text.size() - i);
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    e.text.windowID = SDL_GetWindowID(display_.Window());
+    text.copy(e.text.text, n, i);
+    pending_.push_back(e);
+    i += n;
+  }
+}
+
+void ScriptEvents::PushQuit() {
+  SDL_Event e{};
+  e.type = SDL_QUIT;
+  pending_.push_back(e);
+}
+
+std::string ScriptEvents::Resolve(const std::string& file) const {
+  if (file.empty() || file.front() == '/' || baseDir_.empty()) return file;
+  return baseDir_ + "/" + file;
+}
+
+void ScriptEvents::WriteDump(const Command& c) {
+  const std::string json = Host(c).DumpState();
+  if (c.text == "-") {
+    out_ << json << '\n' << std::flush;
+    return;
+  }
+  // Written beside the target and renamed, so a reader never sees half a dump.
+  const std::string path = Resolve(c.text);
+  const std::string tmp = path + ".tmp";
+  {
+    std::ofstream file(tmp, std::ios::binary | std::ios::trunc);
+    file << json << '\n';
+    file.close();
+    if (!file) {
+      std::remove(tmp.c_str());
+      throw ScriptError(c.line, "cannot write " + path);
+    }
+  }
+  if (std::rename(tmp.c_str(), path.c_str()) != 0) {
+    std::remove(tmp.c_str());
+    throw ScriptError(c.line, "cannot write " + path);
+  }
+}
+
+void ScriptEvents::Shot(const Command& c) {
+  std::string error;
+  const std::string path = Resolve(c.text);
+  if (!display_.SaveFramePng(path, &error)) {
+    throw ScriptError(c.line, "cannot write " + path + ": " + error);
+  }
+}
+
+}  // namespace vlm::script
