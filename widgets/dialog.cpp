@@ -18,7 +18,15 @@ void Dialog::Add(Widget& widget) {
   widgets_.push_back(&widget);
 }
 
+void Dialog::SetPopup(Widget* widget) {
+  if (popup_ == widget) return;
+  Widget* old = popup_;
+  popup_ = widget;
+  if (old) old->PopupClosed();
+}
+
 void Dialog::OnShow() {
+  SetPopup(nullptr);
   captured_ = nullptr;
   hovered_ = nullptr;
   heldMods_ = 0;
@@ -57,6 +65,12 @@ void Dialog::Draw(SDL_Surface* surface) {
     const SDL_Rect area{place_.x + w->Rect().x, place_.y + w->Rect().y, w->Rect().w, w->Rect().h};
     paint::ClipScope widgetClip(surface, area);
     w->Draw(surface, {area.x, area.y});
+  }
+  if (popup_) {
+    const SDL_Rect p = popup_->PopupRect();
+    const SDL_Rect area{place_.x + p.x, place_.y + p.y, p.w, p.h};
+    paint::ClipScope popupClip(surface, area);
+    popup_->DrawPopup(surface, {area.x, area.y});
   }
 }
 
@@ -117,6 +131,26 @@ void Dialog::Mouse(const SDL_Event& event) {
     return in;
   };
 
+  if (popup_) {
+    const SDL_Rect p = popup_->PopupRect();
+    const bool inside = dx >= p.x && dy >= p.y && dx < p.x + p.w && dy < p.y + p.h;
+    MouseInput in;
+    in.x = dx - p.x;
+    in.y = dy - p.y;
+    in.mod = Modifiers();
+    if (motion) {
+      if (inside) popup_->PopupMove(in);
+      return;
+    }
+    if (event.type != SDL_MOUSEBUTTONDOWN) return;
+    if (inside) {
+      popup_->PopupPress(in);
+      return;
+    }
+    Widget* owner = popup_;
+    SetPopup(nullptr);
+    if (under == owner) return;  // a press on the closed box only closes its list
+  }
   if (motion) {
     if (hovered_ && hovered_ != under && hovered_ != captured_) hovered_->MouseLeave();
     hovered_ = under;

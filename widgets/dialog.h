@@ -38,6 +38,10 @@ class Dialog : public Overlay {
   void SetFocus(Widget* widget);
   Widget* FocusedWidget() const { return focus_; }
 
+  // Opens `widget`'s pop-up (null closes the open one, which is told by PopupClosed).
+  void SetPopup(Widget* widget);
+  Widget* Popup() const { return popup_; }
+
   // The widget whose area holds the dialog point (x, y), topmost first; null for none.
   Widget* WidgetAt(int x, int y) const;
 
@@ -64,6 +68,7 @@ class Dialog : public Overlay {
   Widget* focus_ = nullptr;
   Widget* captured_ = nullptr;  // the widget a button went down on
   Widget* hovered_ = nullptr;
+  Widget* popup_ = nullptr;
   uint16_t heldMods_ = 0;  // modifiers seen in key events (scripts send no real keys)
 };
 

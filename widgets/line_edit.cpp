@@ -134,7 +134,7 @@ bool LineEdit::KeyDown(SDL_Keycode key, uint16_t mod) {
   }
   const auto from = std::min(caret_, anchor_);
   const std::string selected = text_.substr(from, std::max(caret_, anchor_) - from);
-  if ((key == SDLK_c || key == SDLK_x) && hasSelection) {
+  if ((key == SDLK_c || key == SDLK_x) && hasSelection && !mask_) {
     SDL_SetClipboardText(selected.c_str());
     if (key == SDLK_x) EraseSelection();
     return true;
@@ -164,9 +164,18 @@ void LineEdit::Tick(uint64_t nowMs) {
   }
 }
 
+std::string LineEdit::Shown() const {
+  return mask_ ? std::string(Utf8Length(text_), mask_) : text_;
+}
+
+std::size_t LineEdit::ShownByte(std::size_t byte) const {
+  return mask_ ? CharIndex(text_, byte) : byte;
+}
+
 int LineEdit::XOfByte(std::size_t byte) const {
+  const std::string shown = Shown();
   return kPadding - scroll_ +
-         TextWidth(std::string_view(text_).substr(0, byte), style::kDialogText);
+         TextWidth(std::string_view(shown).substr(0, ShownByte(byte)), style::kDialogText);
 }
 
 std::size_t LineEdit::ByteAtX(int x) const {
@@ -222,9 +231,11 @@ void LineEdit::Draw(SDL_Surface* surface, SDL_Point origin) {
     const int x1 = r.x + XOfByte(to);
     paint::Fill(surface, {x0, r.y + 3, x1 - x0, r.h - 6}, style::kSelection);
   }
-  DrawText(surface, r.x + XOfByte(0), textY, text_, style::kInk, style::kDialogText);
+  const std::string shown = Shown();
+  DrawText(surface, r.x + XOfByte(0), textY, shown, style::kInk, style::kDialogText);
   if (from != to && Focused()) {
-    DrawText(surface, r.x + XOfByte(from), textY, std::string_view(text_).substr(from, to - from),
+    DrawText(surface, r.x + XOfByte(from), textY,
+             std::string_view(shown).substr(ShownByte(from), ShownByte(to) - ShownByte(from)),
              style::kText, style::kDialogText);
   }
   if (Focused() && caretOn_) {

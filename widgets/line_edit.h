@@ -23,6 +23,8 @@ class LineEdit : public Widget {
   std::size_t SelectionStart() const;
   std::size_t SelectionLength() const;
   void SelectAll();
+  // Shows every character as `mask` (a password field); 0 shows the text.
+  void SetPasswordChar(char mask) { mask_ = mask; }
 
   void Draw(SDL_Surface* surface, SDL_Point origin) override;
   void MouseDown(const MouseInput& in) override;
@@ -41,8 +43,13 @@ class LineEdit : public Widget {
   std::size_t ByteAtX(int x) const;
   int XOfByte(std::size_t byte) const;
 
+  // The text as drawn: itself, or one mask character per character.
+  std::string Shown() const;
+  std::size_t ShownByte(std::size_t byte) const;
+
   std::string text_;
   std::size_t maxLength_;
+  char mask_ = 0;
   std::size_t caret_ = 0;
   std::size_t anchor_ = 0;
   int scroll_ = 0;  // pixels of text scrolled out at the left

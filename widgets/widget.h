@@ -64,6 +64,16 @@ class Widget {
   virtual void FocusChanged(bool /*focused*/) {}
   virtual void Tick(uint64_t /*nowMs*/) {}
 
+  // A pop-up part outside the widget's area (an open drop-down list), in dialog pixels. While
+  // the dialog has it as its pop-up, it is drawn over everything and takes the next press; a
+  // press elsewhere closes it.
+  virtual SDL_Rect PopupRect() const { return {0, 0, 0, 0}; }
+  virtual void DrawPopup(SDL_Surface* /*surface*/, SDL_Point /*origin*/) {}
+  // A press inside the pop-up, in the pop-up's pixels.
+  virtual void PopupPress(const MouseInput& /*in*/) {}
+  virtual void PopupMove(const MouseInput& /*in*/) {}
+  virtual void PopupClosed() {}
+
   Dialog* Owner() const { return owner_; }
 
  private:

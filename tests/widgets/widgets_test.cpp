@@ -4,8 +4,10 @@
 #include "tests/widgets/test_dialog.h"
 #include "widgets/arrow_pair.h"
 #include "widgets/check_box.h"
+#include "widgets/drop_down.h"
 #include "widgets/line_edit.h"
 #include "widgets/list_box.h"
+#include "widgets/list_view.h"
 #include "widgets/push_button.h"
 
 namespace vlm {
@@ -256,6 +258,45 @@ TEST(ArrowPair, LeftHalfStepsDownRightHalfUp) {
   Click(dialog, 100 + 64 + 10, 50 + 165);
   Click(dialog, 100 + 64 + 100, 50 + 165);
   EXPECT_THAT(steps, ::testing::ElementsAre(-1, 1));
+}
+
+TEST(DropDown, PressOpensTheListAndAnItemChoosesAndCloses) {
+  TestDialog dialog;
+  DropDown players({20, 40, 60, 21});
+  dialog.Add(players);
+  players.SetItems({"2", "3", "4"});
+  players.SetItemIndex(0);
+  int changes = 0;
+  players.OnChange([&] { ++changes; });
+  Click(dialog, 130, 100);  // the box (dialog 30, 50)
+  ASSERT_TRUE(players.Open());
+  // Items lie under the box: item 2 at dialog y 61 + 1 + 2 * 15.
+  Click(dialog, 130, 50 + 61 + 1 + 2 * 15 + 5);
+  EXPECT_FALSE(players.Open());
+  EXPECT_EQ(players.Text(), "4");
+  EXPECT_EQ(changes, 1);
+  Click(dialog, 130, 100);
+  Click(dialog, 300, 270);  // a press elsewhere only closes the list
+  EXPECT_FALSE(players.Open());
+  EXPECT_EQ(players.Text(), "4");
+  EXPECT_EQ(changes, 1);
+}
+
+TEST(ListView, PressSelectsAWholeRowAndBelowTheRowsNone) {
+  TestDialog dialog;
+  ListView sessions({10, 10, 200, 120}, {{"Players", 51}, {"Session name", 100}});
+  dialog.Add(sessions);
+  sessions.AddRow({"1/2", "Castle"});
+  sessions.AddRow({"2/2", "Keep"});
+  const int firstRowY = 50 + 10 + 1 + ListView::kHeaderHeight;
+  Click(dialog, 200, firstRowY + ListView::kRowHeight + 3);
+  EXPECT_EQ(sessions.Selected(), 1);
+  EXPECT_EQ(sessions.Current(), 1);
+  Click(dialog, 200, firstRowY - 5);  // the header selects nothing new
+  EXPECT_EQ(sessions.Selected(), 1);
+  Click(dialog, 200, firstRowY + 5 * ListView::kRowHeight);
+  EXPECT_EQ(sessions.Selected(), -1);
+  EXPECT_EQ(sessions.Current(), 1);
 }
 
 TEST(DialogTimer, RunsOnlyWhileStartedAndOncePerLateTick) {
