@@ -18,10 +18,10 @@ enum class Encoding { Png, Jpeg };
 
 struct ArtItem {
   std::string name;
-  SurfacePtr picture;          // 24- or 32-bit surface; patterns laid out left to right, top to bottom
-  int pattern_width = 0;       // 0: the whole picture is one pattern
+  SurfacePtr picture;     // 24- or 32-bit surface; patterns laid out left to right, top to bottom
+  int pattern_width = 0;  // 0: the whole picture is one pattern
   int pattern_height = 0;
-  bool transparent = false;    // pixels of `key` are not drawn
+  bool transparent = false;  // pixels of `key` are not drawn
   SDL_Color key{255, 0, 255, 255};
   Encoding encoding = Encoding::Png;
 };
