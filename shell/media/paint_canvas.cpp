@@ -207,19 +207,20 @@ void Canvas::Blit(const Canvas& src, int x, int y) {
 }
 
 SDL_Surface* Canvas::ToSurface(SDL_Color key) const {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGB888);
+  const Uint32 format = transparent_ ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, format);
   if (!s) return nullptr;
   for (int y = 0; y < height_; ++y) {
     auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
     for (int x = 0; x < width_; ++x) {
       const int i = Index(x, y);
       if (transparent_ && coverage_[i] < 0.5f) {
-        row[x] = SDL_MapRGB(s->format, key.r, key.g, key.b);
+        row[x] = SDL_MapRGBA(s->format, key.r, key.g, key.b, 0);
         continue;
       }
       std::uint8_t r = Channel(pixels_[i].r), g = Channel(pixels_[i].g), b = Channel(pixels_[i].b);
       if (r == key.r && g == key.g && b == key.b) g = std::uint8_t(g == 0 ? 8 : g - 8);
-      row[x] = SDL_MapRGB(s->format, r, g, b);
+      row[x] = SDL_MapRGBA(s->format, r, g, b, 255);
     }
   }
   return s;

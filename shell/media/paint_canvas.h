@@ -125,8 +125,9 @@ class Canvas {
   // Copies `src` onto this canvas at (x, y), blending by the source's coverage.
   void Blit(const Canvas& src, int x, int y);
 
-  // A new 32-bit surface (SDL_PIXELFORMAT_RGB888). On a transparent canvas, pixels covered less
-  // than half become `key` exactly, and no painted pixel is left equal to the key.
+  // A new 32-bit surface: SDL_PIXELFORMAT_RGB888 for an opaque canvas; SDL_PIXELFORMAT_ARGB8888
+  // for a transparent one, where pixels covered less than half become `key` exactly with alpha
+  // 0 and every other pixel is opaque. No painted pixel is left equal to the key.
   SDL_Surface* ToSurface(SDL_Color key = {255, 0, 255, 255}) const;
 
  private:

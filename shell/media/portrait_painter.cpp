@@ -319,9 +319,9 @@ void PaintGarment(Figure& f, const PortraitLook& look) {
       f.Line({0, 1.4f}, {0, 1.9f}, 0.03f, Light(look.emblem_colour, -0.5f));
       break;
     case Emblem::Orb:
-      f.Glow(-1.15f, 3.0f, 1.0f, look.emblem_colour, 0.8f);
-      f.LitEllipse(-1.15f, 3.0f, 0.42f, 0.42f, look.emblem_colour, 0.9f);
-      f.Ellipse(-1.28f, 2.85f, 0.1f, 0.08f, kWhite, 0.9f);
+      f.Glow(-1.15f, 2.5f, 1.0f, look.emblem_colour, 0.8f);
+      f.LitEllipse(-1.15f, 2.5f, 0.42f, 0.42f, look.emblem_colour, 0.9f);
+      f.Ellipse(-1.28f, 2.35f, 0.1f, 0.08f, kWhite, 0.9f);
       break;
     case Emblem::Skull:
       f.Line({-0.4f, 1.25f}, {0, 2.2f}, 0.035f, {180, 170, 150}, 0.8f);

@@ -1,0 +1,45 @@
+#include "tools/mkmedia/art_canvas.h"
+
+#include <stdexcept>
+
+namespace vlm::art {
+
+ArtItem ItemFromCanvas(std::string name, const paint::Canvas& canvas, bool transparent,
+                       int pattern_width, int pattern_height) {
+  ArtItem item;
+  item.name = std::move(name);
+  item.picture.reset(canvas.ToSurface(item.key));
+  if (!item.picture) throw std::runtime_error("Cannot create the picture of " + item.name);
+  item.pattern_width = pattern_width;
+  item.pattern_height = pattern_height;
+  item.transparent = transparent;
+  return item;
+}
+
+int Letter(paint::Canvas& canvas, const std::string& text, const TextStyle& style, int x, int y,
+           Align align) {
+  SurfacePtr s = RenderText(text, style);
+  if (!s) return 0;
+  SurfacePtr argb(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  if (!argb) throw std::runtime_error("Cannot convert lettering: " + text);
+  if (align == Align::Centre) x -= argb->w / 2;
+  if (align == Align::Right) x -= argb->w;
+  for (int yy = 0; yy < argb->h; ++yy) {
+    const auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + yy * argb->pitch);
+    for (int xx = 0; xx < argb->w; ++xx) {
+      Uint8 r, g, b, a;
+      SDL_GetRGBA(row[xx], argb->format, &r, &g, &b, &a);
+      if (a) canvas.Set(x + xx, y + yy, {float(r), float(g), float(b)}, float(a) / 255.0f);
+    }
+  }
+  return argb->w;
+}
+
+int FitSize(const std::string& text, TextStyle style, int width, int min_size) {
+  for (; style.size > min_size; --style.size)
+    if (TextWidth(text, style) <= width) return style.size;
+  return min_size;
+}
+
+}  // namespace vlm::art

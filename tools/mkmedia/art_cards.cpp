@@ -1,0 +1,557 @@
+#include "tools/mkmedia/art_cards.h"
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "rules/catalogue.h"
+#include "tools/mkmedia/art_board.h"
+#include "tools/mkmedia/art_canvas.h"
+#include "tools/mkmedia/art_icons.h"
+
+namespace vlm::art {
+
+namespace pal = palette;
+using paint::Box;
+using paint::Canvas;
+using paint::Fbm;
+using paint::Hash01;
+using paint::Light;
+using paint::Mix;
+using paint::Pt;
+using paint::Rgb;
+
+namespace {
+
+// How an illustration varies within its kind.
+enum class Motif { Plain, Claws, Arrows, Bolt, Fire };
+
+struct CardArt {
+  CardKind kind;
+  Motif motif;
+  // Production cards show what they raise: up to three icons.
+  std::vector<Icon> icons;
+  const char* text;
+};
+
+using K = CardKind;
+using M = Motif;
+using I = Icon;
+
+// One row per CardId. "Attack N" hits the wall first and the castle with the rest.
+const CardArt kCards[CatalogueSize] = {
+    {K::Production, M::Plain, {I::Quarry}, "Quarry +1."},                                 // 0
+    {K::Castle, M::Plain, {}, "Castle +5. Wall +7."},                                     // 1
+    {K::Attack, M::Claws, {}, "Enemy castle -6."},                                        // 2
+    {K::Wall, M::Plain, {}, "Wall +14."},                                                 // 3
+    {K::Magic, M::Bolt, {}, "Enemy wall -1. Enemy castle -2."},                           // 4
+    {K::Theft, M::Plain, {}, "Steal half of the enemy's gold."},                          // 5
+    {K::Attack, M::Claws, {}, "Attack 3. Enemy quarry -1."},                              // 6
+    {K::Attack, M::Claws, {}, "Attack 9. Enemy loses 2 mana."},                           // 7
+    {K::Magic, M::Plain, {}, "All enemy walls -5."},                                      // 8
+    {K::Attack, M::Claws, {}, "Attack 3. Enemy gold mine -1."},                           // 9
+    {K::Attack, M::Plain, {}, "Attack 6."},                                               // 10
+    {K::Attack, M::Plain, {}, "Attack 4. Enemy loses 5 gold."},                           // 11
+    {K::Attack, M::Plain, {}, "Attack 5. Play again."},                                   // 12
+    {K::Attack, M::Arrows, {}, "Attack 3."},                                              // 13
+    {K::Attack, M::Arrows, {}, "Attack 4. The enemy misses a turn."},                     // 14
+    {K::Attack, M::Claws, {}, "Enemy wall -3. Your wall +2."},                            // 15
+    {K::Attack, M::Claws, {}, "Attack 2. Play again."},                                   // 16
+    {K::Wall, M::Plain, {}, "Wall +6."},                                                  // 17
+    {K::Castle, M::Plain, {}, "Castle +8. Temple +1."},                                   // 18
+    {K::Production, M::Plain, {I::Quarry, I::GoldMine}, "Quarry +1. Gold mine +1."},      // 19
+    {K::Attack, M::Claws, {}, "Attack 5. Enemy temple -1."},                              // 20
+    {K::Attack, M::Claws, {}, "You take 3 damage. Attack 4."},                            // 21
+    {K::Castle, M::Plain, {}, "Castle +4."},                                              // 22
+    {K::Theft, M::Plain, {}, "Enemy gold mine -1."},                                      // 23
+    {K::Production, M::Plain, {I::Temple}, "Temple +2."},                                 // 24
+    {K::Production, M::Plain, {I::GoldMine}, "Gold mine +1."},                            // 25
+    {K::Attack, M::Claws, {}, "Enemy wall -4."},                                          // 26
+    {K::Attack, M::Claws, {}, "Attack 8, or 5 if luck fails."},                           // 27
+    {K::Theft, M::Plain, {}, "Take half of the enemy's wall for yours."},                 // 28
+    {K::Magic, M::Plain, {}, "Gold +20 if luck smiles."},                                 // 29
+    {K::Attack, M::Claws, {}, "Attack 6. Mana +5."},                                      // 30
+    {K::Castle, M::Plain, {}, "Castle +4. Temple +1."},                                   // 31
+    {K::Magic, M::Bolt, {}, "Attack twice your temple."},                                 // 32
+    {K::Magic, M::Plain, {}, "Enemy temple -1. All enemies lose 3 mana."},                // 33
+    {K::Magic, M::Plain, {}, "All walls and castles -3, yours too."},                     // 34
+    {K::Production, M::Plain, {I::Temple, I::Mana}, "Temple +1. Mana +4."},               // 35
+    {K::Production, M::Plain, {I::Mana, I::Stone, I::Gold}, "Mana, stone and gold +5."},  // 36
+    {K::Production, M::Plain, {I::Gold}, "Gold +5."},                                     // 37
+    {K::Attack, M::Arrows, {}, "Three volleys of 2, or 1 each; luck may spoil all."},     // 38
+    {K::Attack, M::Arrows, {}, "Two shots of 4, or 3 each; luck may spoil both."},        // 39
+    {K::Production, M::Plain, {I::GoldMine}, "Gold mine +2."},                            // 40
+    {K::Castle, M::Plain, {}, "Castle +3."},                                              // 41
+    {K::Production, M::Plain, {I::Quarry}, "Quarry +2."},                                 // 42
+    {K::Attack, M::Claws, {}, "Attack 10."},                                              // 43
+    {K::Magic, M::Fire, {}, "Attack 7."},                                                 // 44
+    {K::Attack, M::Claws, {}, "Attack 8. May hit you for 5."},                            // 45
+    {K::Wall, M::Plain, {}, "Wall +6. Castle +3."},                                       // 46
+    {K::Castle, M::Plain, {}, "Castle +2."},                                              // 47
+    {K::Production, M::Plain, {I::Gold}, "Gold +4. Play again."},                         // 48
+    {K::Wall, M::Plain, {}, "Wall +5."},                                                  // 49
+    {K::Attack, M::Claws, {}, "Castle +1. Enemy castle -2."},                             // 50
+    {K::Theft, M::Plain, {}, "All enemies lose 3 stone."},                                // 51
+    {K::Attack, M::Fire, {}, "Per player: attack 3 on all enemies, 1 on you."},           // 52
+    {K::Wall, M::Plain, {}, "Wall +4. Castle +2."},                                       // 53
+    {K::Magic, M::Fire, {}, "Attack 4. Enemy quarry -1."},                                // 54
+    {K::Production, M::Plain, {I::GoldMine}, "Gold mine +1."},                            // 55
+    {K::Attack, M::Fire, {}, "Attack 18. Enemy loses 10 gold."},                          // 56
+    {K::Attack, M::Claws, {}, "Wall +8. Attack 5."},                                      // 57
+    {K::Attack, M::Claws, {}, "Attack 2. Stone +3."},                                     // 58
+    {K::Magic, M::Fire, {}, "Castle +5. Enemy castle -5."},                               // 59
+    {K::Magic, M::Fire, {}, "You take 2 damage. Enemy quarry -1."},                       // 60
+    {K::Theft, M::Plain, {}, "All enemies lose 2 gold."},                                 // 61
+    {K::Theft, M::Plain, {}, "Enemy gold mine -1."},                                      // 62
+    {K::Magic, M::Plain, {}, "You take 5 damage. Cannot be discarded."},                  // 63
+    {K::Attack, M::Claws, {}, "Attack 6. Quarry +1."},                                    // 64
+    {K::Attack, M::Plain, {}, "Attack 7. Enemy temple -1."},                              // 65
+};
+
+constexpr float kW = kCardWidth;
+constexpr Box kArt{4, 25, kW - 4, 74};  // the illustration's window
+
+Rgb KindColour(CardKind kind) {
+  switch (kind) {
+    case CardKind::Attack:
+      return {164, 44, 34};
+    case CardKind::Wall:
+      return {128, 112, 92};
+    case CardKind::Castle:
+      return {60, 86, 170};
+    case CardKind::Production:
+      return {60, 128, 56};
+    case CardKind::Theft:
+      return {104, 56, 128};
+    case CardKind::Magic:
+      return {36, 128, 150};
+  }
+  return {};
+}
+
+// ---- Illustrations ------------------------------------------------------------------------
+
+void Sky(Canvas& c, Rgb top, Rgb bottom, std::uint32_t seed) {
+  c.Wash(
+      kArt,
+      [&](float x, float y) {
+        const float t = (y - kArt.y0) / (kArt.y1 - kArt.y0);
+        const float cloud = Fbm(x * 0.06f, y * 0.12f, seed, 4) - 0.5f;
+        return Light(Mix(top, bottom, t), cloud * 0.35f);
+      },
+      [](float, float) { return 1.0f; });
+}
+
+void Glow(Canvas& c, float cx, float cy, float r, Rgb colour, float strength) {
+  c.Wash(
+      {cx - r, cy - r, cx + r, cy + r}, [&](float, float) { return colour; },
+      [&](float x, float y) {
+        const float d = std::hypot(x - cx, y - cy) / r;
+        return d >= 1 ? 0.0f : strength * (1 - d) * (1 - d);
+      });
+}
+
+void Blade(Canvas& c, Pt hilt, Pt tip) {
+  const float dx = tip.x - hilt.x, dy = tip.y - hilt.y;
+  const float len = std::hypot(dx, dy);
+  const float nx = -dy / len, ny = dx / len;
+  const std::vector<Pt> blade{{hilt.x + nx * 2.6f, hilt.y + ny * 2.6f},
+                              {tip.x - dx * 0.1f + nx * 2.2f, tip.y - dy * 0.1f + ny * 2.2f},
+                              tip,
+                              {tip.x - dx * 0.1f - nx * 2.2f, tip.y - dy * 0.1f - ny * 2.2f},
+                              {hilt.x - nx * 2.6f, hilt.y - ny * 2.6f}};
+  c.Fill(
+      paint::BoundsOf(blade), [&](float x, float y) { return paint::InPolygon(x, y, blade); },
+      [&](float x, float y) {
+        const float side = (x - hilt.x) * nx + (y - hilt.y) * ny;
+        return side > 0 ? Rgb{236, 240, 248} : Rgb{150, 156, 170};
+      });
+  c.Line({hilt.x + nx * 7, hilt.y + ny * 7}, {hilt.x - nx * 7, hilt.y - ny * 7}, 3,
+         Col(pal::kGold));
+  c.Line(hilt, {hilt.x - dx * 0.22f, hilt.y - dy * 0.22f}, 3.2f, Col(pal::kWood));
+  c.Ellipse(hilt.x - dx * 0.25f, hilt.y - dy * 0.25f, 2.4f, 2.4f, Col(pal::kGoldLight));
+}
+
+void AttackArt(Canvas& c, Motif motif, std::uint32_t seed) {
+  Sky(c, {120, 30, 24}, {240, 130, 50}, seed);
+  const float cx = (kArt.x0 + kArt.x1) / 2, cy = (kArt.y0 + kArt.y1) / 2;
+  Glow(c, cx, cy, 30, {255, 210, 120}, 0.6f);
+  if (motif == Motif::Claws) {
+    // Three raking claw marks torn across the picture.
+    for (int i = 0; i < 3; ++i) {
+      const float off = float(i - 1) * 11;
+      const std::vector<Pt> slash{{cx - 22 + off, cy - 20},
+                                  {cx - 18 + off, cy - 21},
+                                  {cx + 14 + off, cy + 20},
+                                  {cx + 9 + off, cy + 18}};
+      c.Polygon({{slash[0].x + 1.5f, slash[0].y + 1.5f},
+                 {slash[1].x + 1.5f, slash[1].y + 1.5f},
+                 {slash[2].x + 1.5f, slash[2].y + 1.5f},
+                 {slash[3].x + 1.5f, slash[3].y + 1.5f}},
+                {60, 8, 8}, 0.8f);
+      c.Polygon(slash, {250, 236, 200});
+      c.Polygon({slash[0], {slash[0].x + 2, slash[0].y}, {slash[3].x + 2, slash[3].y}, slash[3]},
+                {200, 30, 20});
+    }
+  } else if (motif == Motif::Arrows) {
+    for (int i = 0; i < 3; ++i) {
+      const float y = cy - 12 + 12 * float(i), x = cx - 28 + 6 * float(i);
+      c.Line({x, y + 8}, {x + 48, y - 6}, 1.6f, Col(pal::kWood));
+      c.Polygon({{x + 52, y - 7}, {x + 44, y - 8}, {x + 46, y - 2}}, {220, 224, 232});
+      c.Polygon({{x - 2, y + 9}, {x + 6, y + 3}, {x + 4, y + 9}}, {230, 230, 220});
+    }
+  } else if (motif == Motif::Fire) {
+    // A roaring fireball.
+    Glow(c, cx, cy, 26, {255, 120, 20}, 0.9f);
+    for (int i = 0; i < 7; ++i) {
+      const float a = float(i) * 0.9f + 2.4f;
+      c.Ellipse(cx + 12 * std::cos(a), cy + 8 * std::sin(a) - 3, 7, 5, {255, 150, 40}, 0.7f);
+    }
+    c.Ellipse(cx, cy, 11, 10, {255, 200, 80});
+    c.Ellipse(cx - 3, cy - 3, 6, 5, {255, 246, 200});
+  } else {
+    Blade(c, {cx - 15, cy + 16}, {cx + 22, cy - 20});
+    Blade(c, {cx + 15, cy + 16}, {cx - 22, cy - 20});
+  }
+  // Sparks.
+  for (int i = 0; i < 10; ++i) {
+    const float x = kArt.x0 + (kArt.x1 - kArt.x0) * Hash01(i, 1, seed);
+    const float y = kArt.y0 + (kArt.y1 - kArt.y0) * Hash01(i, 2, seed);
+    c.Ellipse(x, y, 0.9f, 0.9f, {255, 240, 170}, 0.9f);
+  }
+}
+
+void BrickBand(Canvas& c, float top, float bottom, float x0, float x1, bool merlons, Rgb stone) {
+  c.Fill(
+      {x0, top - 6, x1, bottom},
+      [&](float x, float y) {
+        if (y >= top && y <= bottom && x >= x0 && x <= x1) return true;
+        return merlons && y >= top - 6 && y < top && std::fmod(x - x0, 12.0f) < 7;
+      },
+      [&](float x, float y) {
+        const int row = int(std::floor((y - top + 6) / 6));
+        const float xs = x + (row % 2 ? 5.0f : 0.0f);
+        const bool mortar = std::fmod(y - top + 60, 6.0f) < 1 || std::fmod(xs, 10.0f) < 1;
+        const float tone = (Hash01(std::uint32_t(xs / 10), std::uint32_t(row), 7) - 0.5f) * 0.3f;
+        return mortar ? Light(stone, -0.5f)
+                      : Light(stone, tone + 0.15f - 0.3f * (x - x0) / (x1 - x0));
+      });
+}
+
+void WallArt(Canvas& c, std::uint32_t seed) {
+  Sky(c, {70, 110, 170}, {190, 200, 210}, seed);
+  BrickBand(c, 46, kArt.y1, kArt.x0, kArt.x1, true, Col(pal::kStoneLight));
+  c.Rect(int(kArt.x0), int(kArt.y1) - 4, int(kArt.x1 - kArt.x0), 4, Col(pal::kGrass));
+  // An arrow pointing up: the wall grows.
+  const float cx = (kArt.x0 + kArt.x1) / 2;
+  c.Polygon({{cx, 28},
+             {cx + 9, 38},
+             {cx + 4, 38},
+             {cx + 4, 44},
+             {cx - 4, 44},
+             {cx - 4, 38},
+             {cx - 9, 38}},
+            Col(pal::kGoldLight));
+}
+
+void Tower(Canvas& c, float cx, float top, float w, float bottom, Rgb roof) {
+  c.Fill(
+      {cx - w / 2, top, cx + w / 2, bottom}, [](float, float) { return true; },
+      [&](float x, float y) {
+        const bool mortar =
+            std::fmod(y, 5.0f) < 0.8f || std::fmod(x + (int(y / 5) % 2) * 3.0f, 7.0f) < 0.8f;
+        const float side = 0.2f - 0.5f * (x - (cx - w / 2)) / w;
+        return Light(Col(pal::kStone), side + (mortar ? -0.35f : 0.0f));
+      });
+  c.Polygon({{cx, top - w * 1.1f}, {cx + w / 2 + 2, top}, {cx - w / 2 - 2, top}}, roof);
+  c.Polygon({{cx, top - w * 1.1f}, {cx + w / 2 + 2, top}, {cx, top}}, Light(roof, -0.35f));
+  c.Ellipse(cx, top + w * 0.5f, w * 0.16f, w * 0.22f, {255, 210, 110});
+}
+
+void CastleArt(Canvas& c, std::uint32_t seed) {
+  Sky(c, {40, 46, 100}, {200, 150, 120}, seed);
+  const float cx = (kArt.x0 + kArt.x1) / 2;
+  Tower(c, cx - 22, 52, 14, kArt.y1, Col(pal::kRoofRed));
+  Tower(c, cx + 22, 52, 14, kArt.y1, Col(pal::kRoofRed));
+  Tower(c, cx, 42, 20, kArt.y1, Col(pal::kRoofBlue));
+  c.Line({cx, 20}, {cx, 28}, 1, Col(pal::kWoodDark));
+  c.Polygon({{cx, 20}, {cx + 8, 22}, {cx, 25}}, Col(pal::kGold));
+  c.Rect(int(kArt.x0), int(kArt.y1) - 4, int(kArt.x1 - kArt.x0), 4, Col(pal::kGrass));
+}
+
+void ProductionArt(Canvas& c, const std::vector<Icon>& icons, std::uint32_t seed) {
+  Sky(c, {40, 80, 40}, {150, 170, 90}, seed);
+  const float cy = (kArt.y0 + kArt.y1) / 2;
+  const int n = int(icons.size());
+  const float size = n == 1 ? 40 : (n == 2 ? 34 : 27);
+  const float span = kArt.x1 - kArt.x0;
+  for (int i = 0; i < n; ++i) {
+    const float cx = kArt.x0 + span * (float(i) + 0.5f) / float(n);
+    SDL_Color colour = pal::kGoldRes;
+    if (icons[i] == Icon::Temple || icons[i] == Icon::Mana) colour = pal::kMana;
+    if (icons[i] == Icon::Quarry || icons[i] == Icon::Stone) colour = pal::kStoneRes;
+    Glow(c, cx, cy, size * 0.75f, {255, 240, 170}, 0.7f);
+    PaintIcon(c, icons[i], cx - size / 2, cy - size / 2, size, size, colour);
+  }
+}
+
+void TheftArt(Canvas& c, std::uint32_t seed) {
+  Sky(c, {30, 14, 40}, {90, 50, 110}, seed);
+  const float cx = (kArt.x0 + kArt.x1) / 2, cy = (kArt.y0 + kArt.y1) / 2;
+  Glow(c, cx, cy + 4, 26, {200, 160, 255}, 0.4f);
+  // A bulging sack tied at the neck, coins spilling out.
+  c.Fill(
+      {cx - 16, cy - 10, cx + 16, cy + 22},
+      [&](float x, float y) { return paint::InEllipse(x, y, cx, cy + 8, 15, 13); },
+      [&](float x, float y) {
+        return Light(Col(pal::kWood), 0.35f - 0.04f * ((x - cx) + (y - cy)));
+      });
+  c.Polygon({{cx - 6, cy - 4}, {cx + 6, cy - 4}, {cx + 9, cy - 14}, {cx - 9, cy - 14}},
+            Light(Col(pal::kWood), 0.1f));
+  c.Line({cx - 7, cy - 4}, {cx + 7, cy - 4}, 2, Col(pal::kGold));
+  for (int i = 0; i < 5; ++i) {
+    const float x = cx + 16 + 5 * float(i % 3), y = cy + 18 - 4 * float(i);
+    c.Ellipse(x, y + 1, 4.5f, 2, Col(pal::kGoldDark));
+    c.Ellipse(x, y, 4.5f, 2, Col(pal::kGoldRes));
+  }
+  // A shadowy hand reaching for it.
+  c.Polygon({{kArt.x0, cy - 6},
+             {cx - 18, cy - 2},
+             {cx - 13, cy + 2},
+             {cx - 18, cy + 4},
+             {kArt.x0, cy + 8}},
+            {20, 10, 26}, 0.85f);
+  for (int i = 0; i < 3; ++i)
+    c.Line({cx - 20, cy - 2 + 2.5f * float(i)}, {cx - 13, cy - 5 + 3.5f * float(i)}, 1.8f,
+           {20, 10, 26}, 0.85f);
+}
+
+void MagicArt(Canvas& c, Motif motif, std::uint32_t seed) {
+  Sky(c, {14, 20, 60}, {60, 40, 110}, seed);
+  const float cx = (kArt.x0 + kArt.x1) / 2, cy = (kArt.y0 + kArt.y1) / 2;
+  for (int i = 0; i < 14; ++i)
+    c.Ellipse(kArt.x0 + (kArt.x1 - kArt.x0) * Hash01(i, 3, seed),
+              kArt.y0 + (kArt.y1 - kArt.y0) * Hash01(i, 4, seed), 0.7f, 0.7f, {240, 240, 255});
+  if (motif == Motif::Bolt) {
+    Glow(c, cx, cy, 28, {160, 200, 255}, 0.7f);
+    const std::vector<Pt> bolt{{cx + 4, kArt.y0 + 2}, {cx - 8, cy + 2}, {cx - 1, cy + 2},
+                               {cx - 6, kArt.y1 - 2}, {cx + 9, cy - 4}, {cx + 2, cy - 4},
+                               {cx + 10, kArt.y0 + 2}};
+    c.Polygon(bolt, {255, 255, 220});
+    return;
+  }
+  if (motif == Motif::Fire) {
+    Glow(c, cx, cy, 28, {255, 90, 30}, 0.8f);
+    for (int i = 0; i < 5; ++i) {
+      const float x = cx - 14 + 7 * float(i);
+      const float h = 14 + 8 * Hash01(i, 5, seed);
+      c.Polygon({{x - 5, cy + 14}, {x, cy + 14 - h * 1.6f}, {x + 5, cy + 14}}, {255, 130, 30},
+                0.9f);
+      c.Polygon({{x - 3, cy + 14}, {x, cy + 14 - h}, {x + 3, cy + 14}}, {255, 230, 120});
+    }
+    return;
+  }
+  // A rune circle around a glowing orb.
+  Glow(c, cx, cy, 30, {140, 220, 255}, 0.7f);
+  c.Fill(
+      {cx - 20, cy - 20, cx + 20, cy + 20},
+      [&](float x, float y) {
+        const float d = std::hypot(x - cx, y - cy);
+        return d > 17 && d < 19;
+      },
+      [](float, float) {
+        return Rgb{200, 240, 255};
+      },
+      0.9f);
+  for (int i = 0; i < 6; ++i) {
+    const float a = float(i) * 1.0472f;
+    c.Line({cx + 17 * std::cos(a), cy + 17 * std::sin(a)},
+           {cx + 17 * std::cos(a + 2.094f), cy + 17 * std::sin(a + 2.094f)}, 1, {200, 240, 255},
+           0.6f);
+  }
+  c.Fill(
+      {cx - 9, cy - 9, cx + 9, cy + 9},
+      [&](float x, float y) { return paint::InEllipse(x, y, cx, cy, 8, 8); },
+      [&](float x, float y) {
+        const float d = std::hypot(x - cx + 3, y - cy + 3) / 11;
+        return Mix(Rgb{255, 255, 255}, Rgb{80, 160, 230}, std::min(1.0f, d));
+      });
+}
+
+void Illustrate(Canvas& c, int id) {
+  const CardArt& art = kCards[id];
+  const std::uint32_t seed = 1000 + std::uint32_t(id);
+  switch (art.kind) {
+    case CardKind::Attack:
+      AttackArt(c, art.motif, seed);
+      break;
+    case CardKind::Wall:
+      WallArt(c, seed);
+      break;
+    case CardKind::Castle:
+      CastleArt(c, seed);
+      break;
+    case CardKind::Production:
+      ProductionArt(c, art.icons, seed);
+      break;
+    case CardKind::Theft:
+      TheftArt(c, seed);
+      break;
+    case CardKind::Magic:
+      MagicArt(c, art.motif, seed);
+      break;
+  }
+  c.Bevel(int(kArt.x0), int(kArt.y0), int(kArt.x1 - kArt.x0), int(kArt.y1 - kArt.y0), 1, -0.45f);
+}
+
+// ---- Lettering ----------------------------------------------------------------------------
+
+std::vector<std::string> Words(std::string_view text) {
+  std::vector<std::string> words;
+  std::istringstream in{std::string(text)};
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+std::vector<std::string> Wrap(std::string_view text, const TextStyle& style, int width) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (const std::string& word : Words(text)) {
+    const std::string candidate = line.empty() ? word : line + " " + word;
+    if (!line.empty() && TextWidth(candidate, style) > width) {
+      lines.push_back(line);
+      line = word;
+    } else {
+      line = candidate;
+    }
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+void PaintName(Canvas& c, std::string_view name, Rgb plate) {
+  c.Fill(
+      {4, 4, kW - 4, 24}, [](float, float) { return true; },
+      [&](float x, float y) {
+        const float n = Fbm(x * 0.1f, y * 0.1f, 91, 3) - 0.5f;
+        return Light(Mix(Col(pal::kParchmentLight), plate, 0.12f),
+                     n * 0.2f + 0.1f - 0.15f * (y - 4) / 20);
+      });
+  c.Bevel(4, 4, int(kW) - 8, 20, 1, 0.4f);
+  TextStyle style;
+  style.font = pal::kFontTitle;
+  style.colour = pal::kInk;
+  style.size = 11;
+  const int room = int(kW) - 14;
+  const std::string text(name);
+  style.size = FitSize(text, style, room, 9);
+  if (TextWidth(text, style) <= room) {
+    Letter(c, text, style, int(kW) / 2, 14 - LineHeight(style) / 2, Align::Centre);
+    return;
+  }
+  // Two lines, smaller.
+  style.size = 9;
+  const std::vector<std::string> lines = Wrap(text, style, room);
+  int y = 14 - LineHeight(style) * int(lines.size()) / 2 + 1;
+  for (const std::string& line : lines) {
+    Letter(c, line, style, int(kW) / 2, y, Align::Centre);
+    y += LineHeight(style) - 2;
+  }
+}
+
+void PaintCosts(Canvas& c, const TCatalogueRow& row) {
+  struct Cost {
+    int amount;
+    Icon icon;
+    SDL_Color colour;
+  };
+  const Cost costs[] = {{row.StoneCost, Icon::Stone, pal::kStoneRes},
+                        {row.ManaCost, Icon::Mana, pal::kMana},
+                        {row.GoldCost, Icon::Gold, pal::kGoldRes}};
+  TextStyle style;
+  style.font = pal::kFontBodyBold;
+  style.size = 11;
+  style.outline = 1;
+  int x = 6;
+  bool any = false;
+  for (const Cost& cost : costs) {
+    if (cost.amount <= 0) continue;
+    any = true;
+    PaintIcon(c, cost.icon, float(x), 76, 12, 12, cost.colour);
+    style.colour = cost.colour;
+    x += 13 + Letter(c, std::to_string(cost.amount), style, x + 13, 74) + 3;
+  }
+  if (!any) {
+    style.colour = pal::kParchmentLight;
+    Letter(c, "Free", style, 6, 74);
+  }
+}
+
+void PaintEffect(Canvas& c, std::string_view text) {
+  const Box box{4, 89, kW - 4, 125};
+  c.Fill(
+      box, [](float, float) { return true; },
+      [&](float x, float y) {
+        const float n = Fbm(x * 0.08f, y * 0.08f, 93, 4) - 0.5f;
+        return Light(Col(pal::kParchment), n * 0.25f + 0.08f);
+      });
+  c.Bevel(4, 89, int(kW) - 8, 36, 1, -0.35f);
+  TextStyle style;
+  style.font = pal::kFontSmall;
+  style.colour = pal::kInk;
+  const int room = int(kW) - 12;
+  std::vector<std::string> lines;
+  for (style.size = 11; style.size >= 9; --style.size) {
+    lines = Wrap(text, style, room);
+    if (int(lines.size()) * (LineHeight(style) - 1) <= 34) break;
+  }
+  const int line_height = LineHeight(style) - 1;
+  int y = 90 + (35 - line_height * int(lines.size())) / 2;
+  for (const std::string& line : lines) {
+    Letter(c, line, style, int(kW) / 2, y, Align::Centre);
+    y += line_height;
+  }
+}
+
+ArtItem CardFace(int id) {
+  const TCatalogueRow& row = Catalogue[id];
+  const CardArt& art = kCards[id];
+  const Rgb tint = KindColour(art.kind);
+  Canvas c(kCardWidth, kCardHeight, Col(pal::kShadow));
+  // Frame: dark wood tinted by the card's kind, gold rim, lit from the top left.
+  c.Wash(
+      {0, 0, kW, float(kCardHeight)},
+      [&](float x, float y) {
+        const float grain = Fbm(x * 0.05f, y * 0.4f, 95 + std::uint32_t(id), 3) - 0.5f;
+        return Light(Mix(Col(pal::kWoodDark), tint, 0.45f), grain * 0.4f - 0.1f);
+      },
+      [](float, float) { return 1.0f; });
+  c.Rect(0, 0, kCardWidth, 1, Col(pal::kGoldLight));
+  c.Rect(0, 0, 1, kCardHeight, Col(pal::kGoldLight));
+  c.Rect(0, kCardHeight - 1, kCardWidth, 1, Col(pal::kGoldDark));
+  c.Rect(kCardWidth - 1, 0, 1, kCardHeight, Col(pal::kGoldDark));
+  c.Bevel(1, 1, kCardWidth - 2, kCardHeight - 2, 2, 0.3f);
+  Illustrate(c, id);
+  PaintName(c, row.CardName, tint);
+  PaintCosts(c, row);
+  PaintEffect(c, art.text);
+  return ItemFromCanvas(std::string(row.CardName), c, false);
+}
+
+}  // namespace
+
+std::string_view CardEffectText(int id) {
+  return id >= 0 && id < CatalogueSize ? kCards[id].text : "";
+}
+CardKind CardKindOf(int id) {
+  return id >= 0 && id < CatalogueSize ? kCards[id].kind : CardKind::Magic;
+}
+
+ArtList DrawCardFaces() {
+  ArtList faces;
+  for (int id = 0; id < CatalogueSize; ++id) faces.push_back(CardFace(id));
+  return faces;
+}
+
+}  // namespace vlm::art
