@@ -1,0 +1,108 @@
+// A match with recorded events and helpers that set up the position a test needs.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <initializer_list>
+#include <string>
+
+#include "rules/catalogue.h"
+#include "rules/match.h"
+#include "tests/rules/recording_events.h"
+
+namespace vlm::test {
+
+// A seat's buildings and economy, for setting up and comparing positions.
+struct SeatState {
+  int wall = 20, castle = 30;
+  int mana = 30, stone = 30, gold = 30;
+  int manaProd = 3, stoneProd = 3, goldProd = 3;
+  bool operator==(const SeatState&) const = default;
+};
+
+inline void PrintTo(const SeatState& s, std::ostream* os) {
+  *os << "{wall " << s.wall << ", castle " << s.castle << ", mana " << s.mana << ", stone "
+      << s.stone << ", gold " << s.gold << ", prod " << s.manaProd << "/" << s.stoneProd << "/"
+      << s.goldProd << "}";
+}
+
+// Names a parameterised case by its `name` field, made fit for a test name.
+struct CaseName {
+  template <typename Param>
+  std::string operator()(const ::testing::TestParamInfo<Param>& case_info) const {
+    std::string name = case_info.param.name;
+    for (char& ch : name) {
+      if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    }
+    return name;
+  }
+};
+
+class MatchFixture {
+ public:
+  RecordingEvents events;
+  SeededRandom random{12345};
+  Match m{events, random};
+
+  MatchFixture() { m.ScoreFilePath.clear(); }
+
+  // A started match of `seats` seats named Ann, Bob, Cid, Dee, with every hand dealt and the
+  // current seat's hand shown; the recorded events start empty.
+  void Start(int seats, TBattleType battle = TBattleType::War) {
+    m.ResetSeats();
+    m.SeatCount = seats;
+    m.BattleType = battle;
+    const char* names[] = {"Ann", "Bob", "Cid", "Dee"};
+    for (int s = 0; s < SeatSlots; ++s) m.Player[s].PlayerName = names[s];
+    if (battle == TBattleType::Team) {
+      for (int s = 0; s < SeatSlots; ++s) m.Player[s].Team = static_cast<std::uint8_t>(s % 2);
+    }
+    m.StartMatch();
+    m.ShowCurrentHand(true);
+    events.Clear();
+  }
+
+  void Set(int seat, const SeatState& s) {
+    m.Wall[seat].Height = s.wall;
+    m.Castle[seat].Height = s.castle;
+    m.Mana[seat] = {s.mana, s.manaProd};
+    m.Stone[seat] = {s.stone, s.stoneProd};
+    m.Gold[seat] = {s.gold, s.goldProd};
+  }
+
+  SeatState Get(int seat) const {
+    return {m.Wall[seat].Height,      m.Castle[seat].Height,  m.Mana[seat].Stock,
+            m.Stone[seat].Stock,      m.Gold[seat].Stock,     m.Mana[seat].Production,
+            m.Stone[seat].Production, m.Gold[seat].Production};
+  }
+
+  // Puts the cards into the seat's slots 0, 1, ... and empties the rest (-1 leaves a slot
+  // empty). The deck marks stay consistent with the hands.
+  void GiveHand(int seat, std::initializer_list<int> cards) {
+    int slot = 0;
+    int held = 0;
+    for (TCard& card : m.Hand[seat]) {
+      card.SlotEmpty = true;
+      card.Visible = false;
+    }
+    for (int id : cards) {
+      TCard& card = m.Hand[seat][slot++];
+      if (id < 0) continue;
+      AssignCard(card, id);
+      m.DeckUsage[id] = true;
+      card.SlotEmpty = false;
+      card.Visible = seat == m.CurrentSeat;
+      ++held;
+    }
+    m.Player[seat].CardsHeld = held;
+  }
+
+  // Plays Hand[CurrentSeat][slot] against `target` straight through ResolveCard.
+  void Resolve(int slot, int target) {
+    m.TargetSeat = target;
+    m.ResolveCard(m.Hand[m.CurrentSeat][slot]);
+  }
+};
+
+}  // namespace vlm::test

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "tests/rules/match_fixture.h"
+
+namespace vlm::test {
+namespace {
+
+class MatchState : public ::testing::Test, public MatchFixture {};
+
+std::set<int> HeldCards(const Match& m, int seats) {
+  std::set<int> held;
+  for (int s = 0; s < seats; ++s) {
+    for (const TCard& card : m.Hand[s]) {
+      if (!card.SlotEmpty) held.insert(card.CardId);
+    }
+  }
+  return held;
+}
+
+int DealtCount(const Match& m) {
+  int count = 0;
+  for (int id = 0; id < CatalogueSize; ++id) count += m.DeckUsage[id] ? 1 : 0;
+  return count;
+}
+
+TEST_F(MatchState, ANewMatchHasTheStartValuesAndSixCardsEverywhere) {
+  SeededRandom seeded(7);
+  Match fresh(events, seeded);
+  for (int s = 0; s < SeatSlots; ++s) {
+    EXPECT_EQ(fresh.Player[s].CardsHeld, 6);
+    EXPECT_EQ(fresh.Player[s].Team, 0);
+    EXPECT_EQ(fresh.Wall[s].ShownHeight, StartWall);
+    EXPECT_EQ(fresh.Castle[s].ShownHeight, StartCastle);
+    EXPECT_EQ(fresh.Gold[s].Stock, StartGold);
+    EXPECT_EQ(fresh.Mana[s].Production, StartProduction);
+  }
+  EXPECT_EQ(HeldCards(fresh, 4).size(), 24u);
+}
+
+TEST_F(MatchState, ADuelDealsAllFourHandsFromOneDeck) {
+  Start(2);
+  EXPECT_EQ(HeldCards(m, 4).size(), 24u);
+  EXPECT_EQ(DealtCount(m), 24);
+  const std::set<int> parked = [&] {
+    std::set<int> cards;
+    for (int s = 2; s < 4; ++s) {
+      for (const TCard& card : m.Hand[s]) cards.insert(card.CardId);
+    }
+    return cards;
+  }();
+  // The 42 cards left are drawn before the deck is renewed; none of them is a parked card.
+  for (int draw = 0; draw < 42; ++draw) EXPECT_EQ(parked.count(m.DrawCardId()), 0u);
+  EXPECT_EQ(DealtCount(m), 66);
+}
+
+TEST_F(MatchState, ARenewedDeckKeepsExactlyTheHeldCardsOut) {
+  Start(2);
+  m.Hand[0][3].SlotEmpty = true;  // a played card goes back into the renewed deck
+  const std::set<int> held = HeldCards(m, 4);
+  for (int draw = 0; draw < 42; ++draw) m.DrawCardId();
+  const int drawn = m.DrawCardId();
+  EXPECT_EQ(held.count(drawn), 0u);
+  for (int id = 0; id < CatalogueSize; ++id) {
+    EXPECT_EQ(m.DeckUsage[id], held.count(id) == 1 || id == drawn) << "card " << id;
+  }
+}
+
+TEST_F(MatchState, CardsAreLockedByCostUnlessAllAreLocked) {
+  Start(2);
+  GiveHand(0, {card::RedDragon, card::Eden, card::Caravan, card::StoneShortage, card::Plague});
+  Set(0, {.mana = 5, .stone = 9, .gold = 10});
+  m.RefreshPlayable(m.Player[0], false);
+  EXPECT_FALSE(m.Hand[0][0].Locked);  // costs 9, 5, 10: exactly the stocks
+  for (int slot = 1; slot < 5; ++slot) EXPECT_FALSE(m.Hand[0][slot].Locked);
+  m.Stone[0].Stock = 8;
+  m.RefreshPlayable(m.Player[0], false);
+  EXPECT_TRUE(m.Hand[0][0].Locked);
+  m.RefreshPlayable(m.Player[0], true);
+  for (const TCard& card : m.Hand[0]) EXPECT_TRUE(card.Locked);
+}
+
+TEST_F(MatchState, ASecondMatchStartsClean) {
+  Start(3);
+  m.Player[1].SkipTurn = true;
+  m.Player[2].Eliminated = true;
+  m.Hand[0][0].SlotEmpty = true;
+  m.Player[0].CardsHeld = 5;
+  m.MatchOver = true;
+  m.MatchClock = 99;
+  m.BattleType = TBattleType::Team;
+  m.Player[3].Team = 1;
+  Start(2);
+  for (int s = 0; s < SeatSlots; ++s) {
+    EXPECT_EQ(m.Player[s].CardsHeld, 6);
+    EXPECT_FALSE(m.Player[s].SkipTurn);
+    EXPECT_FALSE(m.Player[s].Eliminated);
+    EXPECT_EQ(m.Player[s].Team, s);
+    EXPECT_EQ(m.CastleTop[s], s);
+    for (const TCard& card : m.Hand[s]) EXPECT_FALSE(card.SlotEmpty);
+  }
+  EXPECT_FALSE(m.MatchOver);
+  EXPECT_EQ(m.MatchClock, 0);
+  EXPECT_EQ(m.CurrentSeat, 0);
+  EXPECT_EQ(m.TargetSeat, 1);
+}
+
+TEST_F(MatchState, StartMatchKeepsTheDrawnHeightsAndTheTeamsOfATeamBattle) {
+  Start(4, TBattleType::Team);
+  m.Castle[1].Height = -8;
+  m.Castle[1].ShownHeight = -8;
+  m.Player[2].Team = 1;
+  m.Player[3].Team = 0;
+  m.CastleTop[2] = 1;
+  m.StartMatch();
+  EXPECT_EQ(m.Castle[1].Height, StartCastle);
+  EXPECT_EQ(m.Castle[1].ShownHeight, -8);  // rises on the board from where it was drawn
+  EXPECT_EQ(m.Player[2].Team, 1);
+  EXPECT_EQ(m.CastleTop[2], 1);
+  EXPECT_EQ(events.menusClosed, 1);
+}
+
+TEST_F(MatchState, OnlyAListeningHostPlaysSeatZero) {
+  m.NetHosting = true;
+  m.StartMatch();
+  EXPECT_EQ(m.LocalSeat, 0);
+  m.NetHosting = false;
+  m.StartMatch();
+  EXPECT_EQ(m.LocalSeat, -1);
+}
+
+TEST_F(MatchState, ResetSeatsRestoresBuildingsAndEconomy) {
+  Start(2);
+  Set(1, {.wall = 3, .castle = -8, .mana = 400, .stone = 0, .gold = 1, .manaProd = 9});
+  m.Player[1].Eliminated = true;
+  m.MatchOver = true;
+  m.MatchScore = 1234;
+  m.MatchWinner = 0;
+  m.ResetSeats();
+  EXPECT_EQ(Get(1), (SeatState{10, 20, 5, 5, 5, 2, 2, 2}));
+  EXPECT_EQ(m.Wall[1].ShownHeight, 10);
+  EXPECT_FALSE(m.Player[1].Eliminated);
+  EXPECT_FALSE(m.MatchOver);
+  EXPECT_EQ(m.MatchScore, 0);
+  EXPECT_EQ(m.MatchWinner, -1);
+}
+
+}  // namespace
+}  // namespace vlm::test

@@ -1,0 +1,64 @@
+// A MatchEvents fake that keeps what the rules asked for, for tests to inspect.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "rules/match_events.h"
+
+namespace vlm::test {
+
+struct Dealt {
+  int seat, slot, cardId;
+  bool operator==(const Dealt&) const = default;
+};
+
+class RecordingEvents : public MatchEvents {
+ public:
+  std::vector<std::string> chat;
+  std::vector<int> cues;
+  std::vector<int> clickSounds;
+  std::vector<std::pair<int, int>> slides;  // seat, slot
+  std::vector<int> flights;
+  std::vector<Dealt> dealt;
+  std::vector<int> scrolls;
+  int scrollResets = 0;
+  std::vector<bool> endTurnButton;
+  int playAgainTimers = 0;
+  int endTurnTimers = 0;
+  std::vector<int> buildingsMoved;
+  std::vector<std::pair<int, int>> shakes;  // seat, dx
+  std::vector<int> seatsShown;
+  int targetFrameHidden = 0;
+  int menusClosed = 0;
+  std::vector<std::string> saveFailures;
+  std::vector<int> turnsStarted;
+  std::vector<std::pair<int, bool>> computerMoves;  // slot, played
+
+  void ChatLine(const std::string& line) override { chat.push_back(line); }
+  void PlayCue(int cue) override { cues.push_back(cue); }
+  void SetClickSound(int cue) override { clickSounds.push_back(cue); }
+  void StartSlide(int seat, int slot) override { slides.emplace_back(seat, slot); }
+  void StartCardFlight(int slot) override { flights.push_back(slot); }
+  void CardDealt(int seat, int slot, int cardId) override { dealt.push_back({seat, slot, cardId}); }
+  void ScrollViewTo(int offset) override { scrolls.push_back(offset); }
+  void ResetScrollOffset() override { ++scrollResets; }
+  void SetEndTurnButtonVisible(bool visible) override { endTurnButton.push_back(visible); }
+  void StartTimerPlayAgain() override { ++playAgainTimers; }
+  void StartTimerCompEndTurn() override { ++endTurnTimers; }
+  void BuildingsMoved(int seat) override { buildingsMoved.push_back(seat); }
+  void ShakeCastle(int seat, int dx) override { shakes.emplace_back(seat, dx); }
+  void CurrentSeatShown(int seat) override { seatsShown.push_back(seat); }
+  void HideTargetFrame() override { ++targetFrameHidden; }
+  void CloseInGameMenu() override { ++menusClosed; }
+  void ScoreSaveFailed(const std::string& message) override { saveFailures.push_back(message); }
+  void TurnStarted(int seat) override { turnsStarted.push_back(seat); }
+  void ComputerMoveDone(int slot, bool played) override {
+    computerMoves.emplace_back(slot, played);
+  }
+
+  void Clear() { *this = RecordingEvents(); }
+};
+
+}  // namespace vlm::test

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "tests/rules/match_fixture.h"
+#include "tools/sim/invariants.h"
+#include "tools/sim/simulator.h"
+
+namespace vlm::test {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::vector<Json> Trace(int seats, TBattleType battle, long matches, std::uint64_t seed,
+                        sim::SimTotals* totals = nullptr) {
+  std::stringstream out;
+  sim::SimConfig config{seats, battle, matches, seed, &out};
+  const sim::SimTotals result = sim::RunMatches(config);
+  if (totals) *totals = result;
+  std::vector<Json> events;
+  for (std::string line; std::getline(out, line);) events.push_back(Json::parse(line));
+  return events;
+}
+
+std::vector<std::string> Keys(const Json& object) {
+  std::vector<std::string> keys;
+  for (const auto& item : object.items()) keys.push_back(item.key());
+  return keys;
+}
+
+using Strings = std::vector<std::string>;
+
+void ExpectState(const Json& state) {
+  EXPECT_EQ(Keys(state),
+            (Strings{"current", "target", "round_start", "over", "deck_used", "seats"}));
+  ASSERT_EQ(state["seats"].size(), 4u);
+  for (const Json& seat : state["seats"]) {
+    EXPECT_EQ(Keys(seat),
+              (Strings{"wall", "castle", "mana", "stone", "gold", "mana_prod", "stone_prod",
+                       "gold_prod", "skip", "out", "team", "held", "hand"}));
+    ASSERT_EQ(seat["hand"].size(), 6u);
+    EXPECT_EQ(Keys(seat["hand"][0]), (Strings{"id", "empty", "locked"}));
+  }
+  const auto& used = state["deck_used"];
+  EXPECT_TRUE(std::is_sorted(used.begin(), used.end()));
+}
+
+TEST(Simulator, TraceHoldsEveryEventOfADuelInItsFormat) {
+  sim::SimTotals totals;
+  const std::vector<Json> trace = Trace(2, TBattleType::War, 3, 5, &totals);
+  EXPECT_EQ(totals.violations, 0);
+  EXPECT_EQ(totals.matches, 3);
+  long plays = 0, turns = 0, ends = 0, starts = 0;
+  for (const Json& e : trace) {
+    const std::string ev = e["ev"];
+    if (ev == "start") {
+      EXPECT_EQ(Keys(e), (Strings{"ev", "match", "seats", "battle", "state"}));
+      EXPECT_EQ(e["match"], starts);
+      EXPECT_EQ(e["battle"], "war");
+      ExpectState(e["state"]);
+      ++starts;
+    } else if (ev == "play") {
+      EXPECT_EQ(Keys(e), (Strings{"ev", "seat", "slot", "card", "target", "by", "state"}));
+      // In a duel the computer plays seat 1 and the random player seat 0.
+      EXPECT_EQ(e["by"], e["seat"] == 1 ? "computer" : "random");
+      const int card = e["card"];
+      EXPECT_EQ(e["target"], Catalogue[card].NeedsTarget ? 1 - e["seat"].get<int>() : -1);
+      ExpectState(e["state"]);
+      ++plays;
+    } else if (ev == "discard") {
+      EXPECT_EQ(Keys(e), (Strings{"ev", "seat", "slot", "card", "by", "state"}));
+    } else if (ev == "pass") {
+      EXPECT_EQ(Keys(e), (Strings{"ev", "seat", "by"}));
+      EXPECT_EQ(e["seat"], 1);
+    } else if (ev == "end_turn") {
+      EXPECT_EQ(Keys(e), (Strings{"ev", "seat", "drawn", "state"}));
+      if (!e["drawn"].is_null()) {
+        EXPECT_EQ(Keys(e["drawn"]), (Strings{"seat", "slot", "card"}));
+        EXPECT_EQ(e["drawn"]["seat"], e["state"]["current"]);
+      }
+      ++turns;
+    } else if (ev == "end") {
+      EXPECT_EQ(Keys(e), (Strings{"ev", "match", "winner", "mate", "score"}));
+      EXPECT_EQ(e["match"], starts - 1);
+      ++ends;
+    } else {
+      ADD_FAILURE() << "unknown event " << ev;
+    }
+  }
+  EXPECT_EQ(trace.front()["ev"], "start");
+  EXPECT_EQ(trace.back()["ev"], "end");
+  EXPECT_EQ(ends, 3);
+  EXPECT_EQ(plays, totals.plays);
+  EXPECT_EQ(turns, totals.turns);
+}
+
+TEST(Simulator, TheSameSeedPlaysTheSameMatches) {
+  const auto first = Trace(4, TBattleType::Cycle, 2, 9);
+  EXPECT_EQ(first, Trace(4, TBattleType::Cycle, 2, 9));
+  EXPECT_NE(first, Trace(4, TBattleType::Cycle, 2, 10));
+}
+
+TEST(Simulator, TeamSeatsAlternateAndOnlyEverTargetTheOtherTeam) {
+  const auto trace = Trace(4, TBattleType::Team, 20, 3);
+  for (const Json& e : trace) {
+    if (e["ev"] == "start") {
+      for (int s = 0; s < 4; ++s) EXPECT_EQ(e["state"]["seats"][s]["team"], s % 2);
+    }
+    if (e["ev"] == "play" && e["target"] != -1) {
+      const auto& seats = e["state"]["seats"];
+      EXPECT_NE(seats[e["seat"].get<int>()]["team"], seats[e["target"].get<int>()]["team"]);
+    }
+    if (e["ev"] == "end") {
+      EXPECT_EQ(e["score"], 0);  // a team battle is never scored
+    }
+  }
+}
+
+TEST(Simulator, ManyMatchesOfEveryKindKeepTheLimits) {
+  const std::pair<int, TBattleType> kinds[] = {{2, TBattleType::War},   {3, TBattleType::War},
+                                               {3, TBattleType::Cycle}, {4, TBattleType::War},
+                                               {4, TBattleType::Cycle}, {4, TBattleType::Team}};
+  for (const auto& [seats, battle] : kinds) {
+    const sim::SimTotals totals = sim::RunMatches({seats, battle, 200, 77, nullptr});
+    EXPECT_EQ(totals.violations, 0)
+        << seats
+        << " seats: " << (totals.firstViolations.empty() ? "" : totals.firstViolations.front());
+    EXPECT_EQ(totals.stalled, 0);
+    EXPECT_EQ(totals.matches, 200);
+  }
+}
+
+class InvariantCheck : public ::testing::Test, public MatchFixture {};
+
+TEST_F(InvariantCheck, FindsEachBrokenLimit) {
+  const std::vector<std::pair<const char*, void (*)(Match&)>> faults = {
+      {"wall above 40", [](Match& x) { x.Wall[1].Height = 41; }},
+      {"castle above 50", [](Match& x) { x.Castle[0].Height = 51; }},
+      {"wall below 0", [](Match& x) { x.Wall[0].Height = -1; }},
+      {"castle fallen", [](Match& x) { x.Castle[1].Height = 0; }},
+      {"stock below 0", [](Match& x) { x.Gold[1].Stock = -1; }},
+      {"production below 0", [](Match& x) { x.Mana[0].Production = -1; }},
+      {"stock above 500", [](Match& x) { x.Stone[0].Stock = 501; }},
+      {"CardsHeld", [](Match& x) { x.Player[2].CardsHeld = 5; }},
+      {"held twice", [](Match& x) { x.Hand[3][0].CardId = x.Hand[0][0].CardId; }},
+      {"not marked", [](Match& x) { x.DeckUsage[x.Hand[1][2].CardId] = false; }},
+  };
+  for (const auto& [what, breakIt] : faults) {
+    Start(2);
+    std::vector<std::string> broken;
+    sim::CheckInvariants(m, 0, broken);
+    EXPECT_TRUE(broken.empty()) << broken.front();
+    breakIt(m);
+    sim::CheckInvariants(m, 0, broken);
+    ASSERT_EQ(broken.size(), 1u) << what;
+    EXPECT_NE(broken[0].find(what), std::string::npos) << broken[0];
+  }
+}
+
+TEST_F(InvariantCheck, AFallenSeatMayKeepItsFallenWall) {
+  Start(3);
+  m.EliminateSeat(1, false);
+  std::vector<std::string> broken;
+  sim::CheckInvariants(m, -1, broken);
+  EXPECT_TRUE(broken.empty());
+  m.Stone[1].Stock = 900;  // only the seat that played is held to 500
+  sim::CheckInvariants(m, 0, broken);
+  EXPECT_TRUE(broken.empty());
+}
+
+}  // namespace
+}  // namespace vlm::test

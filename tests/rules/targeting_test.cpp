@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include "tests/rules/match_fixture.h"
+
+namespace vlm::test {
+namespace {
+
+class Targeting : public ::testing::Test, public MatchFixture {
+ protected:
+  // Seat `c` holds a Fireball in slot 0 and a Moat in slot 1 and it is its turn.
+  void Arm(int c) {
+    m.CurrentSeat = c;
+    GiveHand(c, {card::Fireball, card::Moat, card::Eden});
+    for (int s = 0; s < m.SeatCount; ++s) Set(s, {});
+  }
+};
+
+TEST_F(Targeting, WarWithTwoEnemiesWaitsForTheChoice) {
+  Start(3);
+  Arm(0);
+  m.PlayCard(0);
+  EXPECT_TRUE(m.AwaitingTarget);
+  EXPECT_EQ(m.PendingSlot, 0);
+  EXPECT_FALSE(m.Hand[0][0].SlotEmpty);  // nothing happened yet
+  EXPECT_TRUE(events.slides.empty());
+  EXPECT_TRUE(events.flights.empty());
+  EXPECT_EQ(Get(1), SeatState{});
+
+  m.PlayPendingCard(2);
+  EXPECT_FALSE(m.AwaitingTarget);
+  EXPECT_EQ(m.Wall[2].Height, 13);
+  EXPECT_EQ(m.Wall[1].Height, 20);
+  EXPECT_EQ(events.slides, (std::vector<std::pair<int, int>>{{0, 1}, {0, 2}}));
+  EXPECT_EQ(events.flights, std::vector<int>{0});
+}
+
+TEST_F(Targeting, TheLastEnemyIsHitAtOnce) {
+  Start(3);
+  Arm(0);
+  m.EliminateSeat(1, false);
+  m.PlayCard(0);
+  EXPECT_FALSE(m.AwaitingTarget);
+  EXPECT_EQ(m.TargetSeat, 2);
+  EXPECT_EQ(m.Wall[2].Height, 13);
+}
+
+TEST_F(Targeting, ACardWithoutTargetIsPlayedAtOnceAgainstManyEnemies) {
+  Start(4);
+  Arm(0);
+  m.PlayCard(1);
+  EXPECT_FALSE(m.AwaitingTarget);
+  EXPECT_TRUE(m.Hand[0][1].SlotEmpty);
+  EXPECT_EQ(m.Wall[0].Height, 26);
+}
+
+struct CycleCase {
+  int seats;
+  int current;
+  std::vector<int> fallen;
+  int target;
+};
+
+class CycleTarget : public ::testing::TestWithParam<CycleCase>, public MatchFixture {};
+
+TEST_P(CycleTarget, IsTheNextSeatInPlay) {
+  const CycleCase& c = GetParam();
+  Start(c.seats, TBattleType::Cycle);
+  m.CurrentSeat = c.current;
+  for (int s : c.fallen) m.EliminateSeat(s, false);
+  GiveHand(c.current, {card::Fireball});
+  m.PlayCard(0);
+  EXPECT_FALSE(m.AwaitingTarget);
+  EXPECT_EQ(m.TargetSeat, c.target);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seats, CycleTarget,
+                         ::testing::Values(CycleCase{4, 3, {0}, 1}, CycleCase{3, 0, {}, 1},
+                                           CycleCase{3, 1, {}, 2}, CycleCase{3, 2, {}, 0},
+                                           CycleCase{4, 1, {2}, 3}));
+
+TEST_F(Targeting, ADuelAlwaysHitsTheOtherSeat) {
+  Start(2);
+  Arm(1);
+  m.TargetSeat = 1;
+  m.PlayCard(0);
+  EXPECT_EQ(m.TargetSeat, 0);
+  EXPECT_EQ(m.Wall[0].Height, 13);
+}
+
+TEST_F(Targeting, TeamMatesAreNoEnemies) {
+  Start(4, TBattleType::Team);
+  Arm(0);
+  EXPECT_FALSE(m.IsEnemy(2));
+  EXPECT_TRUE(m.IsEnemy(1));
+  EXPECT_TRUE(m.IsEnemy(3));
+  m.PlayCard(0);
+  EXPECT_TRUE(m.AwaitingTarget);
+  m.PlayPendingCard(3);
+  EXPECT_EQ(m.Wall[3].Height, 13);
+
+  m.EliminateSeat(1, false);
+  GiveHand(0, {card::Fireball});
+  m.PlayCard(0);
+  EXPECT_FALSE(m.AwaitingTarget);
+  EXPECT_EQ(m.TargetSeat, 3);
+}
+
+TEST_F(Targeting, APendingCardThatIsGoneIsNotPlayed) {
+  Start(3);
+  Arm(0);
+  m.PlayCard(0);
+  m.Hand[0][0].SlotEmpty = true;  // e.g. a stray target message
+  m.Player[0].CardsHeld = 2;
+  m.PlayPendingCard(1);
+  EXPECT_EQ(m.Player[0].CardsHeld, 2);
+  EXPECT_EQ(m.Wall[1].Height, 20);
+  m.PlayPendingCard(7);
+  EXPECT_TRUE(events.chat.empty());
+}
+
+struct TeamOrder {
+  std::array<int, 4> before;
+  std::array<int, 4> after;
+  std::array<const char*, 4> names;
+};
+
+class AlternateTeams : public ::testing::TestWithParam<TeamOrder>, public MatchFixture {};
+
+TEST_P(AlternateTeams, MakesEverySeatFollowedByAnEnemy) {
+  const TeamOrder& c = GetParam();
+  const char* names[] = {"Ann", "Bob", "Cid", "Dee"};
+  for (int s = 0; s < 4; ++s) {
+    m.Player[s].Team = static_cast<std::uint8_t>(c.before[s]);
+    m.Player[s].PlayerName = names[s];
+    m.Player[s].Portrait = s;
+    m.Player[s].Computer = s == 1;
+  }
+  m.AlternateTeams();
+  for (int s = 0; s < 4; ++s) {
+    EXPECT_EQ(m.Player[s].Team, c.after[s]) << s;
+    EXPECT_EQ(m.Player[s].PlayerName, c.names[s]) << s;
+    EXPECT_EQ(m.Player[s].Portrait, static_cast<int>(std::string_view("ABCD").find(c.names[s][0])))
+        << s;
+    EXPECT_EQ(m.Player[s].Computer, s == 1);  // stays with the seat
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Splits, AlternateTeams,
+    ::testing::Values(TeamOrder{{0, 0, 1, 1}, {0, 1, 0, 1}, {"Ann", "Cid", "Bob", "Dee"}},
+                      TeamOrder{{0, 1, 1, 0}, {0, 1, 0, 1}, {"Ann", "Bob", "Dee", "Cid"}},
+                      TeamOrder{{1, 1, 0, 0}, {1, 0, 1, 0}, {"Ann", "Cid", "Bob", "Dee"}},
+                      TeamOrder{{0, 1, 0, 1}, {0, 1, 0, 1}, {"Ann", "Bob", "Cid", "Dee"}},
+                      TeamOrder{{1, 0, 0, 1}, {1, 0, 1, 0}, {"Ann", "Bob", "Dee", "Cid"}}));
+
+TEST_F(Targeting, SwappingPlacesExchangesTeamsAndKeepsTwoAndTwo) {
+  for (int s = 0; s < 4; ++s) m.Player[s].Team = static_cast<std::uint8_t>(s % 2);
+  m.SwapTeamPlaces(0, 2);  // same team: nothing changes in the split
+  EXPECT_EQ(m.Player[0].Team, 0);
+  EXPECT_EQ(m.Player[2].Team, 0);
+  m.SwapTeamPlaces(0, 1);
+  EXPECT_EQ(m.Player[0].Team, 1);
+  EXPECT_EQ(m.Player[1].Team, 0);
+}
+
+}  // namespace
+}  // namespace vlm::test

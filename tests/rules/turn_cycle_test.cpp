@@ -1,0 +1,352 @@
+#include <gtest/gtest.h>
+
+#include "tests/rules/match_fixture.h"
+
+namespace vlm::test {
+namespace {
+
+class TurnCycle : public ::testing::Test, public MatchFixture {};
+
+TEST_F(TurnCycle, FallenAndSkippingSeatsArePassedOverAndTheRoundStartCollects) {
+  Start(3);
+  m.EliminateSeat(1, false);
+  m.Player[2].SkipTurn = true;
+  for (int s = 0; s < 3; ++s) Set(s, {.mana = 1, .stone = 1, .gold = 1});
+  m.NextTurn();
+  EXPECT_EQ(m.CurrentSeat, 0);
+  EXPECT_FALSE(m.Player[2].SkipTurn);
+  for (int s = 0; s < 3; ++s) {
+    EXPECT_EQ(m.Mana[s].Stock, 4) << s;  // the fallen seat collects too
+    EXPECT_EQ(m.Gold[s].Stock, 4) << s;
+  }
+}
+
+TEST_F(TurnCycle, ASkippedRoundStartSeatMeansNoProductionThatRound) {
+  Start(2);
+  m.NextTurn();  // seat 1
+  m.Player[0].SkipTurn = true;
+  Set(0, {.mana = 1});
+  Set(1, {.mana = 1});
+  m.NextTurn();
+  EXPECT_EQ(m.CurrentSeat, 1);
+  EXPECT_EQ(m.Mana[0].Stock, 1);
+  EXPECT_EQ(m.Mana[1].Stock, 1);
+  m.NextTurn();
+  EXPECT_EQ(m.CurrentSeat, 0);
+  EXPECT_EQ(m.Mana[0].Stock, 4);
+}
+
+struct DrawCase {
+  int held;
+  int heldAfter;
+};
+
+class TurnStartDraw : public ::testing::TestWithParam<DrawCase>, public MatchFixture {};
+
+TEST_P(TurnStartDraw, FillsTheLowestEmptySlotOnlyBelowFiveCards) {
+  const DrawCase c = GetParam();
+  Start(2);
+  // Seat 1 holds `held` cards, its empty slots at the front.
+  for (int slot = 0; slot < HandSize - c.held; ++slot) m.Hand[1][slot].SlotEmpty = true;
+  m.Player[1].CardsHeld = c.held;
+  m.NextTurn();
+  EXPECT_EQ(m.Player[1].CardsHeld, c.heldAfter);
+  if (c.heldAfter > c.held) {
+    ASSERT_EQ(events.dealt.size(), 1u);
+    EXPECT_EQ(events.dealt[0].seat, 1);
+    EXPECT_EQ(events.dealt[0].slot, 0);
+    const TCard& drawn = m.Hand[1][0];
+    EXPECT_FALSE(drawn.SlotEmpty);
+    EXPECT_TRUE(drawn.Visible);
+    EXPECT_EQ(drawn.CardId, events.dealt[0].cardId);
+    EXPECT_TRUE(m.DeckUsage[drawn.CardId]);
+  } else {
+    EXPECT_TRUE(events.dealt.empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Hands, TurnStartDraw,
+                         ::testing::Values(DrawCase{6, 6}, DrawCase{5, 5}, DrawCase{4, 5},
+                                           DrawCase{0, 1}));
+
+TEST_F(TurnCycle, TheHandOnShowFollowsTheTurn) {
+  Start(2);
+  m.Hand[1][2].SlotEmpty = true;
+  m.Player[1].CardsHeld = 5;
+  Set(1, {.mana = 0, .stone = 0, .gold = 0, .manaProd = 0, .stoneProd = 0, .goldProd = 0});
+  m.NextTurn();
+  for (const TCard& card : m.Hand[0]) EXPECT_FALSE(card.Visible);
+  for (int slot = 0; slot < HandSize; ++slot) EXPECT_EQ(m.Hand[1][slot].Visible, slot != 2);
+  EXPECT_EQ(events.seatsShown, std::vector<int>{1});
+  EXPECT_EQ(events.turnsStarted, std::vector<int>{1});
+  // The locks are those of the new seat's stocks.
+  for (const TCard& card : m.Hand[1]) {
+    EXPECT_EQ(card.Locked, card.StoneCost + card.ManaCost + card.GoldCost > 0);
+  }
+}
+
+TEST_F(TurnCycle, AComputerSeatMovesAtItsTurnStart) {
+  Start(2);
+  m.Player[1].Computer = true;
+  m.NextTurn();
+  EXPECT_EQ(events.endTurnButton, std::vector<bool>{false});
+  EXPECT_EQ(events.computerMoves.size(), 1u);
+  EXPECT_EQ(events.playAgainTimers + events.endTurnTimers, 1);
+}
+
+// Ending a turn once the match is decided, or with nobody left, must change nothing.
+TEST_F(TurnCycle, ALateEndOfTurnChangesNothing) {
+  for (const bool everyoneFallen : {false, true}) {
+    Start(2);
+    m.Hand[1][0].SlotEmpty = true;
+    m.Player[1].CardsHeld = 4;
+    if (everyoneFallen) {
+      m.EliminateSeat(0, false);
+      m.EliminateSeat(1, false);
+    } else {
+      m.MatchOver = true;
+    }
+    const Match before = m;
+    m.NextTurn();
+    EXPECT_EQ(m.CurrentSeat, before.CurrentSeat);
+    EXPECT_EQ(m.Player[1].CardsHeld, 4);
+    EXPECT_EQ(m.Mana[0].Stock, before.Mana[0].Stock);
+    EXPECT_TRUE(m.Hand[0][0].Visible);
+    EXPECT_TRUE(events.turnsStarted.empty());
+  }
+}
+
+TEST_F(TurnCycle, APlayedCardClosesItsGapAndFlies) {
+  Start(2);
+  GiveHand(0, {card::Moat, card::Eden, -1, card::Caravan});
+  m.Hand[0][1].Visible = false;  // a hidden card does not slide
+  m.PlayCard(0);
+  EXPECT_EQ(events.slides, (std::vector<std::pair<int, int>>{{0, 3}}));
+  EXPECT_EQ(events.flights, std::vector<int>{0});
+  EXPECT_TRUE(m.Hand[0][0].SlotEmpty);
+}
+
+TEST_F(TurnCycle, ADiscardLocksTheHandAndNarrates) {
+  Start(2);
+  GiveHand(0, {card::Moat, card::Eden, card::Caravan});
+  Set(0, {});
+  m.RefreshPlayable(m.Player[0], false);
+  m.DiscardCard(1);
+  EXPECT_EQ(events.targetFrameHidden, 1);
+  EXPECT_EQ(events.slides, (std::vector<std::pair<int, int>>{{0, 2}}));
+  EXPECT_TRUE(m.Hand[0][0].Locked);
+  EXPECT_TRUE(m.Hand[0][1].SlotEmpty);
+  EXPECT_FALSE(m.Hand[0][1].Visible);
+  EXPECT_EQ(m.Player[0].CardsHeld, 2);
+  EXPECT_EQ(events.chat, std::vector<std::string>{"Ann discards \"Eden\""});
+  EXPECT_TRUE(events.flights.empty());  // the caller starts the flight
+}
+
+TEST_F(TurnCycle, TwoDiscardsFromSixLeaveFiveAfterTheNextDraw) {
+  Start(2);
+  m.DiscardCard(0);
+  m.DiscardCard(5);
+  m.NextTurn();
+  m.NextTurn();
+  EXPECT_EQ(m.Player[0].CardsHeld, 5);
+}
+
+TEST_F(TurnCycle, AStrayPlayOrDiscardOfAnEmptyOrMissingSlotDoesNothing) {
+  Start(2);
+  m.Hand[0][2].SlotEmpty = true;
+  m.Player[0].CardsHeld = 5;
+  for (int slot : {2, -1, 6}) {
+    m.PlayCard(slot);
+    m.DiscardCard(slot);
+  }
+  EXPECT_EQ(m.Player[0].CardsHeld, 5);
+  EXPECT_TRUE(events.chat.empty());
+}
+
+struct EliminationSound {
+  bool withSound;
+  TGameMode mode;
+  bool matchStarted;
+  bool heard;
+};
+
+class EliminationCue : public ::testing::TestWithParam<EliminationSound>, public MatchFixture {};
+
+TEST_P(EliminationCue, SoundsOnlyInALocalOrStartedMatch) {
+  const EliminationSound c = GetParam();
+  Start(3);
+  m.GameMode = c.mode;
+  m.MatchStarted = c.matchStarted;
+  m.EliminateSeat(1, c.withSound);
+  EXPECT_EQ(events.cues, c.heard ? std::vector<int>{cue::BrickFall} : std::vector<int>{});
+  EXPECT_EQ(m.Castle[1].Height, FallenCastle);
+  EXPECT_EQ(m.Wall[1].Height, FallenWall);
+  EXPECT_TRUE(m.Player[1].Eliminated);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, EliminationCue,
+    ::testing::Values(EliminationSound{false, TGameMode::HotSeat, false, false},
+                      EliminationSound{true, TGameMode::HotSeat, false, true},
+                      EliminationSound{true, TGameMode::SinglePlayer, false, true},
+                      EliminationSound{true, TGameMode::Network, false, false},
+                      EliminationSound{true, TGameMode::Network, true, true}));
+
+TEST_F(TurnCycle, TheRoundStartMovesToTheNextSeatInPlay) {
+  Start(4);
+  m.EliminateSeat(1, false);
+  m.RoundStartSeat = 3;
+  m.EliminateSeat(3, false);
+  EXPECT_EQ(m.RoundStartSeat, 0);  // nothing after seat 3: counted from 0
+  m.EliminateSeat(0, false);
+  EXPECT_EQ(m.RoundStartSeat, 2);
+  m.EliminateSeat(2, false);
+  EXPECT_EQ(m.RoundStartSeat, 2);  // nobody left: unchanged
+}
+
+class MatchEnd : public ::testing::Test, public MatchFixture {};
+
+TEST_F(MatchEnd, ADuelEndsWhenOneCastleFallsAndIsScoredForAHuman) {
+  Start(2);
+  m.MatchClock = 10;
+  m.EliminateSeat(1, false);
+  m.EvaluateMatchEnd();
+  EXPECT_TRUE(m.MatchOver);
+  EXPECT_EQ(m.MatchWinner, 0);
+  EXPECT_EQ(m.MatchWinnerMate, -1);
+  EXPECT_EQ(events.scrolls, std::vector<int>{ViewLeftEnd});
+  EXPECT_EQ(m.ScoreRank, 0);
+  EXPECT_EQ(m.Scores[0].name, "Ann");
+}
+
+TEST_F(MatchEnd, AnEarthquakeThatFellsBothLeavesNoWinnerAndNoScore) {
+  Start(2);
+  Set(0, {.wall = 0, .castle = 3});
+  Set(1, {.wall = 0, .castle = 2});
+  GiveHand(0, {card::Earthquake});
+  Resolve(0, 1);
+  EXPECT_TRUE(m.MatchOver);
+  EXPECT_EQ(m.MatchWinner, -1);
+  EXPECT_TRUE(events.scrolls.empty());
+  EXPECT_EQ(m.ScoreRank, -1);
+  EXPECT_EQ(m.Scores[0].score, 0);
+}
+
+TEST_F(MatchEnd, TheComputersVictoryIsNotScored) {
+  Start(2);
+  m.Player[1].Computer = true;
+  m.EliminateSeat(0, false);
+  m.EvaluateMatchEnd();
+  EXPECT_EQ(m.MatchWinner, 1);
+  EXPECT_EQ(m.Scores[0].score, 0);
+  EXPECT_EQ(m.ScoreRank, -1);
+}
+
+TEST_F(MatchEnd, AWinnerFurtherAlongTheRowScrollsTheViewThere) {
+  Start(4);
+  for (int s : {0, 1, 3}) m.EliminateSeat(s, false);
+  m.EvaluateMatchEnd();
+  EXPECT_EQ(m.MatchWinner, 2);
+  EXPECT_EQ(events.scrolls, std::vector<int>{ViewRightEnd});
+}
+
+TEST_F(MatchEnd, ThreeSeatsGoOnWhileTwoAreLeft) {
+  Start(3);
+  m.EliminateSeat(0, false);
+  m.EvaluateMatchEnd();
+  EXPECT_FALSE(m.MatchOver);
+  EXPECT_EQ(m.MatchWinner, 1);
+  EXPECT_EQ(m.MatchWinnerMate, 2);
+}
+
+TEST_F(MatchEnd, ATeamBattleEndsWhenOneTeamIsLeftAndIsNeverScored) {
+  Start(4, TBattleType::Team);  // seats 0 and 2 against 1 and 3
+  m.EliminateSeat(1, false);
+  m.EliminateSeat(2, false);
+  m.EvaluateMatchEnd();
+  EXPECT_FALSE(m.MatchOver);
+  m.EliminateSeat(3, false);
+  m.EvaluateMatchEnd();
+  EXPECT_TRUE(m.MatchOver);
+  EXPECT_EQ(m.MatchWinner, 0);
+  EXPECT_EQ(events.scrollResets, 1);
+  EXPECT_EQ(m.Scores[0].score, 0);
+
+  Start(4, TBattleType::Team);
+  m.EliminateSeat(1, false);
+  m.EliminateSeat(3, false);
+  m.EvaluateMatchEnd();
+  EXPECT_TRUE(m.MatchOver);
+  EXPECT_EQ(m.MatchWinner, 0);
+  EXPECT_EQ(m.MatchWinnerMate, 2);
+  EXPECT_TRUE(events.scrolls.empty());
+}
+
+// A seat leaving after the end (its "KIL") must not score the match again or change the winner.
+TEST_F(MatchEnd, ADecidedMatchStaysDecided) {
+  Start(2);
+  m.MatchClock = 10;
+  m.Scores[1] = {"Old", 1};
+  m.EliminateSeat(1, false);
+  m.EvaluateMatchEnd();
+  const auto scores = m.Scores;
+  m.EvaluateMatchEnd();
+  m.EliminateSeat(0, true);
+  m.EvaluateMatchEnd();
+  EXPECT_EQ(m.MatchWinner, 0);
+  EXPECT_EQ(m.ScoreRank, 0);
+  EXPECT_EQ(m.Scores[1].name, "Old");
+  EXPECT_EQ(m.Scores[0].score, scores[0].score);
+}
+
+class Buildings : public ::testing::Test, public MatchFixture {};
+
+TEST_F(Buildings, DrawnHeightsFollowTheValuesOneUnitATickWithTheirCues) {
+  Start(2);
+  m.Wall[0].Height = 12;
+  m.Castle[1].Height = 18;
+  m.StepBuildings(true);
+  EXPECT_EQ(m.Wall[0].ShownHeight, 11);
+  EXPECT_EQ(m.Castle[1].ShownHeight, 19);
+  EXPECT_EQ(events.cues, (std::vector<int>{cue::WallStep, cue::CastleStep}));
+  EXPECT_EQ(events.buildingsMoved, (std::vector<int>{0, 1}));
+  events.Clear();
+  m.StepBuildings(false);  // the board is not shown: silent
+  EXPECT_EQ(m.Wall[0].ShownHeight, 12);
+  EXPECT_TRUE(events.cues.empty());
+  events.Clear();
+  m.StepBuildings(true);
+  EXPECT_TRUE(events.cues.empty());
+  EXPECT_TRUE(events.buildingsMoved.empty());
+}
+
+TEST_F(Buildings, AFallenCastleSinksSilentlyIn28TicksAndShakesWhileItShows) {
+  Start(3);
+  m.EliminateSeat(1, false);
+  int ticks = 0;
+  while (m.Castle[1].ShownHeight != m.Castle[1].Height) {
+    m.StepBuildings(true);
+    ++ticks;
+  }
+  EXPECT_EQ(ticks, 28);
+  EXPECT_TRUE(events.cues.empty());
+  // Shaking while the castle's top is above y = 500, that is down to a drawn height of 0.
+  EXPECT_EQ(events.shakes.size(), 20u);
+  for (const auto& [seat, dx] : events.shakes) {
+    EXPECT_EQ(seat, 1);
+    EXPECT_GE(dx, -3);
+    EXPECT_LE(dx, 3);
+  }
+}
+
+TEST_F(Buildings, AMatchThatIsOverMovesSilently) {
+  Start(2);
+  m.Wall[0].Height = 5;
+  m.MatchOver = true;
+  m.StepBuildings(true);
+  EXPECT_EQ(m.Wall[0].ShownHeight, 9);
+  EXPECT_TRUE(events.cues.empty());
+}
+
+}  // namespace
+}  // namespace vlm::test
