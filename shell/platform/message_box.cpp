@@ -72,11 +72,11 @@ bool MessageBoxOverlay::OverOk(int x, int y) const {
 void MessageBoxOverlay::Draw(SDL_Surface* surface) {
   Fill(surface, {panel_.x + 5, panel_.y + 5, panel_.w, panel_.h}, kShadow);
   Fill(surface, panel_, kParchment);
-  // Darker parchment towards the bottom edge, in a few bands.
-  for (int band = 0; band < 4; ++band) {
-    const int y = panel_.y + panel_.h - 10 - band * 3;
-    Fill(surface, {panel_.x + 4, y, panel_.w - 8, 3}, band % 2 ? kParchment : kParchmentShade);
-  }
+  // The button sits on a darker footer under a thin gold rule.
+  const int footerY = ok_.y - kPad / 2;
+  Fill(surface, {panel_.x + 4, footerY, panel_.w - 8, panel_.y + panel_.h - 4 - footerY},
+       kParchmentShade);
+  Fill(surface, {panel_.x + 4, footerY, panel_.w - 8, 1}, kGold);
   Frame(surface, panel_, 1, kDarkWood);
   Frame(surface, Inset(panel_, 1), 2, kGold);
   Frame(surface, Inset(panel_, 3), 1, kGoldLight);
