@@ -11,7 +11,8 @@
 namespace vlm::art {
 namespace {
 
-ArtItem Plain(const std::string& name, int w, int h, SDL_Color c, bool transparent = false) {
+[[maybe_unused]] ArtItem Plain(const std::string& name, int w, int h, SDL_Color c,
+                               bool transparent = false) {
   ArtItem item;
   item.name = name;
   item.picture = NewCanvas(w, h, c);
