@@ -1,0 +1,67 @@
+#include <benchmark/benchmark.h>
+
+#include "rules/catalogue.h"
+#include "rules/match.h"
+#include "tools/sim/simulator.h"
+
+namespace {
+
+using vlm::TBattleType;
+
+// Complete duels, random player against the computer, with every invariant check of the
+// simulator; items per second is duels per second.
+void BM_SeededDuels(benchmark::State& state) {
+  std::uint64_t seed = 1;
+  const long batch = state.range(0);
+  for (auto _ : state) {
+    const vlm::sim::SimTotals totals = vlm::sim::RunMatches({2, TBattleType::War, batch, seed++});
+    benchmark::DoNotOptimize(totals.plays);
+  }
+  state.SetItemsProcessed(state.iterations() * batch);
+}
+BENCHMARK(BM_SeededDuels)->Arg(100);
+
+void BM_FourSeatMatches(benchmark::State& state) {
+  std::uint64_t seed = 1;
+  const auto battle = static_cast<TBattleType>(state.range(0));
+  for (auto _ : state) {
+    const vlm::sim::SimTotals totals = vlm::sim::RunMatches({4, battle, 20, seed++});
+    benchmark::DoNotOptimize(totals.plays);
+  }
+  state.SetItemsProcessed(state.iterations() * 20);
+}
+BENCHMARK(BM_FourSeatMatches)->Arg(0)->Arg(1)->Arg(2);
+
+// One play through ResolveCard, cycling over the whole catalogue from a fixed position.
+void BM_ResolveCard(benchmark::State& state) {
+  vlm::MatchEvents events;
+  vlm::SeededRandom random(1);
+  vlm::Match match(events, random);
+  match.ScoreFilePath.clear();
+  match.SeatCount = 2;
+  match.StartMatch();
+  int id = 0;
+  for (auto _ : state) {
+    for (int s = 0; s < 2; ++s) {
+      match.Wall[s].Height = 20;
+      match.Castle[s].Height = 30;
+      match.Mana[s] = match.Stone[s] = match.Gold[s] = {30, 3};
+      match.Player[s].Eliminated = false;
+      match.Player[s].CardsHeld = 6;
+    }
+    match.MatchOver = false;
+    vlm::TCard& card = match.Hand[0][0];
+    vlm::AssignCard(card, id);
+    card.SlotEmpty = false;
+    match.TargetSeat = 1;
+    match.ResolveCard(card);
+    benchmark::DoNotOptimize(match.Wall[1].Height);
+    id = (id + 1) % vlm::CatalogueSize;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ResolveCard);
+
+}  // namespace
+
+BENCHMARK_MAIN();
