@@ -1,5 +1,7 @@
 #include "widgets/check_box.h"
 
+#include <algorithm>
+
 #include "widgets/paint.h"
 #include "widgets/style.h"
 
@@ -11,6 +13,10 @@ constexpr int kBox = 13;
 FlatCheckBox::FlatCheckBox(SDL_Rect rect, std::string caption)
     : Widget(rect), caption_(std::move(caption)) {
   SetCursor(Cursor::Hand);
+}
+
+int FlatCheckBox::DrawWidth() const {
+  return std::max(Rect().w, 1 + kBox + 5 + TextWidth(caption_, style::kDialogText) + 2);
 }
 
 void FlatCheckBox::Press() {

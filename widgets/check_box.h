@@ -28,6 +28,7 @@ class FlatCheckBox : public Widget {
   void Press();
 
   bool Focusable() const override { return false; }
+  int DrawWidth() const override;
   void Draw(SDL_Surface* surface, SDL_Point origin) override;
   void MouseDown(const MouseInput& in) override;
 

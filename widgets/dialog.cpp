@@ -62,7 +62,8 @@ void Dialog::Draw(SDL_Surface* surface) {
   DrawBackground(surface);
   for (Widget* w : widgets_) {
     if (!w->Visible()) continue;
-    const SDL_Rect area{place_.x + w->Rect().x, place_.y + w->Rect().y, w->Rect().w, w->Rect().h};
+    const SDL_Rect area{place_.x + w->Rect().x, place_.y + w->Rect().y, w->DrawWidth(),
+                        w->Rect().h};
     paint::ClipScope widgetClip(surface, area);
     w->Draw(surface, {area.x, area.y});
   }

@@ -49,6 +49,9 @@ class Widget {
   void SetCursor(Cursor cursor) { cursor_ = cursor; }
   virtual Cursor CursorAt(int /*x*/, int /*y*/) const { return cursor_; }
 
+  // How far right of its left edge the widget may paint (a caption longer than its box).
+  virtual int DrawWidth() const { return rect_.w; }
+
   // Draws the widget with its top-left corner at `origin` on the surface; the clip rectangle is
   // already the widget's area.
   virtual void Draw(SDL_Surface* surface, SDL_Point origin) = 0;
