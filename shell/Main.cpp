@@ -106,7 +106,6 @@ void TfMain::RegisterTimers() {
 void TfMain::FormClose() {
   if (closed_) return;
   closed_ = true;
-  if (match_ && match_->NetHosting) QuitNetworkMatch();
   SaveShutdownSettings();
   platform_.loop.Quit();
 }

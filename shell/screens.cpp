@@ -27,6 +27,11 @@ void TfMain::ShowTitle(bool on) {
   ScreenState = kScreenTitle;
   match_->ResetSeats();
   FlyingCard.CardId = -1;
+  // A computer turn left running must not end a turn of the next match.
+  platform_.loop.SetEnabled(kTimerPlayAgain, false);
+  platform_.loop.SetEnabled(kTimerCompEndTurn, false);
+  match_->TimerPlayAgainOn = false;
+  match_->TimerCompEndTurnOn = false;
 }
 
 void TfMain::ShowCredits(bool on) {

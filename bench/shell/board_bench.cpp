@@ -1,0 +1,29 @@
+// The time of one board frame with four seats, drawn into the 800 x 600 surface.
+#include <benchmark/benchmark.h>
+
+#include "shell/gdraw/gdraw.h"
+#include "shell/script_api.h"
+#include "tests/shell/game/headless_game.h"
+
+namespace {
+
+void BM_BoardFrameFourSeats(benchmark::State& state) {
+  vlm::testing::HeadlessGame game;
+  vlm::TfMain& main = game.main();
+  if (auto failed = main.FormCreate()) {
+    state.SkipWithError(failed->c_str());
+    return;
+  }
+  vlm::ScriptStartHotseat(main, 0, {{"Ann", 0}, {"Bob", 1}, {"Cid", 2}, {"Dee", 3}});
+  main.HelpPage = -1;
+  game.MoveMouse(400, 500);  // over the hand: outline and tip drawn too
+  for (auto _ : state) {
+    vlm::BoardFrame(main, 1);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_BoardFrameFourSeats)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

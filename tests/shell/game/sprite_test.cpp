@@ -1,0 +1,110 @@
+// The sprite engine's hover test, draw order, card slides and building placement.
+#include <gtest/gtest.h>
+
+#include "rules/gtypes.h"
+#include "shell/sprites/game_sprites.h"
+#include "shell/sprites/sprite.h"
+
+namespace vlm {
+namespace {
+
+// A sprite that paints nothing: enough for the engine's list and the hover test.
+class PlainSprite : public TSprite {
+ public:
+  using TSprite::TSprite;
+  void Paint(SDL_Surface*, int, int) const override {}
+};
+
+TEST(IsMouseOver, IncludesBothEdgesAndFollowsTheScrollOffset) {
+  TSpriteEngine engine;
+  PlainSprite button(engine);
+  button.x = 321;
+  button.y = 233;
+  button.width = 100;
+  button.height = 40;
+  struct Case {
+    int mx, my;
+    double offset;
+    bool over;
+  };
+  const Case cases[] = {
+      {321, 233, 0, true},     {421, 273, 0, true},  {320, 250, 0, false},  {422, 250, 0, false},
+      {350, 232, 0, false},    {350, 274, 0, false}, {71, 233, -250, true}, {321, 233, -250, false},
+      {71, 233, -250.7, true},  // the offset is truncated, not rounded
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(IsMouseOver(button, c.mx, c.my, c.offset), c.over)
+        << c.mx << "," << c.my << " at offset " << c.offset;
+  button.SetVisible(false);
+  EXPECT_TRUE(IsMouseOver(button, 321, 233, 0)) << "a hidden sprite still answers";
+}
+
+TEST(SpriteEngine, LowerLayersFirstAndTheLastSetLayerUnderneath) {
+  TSpriteEngine engine;
+  PlainSprite a(engine), b(engine), c(engine), d(engine);
+  a.SetLayer(2);
+  b.SetLayer(2);
+  c.SetLayer(-3);
+  d.SetLayer(4);
+  const std::vector<TSprite*> expected = {&c, &b, &a, &d};
+  EXPECT_EQ(engine.DrawList(), expected);
+  a.SetLayer(2);  // set again: now it lies under b
+  const std::vector<TSprite*> again = {&c, &a, &b, &d};
+  EXPECT_EQ(engine.DrawList(), again);
+}
+
+TEST(SpriteEngine, DestroyedSpritesLeaveTheList) {
+  TSpriteEngine engine;
+  PlainSprite keep(engine);
+  { PlainSprite gone(engine); }
+  EXPECT_EQ(engine.DrawList(), std::vector<TSprite*>{&keep});
+}
+
+TEST(SlideStep, MovesFivePixelsAFrameAndDropsTheRest) {
+  TSpriteEngine engine;
+  ImageCollection cards;
+  TCard card;
+  TCardSprite sprite(engine, card, cards);
+  sprite.x = 200;
+  StartSlide(sprite, -98, 0);
+  int frames = 0;
+  while (card.Sliding && frames < 100) {
+    SlideStep(sprite);
+    ++frames;
+  }
+  EXPECT_EQ(frames, 19);
+  EXPECT_EQ(sprite.x, 105);
+  EXPECT_EQ(card.SlideDX, 0);
+
+  StartSlide(sprite, 10, -10);
+  SlideStep(sprite);
+  SlideStep(sprite);
+  EXPECT_FALSE(card.Sliding);
+  EXPECT_EQ(sprite.x, 115);
+  EXPECT_EQ(sprite.y, -10);
+}
+
+TEST(Buildings, PlacedTenPixelsPerUnitAndSteppedOneUnitTowardTheValue) {
+  TSpriteEngine engine;
+  TBuilding castle;
+  TBuildingSprite sprite(engine, castle);
+  struct Case {
+    int shown, y;
+  };
+  for (const Case& c : {Case{20, 295}, Case{-8, 575}, Case{0, 495}}) {
+    castle.ShownHeight = c.shown;
+    PlaceBuilding(sprite);
+    EXPECT_EQ(sprite.y, c.y) << c.shown;
+  }
+  castle.ShownHeight = 20;
+  castle.Height = 18;
+  EXPECT_TRUE(StepShownHeight(sprite));
+  EXPECT_EQ(castle.ShownHeight, 19);
+  EXPECT_EQ(sprite.y, 305);
+  EXPECT_TRUE(StepShownHeight(sprite));
+  EXPECT_FALSE(StepShownHeight(sprite));
+  EXPECT_EQ(castle.ShownHeight, 18);
+}
+
+}  // namespace
+}  // namespace vlm
