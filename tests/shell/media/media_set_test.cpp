@@ -65,6 +65,7 @@ TEST(MediaSet, PortraitFilesReplaceTheBuiltinsOneByOne) {
 }
 
 TEST(MediaSet, AMissingOrDamagedRequiredFileIsNamed) {
+  MediaSet media;  // painting the built-in portraits is the slow part; one set serves every case
   for (const char* missing : kRequired) {
     for (bool damaged : {false, true}) {
       SCOPED_TRACE(std::string(missing) + (damaged ? " damaged" : " missing"));
@@ -72,7 +73,6 @@ TEST(MediaSet, AMissingOrDamagedRequiredFileIsNamed) {
       WriteRequired(folder);
       std::filesystem::remove(folder.File(missing));
       if (damaged) folder.Write(missing, {'V', 'L', 'M'});
-      MediaSet media;
       try {
         media.LoadAll(folder.Path());
         ADD_FAILURE() << "loaded";
