@@ -20,6 +20,12 @@ void DrawOutline(SDL_Surface* surface, int x1, int y1, int x2, int y2, SDL_Color
   FillArea(surface, x2, y1, x2, y2, color);
 }
 
+void DrawTextFitted(SDL_Surface* surface, int x, int y, std::string_view text, SDL_Color color) {
+  TextStyle style = kTextBoard;
+  while (style.px > 9 && x + TextWidth(text, style) > surface->w) --style.px;
+  DrawText(surface, x, y, text, color, style);
+}
+
 void DrawMessageLines(TfMain& main, SDL_Surface* surface) {
   const int lines = std::min<int>(6, static_cast<int>(main.lbChat.size()));
   for (int i = 0; i < lines; ++i) DrawText(surface, 150, 18 * i, main.lbChat[i], kWhite);

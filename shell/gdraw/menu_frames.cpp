@@ -64,23 +64,26 @@ void GameTypeFrame(TfMain& main, int lagCount) {
   SDL_Surface* s = main.Surface();
   const int mx = main.MouseX(), my = main.MouseY();
   if (IsMouseOver(*main.sprites().HotSeat, mx, my, 0)) {
-    DrawText(s, 150, 560,
-             "Hot seat allows multiple human opponents to play against each other using a "
-             "single computer.",
-             kWhite);
-    DrawText(s, 100, 580,
-             "Each player takes their respective turn at the computer, then lets the next player "
-             "sit down and play his or her turn",
-             kWhite);
+    DrawTextFitted(s, 150, 560,
+                   "Hot seat allows multiple human opponents to play against each other using a "
+                   "single computer.",
+                   kWhite);
+    DrawTextFitted(
+        s, 100, 580,
+        "Each player takes their respective turn at the computer, then lets the next player "
+        "sit down and play his or her turn",
+        kWhite);
   }
   if (IsMouseOver(*main.sprites().Internet, mx, my, 0)) {
-    DrawText(s, 160, 560,
-             "A popular way to play Velmora is online over the Internet using simultaneous turns",
-             kWhite);
-    DrawText(s, 100, 580,
-             "There are several ways to play online, such as over a LAN (local area network) or "
-             "through a direct IP connection",
-             kWhite);
+    DrawTextFitted(
+        s, 160, 560,
+        "A popular way to play Velmora is online over the Internet using simultaneous turns",
+        kWhite);
+    DrawTextFitted(
+        s, 100, 580,
+        "There are several ways to play online, such as over a LAN (local area network) or "
+        "through a direct IP connection",
+        kWhite);
   }
 }
 
