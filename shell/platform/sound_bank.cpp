@@ -1,6 +1,7 @@
 #include "shell/platform/sound_bank.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "shell/platform/synth.h"
 
@@ -35,32 +36,44 @@ double Sine(double hz, double t) {
   return std::sin(2 * kPi * hz * t);
 }
 
-// A soft wooden click: two damped body tones and a breath of noise.
-std::vector<double> SoftClick(const Format& f) {
+// A struck sound: damped partials over a short burst of band-passed noise.
+struct Partial {
+  double hz, gain, attack, tau;
+};
+struct Burst {
+  double hz, q, gain, attack, tau;
+};
+
+std::vector<double> Struck(const Format& f, uint32_t seed, const Burst& burst,
+                           std::initializer_list<Partial> partials) {
   std::vector<double> out(f.Frames());
-  Noise noise(11);
-  BandPass air(f.rate, 2600, 2);
+  Noise noise(seed);
+  BandPass band(f.rate, burst.hz, burst.q);
   for (size_t i = 0; i < out.size(); ++i) {
     const double t = double(i) / f.rate;
-    out[i] = 0.6 * Sine(1650, t) * AttackDecay(t, 0.0006, 0.004) +
-             0.45 * Sine(820, t) * AttackDecay(t, 0.0006, 0.007) +
-             0.5 * air.Step(noise.Next()) * AttackDecay(t, 0.0003, 0.0015);
+    double s = burst.gain * band.Step(noise.Next()) * AttackDecay(t, burst.attack, burst.tau);
+    for (const Partial& p : partials) s += p.gain * Sine(p.hz, t) * AttackDecay(t, p.attack, p.tau);
+    out[i] = s;
   }
   return out;
 }
 
+// A soft wooden click: two damped body tones and a breath of noise.
+std::vector<double> SoftClick(const Format& f) {
+  return Struck(f, 11, {2600, 2, 0.5, 0.0003, 0.0015},
+                {{1650, 0.6, 0.0006, 0.004}, {820, 0.45, 0.0006, 0.007}});
+}
+
 // A crisp tiny tick for the check box.
 std::vector<double> Klik(const Format& f) {
-  std::vector<double> out(f.Frames());
-  Noise noise(23);
-  BandPass edge(f.rate, 5000, 3);
-  for (size_t i = 0; i < out.size(); ++i) {
-    const double t = double(i) / f.rate;
-    out[i] = Sine(3800, t) * AttackDecay(t, 0.0002, 0.0018) +
-             0.4 * Sine(6100, t) * AttackDecay(t, 0.0002, 0.001) +
-             0.5 * edge.Step(noise.Next()) * AttackDecay(t, 0.0001, 0.0007);
-  }
-  return out;
+  return Struck(f, 23, {5000, 3, 0.5, 0.0001, 0.0007},
+                {{3800, 1.0, 0.0002, 0.0018}, {6100, 0.4, 0.0002, 0.001}});
+}
+
+// A short stone tap for a wall step: gritty noise over a body and a low knock.
+std::vector<double> WallStep(const Format& f) {
+  return Struck(f, 41, {950, 3, 0.9, 0.001, 0.012},
+                {{520, 0.5, 0.001, 0.03}, {1250, 0.3, 0.001, 0.015}, {160, 0.45, 0.002, 0.04}});
 }
 
 // A card played: a swish of air sweeping upwards and across, then the snap of the card landing.
@@ -90,21 +103,6 @@ std::vector<double> CardPlayed(const Format& f) {
     }
     out[i * 2] = left;
     out[i * 2 + 1] = right;
-  }
-  return out;
-}
-
-// A short stone tap for a wall step.
-std::vector<double> WallStep(const Format& f) {
-  std::vector<double> out(f.Frames());
-  Noise noise(41);
-  BandPass grit(f.rate, 950, 3);
-  for (size_t i = 0; i < out.size(); ++i) {
-    const double t = double(i) / f.rate;
-    out[i] = 0.9 * grit.Step(noise.Next()) * AttackDecay(t, 0.001, 0.012) +
-             0.5 * Sine(520, t) * AttackDecay(t, 0.001, 0.03) +
-             0.3 * Sine(1250, t) * AttackDecay(t, 0.001, 0.015) +
-             0.45 * Sine(160, t) * AttackDecay(t, 0.002, 0.04);
   }
   return out;
 }
