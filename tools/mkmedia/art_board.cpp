@@ -229,7 +229,13 @@ ArtItem Roof(const char* name, SDL_Color colour) {
 
 // ---- Wall ---------------------------------------------------------------------------------
 
+// The wall stands as two wings either side of the keep. The middle, which the keep covers, is
+// left open: the portrait beneath the castle would otherwise see the wall through its window
+// whenever the wall is the taller of the two.
+constexpr float kWingInner = 56;  // wall x of the left wing's inner edge; the keep covers 54..146
+
 bool InWall(float x, float y) {
+  if (x > kWingInner && x < kWallWidth - kWingInner) return false;
   if (y >= 10) return x >= 0 && x <= kWallWidth;
   if (y < 0) return false;
   const float m = std::fmod(x, 20.0f);
@@ -243,6 +249,10 @@ ArtItem Wall() {
     Rgb col = Masonry(x, y, 20, 10, stone, 17);
     // Each merlon is one block, lit on its left face.
     if (y < 10) col = Light(stone, 0.2f - 0.5f * (std::fmod(x, 20.0f) - 3) / 12);
+    // Quoins: the wings' ends are lit on the left face, shaded on the right.
+    const float to_end =
+        std::min(std::abs(x - kWingInner), std::abs(x - (kWallWidth - kWingInner)));
+    if (to_end < 4) col = Light(col, x < kWallWidth / 2 ? -0.25f : 0.15f);
     return Light(col, 0.08f - 0.12f * (x / kWallWidth));
   });
   // The walkway's shadow below the merlons.
