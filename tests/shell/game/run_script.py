@@ -156,7 +156,8 @@ def main():
             run = subprocess.run([driver, "--dir", folder, "--seed", str(seed), "-"],
                                  input="wait 100\nquit\n", capture_output=True, text=True,
                                  timeout=60)
-            if run.returncode == 0 or fails not in run.stderr:
+            crashed = "Sanitizer" in run.stderr or "runtime error" in run.stderr
+            if run.returncode != 1 or fails not in run.stderr or crashed:
                 print(f"{script}: expected a failed start-up naming {fails!r}; exit "
                       f"{run.returncode}, stderr: {run.stderr!r}", file=sys.stderr)
                 return 1
