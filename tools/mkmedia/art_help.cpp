@@ -66,6 +66,31 @@ void WallPicture(SDL_Surface* s, int y) {
   DrawText(s, "2. castle", {p::kFontBodyBold, 10, p::kDanger, 0}, 212, y + 82, Align::Centre);
 }
 
+// A small card: a title band, a picture area and a cost gem; shaded when it cannot be played.
+void MiniCard(SDL_Surface* s, int x, int y, const char* caption, SDL_Color gem, bool shaded) {
+  FillRoundRect(s, {x, y, 48, 64}, 4, p::kOutline);
+  FillRoundRect(s, {x + 1, y + 1, 46, 62}, 3, p::kParchmentLight);
+  FillRect(s, {x + 4, y + 4, 40, 8}, p::kParchmentDark);
+  VerticalGradient(s, {x + 4, y + 14, 40, 26}, SDL_Color{120, 60, 40, 255},
+                   SDL_Color{60, 30, 40, 255});
+  Gem(s, float(x + 9), float(y + 46), 4, gem);
+  FillRect(s, {x + 16, y + 44, 26, 2}, p::kParchmentDark);
+  FillRect(s, {x + 6, y + 52, 36, 2}, p::kParchmentDark);
+  FillRect(s, {x + 6, y + 57, 30, 2}, p::kParchmentDark);
+  if (shaded) FillRoundRect(s, {x, y, 48, 64}, 4, SDL_Color{0, 0, 0, 140});
+  DrawText(s, caption, {p::kFontBodyBold, 9, p::kInk, 0}, x + 24, y + 68, Align::Centre);
+}
+
+// One row of the counter panel: the resource's gem, "+production" and the stock.
+void PanelRow(SDL_Surface* s, int x, int y, SDL_Color gem, int production, int stock) {
+  FillRect(s, {x, y, 96, 22}, p::kOutline);
+  FillRect(s, {x + 1, y + 1, 94, 20}, p::kParchmentLight);
+  Gem(s, float(x + 12), float(y + 11), 6, gem);
+  const TextStyle numbers{p::kFontBodyBold, 10, p::kInk, 0};
+  DrawText(s, "+" + std::to_string(production), numbers, x + 30, y + 4);
+  DrawText(s, std::to_string(stock), numbers, x + 64, y + 4);
+}
+
 std::vector<Page> Pages() {
   return {
       {"Welcome to Velmora",
@@ -96,8 +121,17 @@ std::vector<Page> Pages() {
                        "At the start of every round each player collects what its buildings "
                        "produce. The panel at the top left shows the production (+) and the "
                        "stock of the player whose turn it is; point at a row to see its name.");
-         return Paragraph(
-             s, y, "Each card shows what it costs in the same colours; many cost a mix of them.");
+         y = Paragraph(s, y, "Each card shows its costs in the same colours.");
+         const int px = 60;
+         PanelRow(s, px, y + 4, p::kMana, 2, 15);
+         PanelRow(s, px, y + 28, p::kStoneRes, 1, 7);
+         PanelRow(s, px, y + 52, p::kGoldRes, 3, 22);
+         const TextStyle note{p::kFontBody, 9, Scale(p::kInk, 1.6f), 0};
+         DrawText(s, "production", note, px + 38, y + 78, Align::Centre);
+         DrawText(s, "stock", note, px + 80, y + 78, Align::Centre);
+         DrawText(s, "collected", note, px + 112, y + 20);
+         DrawText(s, "every round", note, px + 112, y + 32);
+         return y + 96;
        }},
       {"Playing and discarding",
        [](SDL_Surface* s, int y) {
@@ -110,9 +144,13 @@ std::vector<Page> Pages() {
                    "but you may discard again. Plague cannot be discarded.");
          y = Entry(s, y, GemMarker(p::kRoofRed), "End Turn",
                    "The button at the bottom right passes the turn on.");
-         return Paragraph(s, y,
-                          "When your turn begins with four cards or fewer in your hand, you "
-                          "draw one more.");
+         y = Paragraph(s, y,
+                       "When your turn begins with four cards or fewer in your hand, you "
+                       "draw one more.");
+         MiniCard(s, 50, y + 2, "playable", p::kGoldRes, false);
+         MiniCard(s, 140, y + 2, "too dear", p::kMana, true);
+         MiniCard(s, 230, y + 2, "play again", p::kStoneRes, false);
+         return y + 84;
        }},
       {"Walls before castles",
        [](SDL_Surface* s, int y) {

@@ -89,11 +89,11 @@ ArtItem DrawMenuBackground() {
   Stars(c, 160, 260, 11, 0.7f);
   Glow(c, 400, 440, 420, SDL_Color{255, 120, 60, 70});
   // A blood moon behind the title.
-  Glow(c, 560, 150, 120, SDL_Color{255, 140, 90, 60});
-  FillEllipse(c, 560, 150, 46, 46, SDL_Color{230, 120, 88, 255});
-  for (int y = 104; y < 196; ++y)
-    for (int x = 514; x < 606; ++x)
-      if (std::hypot(x - 560.0f, y - 150.0f) < 45)
+  Glow(c, 660, 262, 100, SDL_Color{255, 140, 90, 60});
+  FillEllipse(c, 660, 262, 38, 38, SDL_Color{230, 120, 88, 255});
+  for (int y = 224; y < 300; ++y)
+    for (int x = 622; x < 698; ++x)
+      if (std::hypot(x - 660.0f, y - 262.0f) < 37)
         Blend(c, x, y, SDL_Color{150, 60, 50, 255},
               0.5f * std::max(0.0f, SmoothNoise(x, y, 14, 4) - 0.45f));
   // Drifting cloud bands.

@@ -99,34 +99,40 @@ void Banner(SDL_Surface* s, SDL_Rect r, const std::string& text, int size, SDL_C
 }
 
 void SmallCastle(SDL_Surface* s, float x, float bottom, float w, SDL_Color roof) {
-  const float h = w * 1.1f, top = bottom - h;
-  const float merlon = w / 5;
-  // Keep body, lit on the left.
+  const float h = w * 0.85f, top = bottom - h, merlon = w / 7;
+  // The tower behind the keep, with its pointed roof in the seat's colour.
+  const float tw = w * 0.46f, tx = x + (w - tw) / 2, ttop = top - w * 0.5f;
+  FillRect(s, {int(tx), int(ttop), int(tw), int(top - ttop + 2)}, p::kOutline);
+  VerticalGradient(s, {int(tx + 1), int(ttop + 1), int(tw - 2), int(top - ttop)}, p::kStoneLight,
+                   p::kStone);
+  FillRect(s,
+           {int(tx + tw * 0.4f), int(ttop + w * 0.12f), std::max(2, int(tw * 0.2f)),
+            std::max(3, int(w * 0.14f))},
+           p::kGoldLight);
+  FillPolygon(
+      s,
+      {{tx - w * 0.1f, ttop + 1}, {tx + tw + w * 0.1f, ttop + 1}, {tx + tw / 2, ttop - w * 0.7f}},
+      p::kOutline);
+  FillPolygon(
+      s, {{tx - w * 0.07f, ttop}, {tx + tw + w * 0.07f, ttop}, {tx + tw / 2, ttop - w * 0.66f}},
+      roof);
+  FillPolygon(s,
+              {{tx + tw / 2, ttop}, {tx + tw + w * 0.07f, ttop}, {tx + tw / 2, ttop - w * 0.66f}},
+              WithAlpha(p::kShadow, 90));
+  // The keep: lit on the left, merlons along the top, a door.
   FillRect(s, {int(x), int(top), int(w), int(h)}, p::kOutline);
   VerticalGradient(s, {int(x + 1), int(top + 1), int(w - 2), int(h - 2)}, p::kStoneLight,
                    p::kStoneDark);
-  FillRect(s, {int(x + w * 0.6f), int(top + 1), int(w * 0.4f - 1), int(h - 2)},
+  FillRect(s, {int(x + w * 0.62f), int(top + 1), int(w * 0.38f - 1), int(h - 2)},
            WithAlpha(p::kShadow, 70));
-  // Crenellations.
-  for (int i = 0; i < 5; i += 2)
-    FillRect(s, {int(x + i * merlon), int(top - merlon * 0.8f), int(merlon), int(merlon * 0.8f)},
-             p::kStone);
-  // Door and window.
-  FillRoundRect(s, {int(x + w * 0.35f), int(bottom - h * 0.38f), int(w * 0.3f), int(h * 0.38f)},
-                int(w * 0.15f), p::kWoodDark);
-  FillRect(s, {int(x + w * 0.42f), int(top + h * 0.2f), int(w * 0.16f), int(h * 0.2f)},
-           p::kGoldLight);
-  // Roof on a slim tower behind the keep.
-  FillPolygon(s,
-              {{x + w * 0.5f, top - w * 1.05f},
-               {x + w * 0.85f, top - merlon * 0.8f},
-               {x + w * 0.15f, top - merlon * 0.8f}},
-              roof);
-  FillPolygon(s,
-              {{x + w * 0.5f, top - w * 1.05f},
-               {x + w * 0.85f, top - merlon * 0.8f},
-               {x + w * 0.5f, top - merlon * 0.8f}},
-              WithAlpha(p::kShadow, 80));
+  for (int i = 0; i < 7; i += 2) {
+    FillRect(s, {int(x + i * merlon), int(top - merlon), int(merlon + 1), int(merlon + 1)},
+             p::kOutline);
+    FillRect(s, {int(x + i * merlon + 1), int(top - merlon + 1), int(merlon - 1), int(merlon)},
+             p::kStoneLight);
+  }
+  FillRoundRect(s, {int(x + w * 0.36f), int(bottom - h * 0.45f), int(w * 0.28f), int(h * 0.45f)},
+                int(w * 0.14f), p::kWoodDark);
 }
 
 void Sword(SDL_Surface* s, float x0, float y0, float x1, float y1, float k) {
