@@ -24,8 +24,10 @@ std::string ResourceTip(int mouseX, int mouseY) {
 
 namespace {
 
-// In a local match this machine plays every seat; in a network match only its own.
+// In a local match this machine plays every human seat; in a network match only its own. The
+// computer's hand never answers the mouse.
 bool PlaysCurrentSeat(const Match& m) {
+  if (m.Player[m.CurrentSeat].Computer) return false;
   const bool networked = m.NetHosting || m.NetConnected;
   return !networked || m.LocalSeat == m.CurrentSeat;
 }
