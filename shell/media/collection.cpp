@@ -56,7 +56,8 @@ SDL_Rect MediaItem::PatternRect(int pattern) const {
 MediaItem MakeMediaItem(std::string name, SDL_Surface* picture, int pattern_width,
                         int pattern_height, bool transparent, SDL_Color key) {
   SurfaceHandle source(picture);
-  if (!source) throw MediaError("Image '" + name + "' has no picture");
+  if (!source || source->w <= 0 || source->h <= 0)
+    throw MediaError("Image '" + name + "' has no picture");
   SurfaceHandle argb(SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_ARGB8888, 0));
   SurfaceHandle out(
       SDL_CreateRGBSurfaceWithFormat(0, source->w, source->h, 16, SDL_PIXELFORMAT_RGB565));

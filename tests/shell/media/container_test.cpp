@@ -103,13 +103,19 @@ TEST(Container, RefusesItemsItCannotStore) {
   EXPECT_THROW(EncodeContainer(items), MediaError);
 }
 
-TEST(Container, MissingFileIsNamed) {
-  try {
-    ReadFileBytes("/nonexistent/velmora/cards.dat");
-    FAIL();
-  } catch (const MediaError& e) {
-    EXPECT_EQ(e.file(), "/nonexistent/velmora/cards.dat");
-    EXPECT_NE(std::string(e.what()).find("cards.dat"), std::string::npos);
+TEST(Container, UnreadableFilesAreNamed) {
+  testing::TempFolder folder;
+  std::filesystem::create_directories(folder.File("cards.dat"));  // a folder, not a file
+  for (const std::string& path :
+       {std::string("/nonexistent/velmora/cards.dat"), folder.File("cards.dat")}) {
+    SCOPED_TRACE(path);
+    try {
+      ReadFileBytes(path);
+      ADD_FAILURE() << "read";
+    } catch (const MediaError& e) {
+      EXPECT_EQ(e.file(), path);
+      EXPECT_NE(std::string(e.what()).find(path), std::string::npos);
+    }
   }
 }
 
