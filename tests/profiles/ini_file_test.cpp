@@ -117,6 +117,17 @@ TEST(IniFileWrite, ValuesThatAReadWouldChangeComeBackWhole) {
   EXPECT_EQ(dir.Read("t.ini"), "[S]\nK=two lines\n");
 }
 
+TEST(IniFileWrite, ReplacedFileKeepsItsAccessRights) {
+  TempFolder dir;
+  dir.Write("VLM.ini", "[General]\n");
+  const auto path = dir.path() / "VLM.ini";
+  using std::filesystem::perms;
+  std::filesystem::permissions(path, perms::owner_read | perms::owner_write);
+  ASSERT_TRUE(IniFile(path).WriteBool("General", "Sound", true));
+  EXPECT_EQ(std::filesystem::status(path).permissions() & perms::all,
+            perms::owner_read | perms::owner_write);
+}
+
 TEST(IniFileWrite, FailedWriteLeavesTheOldFileWhole) {
   TempFolder dir;
   dir.Write("VLM.ini", "[General]\nSound=1\n");
