@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 
 namespace vlm {
@@ -81,7 +82,12 @@ void Display::Present() {
   if (!shown_) {
     SDL_ShowWindow(window_);
     shown_ = true;
+    Invalidate();
   }
+  const auto* pixels = static_cast<const uint8_t*>(surface_->pixels);
+  const size_t bytes = static_cast<size_t>(surface_->pitch) * surface_->h;
+  if (lastShown_.size() == bytes && std::memcmp(lastShown_.data(), pixels, bytes) == 0) return;
+  lastShown_.assign(pixels, pixels + bytes);
   SDL_UpdateTexture(texture_, nullptr, surface_->pixels, surface_->pitch);
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) {
@@ -110,6 +116,7 @@ void Display::SetFullScreen(bool on) {
     SDL_SetWindowPosition(window_, savedX_, savedY_);
   }
   fullScreen_ = on;
+  Invalidate();
 }
 
 int Display::WindowX() const {

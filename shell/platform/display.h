@@ -7,7 +7,9 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "shell/platform/cursor.h"
 
@@ -38,8 +40,12 @@ class Display {
   SDL_Surface* Surface() { return surface_; }
   // False while the surface cannot be drawn on (window minimised): the frame is skipped.
   bool Ready() const;
-  // Shows the surface in the window, scaled and letterboxed.
+  // Shows the surface in the window, scaled and letterboxed. A frame identical to the one last
+  // shown is not sent again (an idle page costs little), unless the window needs repainting.
   void Present();
+  // The window lost its picture (uncovered, resized, switched to or from full screen): the next
+  // Present sends the frame even if it did not change.
+  void Invalidate() { lastShown_.clear(); }
 
   // Switches between the desktop's full screen and the window; the window returns to the place it
   // had before it went full screen.
@@ -86,6 +92,7 @@ class Display {
   bool fullScreen_ = false;
   int savedX_ = 0, savedY_ = 0;
   bool shown_ = false;
+  std::vector<uint8_t> lastShown_;  // pixels of the frame last presented
   bool scripted_ = false;
   int scriptedX_ = 0, scriptedY_ = 0;
 };

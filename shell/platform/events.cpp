@@ -47,6 +47,11 @@ std::optional<SDL_Event> SdlEventSource::Wait(uint64_t deadlineMs) {
     const uint64_t sleep = std::min(deadlineMs - now, kMaxSleepMs);
     SDL_Event event;
     if (!SDL_WaitEventTimeout(&event, static_cast<int>(sleep))) continue;
+    if (event.type == SDL_WINDOWEVENT) {
+      // Any change to the window may have wiped its picture: the next frame repaints it.
+      display_.Invalidate();
+      continue;
+    }
     if (!IsGameEvent(event)) continue;
     switch (event.type) {
       case SDL_MOUSEMOTION: {

@@ -86,6 +86,36 @@ TEST_F(DisplayTest, DrawsIntoAn800By600Rgb565SurfaceAndSavesItAsPng) {
   EXPECT_FALSE(std::filesystem::exists(path.string() + ".tmp"));
 }
 
+TEST_F(DisplayTest, PresentShowsEveryChangedFrameInTheWindow) {
+  SDL_Renderer* renderer = SDL_GetRenderer(display().Window());
+  ASSERT_NE(renderer, nullptr);
+  auto shown = [&] {
+    Uint32 pixel = 0;
+    SDL_Rect one{400, 300, 1, 1};
+    SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGB888, &pixel, 4);
+    return pixel & 0xFFFFFF;
+  };
+  SDL_Surface* s = display().Surface();
+  // Green, green again (the same frame is not sent twice), then red after the window was
+  // repainted from scratch, then red after an unchanged frame: each time the window holds the
+  // last frame drawn.
+  const struct {
+    Uint8 r, g, b;
+    bool invalidate;
+    Uint32 expected;
+  } steps[] = {{0, 255, 0, false, 0x00FF00},
+               {0, 255, 0, false, 0x00FF00},
+               {255, 0, 0, true, 0xFF0000},
+               {255, 0, 0, false, 0xFF0000}};
+  for (const auto& step : steps) {
+    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, step.r, step.g, step.b));
+    if (step.invalidate) display().Invalidate();
+    display().Present();
+    // RGB565 keeps 5 or 6 bits a channel: compare the strong channels only.
+    EXPECT_EQ(shown() & 0x808080, step.expected & 0x808080);
+  }
+}
+
 TEST_F(DisplayTest, FailedSaveReportsAndLeavesNothingBehind) {
   std::string error;
   EXPECT_FALSE(display().SaveFramePng("/nonexistent-folder/frame.png", &error));
