@@ -80,11 +80,11 @@ void TeamScene(SDL_Surface* s, SDL_Rect v) {
   SmallCastle(s, v.x + 46, base, 22, p::kRoofBlue);
   SmallCastle(s, v.x + v.w - 40, base, 26, p::kRoofRed);
   SmallCastle(s, v.x + v.w - 68, base, 22, p::kRoofRed);
-  const float cx = v.x + v.w / 2.0f, cy = v.y + v.h * 0.45f;
-  Sword(s, cx - 30, cy + 30, cx + 28, cy - 28, 0.8f);
-  Sword(s, cx + 30, cy + 30, cx - 28, cy - 28, 0.8f);
+  const float cx = v.x + v.w / 2.0f, cy = v.y + v.h * 0.36f;
+  Sword(s, cx - 26, cy + 26, cx + 24, cy - 24, 0.8f);
+  Sword(s, cx + 26, cy + 26, cx - 24, cy - 24, 0.8f);
   const TextStyle vs{p::kFontHeading, 14, p::kGoldLight, 2, p::kOutline, true};
-  DrawText(s, "2 v 2", vs, int(cx), int(cy + 22), Align::Centre);
+  DrawText(s, "2 v 2", vs, int(cx), int(cy + 34), Align::Centre);
 }
 
 // Two players at one table: a candle between two fanned hands of cards.

@@ -54,7 +54,7 @@ ArtItem Start() {
   ControlPlace(c, {192, 32, 144, 177}, kListInside);
   ButtonPlace(c, {160, 32, 24, 24});
   ButtonPlace(c, {160, 96, 24, 24});
-  // A line of little castles between the lists: the order of play.
+  // Three dots between the arrows lead from one list to the other.
   for (int i = 0; i < 3; ++i) FillEllipse(c, 172, 138 + i * 14, 2, 2, p::kGoldDark);
   for (SDL_Rect r :
        {SDL_Rect{16, 219, 75, 25}, SDL_Rect{136, 219, 75, 25}, SDL_Rect{260, 219, 75, 25}})

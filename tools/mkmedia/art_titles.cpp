@@ -92,9 +92,8 @@ ArtItem ScorePanel() {
     const int y = 10 + 25 * i - 3;
     FillRect(c, {12, y, w - 24, 20}, SDL_Color{0, 0, 0, Uint8(i % 2 ? 40 : 80)});
     const TextStyle rank{p::kFontBodyBold, 9, p::kGold, 1, p::kOutline};
-    DrawText(c, std::to_string(i + 1) + ".", rank, 10, y + 3);
+    DrawText(c, std::to_string(i + 1) + ".", rank, 10, y + 4);
   }
-  FillRect(c, {78, 8, 1, 246}, WithAlpha(p::kGoldDark, 160));
   Ornament(c, w / 2, 258, 90);
   const TextStyle caption{p::kFontHeading, 14, p::kGoldLight, 1, p::kOutline, true};
   DrawText(c, "Hall of Fame", caption, w / 2, 264, Align::Centre);
