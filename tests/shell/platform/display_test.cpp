@@ -96,17 +96,17 @@ TEST_F(DisplayTest, PresentShowsEveryChangedFrameInTheWindow) {
     return pixel & 0xFFFFFF;
   };
   SDL_Surface* s = display().Surface();
-  // Green, green again (the same frame is not sent twice), then red after the window was
-  // repainted from scratch, then red after an unchanged frame: each time the window holds the
-  // last frame drawn.
+  // Green, green again (the same frame is not sent twice), red, red again after the window
+  // lost its picture, then blue: each time the window holds the last frame drawn.
   const struct {
     Uint8 r, g, b;
     bool invalidate;
     Uint32 expected;
   } steps[] = {{0, 255, 0, false, 0x00FF00},
                {0, 255, 0, false, 0x00FF00},
+               {255, 0, 0, false, 0xFF0000},
                {255, 0, 0, true, 0xFF0000},
-               {255, 0, 0, false, 0xFF0000}};
+               {0, 0, 255, false, 0x0000FF}};
   for (const auto& step : steps) {
     SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, step.r, step.g, step.b));
     if (step.invalidate) display().Invalidate();
