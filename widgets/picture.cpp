@@ -1,8 +1,5 @@
 #include "widgets/picture.h"
 
-#include "widgets/paint.h"
-#include "widgets/style.h"
-
 namespace vlm {
 
 void Picture::Draw(SDL_Surface* surface, SDL_Point origin) {
@@ -12,13 +9,6 @@ void Picture::Draw(SDL_Surface* surface, SDL_Point origin) {
   } else {
     ImageCollection::Draw(surface, *item_, origin.x, origin.y);
   }
-}
-
-Label::Label(SDL_Rect rect, std::string text, SDL_Color color)
-    : Widget(rect), text_(std::move(text)), color_(color) {}
-
-void Label::Draw(SDL_Surface* surface, SDL_Point origin) {
-  DrawText(surface, origin.x, origin.y, text_, color_, style::kDialogText);
 }
 
 }  // namespace vlm

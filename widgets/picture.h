@@ -21,17 +21,4 @@ class Picture : public Widget {
   bool stretched_;
 };
 
-// A line of text.
-class Label : public Widget {
- public:
-  Label(SDL_Rect rect, std::string text, SDL_Color color);
-  void SetText(std::string text) { text_ = std::move(text); }
-  const std::string& Text() const { return text_; }
-  void Draw(SDL_Surface* surface, SDL_Point origin) override;
-
- private:
-  std::string text_;
-  SDL_Color color_;
-};
-
 }  // namespace vlm
