@@ -162,10 +162,19 @@ void Display::SetCursor(Cursor cursor) {
 
 SDL_Point Display::MouseInSurface() const {
   if (scripted_) return {scriptedX_, scriptedY_};
-  int gx = 0, gy = 0, wx = 0, wy = 0;
-  SDL_GetGlobalMouseState(&gx, &gy);
-  SDL_GetWindowPosition(window_, &wx, &wy);
-  return WindowToSurface(WindowW(), WindowH(), gx - wx, gy - wy);
+  // While the pointer is over the window SDL knows its place inside it; that stays right even
+  // where the window's place on the desktop is not what SDL believes (no window manager).
+  int x = 0, y = 0;
+  if (SDL_GetMouseFocus() == window_) {
+    SDL_GetMouseState(&x, &y);
+  } else {
+    int wx = 0, wy = 0;
+    SDL_GetGlobalMouseState(&x, &y);
+    SDL_GetWindowPosition(window_, &wx, &wy);
+    x -= wx;
+    y -= wy;
+  }
+  return WindowToSurface(WindowW(), WindowH(), x, y);
 }
 
 int Display::MouseX() const {
