@@ -200,10 +200,10 @@ void Canvas::Clear(Box b) {
       coverage_[Index(x, y)] = 0;
 }
 
-void Canvas::Blit(const Canvas& src, int x, int y) {
+void Canvas::Blit(const Canvas& src, int x, int y, float opacity) {
   for (int sy = 0; sy < src.height_; ++sy)
     for (int sx = 0; sx < src.width_; ++sx)
-      Set(x + sx, y + sy, src.At(sx, sy), src.CoverageAt(sx, sy));
+      Set(x + sx, y + sy, src.At(sx, sy), src.CoverageAt(sx, sy) * opacity);
 }
 
 SDL_Surface* Canvas::ToSurface(SDL_Color key) const {

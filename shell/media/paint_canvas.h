@@ -122,8 +122,8 @@ class Canvas {
   // Removes coverage from every pixel inside the box (makes it transparent again).
   void Clear(Box b);
 
-  // Copies `src` onto this canvas at (x, y), blending by the source's coverage.
-  void Blit(const Canvas& src, int x, int y);
+  // Copies `src` onto this canvas at (x, y), blending by the source's coverage times `opacity`.
+  void Blit(const Canvas& src, int x, int y, float opacity = 1.0f);
 
   // A new 32-bit surface: SDL_PIXELFORMAT_RGB888 for an opaque canvas; SDL_PIXELFORMAT_ARGB8888
   // for a transparent one, where pixels covered less than half become `key` exactly with alpha

@@ -553,6 +553,101 @@ ArtItem TeamBanner(const char* name, SDL_Color colour) {
   return ItemFromCanvas(name, c, true);
 }
 
+// A chain of round segments along a curve: necks, tails and limbs of varying thickness.
+template <class Path, class Radius>
+void Stroke(Canvas& c, Path path, Radius radius, Rgb colour, int steps = 40) {
+  for (int i = 0; i <= steps; ++i) {
+    const float t = float(i) / float(steps);
+    const Pt p = path(t);
+    c.Ellipse(p.x, p.y, radius(t), radius(t), colour);
+  }
+}
+
+Pt Bezier(Pt a, Pt b, Pt c, Pt d, float t) {
+  const float u = 1 - t;
+  return {u * u * u * a.x + 3 * u * u * t * b.x + 3 * u * t * t * c.x + t * t * t * d.x,
+          u * u * u * a.y + 3 * u * u * t * b.y + 3 * u * t * t * c.y + t * t * t * d.y};
+}
+
+// A heraldic dragon rampant, facing right: one colour, outlined, to be laid on faintly.
+Canvas DragonFigure(int w, int h) {
+  Canvas d(w, h, Col(pal::kParchment), true);
+  const Rgb ink = Mix(Col(pal::kRoofRed), Col(pal::kInk), 0.35f);
+  // The far wing, behind the body.
+  d.Polygon({{86, 84}, {118, 22}, {128, 34}, {122, 52}, {130, 62}, {116, 72}, {112, 88}},
+            Light(ink, -0.25f));
+  // Tail: from the haunch down and round into a curl, ending in a barb.
+  Stroke(
+      d,
+      [](float t) {
+        return Bezier({72, 128}, {40, 150}, {20, 186}, {58, 184}, t);
+      },
+      [](float t) { return 7.5f - 6 * t; }, ink);
+  Stroke(
+      d,
+      [](float t) {
+        return Bezier({58, 184}, {80, 182}, {78, 164}, {66, 166}, t);
+      },
+      [](float) { return 1.6f; }, ink, 16);
+  d.Polygon({{62, 162}, {72, 160}, {66, 172}}, ink);
+  // Body and neck up to the head.
+  d.Ellipse(84, 112, 17, 24, ink);
+  Stroke(
+      d,
+      [](float t) {
+        return Bezier({88, 96}, {98, 72}, {90, 56}, {106, 42}, t);
+      },
+      [](float t) { return 11 - 6.5f * t; }, ink);
+  // Head: skull, long snout with open jaws, horns swept back, an eye.
+  d.Polygon({{98, 36}, {110, 30}, {124, 34}, {140, 38}, {126, 42}, {138, 48}, {122, 48}, {104, 50}},
+            ink);
+  d.Polygon({{102, 34}, {92, 18}, {108, 31}}, ink);
+  d.Polygon({{110, 31}, {104, 14}, {116, 30}}, ink);
+  d.Ellipse(113, 37, 1.8f, 1.4f, Col(pal::kGoldLight));
+  // Legs: hind legs planted, forelegs raised with claws.
+  Stroke(
+      d,
+      [](float t) {
+        return Bezier({78, 128}, {64, 140}, {78, 150}, {66, 164}, t);
+      },
+      [](float t) { return 6 - 3 * t; }, ink);
+  Stroke(
+      d,
+      [](float t) {
+        return Bezier({92, 130}, {104, 142}, {94, 154}, {106, 164}, t);
+      },
+      [](float t) { return 6 - 3 * t; }, ink);
+  Stroke(
+      d,
+      [](float t) {
+        return Bezier({94, 92}, {112, 96}, {116, 84}, {126, 80}, t);
+      },
+      [](float t) { return 4.5f - 2.5f * t; }, ink);
+  Stroke(
+      d,
+      [](float t) {
+        return Bezier({90, 100}, {108, 112}, {118, 102}, {128, 100}, t);
+      },
+      [](float t) { return 4.5f - 2.5f * t; }, ink);
+  for (const Pt& p : std::vector<Pt>{{126, 80}, {128, 100}, {66, 164}, {106, 164}})
+    for (int k = -1; k <= 1; ++k) d.Line(p, {p.x + 5, p.y + 3.0f * float(k) + 1}, 1.3f, ink);
+  // The near wing: finger bones spreading up and back, membranes scalloped between them.
+  const Pt root{80, 92};
+  const Pt tips[] = {{30, 22}, {22, 52}, {28, 80}, {44, 100}};
+  std::vector<Pt> wing{root, {64, 40}, tips[0]};
+  for (int i = 1; i < 4; ++i) {
+    const Pt a = tips[i - 1], b = tips[i];
+    wing.push_back({(a.x + b.x) / 2 + 9, (a.y + b.y) / 2 + 2});
+    wing.push_back(b);
+  }
+  wing.push_back({66, 104});
+  d.Polygon(wing, ink);
+  for (const Pt& tip : tips) d.Line(root, tip, 2.2f, Light(ink, 0.3f));
+  d.Line(root, {64, 40}, 3, Light(ink, 0.3f));
+  d.OutlineEdges(Col(pal::kGoldDark));
+  return d;
+}
+
 ArtItem Dragon() {
   const int w = 160, h = 200;
   Canvas c(w, h, Col(pal::kParchment));
@@ -563,49 +658,17 @@ ArtItem Dragon() {
         return Light(Col(pal::kParchment), n * 0.35f + 0.05f);
       },
       [](float, float) { return 1.0f; });
-  // A faint heraldic dragon, centred where both lists show it (x 40..137 and 0..).
-  const Rgb ink = Mix(Col(pal::kParchment), Col(pal::kStoneRes), 0.35f);
-  const Rgb ink_dark = Mix(Col(pal::kParchment), Col(pal::kInk), 0.3f);
-  const float cx = 86, cy = 95;
-  c.Ellipse(cx, cy, 52, 52, ink_dark, 0.35f);
-  c.Ellipse(cx, cy, 49, 49, Col(pal::kParchmentLight), 0.35f);
-  // Wings: a fan of membranes.
-  for (int i = 0; i < 4; ++i) {
-    const float a0 = -2.6f + 0.35f * float(i), a1 = a0 + 0.33f;
-    c.Polygon({{cx - 2, cy - 10},
-               {cx - 2 + 46 * std::cos(a0), cy - 10 + 46 * std::sin(a0)},
-               {cx - 2 + 40 * std::cos(a1), cy - 10 + 40 * std::sin(a1)}},
-              ink, 0.8f);
-    c.Polygon({{cx + 6, cy - 12},
-               {cx + 6 + 44 * std::cos(-0.5f - 0.35f * float(i)),
-                cy - 12 + 44 * std::sin(-0.5f - 0.35f * float(i))},
-               {cx + 6 + 38 * std::cos(-0.83f - 0.35f * float(i)),
-                cy - 12 + 38 * std::sin(-0.83f - 0.35f * float(i))}},
-              ink, 0.8f);
-  }
-  // Body, neck and tail as a chain of round segments along a curve.
-  for (int i = 0; i <= 40; ++i) {
-    const float t = float(i) / 40;
-    const float x = cx - 26 + 58 * t + 10 * std::sin(t * 7);
-    const float y = cy + 34 - 70 * t + 12 * std::cos(t * 5);
-    const float r = 3 + 7 * std::sin(t * 3.14159f);
-    c.Ellipse(x, y, r, r, ink, 0.9f);
-  }
-  // Head with horns and jaw.
-  const float hx = cx + 26, hy = cy - 42;
-  c.Polygon(
-      {{hx - 8, hy - 4}, {hx + 10, hy - 6}, {hx + 18, hy}, {hx + 8, hy + 3}, {hx - 6, hy + 6}},
-      ink_dark, 0.9f);
-  c.Line({hx - 4, hy - 4}, {hx - 12, hy - 14}, 2.5f, ink_dark, 0.9f);
-  c.Line({hx + 2, hy - 5}, {hx - 2, hy - 16}, 2.0f, ink_dark, 0.9f);
-  c.Ellipse(hx + 4, hy - 2, 1.4f, 1.4f, Col(pal::kParchmentLight));
-  // Tail curl.
-  for (int i = 0; i <= 20; ++i) {
-    const float a = 3.14159f * 1.6f * float(i) / 20;
-    c.Ellipse(cx - 26 - 14 * std::sin(a), cy + 42 + 12 * (1 - std::cos(a)), 2.5f - float(i) / 12,
-              2.5f - float(i) / 12, ink, 0.9f);
-  }
-  c.Polygon({{cx - 34, cy + 62}, {cx - 44, cy + 58}, {cx - 38, cy + 68}}, ink, 0.9f);
+  // A faint ring and the dragon inside it, centred where both lists show it (the narrow list
+  // draws the picture at x = -40, so its visible part is x 40..137).
+  const float cx = 86, cy = 100;
+  c.Fill(
+      {cx - 60, cy - 60, cx + 60, cy + 60},
+      [&](float x, float y) {
+        const float r = std::hypot(x - cx, y - cy);
+        return r > 54 && r < 58;
+      },
+      [](float, float) { return Col(pal::kGoldDark); }, 0.3f);
+  c.Blit(DragonFigure(w, h), 0, 0, 0.32f);
   return ItemFromCanvas("dragon", c, false);
 }
 

@@ -25,7 +25,7 @@ using paint::Rgb;
 namespace {
 
 // How an illustration varies within its kind.
-enum class Motif { Plain, Claws, Arrows, Bolt, Fire };
+enum class Motif { Plain, Claws, Arrows, Bolt, Fire, Skull, Club, Waves, Sand, Quake, Poison };
 
 struct CardArt {
   CardKind kind;
@@ -49,10 +49,10 @@ const CardArt kCards[CatalogueSize] = {
     {K::Theft, M::Plain, {}, "Steal half of the enemy's gold."},                          // 5
     {K::Attack, M::Claws, {}, "Attack 3. Enemy quarry -1."},                              // 6
     {K::Attack, M::Claws, {}, "Attack 9. Enemy loses 2 mana."},                           // 7
-    {K::Magic, M::Plain, {}, "All enemy walls -5."},                                      // 8
-    {K::Attack, M::Claws, {}, "Attack 3. Enemy gold mine -1."},                           // 9
+    {K::Magic, M::Sand, {}, "All enemy walls -5."},                                       // 8
+    {K::Attack, M::Skull, {}, "Attack 3. Enemy gold mine -1."},                           // 9
     {K::Attack, M::Plain, {}, "Attack 6."},                                               // 10
-    {K::Attack, M::Plain, {}, "Attack 4. Enemy loses 5 gold."},                           // 11
+    {K::Attack, M::Club, {}, "Attack 4. Enemy loses 5 gold."},                            // 11
     {K::Attack, M::Plain, {}, "Attack 5. Play again."},                                   // 12
     {K::Attack, M::Arrows, {}, "Attack 3."},                                              // 13
     {K::Attack, M::Arrows, {}, "Attack 4. The enemy misses a turn."},                     // 14
@@ -61,13 +61,13 @@ const CardArt kCards[CatalogueSize] = {
     {K::Wall, M::Plain, {}, "Wall +6."},                                                  // 17
     {K::Castle, M::Plain, {}, "Castle +8. Temple +1."},                                   // 18
     {K::Production, M::Plain, {I::Quarry, I::GoldMine}, "Quarry +1. Gold mine +1."},      // 19
-    {K::Attack, M::Claws, {}, "Attack 5. Enemy temple -1."},                              // 20
-    {K::Attack, M::Claws, {}, "You take 3 damage. Attack 4."},                            // 21
+    {K::Attack, M::Skull, {}, "Attack 5. Enemy temple -1."},                              // 20
+    {K::Attack, M::Club, {}, "You take 3 damage. Attack 4."},                             // 21
     {K::Castle, M::Plain, {}, "Castle +4."},                                              // 22
-    {K::Theft, M::Plain, {}, "Enemy gold mine -1."},                                      // 23
+    {K::Theft, M::Waves, {}, "Enemy gold mine -1."},                                      // 23
     {K::Production, M::Plain, {I::Temple}, "Temple +2."},                                 // 24
     {K::Production, M::Plain, {I::GoldMine}, "Gold mine +1."},                            // 25
-    {K::Attack, M::Claws, {}, "Enemy wall -4."},                                          // 26
+    {K::Attack, M::Skull, {}, "Enemy wall -4."},                                          // 26
     {K::Attack, M::Claws, {}, "Attack 8, or 5 if luck fails."},                           // 27
     {K::Theft, M::Plain, {}, "Take half of the enemy's wall for yours."},                 // 28
     {K::Magic, M::Plain, {}, "Gold +20 if luck smiles."},                                 // 29
@@ -75,7 +75,7 @@ const CardArt kCards[CatalogueSize] = {
     {K::Castle, M::Plain, {}, "Castle +4. Temple +1."},                                   // 31
     {K::Magic, M::Bolt, {}, "Attack twice your temple."},                                 // 32
     {K::Magic, M::Plain, {}, "Enemy temple -1. All enemies lose 3 mana."},                // 33
-    {K::Magic, M::Plain, {}, "All walls and castles -3, yours too."},                     // 34
+    {K::Magic, M::Quake, {}, "All walls and castles -3, yours too."},                     // 34
     {K::Production, M::Plain, {I::Temple, I::Mana}, "Temple +1. Mana +4."},               // 35
     {K::Production, M::Plain, {I::Mana, I::Stone, I::Gold}, "Mana, stone and gold +5."},  // 36
     {K::Production, M::Plain, {I::Gold}, "Gold +5."},                                     // 37
@@ -84,7 +84,7 @@ const CardArt kCards[CatalogueSize] = {
     {K::Production, M::Plain, {I::GoldMine}, "Gold mine +2."},                            // 40
     {K::Castle, M::Plain, {}, "Castle +3."},                                              // 41
     {K::Production, M::Plain, {I::Quarry}, "Quarry +2."},                                 // 42
-    {K::Attack, M::Claws, {}, "Attack 10."},                                              // 43
+    {K::Attack, M::Club, {}, "Attack 10."},                                               // 43
     {K::Magic, M::Fire, {}, "Attack 7."},                                                 // 44
     {K::Attack, M::Claws, {}, "Attack 8. May hit you for 5."},                            // 45
     {K::Wall, M::Plain, {}, "Wall +6. Castle +3."},                                       // 46
@@ -98,13 +98,13 @@ const CardArt kCards[CatalogueSize] = {
     {K::Magic, M::Fire, {}, "Attack 4. Enemy quarry -1."},                                // 54
     {K::Production, M::Plain, {I::GoldMine}, "Gold mine +1."},                            // 55
     {K::Attack, M::Fire, {}, "Attack 18. Enemy loses 10 gold."},                          // 56
-    {K::Attack, M::Claws, {}, "Wall +8. Attack 5."},                                      // 57
-    {K::Attack, M::Claws, {}, "Attack 2. Stone +3."},                                     // 58
+    {K::Attack, M::Club, {}, "Wall +8. Attack 5."},                                       // 57
+    {K::Attack, M::Skull, {}, "Attack 2. Stone +3."},                                     // 58
     {K::Magic, M::Fire, {}, "Castle +5. Enemy castle -5."},                               // 59
     {K::Magic, M::Fire, {}, "You take 2 damage. Enemy quarry -1."},                       // 60
     {K::Theft, M::Plain, {}, "All enemies lose 2 gold."},                                 // 61
     {K::Theft, M::Plain, {}, "Enemy gold mine -1."},                                      // 62
-    {K::Magic, M::Plain, {}, "You take 5 damage. Cannot be discarded."},                  // 63
+    {K::Magic, M::Poison, {}, "You take 5 damage. Cannot be discarded."},                 // 63
     {K::Attack, M::Claws, {}, "Attack 6. Quarry +1."},                                    // 64
     {K::Attack, M::Plain, {}, "Attack 7. Enemy temple -1."},                              // 65
 };
@@ -379,29 +379,179 @@ void MagicArt(Canvas& c, Motif motif, std::uint32_t seed) {
       });
 }
 
+// ---- Illustrations shared across kinds ----------------------------------------------------
+
+void SkullArt(Canvas& c, std::uint32_t seed) {
+  Sky(c, {20, 30, 24}, {70, 90, 60}, seed);
+  const float cx = (kArt.x0 + kArt.x1) / 2, cy = (kArt.y0 + kArt.y1) / 2;
+  Glow(c, cx, cy, 30, {150, 255, 160}, 0.55f);
+  const Rgb bone{232, 226, 204};
+  c.Fill(
+      {cx - 15, cy - 20, cx + 15, cy + 20},
+      [&](float x, float y) {
+        return paint::InEllipse(x, y, cx, cy - 5, 14, 13) ||
+               paint::InRoundRect(x, y, {cx - 8, cy, cx + 8, cy + 15}, 3);
+      },
+      [&](float x, float y) { return Light(bone, 0.2f - 0.025f * ((x - cx) + (y - cy))); });
+  const Rgb hollow{20, 30, 20};
+  c.Ellipse(cx - 6, cy - 4, 4.5f, 4, hollow);
+  c.Ellipse(cx + 6, cy - 4, 4.5f, 4, hollow);
+  c.Ellipse(cx - 6, cy - 4, 1.5f, 1.5f, {160, 255, 150});
+  c.Ellipse(cx + 6, cy - 4, 1.5f, 1.5f, {160, 255, 150});
+  c.Polygon({{cx, cy + 1}, {cx + 2.5f, cy + 6}, {cx - 2.5f, cy + 6}}, hollow);
+  for (int i = -2; i <= 2; ++i)
+    c.Line({cx + 3.0f * float(i), cy + 9}, {cx + 3.0f * float(i), cy + 14}, 0.9f, hollow);
+  // Crossed bones behind the jaw.
+  for (float side : {-1.0f, 1.0f}) {
+    c.Line({cx - 22 * side, cy + 18}, {cx + 22 * side, cy + 4}, 3, bone);
+    c.Ellipse(cx - 22 * side, cy + 18, 2.6f, 2.6f, bone);
+    c.Ellipse(cx + 22 * side, cy + 4, 2.6f, 2.6f, bone);
+  }
+}
+
+void ClubArt(Canvas& c, std::uint32_t seed) {
+  Sky(c, {110, 40, 20}, {220, 150, 70}, seed);
+  const float cx = (kArt.x0 + kArt.x1) / 2, cy = (kArt.y0 + kArt.y1) / 2;
+  Glow(c, cx, cy, 28, {255, 220, 140}, 0.5f);
+  const Pt handle{cx - 24, cy + 20}, head{cx + 16, cy - 14};
+  for (int i = 0; i <= 20; ++i) {
+    const float t = float(i) / 20;
+    const Pt p{handle.x + (head.x - handle.x) * t, handle.y + (head.y - handle.y) * t};
+    const float r = 2.5f + 6.5f * t * t;
+    c.Ellipse(p.x + 0.8f, p.y + 0.8f, r, r, Light(Col(pal::kWoodDark), -0.3f));
+    c.Ellipse(p.x, p.y, r, r, Light(Col(pal::kWood), 0.25f - 0.4f * t));
+  }
+  for (int i = 0; i < 7; ++i) {
+    const float a = float(i) * 0.9f;
+    const float t = 0.65f + 0.05f * float(i % 3);
+    const Pt p{handle.x + (head.x - handle.x) * t, handle.y + (head.y - handle.y) * t};
+    const float r = 3 + 7 * t * t;
+    c.Polygon({{p.x + r * std::cos(a - 0.25f), p.y + r * std::sin(a - 0.25f)},
+               {p.x + (r + 5) * std::cos(a), p.y + (r + 5) * std::sin(a)},
+               {p.x + r * std::cos(a + 0.25f), p.y + r * std::sin(a + 0.25f)}},
+              {210, 214, 224});
+  }
+}
+
+void WavesArt(Canvas& c, bool sand, std::uint32_t seed) {
+  if (sand)
+    Sky(c, {190, 150, 90}, {240, 210, 150}, seed);
+  else
+    Sky(c, {60, 90, 140}, {150, 180, 200}, seed);
+  const Rgb deep = sand ? Rgb{150, 110, 60} : Rgb{30, 70, 140};
+  const Rgb crest = sand ? Rgb{236, 210, 160} : Rgb{230, 244, 255};
+  for (int band = 0; band < 4; ++band) {
+    const float base = 40 + 9 * float(band);
+    c.Fill(
+        {kArt.x0, base - 6, kArt.x1, kArt.y1},
+        [&](float x, float y) {
+          return y >= base + 3.5f * std::sin(x * 0.22f + float(band) * 1.7f);
+        },
+        [&](float x, float y) {
+          const float top = base + 3.5f * std::sin(x * 0.22f + float(band) * 1.7f);
+          if (y - top < 1.5f) return crest;
+          return Light(deep, 0.25f * float(band) * 0.3f - 0.03f * (y - top));
+        });
+  }
+  if (sand) {
+    // A swirl sucking the sand down.
+    const float cx = (kArt.x0 + kArt.x1) / 2, cy = 60;
+    for (int i = 0; i < 60; ++i) {
+      const float a = float(i) * 0.35f, r = 16 - 0.25f * float(i);
+      c.Ellipse(cx + r * std::cos(a), cy + 0.45f * r * std::sin(a), 1.1f, 1.1f, deep);
+    }
+  }
+}
+
+void QuakeArt(Canvas& c, std::uint32_t seed) {
+  Sky(c, {40, 30, 50}, {150, 110, 90}, seed);
+  const float cx = (kArt.x0 + kArt.x1) / 2;
+  c.Fill(
+      {kArt.x0, 50, kArt.x1, kArt.y1}, [](float, float y) { return y >= 52; },
+      [&](float x, float y) {
+        return Light(Col(pal::kEarth),
+                     0.2f - 0.02f * (y - 52) + (Fbm(x * 0.2f, y * 0.2f, seed, 3) - 0.5f) * 0.4f);
+      });
+  c.Rect(int(kArt.x0), 50, int(kArt.x1 - kArt.x0), 3, Col(pal::kGrass));
+  c.Polygon({{cx - 4, 50},
+             {cx + 5, 50},
+             {cx + 1, 58},
+             {cx + 8, 63},
+             {cx + 2, 74},
+             {cx - 2, 74},
+             {cx + 2, 64},
+             {cx - 6, 58}},
+            {14, 10, 10});
+  // A toppling tower and flying rocks.
+  c.Polygon({{cx - 30, 52}, {cx - 22, 52}, {cx - 8, 30}, {cx - 16, 27}}, Col(pal::kStone));
+  c.Polygon({{cx - 16, 27}, {cx - 8, 30}, {cx - 17, 20}}, Col(pal::kRoofRed));
+  for (int i = 0; i < 6; ++i)
+    c.Ellipse(cx + 8 + 14 * Hash01(i, 6, seed), 30 + 14 * Hash01(i, 7, seed), 2.5f, 2,
+              Col(pal::kStoneLight));
+}
+
+void PoisonArt(Canvas& c, std::uint32_t seed) {
+  Sky(c, {20, 30, 14}, {80, 100, 40}, seed);
+  for (int i = 0; i < 9; ++i)
+    Glow(c, kArt.x0 + 10 + 68 * Hash01(i, 8, seed), 32 + 36 * Hash01(i, 9, seed), 16,
+         {170, 230, 60}, 0.6f);
+  SkullArt(c, seed);
+  c.Wash(
+      kArt,
+      [](float, float) {
+        return Rgb{150, 220, 50};
+      },
+      [&](float x, float y) { return 0.35f * Fbm(x * 0.08f, y * 0.08f, seed + 1, 3); });
+}
+
 void Illustrate(Canvas& c, int id) {
   const CardArt& art = kCards[id];
   const std::uint32_t seed = 1000 + std::uint32_t(id);
-  switch (art.kind) {
-    case CardKind::Attack:
-      AttackArt(c, art.motif, seed);
+  // Motifs that speak louder than the kind replace its picture.
+  bool drawn = true;
+  switch (art.motif) {
+    case Motif::Skull:
+      SkullArt(c, seed);
       break;
-    case CardKind::Wall:
-      WallArt(c, seed);
+    case Motif::Club:
+      ClubArt(c, seed);
       break;
-    case CardKind::Castle:
-      CastleArt(c, seed);
+    case Motif::Waves:
+      WavesArt(c, false, seed);
       break;
-    case CardKind::Production:
-      ProductionArt(c, art.icons, seed);
+    case Motif::Sand:
+      WavesArt(c, true, seed);
       break;
-    case CardKind::Theft:
-      TheftArt(c, seed);
+    case Motif::Quake:
+      QuakeArt(c, seed);
       break;
-    case CardKind::Magic:
-      MagicArt(c, art.motif, seed);
+    case Motif::Poison:
+      PoisonArt(c, seed);
+      break;
+    default:
+      drawn = false;
       break;
   }
+  if (!drawn) switch (art.kind) {
+      case CardKind::Attack:
+        AttackArt(c, art.motif, seed);
+        break;
+      case CardKind::Wall:
+        WallArt(c, seed);
+        break;
+      case CardKind::Castle:
+        CastleArt(c, seed);
+        break;
+      case CardKind::Production:
+        ProductionArt(c, art.icons, seed);
+        break;
+      case CardKind::Theft:
+        TheftArt(c, seed);
+        break;
+      case CardKind::Magic:
+        MagicArt(c, art.motif, seed);
+        break;
+    }
   c.Bevel(int(kArt.x0), int(kArt.y0), int(kArt.x1 - kArt.x0), int(kArt.y1 - kArt.y0), 1, -0.45f);
 }
 
