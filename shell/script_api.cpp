@@ -75,6 +75,10 @@ void SeatPlayers(TfMain& main, const std::vector<std::pair<std::string, int>>& s
   }
 }
 
+bool ValidSeat(int seat) {
+  return seat >= 0 && seat < SeatSlots;
+}
+
 int PortraitCount(TfMain& main) {
   return static_cast<int>(main.media().IL_Players.Count());
 }
@@ -178,6 +182,8 @@ void ScriptStartSingle(TfMain& main, const std::string& name, int portrait) {
 
 void ScriptStartHotseat(TfMain& main, int battle,
                         const std::vector<std::pair<std::string, int>>& seats) {
+  if (seats.size() < 2 || seats.size() > SeatSlots) return;
+  if (battle < 0 || battle > 2 || (battle == 2 && seats.size() != SeatSlots)) return;
   Match& m = main.match();
   std::vector<std::pair<std::string, int>> seated = seats;
   for (auto& seat : seated) seat.second = ClampPortrait(main, seat.second);
@@ -195,12 +201,15 @@ void ScriptStartHotseat(TfMain& main, int battle,
 }
 
 void ScriptDeal(TfMain& main, int seat, int slot, int cardId) {
+  if (!ValidSeat(seat) || slot < 0 || slot >= HandSize || cardId < 0 || cardId >= CatalogueSize)
+    return;
   Match& m = main.match();
   AssignCard(m.Hand[seat][slot], cardId);
   m.RefreshPlayable(m.Player[m.CurrentSeat], false);
 }
 
 bool ScriptSet(TfMain& main, int seat, const std::string& field, int value) {
+  if (!ValidSeat(seat)) return false;
   Match& m = main.match();
   if (field == "wall" || field == "castle") {
     TBuilding& b = field == "wall" ? m.Wall[seat] : m.Castle[seat];
