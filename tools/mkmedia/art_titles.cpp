@@ -16,13 +16,6 @@ ArtItem Title() {
   const int w = 524, h = 170;
   SurfacePtr s = NewCanvas(w, h);
   SDL_Surface* c = s.get();
-  // A soft dark halo keeps the letters readable over the moon of the menu background.
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const float dx = (x - w / 2.0f) / (w / 2.0f), dy = (y - 70.0f) / 80.0f;
-      const float d = dx * dx + dy * dy;
-      if (d < 1) Blend(c, x, y, SDL_Color{10, 4, 6, 255}, 0.45f * (1 - d));
-    }
   // Two crossed swords behind the name.
   Sword(c, 150, 140, 380, 8, 1.2f);
   Sword(c, 374, 140, 144, 8, 1.2f);
