@@ -85,9 +85,7 @@ std::optional<std::string> TfMain::FormCreate() {
   sprites_->LeftPanel->y = sprites_->RightPanel->y = 0;
 
   setupHost_ = std::make_unique<MainSetupHost>(*this);
-#ifdef VELMORA_HAVE_SETUP_CHAIN
-  setupChain_ = std::make_shared<SetupChain>(*setupHost_);
-#endif
+  setupChain_ = std::make_unique<SetupChain>(*setupHost_);
   RegisterTimers();
   return std::nullopt;
 }
@@ -240,7 +238,6 @@ int TfMain::RandomBelow(int below) {
 }
 
 void TfMain::RunSetup(SetupStep step) {
-#ifdef VELMORA_HAVE_SETUP_CHAIN
   switch (step) {
     case SetupStep::SinglePlayer:
       return setupChain_->RunSinglePlayerSetup();
@@ -251,9 +248,6 @@ void TfMain::RunSetup(SetupStep step) {
     case SetupStep::Options:
       return setupChain_->RunOptionsDialog();
   }
-#else
-  (void)step;  // until the set-up dialogs are built, the click is all these choices do
-#endif
 }
 
 void TfMain::ShowErrorMessage(const std::string& text) {

@@ -194,7 +194,7 @@ class TfMain {
   std::unique_ptr<GameSprites> sprites_;
   std::unique_ptr<MainMatchEvents> events_;
   std::unique_ptr<MainSetupHost> setupHost_;
-  std::shared_ptr<SetupChain> setupChain_;  // its deleter is bound where it is made
+  std::unique_ptr<SetupChain> setupChain_;
 };
 
 }  // namespace vlm
