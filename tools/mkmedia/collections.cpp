@@ -23,6 +23,9 @@ void Check(const std::string& file, const ArtList& items) {
     if (!item.picture) throw std::runtime_error(file + ": item '" + item.name + "' has no picture");
     if (!names.insert(item.name).second)
       throw std::runtime_error(file + ": two items named '" + item.name + "'");
+    if (item.transparent && item.encoding == Encoding::Jpeg)
+      throw std::runtime_error(file + ": item '" + item.name +
+                               "' needs PNG to keep its colour key");
     const int w = item.picture->w, h = item.picture->h;
     if ((item.pattern_width && w % item.pattern_width) ||
         (item.pattern_height && h % item.pattern_height))
