@@ -148,6 +148,26 @@ ArtItem Castle() {
       PaintArchedWindow(c, 80, top + 8, 4, 14, false);
     }
   }
+  // Weathering: rain streaks down the stone and moss creeping up from the ground.
+  c.Wash(
+      {0, 90, float(kCastleWidth), float(kCastleHeight)},
+      [](float, float) {
+        return Rgb{30, 26, 24};
+      },
+      [](float x, float y) {
+        if (!InCastleBody(x, y)) return 0.0f;
+        return std::max(0.0f, Fbm(x * 0.3f, y * 0.015f, 31, 3) - 0.6f) * 1.1f;
+      });
+  c.Wash(
+      {0, 380, float(kCastleWidth), float(kCastleHeight)},
+      [](float, float) {
+        return Rgb{58, 84, 40};
+      },
+      [](float x, float y) {
+        if (!InCastleBody(x, y)) return 0.0f;
+        const float moss = Fbm(x * 0.12f, y * 0.12f, 33, 4) - 0.45f + (y - 440) / 200;
+        return std::clamp(moss * 1.4f, 0.0f, 0.55f);
+      });
   c.OutlineEdges(Col(pal::kShadow));
   return ItemFromCanvas("castle", c, true);
 }
