@@ -85,10 +85,10 @@ struct Place {
   std::size_t sectionEnd = 0;  // one past the section's last non-blank row
 };
 
-Place Find(const Lines& lines, std::string_view section, std::string_view key) {
+Place Find(const std::vector<std::string>& rows, std::string_view section, std::string_view key) {
   Place place;
-  for (std::size_t i = 0; i < lines.rows.size(); ++i) {
-    const auto name = SectionName(lines.rows[i]);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const auto name = SectionName(rows[i]);
     if (!place.section) {
       if (name && SameName(*name, section)) {
         place.section = i;
@@ -97,8 +97,8 @@ Place Find(const Lines& lines, std::string_view section, std::string_view key) {
       continue;
     }
     if (name) break;  // the next section starts
-    if (!Trim(lines.rows[i]).empty()) place.sectionEnd = i + 1;
-    const auto kv = KeyValue(lines.rows[i]);
+    if (!Trim(rows[i]).empty()) place.sectionEnd = i + 1;
+    const auto kv = KeyValue(rows[i]);
     if (kv && SameName(kv->first, key)) {
       place.key = i;
       return place;
@@ -188,23 +188,48 @@ bool IniFile::Exists() const {
   return std::filesystem::is_regular_file(path_, ec);
 }
 
-std::string IniFile::ReadString(std::string_view section, std::string_view key,
-                                std::string_view fallback) const {
-  const auto lines = LoadLines(path_);
-  if (!lines) return std::string(fallback);
-  const auto place = Find(*lines, section, key);
+std::string IniSnapshot::ReadString(std::string_view section, std::string_view key,
+                                    std::string_view fallback) const {
+  const auto place = Find(rows_, section, key);
   if (!place.key) return std::string(fallback);
-  return Unquoted(KeyValue(lines->rows[*place.key])->second);
+  return Unquoted(KeyValue(rows_[*place.key])->second);
 }
 
-int IniFile::ReadInteger(std::string_view section, std::string_view key, int fallback) const {
+int IniSnapshot::ReadInteger(std::string_view section, std::string_view key, int fallback) const {
   const auto text = ReadString(section, key, "");
   int value = fallback;
   return ParseProfileInteger(Trim(text), value) ? value : fallback;
 }
 
-bool IniFile::ReadBool(std::string_view section, std::string_view key, bool fallback) const {
+bool IniSnapshot::ReadBool(std::string_view section, std::string_view key, bool fallback) const {
   return ReadInteger(section, key, fallback ? 1 : 0) != 0;
+}
+
+std::vector<std::string> IniSnapshot::SectionNames() const {
+  std::vector<std::string> names;
+  for (const auto& row : rows_) {
+    if (const auto name = SectionName(row)) names.emplace_back(*name);
+  }
+  return names;
+}
+
+IniSnapshot IniFile::Read() const {
+  IniSnapshot snapshot;
+  if (auto lines = LoadLines(path_)) snapshot.rows_ = std::move(lines->rows);
+  return snapshot;
+}
+
+std::string IniFile::ReadString(std::string_view section, std::string_view key,
+                                std::string_view fallback) const {
+  return Read().ReadString(section, key, fallback);
+}
+
+int IniFile::ReadInteger(std::string_view section, std::string_view key, int fallback) const {
+  return Read().ReadInteger(section, key, fallback);
+}
+
+bool IniFile::ReadBool(std::string_view section, std::string_view key, bool fallback) const {
+  return Read().ReadBool(section, key, fallback);
 }
 
 bool IniFile::WriteString(std::string_view section, std::string_view key,
@@ -212,7 +237,7 @@ bool IniFile::WriteString(std::string_view section, std::string_view key,
   auto lines = LoadLines(path_);
   if (!lines) return false;  // never replace a file we could not read
   const std::string row = std::string(Trim(key)) + "=" + StoredForm(value);
-  const auto place = Find(*lines, section, key);
+  const auto place = Find(lines->rows, section, key);
   if (place.key) {
     lines->rows[*place.key] = row;
   } else if (place.section) {

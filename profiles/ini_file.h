@@ -3,8 +3,24 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vlm {
+
+// A profile file's content as read once, for operations that look at many keys in one go.
+class IniSnapshot {
+ public:
+  std::string ReadString(std::string_view section, std::string_view key,
+                         std::string_view fallback) const;
+  int ReadInteger(std::string_view section, std::string_view key, int fallback) const;
+  bool ReadBool(std::string_view section, std::string_view key, bool fallback) const;
+  // The section names in file order, as written.
+  std::vector<std::string> SectionNames() const;
+
+ private:
+  friend class IniFile;
+  std::vector<std::string> rows_;
+};
 
 // One private-profile text file ("VLM.ini", "players.ini"): "[Section]" lines, each followed by
 // "Key=Value" lines. Every call opens the file, does its one job and closes it again; nothing is
@@ -23,6 +39,8 @@ class IniFile {
 
   const std::filesystem::path& Path() const { return path_; }
   bool Exists() const;
+  // Reads the whole file once; a missing or unreadable file reads as empty.
+  IniSnapshot Read() const;
 
   std::string ReadString(std::string_view section, std::string_view key,
                          std::string_view fallback) const;

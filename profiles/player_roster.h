@@ -36,7 +36,7 @@ class PlayerRoster {
  private:
   static std::string Section(int n) { return "Player_" + std::to_string(n); }
   // The number of the first profile named `name`, or 0.
-  int Find(const std::string& name, int count) const;
+  static int Find(const IniSnapshot& file, const std::string& name, int count);
 
   IniFile file_;
 };

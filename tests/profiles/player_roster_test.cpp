@@ -89,6 +89,15 @@ TEST_F(RosterTest, RemoveOfAnUnknownNameLosesNothing) {
   EXPECT_THAT(roster.Names(), ElementsAre("A", "B"));
 }
 
+TEST_F(RosterTest, CountFarBeyondTheSectionsReadsOnlyWhatIsThere) {
+  dir.Write("players.ini",
+            "[General]\nPlayerCount=2147483647\n[player_1]\nName=A\n[Player_3]\nName=C\n");
+  EXPECT_THAT(roster.Names(), ElementsAre("A", "", "C"));
+  EXPECT_EQ(roster.PortraitOf("Z"), std::nullopt);
+  ASSERT_TRUE(roster.Remove("C"));
+  EXPECT_EQ(roster.Count(), 2147483646);
+}
+
 TEST_F(RosterTest, FailedWriteIsReportedAndKeepsTheFile) {
   AddAll({{"A", 0}});
   const std::string before = dir.Read("players.ini");
