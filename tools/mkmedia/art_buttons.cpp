@@ -87,25 +87,49 @@ void TeamScene(SDL_Surface* s, SDL_Rect v) {
   DrawText(s, "2 v 2", vs, int(cx), int(cy + 34), Align::Centre);
 }
 
-// Two players at one table: a candle between two fanned hands of cards.
+// A high-backed chair seen from the front: carved back with finials, seat and legs.
+void Chair(SDL_Surface* s, float cx, float seat_y, float scale) {
+  const float w = 30 * scale, back = 62 * scale;
+  const int x = int(cx - w / 2);
+  FillRoundRect(s, {x, int(seat_y - back), int(w), int(back + 4)}, int(10 * scale), p::kOutline);
+  FillRoundRect(s, {x + 2, int(seat_y - back + 2), int(w - 4), int(back)}, int(9 * scale),
+                p::kWood);
+  FillRoundRect(s,
+                {x + int(7 * scale), int(seat_y - back + 12 * scale), int(w - 14 * scale),
+                 int(back - 24 * scale)},
+                int(5 * scale), p::kWoodDark);
+  Gem(s, cx, seat_y - back * 0.55f, 3.5f * scale, p::kGold);
+  for (float fx : {float(x) + 3, float(x) + w - 3}) {
+    FillEllipse(s, fx, seat_y - back - 1, 3.5f * scale, 3.5f * scale, p::kOutline);
+    FillEllipse(s, fx, seat_y - back - 1, 2.5f * scale, 2.5f * scale, p::kGold);
+  }
+  FillRect(s, {x - 3, int(seat_y), int(w + 6), int(6 * scale)}, p::kOutline);
+  FillRect(s, {x - 2, int(seat_y + 1), int(w + 4), int(4 * scale)}, p::kWood);
+  for (float lx : {float(x), float(x) + w - 4 * scale})
+    FillRect(s, {int(lx), int(seat_y + 5 * scale), int(4 * scale), int(22 * scale)}, p::kWoodDark);
+}
+
+// Two players at one table: a candle between two fanned hands of cards, under a moonlit window.
 void HotSeatScene(SDL_Surface* s, SDL_Rect v) {
   const float cx = v.x + v.w / 2.0f, table = v.y + v.h * 0.7f;
-  // High-backed chairs on either side.
-  for (int side : {-1, 1}) {
-    const float x = cx + side * v.w * 0.36f;
-    FillRoundRect(s, {int(x - 14), int(table - 80), 28, 80}, 8, p::kOutline);
-    FillRoundRect(s, {int(x - 12), int(table - 78), 24, 78}, 7, p::kWood);
-    FillRect(s, {int(x - 6), int(table - 70), 12, 50}, p::kWoodDark);
-  }
+  // The arched window behind, with the moon's light.
+  const SDL_Rect win{int(cx - 22), v.y + 12, 44, 62};
+  FillRoundRect(s, {win.x - 3, win.y - 3, win.w + 6, win.h + 6}, 22, p::kStoneDark);
+  FillRoundRect(s, win, 20, SDL_Color{60, 80, 130, 255});
+  Glow(s, cx + 6, float(win.y + 22), 26, SDL_Color{200, 220, 255, 120});
+  FillRect(s, {int(cx - 1), win.y, 3, win.h}, p::kStoneDark);
+  FillRect(s, {win.x, win.y + 30, win.w, 3}, p::kStoneDark);
+  for (int side : {-1, 1}) Chair(s, cx + side * v.w * 0.34f, table - 16, 1.0f);
   // The table with a cloth.
-  FillRoundRect(s, {v.x + 22, int(table), v.w - 44, 14}, 4, p::kWoodDark);
-  FillRect(s, {v.x + 30, int(table + 14), 8, v.y + v.h - int(table + 14)}, p::kWoodDark);
-  FillRect(s, {v.x + v.w - 38, int(table + 14), 8, v.y + v.h - int(table + 14)}, p::kWoodDark);
-  FillRect(s, {v.x + 40, int(table - 2), v.w - 80, 6}, Mix(p::kRoofRed, p::kShadow, 0.35f));
-  // Two fans of cards.
+  FillRoundRect(s, {v.x + 30, int(table), v.w - 60, 12}, 4, p::kWoodDark);
+  FillRect(s, {v.x + 40, int(table + 12), 7, v.y + v.h - int(table + 12)}, p::kWoodDark);
+  FillRect(s, {v.x + v.w - 47, int(table + 12), 7, v.y + v.h - int(table + 12)}, p::kWoodDark);
+  FillRect(s, {v.x + 44, int(table - 2), v.w - 88, 6}, Mix(p::kRoofRed, p::kShadow, 0.35f));
+  // The candle's warm light on the table, then two fans of cards.
+  Glow(s, cx, table - 30, 70, SDL_Color{255, 190, 100, 150});
   for (int side : {-1, 1})
     for (int k = 0; k < 3; ++k) {
-      const float x = cx + side * 30 + (k - 1) * 7, y = table - 26;
+      const float x = cx + side * 30 + (k - 1) * 7, y = table - 18;
       const float a = (k - 1) * 0.3f + side * 0.1f;
       const float ca = std::cos(a), sa = std::sin(a);
       auto at = [&](float dx, float dy) {
@@ -118,12 +142,11 @@ void HotSeatScene(SDL_Surface* s, SDL_Rect v) {
           : k == 1 ? p::kStoneRes
                    : p::kGoldRes);
     }
-  // The candle and its glow.
-  for (int r = 40; r > 0; r -= 2)
-    FillEllipse(s, cx, table - 34, r, r, SDL_Color{255, 200, 110, Uint8(6)});
-  FillRect(s, {int(cx - 4), int(table - 28), 8, 26}, p::kParchmentLight);
-  FillEllipse(s, cx, table - 34, 3, 6, SDL_Color{255, 220, 120, 255});
-  FillEllipse(s, cx, table - 32, 1.5f, 3, SDL_Color{255, 255, 230, 255});
+  FillRect(s, {int(cx - 4), int(table - 26), 8, 24}, p::kParchmentLight);
+  FillRect(s, {int(cx + 1), int(table - 26), 3, 24}, p::kParchmentDark);
+  Glow(s, cx, table - 33, 14, SDL_Color{255, 230, 150, 220});
+  FillEllipse(s, cx, table - 33, 3, 6, SDL_Color{255, 210, 100, 255});
+  FillEllipse(s, cx, table - 31, 1.5f, 3, SDL_Color{255, 255, 230, 255});
 }
 
 // A crystal orb on a stand, sending light to castles far apart.
@@ -142,8 +165,10 @@ void InternetScene(SDL_Surface* s, SDL_Rect v) {
   FillEllipse(s, cx, cy, 29, 29, p::kOutline);
   FillEllipse(s, cx, cy, 27, 27, SDL_Color{60, 110, 210, 255});
   FillEllipse(s, cx - 4, cy - 4, 21, 21, SDL_Color{110, 170, 250, 255});
-  // Swirls of light inside the orb.
-  ArcArrow(s, cx, cy, 14, 0.3f, 2.6f, 1.5f, SDL_Color{220, 240, 255, 200});
+  // Mist swirling inside the orb, and a glint.
+  for (int i = 0; i < 5; ++i)
+    FillEllipse(s, cx - 10 + 5 * i, cy + 6 - 3 * (i % 2), 7, 3, SDL_Color{200, 230, 255, 70});
+  Glow(s, cx + 9, cy + 9, 8, SDL_Color{255, 255, 255, 160});
   FillEllipse(s, cx - 10, cy - 12, 6, 4, SDL_Color{255, 255, 255, 210});
 }
 

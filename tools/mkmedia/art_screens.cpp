@@ -47,14 +47,6 @@ void Stars(SDL_Surface* s, int count, int max_y, std::uint32_t seed, float brigh
   }
 }
 
-void Glow(SDL_Surface* s, float cx, float cy, float radius, SDL_Color c) {
-  for (int y = std::max(0, int(cy - radius)); y < std::min(kH, int(cy + radius)); ++y)
-    for (int x = std::max(0, int(cx - radius)); x < std::min(kW, int(cx + radius)); ++x) {
-      const float d = std::hypot(x - cx, y - cy) / radius;
-      if (d < 1) Blend(s, x, y, c, (1 - d) * (1 - d));
-    }
-}
-
 // A distant fortress skyline: towers of different heights with pointed roofs and lit windows.
 void Skyline(SDL_Surface* s, float base, SDL_Color c, std::uint32_t seed) {
   float x = -10;

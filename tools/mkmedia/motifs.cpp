@@ -227,6 +227,16 @@ void Gem(SDL_Surface* s, float cx, float cy, float r, SDL_Color c) {
               SDL_Color{255, 255, 255, 200});
 }
 
+void Glow(SDL_Surface* s, float cx, float cy, float radius, SDL_Color c) {
+  const int y0 = std::max(0, int(cy - radius)), y1 = std::min(s->h, int(cy + radius) + 1);
+  const int x0 = std::max(0, int(cx - radius)), x1 = std::min(s->w, int(cx + radius) + 1);
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      const float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy) / radius;
+      if (d < 1) Blend(s, x, y, c, (1 - d) * (1 - d));
+    }
+}
+
 void Ornament(SDL_Surface* s, int cx, int y, int half) {
   for (int i = 0; i < half; ++i) {
     const float fade = 1.0f - float(i) / half;

@@ -51,6 +51,8 @@ void ArcArrow(SDL_Surface* s, float cx, float cy, float r, float a0, float a1, f
               SDL_Color c);
 // A small coloured gem with a highlight, for resource markers.
 void Gem(SDL_Surface* s, float cx, float cy, float r, SDL_Color c);
+// A soft radial glow of `c` (its alpha at the centre) fading out at `radius`.
+void Glow(SDL_Surface* s, float cx, float cy, float radius, SDL_Color c);
 // An ornamental gold rule with a diamond in the middle.
 void Ornament(SDL_Surface* s, int cx, int y, int half_width);
 
