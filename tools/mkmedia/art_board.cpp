@@ -264,7 +264,7 @@ bool InWall(float x, float y) {
 
 ArtItem Wall() {
   Canvas c(kWallWidth, kWallHeight, kSkyBehind, true);
-  const Rgb stone = Mix(Col(pal::kStoneLight), Col(pal::kStone), 0.35f);
+  const Rgb stone = Mix(Col(pal::kStoneLight), Col(pal::kStone), 0.7f);
   c.Fill({0, 0, float(kWallWidth), float(kWallHeight)}, InWall, [&](float x, float y) {
     Rgb col = Masonry(x, y, 20, 10, stone, 17);
     // Each merlon is one block, lit on its left face.
