@@ -73,7 +73,9 @@ const std::array<TCatalogueRow, CatalogueSize> Catalogue{{
 }};
 
 int AssignCard(TCard& card, int id) {
-  const TCatalogueRow& row = Catalogue.at(static_cast<std::size_t>(id));
+  // A card number from outside (a network message) that names no card changes nothing.
+  if (id < 0 || id >= CatalogueSize) return 0;
+  const TCatalogueRow& row = Catalogue[static_cast<std::size_t>(id)];
   card.NeedsTarget = false;
   card.PlayAgain = false;
   card.Discardable = true;

@@ -62,6 +62,12 @@ TEST(AssignCard, CopiesTheRowAndLeavesTheSlotStateAlone) {
   EXPECT_EQ(card.EffectCode, 57);
   AssignCard(card, card::Moat);
   EXPECT_FALSE(card.NeedsTarget);
+
+  for (int stray : {-1, 66, 100}) {
+    EXPECT_EQ(AssignCard(card, stray), 0);
+    EXPECT_EQ(card.CardId, card::Moat);
+    EXPECT_EQ(card.CardName, "Moat");
+  }
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ class Simulation : public MatchEvents {
   void TurnStarted(int /*seat*/) override {
     ++totals_.turns;
     ++turnsThisMatch_;
-    match_.MatchClock += 1;
+    match_.MatchClock += 1;  // each turn stands for a second on the board, for the score
     Check(-1, "end of turn");
     Write([&] {
       return Json{{"ev", "end_turn"},
