@@ -18,9 +18,10 @@ inline constexpr int kHostButtonWidth = 70;
 inline constexpr int kHostButtonHeight = 30;
 
 // "sessions": 380 x 370.
-inline constexpr SDL_Rect kSessionsList{10, 40, 360, 216};      // lvSessions
-inline constexpr SDL_Rect kSessionsInfo{10, 262, 360, 18};      // LInfo (white text)
-inline constexpr SDL_Rect kSessionsPassLabel{10, 290, 80, 20};  // IPass caption place
+inline constexpr SDL_Rect kSessionsList{10, 40, 360, 216};  // lvSessions
+inline constexpr SDL_Rect kSessionsInfo{10, 262, 360, 18};  // LInfo (white text)
+// IPass: the picture "password" of IL_Units (transparent, this size) goes here.
+inline constexpr SDL_Rect kSessionsPassLabel{10, 290, 80, 20};
 inline constexpr SDL_Rect kSessionsPassword{96, 290, 150, 20};  // EPass
 inline constexpr SDL_Rect kSessionsBack{10, 332, 75, 25};       // "<< Back"
 inline constexpr SDL_Rect kSessionsRefresh{152, 332, 75, 25};   // "Refresh"

@@ -141,6 +141,15 @@ ArtItem Sessions() {
   return MakeItem("sessions", std::move(s), false);
 }
 
+// The caption picture of the session browser's password edit (IPass), shown with the edit.
+ArtItem PasswordCaption() {
+  const SDL_Rect place = places::kSessionsPassLabel;
+  SurfacePtr s = NewCanvas(place.w, place.h);
+  const TextStyle style{p::kFontBodyBold, 10, p::kParchment, 1, p::kOutline};
+  DrawText(s.get(), "Password", style, 0, (place.h - LineHeight(style)) / 2);
+  return MakeItem("password", std::move(s), true);
+}
+
 // Host dialog, 180 x 180.
 ArtItem Host() {
   SurfacePtr s = Dialog(180, 180, 107);
@@ -168,6 +177,7 @@ ArtList DrawDialogBackgrounds() {
   items.push_back(Host());
   items.push_back(Options());
   items.push_back(GameOptions());
+  items.push_back(PasswordCaption());
   return items;
 }
 
