@@ -12,6 +12,7 @@
 
 #include "rules/catalogue.h"
 #include "shell/media/builtin_portraits.h"
+#include "shell/media/paint_canvas.h"
 #include "tools/mkmedia/art_board.h"
 #include "tools/mkmedia/art_cards.h"
 #include "tools/mkmedia/art_portraits.h"
@@ -57,6 +58,35 @@ class Pixels {
 
 bool SamePixels(SDL_Surface* a, SDL_Surface* b) {
   return Pixels(a) == Pixels(b);
+}
+
+// ---- Painter ------------------------------------------------------------------------------
+
+// Transparent pictures are keyed, not blended: what is mostly uncovered becomes the key, and a
+// painted colour that happens to equal the key must not turn into a hole.
+TEST(PaintCanvas, ExportKeysUncoveredPixelsAndNeverPaintsTheKey) {
+  paint::Canvas c(4, 1, {10, 20, 30}, true);
+  c.Set(0, 0, {255, 0, 255});       // painted magenta
+  c.Set(1, 0, {40, 50, 60}, 0.6f);  // mostly covered
+  c.Set(2, 0, {40, 50, 60}, 0.4f);  // mostly uncovered
+  SurfacePtr s(c.ToSurface());
+  ASSERT_TRUE(s);
+  const Pixels p(s.get());
+  EXPECT_FALSE(p.Key(0, 0));
+  EXPECT_FALSE(p.Key(1, 0));
+  EXPECT_TRUE(p.Key(2, 0));
+  EXPECT_TRUE(p.Key(3, 0));
+  Uint8 r, g, b, a;
+  SDL_GetRGBA(static_cast<Uint32*>(s->pixels)[3], s->format, &r, &g, &b, &a);
+  EXPECT_EQ(a, 0) << "holes carry no alpha either";
+}
+
+TEST(PaintCanvas, PeriodicNoiseRepeatsAcrossItsPeriod) {
+  for (float x : {0.0f, 3.3f, 17.9f})
+    for (float y : {0.5f, 8.25f}) {
+      EXPECT_NEAR(paint::Noise(x, y, 7, 20), paint::Noise(x + 20, y, 7, 20), 1e-4);
+      EXPECT_NEAR(paint::Fbm(x, y, 7, 4, 20), paint::Fbm(x + 20, y, 7, 4, 20), 1e-4);
+    }
 }
 
 // ---- Built-in portraits -------------------------------------------------------------------
