@@ -14,19 +14,22 @@ Uint16 To565(Uint8 r, Uint8 g, Uint8 b) {
   return static_cast<Uint16>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
 }
 
-SurfaceHandle DecodePicture(const StoredItem& stored, const std::string& where) {
+// Decodes one stored picture; failures name `where` (file and item) and belong to `file`.
+SurfaceHandle DecodePicture(const StoredItem& stored, const std::string& where,
+                            const std::string& file) {
   int w = 0, h = 0;
   if (!ReadPictureSize(stored.format, stored.data, w, h))
-    throw MediaError(where + ": corrupt picture (no readable header)");
+    throw MediaError(where + ": corrupt picture (no readable header)", file);
   if (w <= 0 || h <= 0 || w > kMaxPictureSide || h > kMaxPictureSide)
-    throw MediaError(where + ": picture size " + std::to_string(w) + " x " + std::to_string(h) +
-                     " out of range");
+    throw MediaError(
+        where + ": picture size " + std::to_string(w) + " x " + std::to_string(h) + " out of range",
+        file);
   SDL_RWops* rw = SDL_RWFromConstMem(stored.data.data(), static_cast<int>(stored.data.size()));
-  if (!rw) throw MediaError(where + ": " + SDL_GetError());
+  if (!rw) throw MediaError(where + ": " + SDL_GetError(), file);
   const char* type = stored.format == ImageFormat::Png ? "PNG" : "JPG";
   SurfaceHandle picture(IMG_LoadTyped_RW(rw, 1, type));
-  if (!picture) throw MediaError(where + ": corrupt picture (" + IMG_GetError() + ")");
-  if (picture->w != w || picture->h != h) throw MediaError(where + ": corrupt picture");
+  if (!picture) throw MediaError(where + ": corrupt picture (" + IMG_GetError() + ")", file);
+  if (picture->w != w || picture->h != h) throw MediaError(where + ": corrupt picture", file);
   return picture;
 }
 
@@ -102,15 +105,14 @@ void ImageCollection::Load(const std::string& path) {
     const StoredItem& s = stored[i];
     const std::string where =
         "Media file '" + path + "', item " + std::to_string(i) + " '" + s.name + "'";
+    SurfaceHandle picture = DecodePicture(s, where, path);
+    if (s.pattern_width > picture->w || s.pattern_height > picture->h)
+      throw MediaError(where + ": pattern larger than the picture", path);
     try {
-      SurfaceHandle picture = DecodePicture(s, where);
-      if (s.pattern_width > picture->w || s.pattern_height > picture->h)
-        throw MediaError(where + ": pattern larger than the picture");
       loaded.push_back(MakeMediaItem(s.name, picture.release(), s.pattern_width, s.pattern_height,
                                      s.transparent, s.key));
     } catch (const MediaError& e) {
-      if (e.file().empty()) throw MediaError(e.what(), path);
-      throw;
+      throw MediaError(where + ": " + e.what(), path);
     }
   }
   items_ = std::move(loaded);
