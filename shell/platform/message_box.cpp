@@ -54,9 +54,16 @@ MessageBoxOverlay::MessageBoxOverlay(std::string text) : text_(std::move(text)) 
 
 void MessageBoxOverlay::Layout() {
   lines_ = WrapText(text_, kMaxTextWidth, kBodyText);
+  const int lineSkip = std::max(1, TextLineSkip(kBodyText));
+  // A text too long for the surface is cut so that the OK button stays on it.
+  const int chrome = kTitleBar + 3 * kPad + kButtonH;
+  const size_t maxLines = static_cast<size_t>(std::max(1, (kSurfaceHeight - chrome) / lineSkip));
+  if (lines_.size() > maxLines) {
+    lines_.resize(maxLines);
+    lines_.back() += " ...";
+  }
   int textW = kMinTextWidth;
   for (const std::string& line : lines_) textW = std::max(textW, TextWidth(line, kBodyText));
-  const int lineSkip = TextLineSkip(kBodyText);
   const int w = textW + 2 * kPad;
   const int h =
       kTitleBar + kPad + static_cast<int>(lines_.size()) * lineSkip + kPad + kButtonH + kPad;

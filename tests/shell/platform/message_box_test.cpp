@@ -63,6 +63,12 @@ TEST_F(MessageBoxTest, IsCentredShowsItsTextAndHighlightsOkUnderTheMouse) {
   const SDL_Rect ok = box.OkRect();
   EXPECT_TRUE(SDL_HasIntersection(&panel, &ok));
   EXPECT_EQ(box.CursorAt(ok.x + 2, ok.y + 2), Cursor::Hand);
+  // However long the text, the box and its button stay on the surface.
+  std::string essay;
+  for (int i = 0; i < 400; ++i) essay += "The lobby could not be reached. ";
+  const MessageBoxOverlay tall(essay);
+  EXPECT_GE(tall.PanelRect().y, 0);
+  EXPECT_LE(tall.OkRect().y + tall.OkRect().h, 600);
   EXPECT_EQ(box.CursorAt(panel.x + 2, panel.y + 2), Cursor::Arrow);
 
   SDL_Surface* s = display().Surface();
