@@ -60,7 +60,7 @@ void MainMatchEvents::ShakeCastle(int seat, int dx) {
 }
 
 void MainMatchEvents::CurrentSeatShown(int seat) {
-  main_.ShowLargePortrait(seat);
+  main_.ShowSeatPortrait(seat);
 }
 
 void MainMatchEvents::HideTargetFrame() {

@@ -6,6 +6,7 @@
 
 #include "rules/match.h"
 #include "shell/Main.h"
+#include "shell/media/media_set.h"
 #include "shell/gdraw/gdraw.h"
 #include "shell/script_api.h"
 #include "shell/sprites/game_sprites.h"
@@ -69,6 +70,17 @@ TEST_F(BoardTest, RightPanelShowsTheHoveredSeatAboveTheHandOnly) {
     EXPECT_EQ(sp.RightPortrait->Visible(), c.shown) << c.what;
     if (c.shown) EXPECT_EQ(sp.RightPortrait->ShownSeat, c.seat) << c.what;
   }
+}
+
+TEST_F(BoardTest, LargePortraitFollowsTheCurrentSeat) {
+  ScriptStartHotseat(main(), 0, {{"Ann", 5}, {"Bob", 9}});
+  GameSprites& sp = sprites();
+  EXPECT_EQ(sp.LeftPortrait->PortraitIndex, 5);
+  main().HelpPage = -1;
+  game.Click(static_cast<int>(sp.EndTurnButton->x) + 5, static_cast<int>(sp.EndTurnButton->y) + 5);
+  ASSERT_EQ(main().match().CurrentSeat, 1);
+  EXPECT_EQ(sp.LeftPortrait->PortraitIndex, 9);
+  EXPECT_EQ(sp.LeftPortrait->Picture(), &main().media().IL_PlayersBig.Item(9));
 }
 
 TEST_F(BoardTest, PlayedCardFliesTwentyNineStepsHoldsAndDisappears) {
