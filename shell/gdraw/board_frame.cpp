@@ -138,7 +138,7 @@ void DrawHandMarks(TfMain& main) {
   }
   TButtonSprite* end = sp.EndTurnButton;
   if (IsMouseOver(*end, mx, my, main.ScrollOffset) && end->Visible()) {
-    if (main.settings().ShowTips) DrawText(s, 735, 533, "End Turn", kRed, kBold);
+    if (main.settings().ShowTips) DrawTextFitted(s, 735, 533, "End Turn", kRed, true);
     const int x = static_cast<int>(end->x + main.ScrollOffset), y = static_cast<int>(end->y);
     DrawOutline(s, x, y, x + end->width, y + end->height, kRed);
     DrawOutline(s, x + 1, y + 1, x + end->width - 1, y + end->height - 1, kRed);

@@ -20,9 +20,12 @@ void DrawOutline(SDL_Surface* surface, int x1, int y1, int x2, int y2, SDL_Color
   FillArea(surface, x2, y1, x2, y2, color);
 }
 
-void DrawTextFitted(SDL_Surface* surface, int x, int y, std::string_view text, SDL_Color color) {
+void DrawTextFitted(SDL_Surface* surface, int x, int y, std::string_view text, SDL_Color color,
+                    bool bold) {
   TextStyle style = kTextBoard;
-  while (style.px > 9 && x + TextWidth(text, style) > surface->w) --style.px;
+  style.bold = bold;
+  // A pixel or two spare: bold glyphs reach a little past their advance.
+  while (style.px > 9 && x + TextWidth(text, style) > surface->w - 2) --style.px;
   DrawText(surface, x, y, text, color, style);
 }
 

@@ -36,7 +36,8 @@ void DrawOutline(SDL_Surface* surface, int x1, int y1, int x2, int y2, SDL_Color
 // Filled rectangle (x1, y1)-(x2, y2).
 void FillArea(SDL_Surface* surface, int x1, int y1, int x2, int y2, SDL_Color color);
 // Text that must end inside the surface: drawn smaller when the board size would run past it.
-void DrawTextFitted(SDL_Surface* surface, int x, int y, std::string_view text, SDL_Color color);
+void DrawTextFitted(SDL_Surface* surface, int x, int y, std::string_view text, SDL_Color color,
+                    bool bold = false);
 // The first six message lines, line i at (150, 18 i).
 void DrawMessageLines(TfMain& main, SDL_Surface* surface);
 // Moves the sprites (lag count) and removes dead ones.
