@@ -72,8 +72,9 @@ void DrawCounters(SDL_Surface* s, const Match& m, int seat, int x) {
   const int y[6] = {5, 23, 62, 81, 118, 136};
   const TResource* res[3] = {&m.Mana[seat], &m.Stone[seat], &m.Gold[seat]};
   for (int r = 0; r < 3; ++r) {
-    DrawText(s, x, y[2 * r], "+" + std::to_string(res[r]->Production), kBlack);
-    DrawText(s, x, y[2 * r + 1], std::to_string(res[r]->Stock), kBlack);
+    // The right panel's column is close to the edge: large values are drawn smaller to fit.
+    DrawTextFitted(s, x, y[2 * r], "+" + std::to_string(res[r]->Production), kBlack);
+    DrawTextFitted(s, x, y[2 * r + 1], std::to_string(res[r]->Stock), kBlack);
   }
 }
 
