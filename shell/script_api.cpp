@@ -112,10 +112,11 @@ std::string DumpStateJson(TfMain& main) {
   for (int s = 0; s < SeatSlots; ++s) seats.push_back(SeatJson(main, s));
   json cues = json::array();
   for (const std::string& cue : platform.audio.TakeStartedCues()) {
-    if (cue == "KLIK")
-      cues.push_back(cue);
-    else
+    const bool number = !cue.empty() && cue.find_first_not_of("0123456789") == std::string::npos;
+    if (number)
       cues.push_back(std::stoi(cue));
+    else
+      cues.push_back(cue);  // the check box's "KLIK"
   }
 
   json state = {
