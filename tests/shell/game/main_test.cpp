@@ -70,6 +70,13 @@ TEST_F(BoardTest, RightPanelShowsTheHoveredSeatAboveTheHandOnly) {
     EXPECT_EQ(sp.RightPortrait->Visible(), c.shown) << c.what;
     if (c.shown) EXPECT_EQ(sp.RightPortrait->ShownSeat, c.seat) << c.what;
   }
+  // Two seats with the same picture: the panel still follows the seat under the mouse.
+  main().match().Player[2].Portrait = main().match().Player[1].Portrait;
+  main().SetScrollOffset(-500);
+  game.MoveMouse(150, 330);
+  EXPECT_EQ(sp.RightPortrait->ShownSeat, 1);
+  game.MoveMouse(650, 330);
+  EXPECT_EQ(sp.RightPortrait->ShownSeat, 2);
 }
 
 TEST_F(BoardTest, LargePortraitFollowsTheCurrentSeat) {
