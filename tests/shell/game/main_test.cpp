@@ -6,8 +6,8 @@
 
 #include "rules/match.h"
 #include "shell/Main.h"
-#include "shell/media/media_set.h"
 #include "shell/gdraw/gdraw.h"
+#include "shell/media/media_set.h"
 #include "shell/script_api.h"
 #include "shell/sprites/game_sprites.h"
 #include "tests/shell/game/headless_game.h"
