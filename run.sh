@@ -3,5 +3,5 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
-scripts/build.sh build -DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF
+VELMORA_BUILD_TARGET=velmora scripts/build.sh build
 exec build/velmora "$@"
