@@ -28,6 +28,9 @@ bool Match::NoSeatInPlay() const {
 void Match::NextTurn() {
   // A late end of turn after the match is decided, or with nobody left, changes nothing.
   if (MatchOver || NoSeatInPlay()) return;
+  // A turn that ends (a departure or a remote end of turn) takes back a card still waiting for
+  // its target, so the next seat is not left choosing an enemy for a card it never played.
+  AwaitingTarget = false;
 
   for (TCard& card : Hand[CurrentSeat]) card.Visible = false;
   CurrentSeat = (CurrentSeat + 1) % SeatCount;

@@ -118,6 +118,27 @@ TEST_F(Targeting, APendingCardThatIsGoneIsNotPlayed) {
   EXPECT_TRUE(events.chat.empty());
 }
 
+// A departure ("KIL" of the current seat) or a remote end of turn while a card waits for its
+// target: the next seat must not inherit the waiting state, nor have its own card in that slot
+// played by a late target message.
+TEST_F(Targeting, AnEndedTurnTakesBackTheCardWaitingForATarget) {
+  Start(3);
+  Arm(0);
+  GiveHand(1, {card::RedDragon, card::Fireball, card::Moat, card::Eden, card::Ranger});
+  Set(1, {.mana = 0, .stone = 0, .gold = 0});
+  m.PlayCard(0);
+  ASSERT_TRUE(m.AwaitingTarget);
+
+  m.NextTurn();
+  EXPECT_EQ(m.CurrentSeat, 1);
+  EXPECT_FALSE(m.AwaitingTarget);
+
+  m.PlayPendingCard(2);
+  EXPECT_FALSE(m.Hand[1][0].SlotEmpty);
+  EXPECT_EQ(m.Wall[2].Height, SeatState{}.wall);
+  EXPECT_TRUE(events.chat.empty());
+}
+
 struct TeamOrder {
   std::array<int, 4> before;
   std::array<int, 4> after;
