@@ -1,4 +1,4 @@
-#include <cmath>
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -18,10 +18,12 @@ void Match::RecordScore(int winner) {
                                  Gold[winner].Production);
   // A match won before the clock counted its first second counts as one second long.
   const int seconds = MatchClock > 0 ? MatchClock : 1;
-  const double score = std::trunc(static_cast<double>(raw) / seconds * 1000.0);
-  constexpr double highest = std::numeric_limits<std::int32_t>::max();
-  constexpr double lowest = std::numeric_limits<std::int32_t>::min();
-  MatchScore = static_cast<std::int32_t>(std::fmin(std::fmax(score, lowest), highest));
+  // raw / seconds * 1000 truncated toward 0, exactly: in doubles a whole quotient such as
+  // 323 / 5 * 1000 comes out a hair below 64600 and would lose a point.
+  const std::int64_t score = raw * 1000 / seconds;
+  constexpr std::int64_t highest = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int64_t lowest = std::numeric_limits<std::int32_t>::min();
+  MatchScore = static_cast<std::int32_t>(std::clamp(score, lowest, highest));
   for (int row = 0; row < ScoreRows; ++row) {
     if (Scores[row].score < MatchScore) {
       Scores[row] = {Player[winner].PlayerName, MatchScore};

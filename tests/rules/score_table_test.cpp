@@ -61,6 +61,18 @@ TEST_F(ScoreRecording, RewardsWhatTheWinnerHoldsAndHowFastItWon) {
   EXPECT_EQ(m.MatchScore, 1766);  // 530 / 300 * 1000
 }
 
+// Quotients that come out whole must not lose a point to binary fractions (323 / 5 * 1000 is
+// 64599.99... in doubles).
+TEST_F(ScoreRecording, AWholeQuotientIsScoredExactly) {
+  const struct {
+    int raw, seconds, score;
+  } cases[] = {{323, 5, 64600}, {641, 5, 128200}, {57, 100, 570}, {7, 3, 2333}};
+  for (const auto& c : cases) {
+    Win(c.raw, c.seconds);
+    EXPECT_EQ(m.MatchScore, c.score) << c.raw << " in " << c.seconds << " s";
+  }
+}
+
 struct Placement {
   int raw, seconds;
   int rank;
