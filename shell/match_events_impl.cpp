@@ -16,6 +16,11 @@ void MainMatchEvents::PlayCue(int cue) {
 }
 
 void MainMatchEvents::SetClickSound(int cue) {
+  // Only the player's own play or target click leaves a cue for the click. The computer's plays
+  // fall silently, also the card it plays at once inside the end-turn click that hands it the
+  // turn, and the ones made behind a dialog opened by a click.
+  const Match& m = main_.match();
+  if (m.Player[m.CurrentSeat].Computer) return;
   main_.ClickSound = cue;
 }
 
