@@ -5,6 +5,11 @@
 #include "widgets/style.h"
 
 namespace vlm {
+namespace {
+// The rim (2 px) and the plate's bevel (1 px) on each side, and a pixel of air beside the text.
+constexpr int kCaptionMargin = 4;
+constexpr int kSmallestCaptionPx = 8;
+}  // namespace
 
 PushButton::PushButton(SDL_Rect rect, std::string caption, int result)
     : Widget(rect), caption_(std::move(caption)), result_(result), captionColor_(style::kText) {
@@ -16,6 +21,13 @@ void PushButton::Click() {
   if (!Enabled()) return;
   const bool keep = onClick_ ? onClick_() : true;
   if (keep && result_ != kResultNone && Owner()) Owner()->EndModal(result_);
+}
+
+TextStyle PushButton::CaptionStyle() const {
+  TextStyle caption = style::kDialogText;
+  const int room = Rect().w - 2 * kCaptionMargin;
+  while (caption.px > kSmallestCaptionPx && TextWidth(caption_, caption) > room) --caption.px;
+  return caption;
 }
 
 void PushButton::Draw(SDL_Surface* surface, SDL_Point origin) {
@@ -49,7 +61,7 @@ void PushButton::Draw(SDL_Surface* surface, SDL_Point origin) {
     textArea.x += 1;
     textArea.y += 1;
   }
-  paint::CentredText(surface, textArea, caption_, text, style::kDialogText, true);
+  paint::CentredText(surface, textArea, caption_, text, CaptionStyle(), true);
 }
 
 void PushButton::MouseDown(const MouseInput& in) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "shell/platform/text.h"
 #include "widgets/widget.h"
 
 namespace vlm {
@@ -29,6 +30,9 @@ class PushButton : public Widget {
   void Click();
 
   bool Hovered() const { return hovered_; }
+  // The caption's lettering: the dialog text, a size or two smaller when the caption would not
+  // fit inside the button's rim ("Delete player" on a 75-pixel button).
+  TextStyle CaptionStyle() const;
 
   void Draw(SDL_Surface* surface, SDL_Point origin) override;
   void MouseDown(const MouseInput& in) override;

@@ -9,6 +9,7 @@
 #include "widgets/list_box.h"
 #include "widgets/list_view.h"
 #include "widgets/push_button.h"
+#include "widgets/style.h"
 
 namespace vlm {
 namespace {
@@ -115,6 +116,19 @@ TEST(PushButton, HighlightsWhileTheMouseIsOverIt) {
   move.motion.x = 110;
   dialog.HandleEvent(move);
   EXPECT_FALSE(button.Hovered());
+}
+
+TEST(PushButton, CaptionStaysInsideItsRim) {
+  const struct {
+    const char* caption;
+    bool keepsDialogSize;
+  } cases[] = {{"OK", true}, {"Next >>", true}, {"New player", true}, {"Delete player", false}};
+  for (const auto& c : cases) {
+    const PushButton button({144, 88, 75, 25}, c.caption);
+    const TextStyle lettering = button.CaptionStyle();
+    EXPECT_LE(TextWidth(c.caption, lettering) + 1, 75 - 2 * 4) << c.caption;  // + its shadow
+    EXPECT_EQ(lettering.px == style::kDialogText.px, c.keepsDialogSize) << c.caption;
+  }
 }
 
 class ListBoxTest : public ::testing::Test {
