@@ -23,6 +23,18 @@ void TfMain::ShowBoard(bool on) {
   for (TCardSprite* card : sp.Hand[m.CurrentSeat])
     if (card->Card().SlotEmpty) card->SetVisible(false);
   sp.EndTurnButton->SetVisible(on && !m.Player[m.CurrentSeat].Computer);
+  if (on) {
+    // The last match's flight and hand slides stop where they were when its board was left
+    // (only the board's frame moves them); the new hand starts laid out and nothing flies.
+    FlyingCard.CardId = -1;
+    FlyingCard.MoveCount = FlyingCard.HoldCount = 0;
+    for (auto& hand : m.Hand) {
+      for (TCard& card : hand) {
+        card.Sliding = false;
+        card.SlideDX = card.SlideDY = 0;
+      }
+    }
+  }
   for (int s = 0; s < m.SeatCount; ++s) {
     if (on) {
       // A new match finds every castle in its row place, whatever shaking or wrapping left.

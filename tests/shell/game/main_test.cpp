@@ -111,6 +111,29 @@ TEST_F(BoardTest, PlayedCardFliesTwentyNineStepsHoldsAndDisappears) {
   EXPECT_EQ(main().FlyingCard.CardId, -1);
 }
 
+TEST_F(BoardTest, NewMatchStartsWithoutTheLastMatchsFlightOrSlides) {
+  ScriptStartHotseat(main(), 0, {{"Ann", 0}, {"Bob", 1}});
+  main().HelpPage = -1;
+  ScriptDeal(main(), 0, 0, 0);  // Red Mountains: affordable, no target
+  BoardFrame(main(), 1);
+  game.Click(5, static_cast<int>(sprites().Hand[0][0]->y) + 5);
+  ASSERT_EQ(main().FlyingCard.CardId, 0);
+  ASSERT_TRUE(main().match().Hand[0][1].Sliding);
+  // Left for the title before the flight and the slides are over; a board frame never runs on
+  // the pages between.
+  main().HideBoard();
+  main().ShowTitle(true);
+
+  ScriptStartHotseat(main(), 0, {{"Ann", 0}, {"Bob", 1}});
+  EXPECT_EQ(main().FlyingCard.CardId, -1);
+  BoardFrame(main(), 1);
+  const int step = sprites().CardWidth() + 10;
+  for (int k = 0; k < HandSize; ++k) {
+    EXPECT_FALSE(main().match().Hand[0][k].Sliding) << k;
+    EXPECT_EQ(sprites().Hand[0][k]->x, k * step) << k;
+  }
+}
+
 TEST_F(BoardTest, TeamPageSwapsTwoSelectedPlayers) {
   StartFour();
   main().HideBoard();
