@@ -8,6 +8,7 @@
 #include "rules/catalogue.h"
 #include "tools/mkmedia/art_board.h"
 #include "tools/mkmedia/art_canvas.h"
+#include "tools/mkmedia/art_card_scenes.h"
 #include "tools/mkmedia/art_icons.h"
 
 namespace vlm::art {
@@ -25,7 +26,20 @@ using paint::Rgb;
 namespace {
 
 // How an illustration varies within its kind.
-enum class Motif { Plain, Claws, Arrows, Bolt, Fire, Skull, Club, Waves, Sand, Quake, Poison };
+enum class Motif {
+  Plain,
+  Arrows,
+  Bolt,
+  Fire,
+  Fireball,
+  Skull,
+  CrownedSkull,
+  Club,
+  Waves,
+  Sand,
+  Quake,
+  Poison
+};
 
 struct CardArt {
   CardKind kind;
@@ -43,12 +57,12 @@ using I = Icon;
 const CardArt kCards[CatalogueSize] = {
     {K::Production, M::Plain, {I::Quarry}, "Quarry +1."},                                 // 0
     {K::Castle, M::Plain, {}, "Castle +5. Wall +7."},                                     // 1
-    {K::Attack, M::Claws, {}, "Enemy castle -6."},                                        // 2
+    {K::Attack, M::Plain, {}, "Enemy castle -6."},                                        // 2
     {K::Wall, M::Plain, {}, "Wall +14."},                                                 // 3
     {K::Magic, M::Bolt, {}, "Enemy wall -1. Enemy castle -2."},                           // 4
     {K::Theft, M::Plain, {}, "Steal half of the enemy's gold."},                          // 5
-    {K::Attack, M::Claws, {}, "Attack 3. Enemy quarry -1."},                              // 6
-    {K::Attack, M::Claws, {}, "Attack 9. Enemy loses 2 mana."},                           // 7
+    {K::Attack, M::Plain, {}, "Attack 3. Enemy quarry -1."},                              // 6
+    {K::Attack, M::Plain, {}, "Attack 9. Enemy loses 2 mana."},                           // 7
     {K::Magic, M::Sand, {}, "All enemy walls -5."},                                       // 8
     {K::Attack, M::Skull, {}, "Attack 3. Enemy gold mine -1."},                           // 9
     {K::Attack, M::Plain, {}, "Attack 6."},                                               // 10
@@ -56,8 +70,8 @@ const CardArt kCards[CatalogueSize] = {
     {K::Attack, M::Plain, {}, "Attack 5. Play again."},                                   // 12
     {K::Attack, M::Arrows, {}, "Attack 3."},                                              // 13
     {K::Attack, M::Arrows, {}, "Attack 4. The enemy misses a turn."},                     // 14
-    {K::Attack, M::Claws, {}, "Enemy wall -3. Your wall +2."},                            // 15
-    {K::Attack, M::Claws, {}, "Attack 2. Play again."},                                   // 16
+    {K::Attack, M::Plain, {}, "Enemy wall -3. Your wall +2."},                            // 15
+    {K::Attack, M::Plain, {}, "Attack 2. Play again."},                                   // 16
     {K::Wall, M::Plain, {}, "Wall +6."},                                                  // 17
     {K::Castle, M::Plain, {}, "Castle +8. Temple +1."},                                   // 18
     {K::Production, M::Plain, {I::Quarry, I::GoldMine}, "Quarry +1. Gold mine +1."},      // 19
@@ -68,10 +82,10 @@ const CardArt kCards[CatalogueSize] = {
     {K::Production, M::Plain, {I::Temple}, "Temple +2."},                                 // 24
     {K::Production, M::Plain, {I::GoldMine}, "Gold mine +1."},                            // 25
     {K::Attack, M::Skull, {}, "Enemy wall -4."},                                          // 26
-    {K::Attack, M::Claws, {}, "Attack 8, or 5 if luck fails."},                           // 27
+    {K::Attack, M::Plain, {}, "Attack 8, or 5 if luck fails."},                           // 27
     {K::Theft, M::Plain, {}, "Take half of the enemy's wall for yours."},                 // 28
     {K::Magic, M::Plain, {}, "Gold +20 if luck smiles."},                                 // 29
-    {K::Attack, M::Claws, {}, "Attack 6. Mana +5."},                                      // 30
+    {K::Attack, M::Plain, {}, "Attack 6. Mana +5."},                                      // 30
     {K::Castle, M::Plain, {}, "Castle +4. Temple +1."},                                   // 31
     {K::Magic, M::Bolt, {}, "Attack twice your temple."},                                 // 32
     {K::Magic, M::Plain, {}, "Enemy temple -1. All enemies lose 3 mana."},                // 33
@@ -85,13 +99,13 @@ const CardArt kCards[CatalogueSize] = {
     {K::Castle, M::Plain, {}, "Castle +3."},                                              // 41
     {K::Production, M::Plain, {I::Quarry}, "Quarry +2."},                                 // 42
     {K::Attack, M::Club, {}, "Attack 10."},                                               // 43
-    {K::Magic, M::Fire, {}, "Attack 7."},                                                 // 44
-    {K::Attack, M::Claws, {}, "Attack 8. May hit you for 5."},                            // 45
+    {K::Magic, M::Fireball, {}, "Attack 7."},                                             // 44
+    {K::Attack, M::Plain, {}, "Attack 8. May hit you for 5."},                            // 45
     {K::Wall, M::Plain, {}, "Wall +6. Castle +3."},                                       // 46
     {K::Castle, M::Plain, {}, "Castle +2."},                                              // 47
     {K::Production, M::Plain, {I::Gold}, "Gold +4. Play again."},                         // 48
     {K::Wall, M::Plain, {}, "Wall +5."},                                                  // 49
-    {K::Attack, M::Claws, {}, "Castle +1. Enemy castle -2."},                             // 50
+    {K::Attack, M::Plain, {}, "Castle +1. Enemy castle -2."},                             // 50
     {K::Theft, M::Plain, {}, "All enemies lose 3 stone."},                                // 51
     {K::Attack, M::Fire, {}, "Per player: attack 3 on all enemies, 1 on you."},           // 52
     {K::Wall, M::Plain, {}, "Wall +4. Castle +2."},                                       // 53
@@ -102,15 +116,32 @@ const CardArt kCards[CatalogueSize] = {
     {K::Attack, M::Skull, {}, "Attack 2. Stone +3."},                                     // 58
     {K::Magic, M::Fire, {}, "Castle +5. Enemy castle -5."},                               // 59
     {K::Magic, M::Fire, {}, "You take 2 damage. Enemy quarry -1."},                       // 60
-    {K::Theft, M::Plain, {}, "All enemies lose 2 gold."},                                 // 61
+    {K::Theft, M::CrownedSkull, {}, "All enemies lose 2 gold."},                          // 61
     {K::Theft, M::Plain, {}, "Enemy gold mine -1."},                                      // 62
     {K::Magic, M::Poison, {}, "You take 5 damage. Cannot be discarded."},                 // 63
-    {K::Attack, M::Claws, {}, "Attack 6. Quarry +1."},                                    // 64
+    {K::Attack, M::Plain, {}, "Attack 6. Quarry +1."},                                    // 64
     {K::Attack, M::Plain, {}, "Attack 7. Enemy temple -1."},                              // 65
 };
 
+// Creatures, weapons and spells with a scene of their own, by CardId.
+struct CardScene {
+  int id;
+  scene::Scene scene;
+};
+using S = scene::Scene;
+constexpr CardScene kScenes[] = {
+    {2, S::Griffon},  {6, S::Wolf},        {7, S::Fiend},       {9, S::Wraith},   {12, S::Shield},
+    {13, S::Bow},     {15, S::StoneFist},  {16, S::Imp},        {20, S::Ghosts},  {21, S::Goblin},
+    {27, S::Bats},    {28, S::Crystals},   {29, S::MistyWoods}, {30, S::Unicorn}, {39, S::Ballista},
+    {43, S::Boulder}, {45, S::Fangs},      {50, S::Gargoyle},   {51, S::Rubble},  {52, S::PitFiend},
+    {56, S::Dragon},  {58, S::RisingDead}, {59, S::DemonHand},  {60, S::Vortex},  {62, S::Mob},
+    {64, S::Labrys},  {65, S::Helm},
+};
+
 constexpr float kW = kCardWidth;
-constexpr Box kArt{4, 25, kW - 4, 74};  // the illustration's window
+using scene::Glow;
+using scene::kArt;
+using scene::Sky;
 
 Rgb KindColour(CardKind kind) {
   switch (kind) {
@@ -131,26 +162,6 @@ Rgb KindColour(CardKind kind) {
 }
 
 // ---- Illustrations ------------------------------------------------------------------------
-
-void Sky(Canvas& c, Rgb top, Rgb bottom, std::uint32_t seed) {
-  c.Wash(
-      kArt,
-      [&](float x, float y) {
-        const float t = (y - kArt.y0) / (kArt.y1 - kArt.y0);
-        const float cloud = Fbm(x * 0.06f, y * 0.12f, seed, 4) - 0.5f;
-        return Light(Mix(top, bottom, t), cloud * 0.35f);
-      },
-      [](float, float) { return 1.0f; });
-}
-
-void Glow(Canvas& c, float cx, float cy, float r, Rgb colour, float strength) {
-  c.Wash(
-      {cx - r, cy - r, cx + r, cy + r}, [&](float, float) { return colour; },
-      [&](float x, float y) {
-        const float d = std::hypot(x - cx, y - cy) / r;
-        return d >= 1 ? 0.0f : strength * (1 - d) * (1 - d);
-      });
-}
 
 void Blade(Canvas& c, Pt hilt, Pt tip) {
   const float dx = tip.x - hilt.x, dy = tip.y - hilt.y;
@@ -177,24 +188,7 @@ void AttackArt(Canvas& c, Motif motif, std::uint32_t seed) {
   Sky(c, {120, 30, 24}, {240, 130, 50}, seed);
   const float cx = (kArt.x0 + kArt.x1) / 2, cy = (kArt.y0 + kArt.y1) / 2;
   Glow(c, cx, cy, 30, {255, 210, 120}, 0.6f);
-  if (motif == Motif::Claws) {
-    // Three raking claw marks torn across the picture.
-    for (int i = 0; i < 3; ++i) {
-      const float off = float(i - 1) * 11;
-      const std::vector<Pt> slash{{cx - 22 + off, cy - 20},
-                                  {cx - 18 + off, cy - 21},
-                                  {cx + 14 + off, cy + 20},
-                                  {cx + 9 + off, cy + 18}};
-      c.Polygon({{slash[0].x + 1.5f, slash[0].y + 1.5f},
-                 {slash[1].x + 1.5f, slash[1].y + 1.5f},
-                 {slash[2].x + 1.5f, slash[2].y + 1.5f},
-                 {slash[3].x + 1.5f, slash[3].y + 1.5f}},
-                {60, 8, 8}, 0.8f);
-      c.Polygon(slash, {250, 236, 200});
-      c.Polygon({slash[0], {slash[0].x + 2, slash[0].y}, {slash[3].x + 2, slash[3].y}, slash[3]},
-                {200, 30, 20});
-    }
-  } else if (motif == Motif::Arrows) {
+  if (motif == Motif::Arrows) {
     for (int i = 0; i < 3; ++i) {
       const float y = cy - 12 + 12 * float(i), x = cx - 28 + 6 * float(i);
       c.Line({x, y + 8}, {x + 48, y - 6}, 1.6f, Col(pal::kWood));
@@ -409,6 +403,22 @@ void SkullArt(Canvas& c, std::uint32_t seed) {
   }
 }
 
+// A king's crown set on the skull.
+void Crown(Canvas& c) {
+  const float cx = (kArt.x0 + kArt.x1) / 2, top = 26, base = 35;
+  const std::vector<Pt> crown{{cx - 11, base},   {cx - 12, top + 2}, {cx - 6, top + 6}, {cx, top},
+                              {cx + 6, top + 6}, {cx + 12, top + 2}, {cx + 11, base}};
+  c.Fill(
+      paint::BoundsOf(crown), [&](float x, float y) { return paint::InPolygon(x, y, crown); },
+      [&](float x, float y) {
+        return Light(Col(pal::kGold), 0.3f - 0.03f * (x - cx) - 0.02f * (y - top));
+      });
+  c.Rect(int(cx) - 11, int(base) - 3, 22, 3, Col(pal::kGoldDark));
+  c.Ellipse(cx, base - 1.5f, 1.6f, 1.3f, {200, 30, 40});
+  for (float x : {cx - 12, cx, cx + 12})
+    c.Ellipse(x, x == cx ? top : top + 2, 1.4f, 1.4f, Col(pal::kGoldLight));
+}
+
 void ClubArt(Canvas& c, std::uint32_t seed) {
   Sky(c, {110, 40, 20}, {220, 150, 70}, seed);
   const float cx = (kArt.x0 + kArt.x1) / 2, cy = (kArt.y0 + kArt.y1) / 2;
@@ -504,12 +514,36 @@ void PoisonArt(Canvas& c, std::uint32_t seed) {
       [&](float x, float y) { return 0.35f * Fbm(x * 0.08f, y * 0.08f, seed + 1, 3); });
 }
 
+// Paints the illustration on a canvas of its own and copies only its window, so no scene can
+// spill onto the frame, the name or the costs.
+void IllustrateInto(Canvas& c, int id);
+
 void Illustrate(Canvas& c, int id) {
+  Canvas art(c.width(), c.height(), Col(pal::kShadow));
+  IllustrateInto(art, id);
+  for (int y = int(kArt.y0); y < int(kArt.y1); ++y)
+    for (int x = int(kArt.x0); x < int(kArt.x1); ++x) c.Set(x, y, art.At(x, y));
+  c.Bevel(int(kArt.x0), int(kArt.y0), int(kArt.x1 - kArt.x0), int(kArt.y1 - kArt.y0), 1, -0.45f);
+}
+
+void IllustrateInto(Canvas& c, int id) {
   const CardArt& art = kCards[id];
   const std::uint32_t seed = 1000 + std::uint32_t(id);
+  for (const CardScene& own : kScenes)
+    if (own.id == id) {
+      scene::Paint(c, own.scene, seed);
+      return;
+    }
   // Motifs that speak louder than the kind replace its picture.
   bool drawn = true;
   switch (art.motif) {
+    case Motif::Fireball:
+      AttackArt(c, Motif::Fire, seed);
+      break;
+    case Motif::CrownedSkull:
+      SkullArt(c, seed);
+      Crown(c);
+      break;
     case Motif::Skull:
       SkullArt(c, seed);
       break;
@@ -552,7 +586,6 @@ void Illustrate(Canvas& c, int id) {
         MagicArt(c, art.motif, seed);
         break;
     }
-  c.Bevel(int(kArt.x0), int(kArt.y0), int(kArt.x1 - kArt.x0), int(kArt.y1 - kArt.y0), 1, -0.45f);
 }
 
 // ---- Lettering ----------------------------------------------------------------------------
@@ -656,8 +689,10 @@ void PaintEffect(Canvas& c, std::string_view text) {
     lines = Wrap(text, style, room);
     if (int(lines.size()) * (LineHeight(style) - 1) <= 34) break;
   }
-  const int line_height = LineHeight(style) - 1;
-  int y = 90 + (35 - line_height * int(lines.size())) / 2;
+  // Three lines sit closer so their descenders clear the plate's lower edge.
+  const int n = int(lines.size());
+  const int line_height = LineHeight(style) - (n >= 3 ? 2 : 1);
+  int y = 90 + (34 - line_height * n) / 2 - (n >= 3 ? 1 : 0);
   for (const std::string& line : lines) {
     Letter(c, line, style, int(kW) / 2, y, Align::Centre);
     y += line_height;

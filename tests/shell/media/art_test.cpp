@@ -191,6 +191,32 @@ TEST_F(BuilderArt, EffectTextsTellTheCardsSpecialRules) {
   EXPECT_EQ(art::CardEffectText(CatalogueSize), "");
 }
 
+// Names and effect texts are dark ink on light plates; ink in a plate's outer rows or columns
+// means a line was cut at the edge or crowds the frame.
+TEST_F(BuilderArt, CardLetteringStaysInsideItsPlates) {
+  struct Plate {
+    const char* what;
+    SDL_Rect box;  // inside the plate's one-pixel bevel
+  };
+  const Plate plates[] = {{"name", {5, 5, 86, 18}}, {"effect", {5, 90, 86, 34}}};
+  const ArtList faces = art::DrawCardFaces();
+  ASSERT_EQ(faces.size(), std::size_t(CatalogueSize));
+  for (int id = 0; id < CatalogueSize; ++id) {
+    const Pixels p(faces[id].picture.get());
+    for (const Plate& plate : plates) {
+      SCOPED_TRACE(std::string(Catalogue[id].CardName) + " " + plate.what);
+      const SDL_Rect& b = plate.box;
+      int inked = 0;
+      for (int y = b.y; y < b.y + b.h; ++y)
+        for (int x = b.x; x < b.x + b.w; ++x) {
+          const bool edge = y == b.y || y == b.y + b.h - 1 || x == b.x || x == b.x + b.w - 1;
+          if (edge && ((p(x, y) >> 16) & 0xFF) < 150) ++inked;
+        }
+      EXPECT_EQ(inked, 0);
+    }
+  }
+}
+
 // The illustration's kind follows what the card does, for a few cards of each kind.
 TEST_F(BuilderArt, IllustrationKindFollowsTheEffect) {
   struct Case {
