@@ -51,12 +51,12 @@ void Audio::Start(Mix_Chunk* chunk) {
 
 void Audio::PlayCue(int index) {
   if (index < 0 || index >= kCueCount || index == kCueUnused) return;
-  started_.push_back(std::to_string(index));
+  if (options_.recordCues) started_.push_back(std::to_string(index));
   Start(chunks_[index]);
 }
 
 void Audio::PlayKlik() {
-  started_.push_back("KLIK");
+  if (options_.recordCues) started_.push_back("KLIK");
   Start(klik_);
   if (open_ && klik_ && options_.waitForKlik) SDL_Delay(kKlikWaitMs);
 }

@@ -4,8 +4,8 @@
 // The caller decides whether sound is on: the shell checks the Sound setting before PlayCue, the
 // check box checks its click-sound flag before PlayKlik.
 //
-// Every started cue is recorded for the scripted driver's state dump. When no audio device can
-// be opened the game stays silent but keeps recording.
+// Every started cue is recorded for the scripted driver's state dump (unless turned off). When no
+// audio device can be opened the game stays silent but keeps recording.
 #pragma once
 
 #include <string>
@@ -22,6 +22,9 @@ struct AudioOptions {
   // The check box's click is played to its end before PlayKlik returns (the scripted driver turns
   // this off: it never waits in real time).
   bool waitForKlik = true;
+  // Keeps the record of started cues that TakeStartedCues hands out. The game itself turns it
+  // off: nothing reads it there, so it would only grow for the whole session.
+  bool recordCues = true;
 };
 
 class Audio {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "shell/platform/audio.h"
+#include "shell/platform/platform.h"
 #include "shell/platform/sound_bank.h"
 
 namespace vlm {
@@ -128,6 +129,18 @@ TEST(Audio, PlaysOnTheDummyDeviceWithoutBlocking) {
     EXPECT_EQ(audio.TakeStartedCues().size(), 3u);
   }
   SDL_Quit();
+}
+
+// Only the scripted driver reads the record of started cues; the game itself must not keep one,
+// or it would grow with every cue of a long session.
+TEST(Audio, TheGameKeepsNoRecordOfItsCues) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  SdlRuntime sdl;
+  RealPlatform real(0, 0, false);
+  Audio& audio = real.Get().audio;
+  for (int i = 0; i < 1000; ++i) audio.PlayCue(kCueWallStep);
+  EXPECT_TRUE(audio.TakeStartedCues().empty());
 }
 
 }  // namespace
