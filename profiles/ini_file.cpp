@@ -24,11 +24,20 @@ std::string_view Trim(std::string_view text) {
   return text.substr(first, last - first + 1);
 }
 
+char Lower(char c) {
+  return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
+
+std::string Lowered(std::string_view name) {
+  std::string lowered(name);
+  for (char& c : lowered) c = Lower(c);
+  return lowered;
+}
+
 bool SameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
+    if (Lower(a[i]) != Lower(b[i])) return false;
   }
   return true;
 }
@@ -85,9 +94,11 @@ struct Place {
   std::size_t sectionEnd = 0;  // one past the section's last non-blank row
 };
 
-Place Find(const std::vector<std::string>& rows, std::string_view section, std::string_view key) {
+// Searches from row `from` on (a section header known to come no earlier).
+Place Find(const std::vector<std::string>& rows, std::string_view section, std::string_view key,
+           std::size_t from = 0) {
   Place place;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
+  for (std::size_t i = from; i < rows.size(); ++i) {
     const auto name = SectionName(rows[i]);
     if (!place.section) {
       if (name && SameName(*name, section)) {
@@ -188,9 +199,17 @@ bool IniFile::Exists() const {
   return std::filesystem::is_regular_file(path_, ec);
 }
 
+void IniSnapshot::IndexSections() {
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    if (const auto name = SectionName(rows_[i])) sectionRows_.try_emplace(Lowered(*name), i);
+  }
+}
+
 std::string IniSnapshot::ReadString(std::string_view section, std::string_view key,
                                     std::string_view fallback) const {
-  const auto place = Find(rows_, section, key);
+  const auto header = sectionRows_.find(Lowered(section));
+  if (header == sectionRows_.end()) return std::string(fallback);
+  const auto place = Find(rows_, section, key, header->second);
   if (!place.key) return std::string(fallback);
   return Unquoted(KeyValue(rows_[*place.key])->second);
 }
@@ -216,6 +235,7 @@ std::vector<std::string> IniSnapshot::SectionNames() const {
 IniSnapshot IniFile::Read() const {
   IniSnapshot snapshot;
   if (auto lines = LoadLines(path_)) snapshot.rows_ = std::move(lines->rows);
+  snapshot.IndexSections();
   return snapshot;
 }
 

@@ -3,11 +3,13 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace vlm {
 
-// A profile file's content as read once, for operations that look at many keys in one go.
+// A profile file's content as read once, for operations that look at many keys in one go. Each
+// look-up goes straight to its section, so reading every profile of a long roster stays linear.
 class IniSnapshot {
  public:
   std::string ReadString(std::string_view section, std::string_view key,
@@ -19,7 +21,11 @@ class IniSnapshot {
 
  private:
   friend class IniFile;
+  void IndexSections();
+
   std::vector<std::string> rows_;
+  // Section name in lower case -> the row of its first header (later repeats are never read).
+  std::unordered_map<std::string, std::size_t> sectionRows_;
 };
 
 // One private-profile text file ("VLM.ini", "players.ini"): "[Section]" lines, each followed by

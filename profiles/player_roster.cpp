@@ -49,8 +49,9 @@ int PlayerRoster::Count() const {
 std::vector<std::string> PlayerRoster::Names() const {
   const IniSnapshot file = file_.Read();
   const int count = file.ReadInteger(kGeneral, "PlayerCount", 0);
+  const int last = Readable(file, count);
   std::vector<std::string> names;
-  for (int n = 1; n <= Readable(file, count); ++n) names.push_back(NameOf(file, n));
+  for (int n = 1; n <= last; ++n) names.push_back(NameOf(file, n));
   return names;
 }
 

@@ -75,6 +75,15 @@ TEST(IniFileRead, FindsKeysOnlyInTheirSectionIgnoringCase) {
   EXPECT_EQ(IniFile(dir.path() / "missing.ini").ReadInteger("General", "PlayerCount", 0), 0);
 }
 
+TEST(IniFileRead, ARepeatedSectionIsNeverRead) {
+  TempFolder dir;
+  dir.Write("t.ini", "[General]\nA=1\n[Other]\nA=9\n[ general ]\nA=2\nB=3\n");
+  const IniSnapshot file = IniFile(dir.path() / "t.ini").Read();
+  EXPECT_EQ(file.ReadInteger("GENERAL", "A", 0), 1);
+  EXPECT_EQ(file.ReadInteger("General", "B", 0), 0);
+  EXPECT_EQ(file.ReadInteger("other", "A", 0), 9);
+}
+
 TEST(IniFileRead, CutsLongValues) {
   TempFolder dir;
   dir.Write("t.ini", "[S]\nK=" + std::string(3000, 'a') + "\n");
