@@ -68,7 +68,9 @@ TEST_F(BoardTest, RightPanelShowsTheHoveredSeatAboveTheHandOnly) {
     game.MoveMouse(c.x, c.y);
     EXPECT_EQ(sp.RightPanel->Visible(), c.shown) << c.what;
     EXPECT_EQ(sp.RightPortrait->Visible(), c.shown) << c.what;
-    if (c.shown) EXPECT_EQ(sp.RightPortrait->ShownSeat, c.seat) << c.what;
+    if (c.shown) {
+      EXPECT_EQ(sp.RightPortrait->ShownSeat, c.seat) << c.what;
+    }
   }
   // Two seats with the same picture: the panel still follows the seat under the mouse.
   main().match().Player[2].Portrait = main().match().Player[1].Portrait;
