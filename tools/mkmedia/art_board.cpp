@@ -518,11 +518,15 @@ ArtItem CardBack() {
 }
 
 // An RGB565 frame has no alpha: the shade darkens every other pixel and lets the rest through.
+// Its dots are a dim grey rather than black, so the dark lettering of a card that cannot be paid
+// stays readable through them while the card as a whole clearly dims.
+constexpr Rgb kShadeDot{64, 60, 72};
+
 ArtItem Shade() {
-  Canvas c(kCardWidth, kCardHeight, Rgb{12, 10, 16}, true);
+  Canvas c(kCardWidth, kCardHeight, kShadeDot, true);
   for (int y = 0; y < kCardHeight; ++y)
     for (int x = 0; x < kCardWidth; ++x)
-      if ((x + y) % 2 == 0) c.Set(x, y, Rgb{12, 10, 16});
+      if ((x + y) % 2 == 0) c.Set(x, y, kShadeDot);
   return ItemFromCanvas("shade", c, true);
 }
 
@@ -688,7 +692,8 @@ ArtItem Dragon() {
         return r > 54 && r < 58;
       },
       [](float, float) { return Col(pal::kGoldDark); }, 0.3f);
-  c.Blit(DragonFigure(w, h), 0, 0, 0.32f);
+  // Faint enough that the names listed over it stay easy to read.
+  c.Blit(DragonFigure(w, h), 0, 0, 0.2f);
   return ItemFromCanvas("dragon", c, false);
 }
 
