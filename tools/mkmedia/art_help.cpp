@@ -91,6 +91,41 @@ void PanelRow(SDL_Surface* s, int x, int y, SDL_Color gem, int production, int s
   DrawText(s, std::to_string(stock), numbers, x + 64, y + 4);
 }
 
+// The four seats' castles in a row, each under its own roof colour.
+int RoofLineUp(SDL_Surface* s, int y) {
+  const SDL_Color roofs[] = {p::kRoofBlue, p::kRoofRed, p::kRoofYellow, p::kRoofGreen};
+  const char* seats[] = {"1st", "2nd", "3rd", "4th"};
+  FillRect(s, {40, y + 66, 250, 5}, p::kEarth);
+  for (int i = 0; i < 4; ++i) {
+    const float x = 70 + 63 * float(i);
+    SmallCastle(s, x, float(y + 68), 34, roofs[i]);
+    DrawText(s, seats[i], {p::kFontBodyBold, 9, Scale(p::kInk, 1.6f), 0}, int(x), y + 74,
+             Align::Centre);
+  }
+  return Paragraph(s, y + 90,
+                   "The roofs tell the players apart; in a Team battle the roofs are blue "
+                   "and red, one colour a team.");
+}
+
+// A mouse with its two buttons named: the card play at a glance.
+int MousePicture(SDL_Surface* s, int y) {
+  const int w = 44, h = 66, x = kW / 2 - w / 2;
+  Line(s, float(x + w / 2), float(y), float(x + w / 2 + 8), float(y - 10), 2, p::kOutline);
+  FillRoundRect(s, {x - 1, y - 1, w + 2, h + 2}, 20, p::kOutline);
+  FillRoundRect(s, {x, y, w, h}, 19, p::kParchmentLight);
+  FillRoundRect(s, {x + 3, y + 3, w / 2 - 4, 22}, 8, p::kGold);
+  FillRoundRect(s, {x + w / 2 + 1, y + 3, w / 2 - 4, 22}, 8, p::kStoneLight);
+  FillRect(s, {x + w / 2, y, 1, 27}, p::kOutline);
+  FillRect(s, {x + 2, y + 27, w - 4, 1}, p::kOutline);
+  const TextStyle label{p::kFontBodyBold, 10, p::kInk, 0};
+  DrawText(s, "play", label, x - 10, y + 2, Align::Right);
+  DrawText(s, "left button", {p::kFontBody, 9, Scale(p::kInk, 1.6f), 0}, x - 10, y + 15,
+           Align::Right);
+  DrawText(s, "discard", label, x + w + 10, y + 2);
+  DrawText(s, "right button", {p::kFontBody, 9, Scale(p::kInk, 1.6f), 0}, x + w + 10, y + 15);
+  return y + h + 8;
+}
+
 std::vector<Page> Pages() {
   return {
       {"Welcome to Velmora",
@@ -176,9 +211,10 @@ std::vector<Page> Pages() {
                    "attack.");
          y = Entry(s, y, GemMarker(p::kRoofGreen), "Cycle",
                    "Three or four players; each attacks the next player in line.");
-         return Entry(s, y, GemMarker(p::kRoofBlue), "Team",
-                      "Four players, blue against red, two by two. Your attacks go to the "
-                      "other team; the match ends when only one team is left.");
+         y = Entry(s, y, GemMarker(p::kRoofBlue), "Team",
+                   "Four players, blue against red, two by two. Your attacks go to the "
+                   "other team; the match ends when only one team is left.");
+         return RoofLineUp(s, y);
        }},
       {"Keys",
        [](SDL_Surface* s, int y) {
@@ -188,7 +224,8 @@ std::vector<Page> Pages() {
          y = KeyRow(s, y, "F3", 34, "Scroll the board to the right");
          y = KeyRow(s, y, "Esc", 40, "Open or close the game menu");
          y = KeyRow(s, y, "Alt+Enter", 74, "Full screen or window");
-         return Paragraph(s, y + 6, "In a network match just type to chat; Enter sends the line.");
+         y = Paragraph(s, y + 6, "In a network match just type to chat; Enter sends the line.");
+         return MousePicture(s, y + 6);
        }},
   };
 }
