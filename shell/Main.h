@@ -125,6 +125,8 @@ class TfMain {
   void StartCardFlight(int slot);
   void ScrollStep(int delta);
   void WrapBoard();
+  // The bounded row's counterpart of WrapBoard: seat 0 at its own place.
+  void KeepBoundedRow();
   // Sets the scroll offset; the screen's own sprites keep their places on the screen.
   void SetScrollOffset(double offset);
   // The left panel's large portrait shows the seat's portrait, or a portrait by its index.

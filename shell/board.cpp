@@ -38,10 +38,7 @@ void TfMain::ShowBoard(bool on) {
   for (int s = 0; s < m.SeatCount; ++s) {
     if (on) {
       // A new match finds every castle in its row place, whatever shaking or wrapping left.
-      sp.Castle[s]->x = sp.CastleX(s);
-      sp.Wall[s]->x = sp.Castle[s]->x + sp.CastleWidth() / 2 - sp.Wall[s]->width / 2;
-      sp.CastleTop[s]->x = sp.Castle[s]->x + 14;
-      sp.Player[s]->x = sp.Castle[s]->x + 19;
+      sp.PlaceSeatAt(s, sp.CastleX(s));
       sp.SetRoof(s, m.CastleTop[s]);
     }
     sp.CastleTop[s]->SetVisible(on);

@@ -42,11 +42,15 @@ void TfMain::WrapBoard() {
   if (!loop.valid) return;
   if (ScrollOffset < loop.lower) ScrollStep(loop.upper - static_cast<int>(ScrollOffset));
   if (ScrollOffset > loop.upper) ScrollStep(-static_cast<int>(ScrollOffset) + loop.lower);
-  TBuildingSprite& castle = *sp.Castle[0];
-  castle.x = ScrollOffset >= loop.seat0AtStart ? 100 : loop.farX;
-  sp.Wall[0]->x = castle.x + sp.CastleWidth() / 2 - sp.Wall[0]->width / 2;
-  sp.Player[0]->x = castle.x + 19;
-  sp.CastleTop[0]->x = castle.x + 14;
+  sp.PlaceSeatAt(0, ScrollOffset >= loop.seat0AtStart ? 100 : loop.farX);
+}
+
+void TfMain::KeepBoundedRow() {
+  // The endless row may have left seat 0 at its far end when the setting was switched off; the
+  // bounded row never scrolls there, so seat 0 goes back to the start. Only from beyond the
+  // last castle: a fallen castle's shaking stays untouched.
+  GameSprites& sp = *sprites_;
+  if (sp.Castle[0]->x > sp.CastleX(match_->SeatCount - 1)) sp.PlaceSeatAt(0, sp.CastleX(0));
 }
 
 }  // namespace vlm

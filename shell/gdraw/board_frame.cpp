@@ -176,7 +176,11 @@ void StepFlyingCard(TfMain& main) {
 void BoardFrame(TfMain& main, int lagCount) {
   Match& m = main.match();
   if (m.SeatCount > 2 && !m.MatchOver && !main.InGameMenuOpen) {
-    if (main.settings().ISS) main.WrapBoard();
+    if (main.settings().ISS) {
+      main.WrapBoard();
+    } else {
+      main.KeepBoundedRow();
+    }
     main.ScrollStep(0);
   }
   LayOutHand(main);

@@ -88,6 +88,13 @@ void GameSprites::PlaceSeat(int seat) {
   Player[seat]->y = Castle[seat]->y + 13;
 }
 
+void GameSprites::PlaceSeatAt(int seat, double castleX) {
+  Castle[seat]->x = castleX;
+  Wall[seat]->x = castleX + CastleWidth() / 2 - Wall[seat]->width / 2;
+  CastleTop[seat]->x = castleX + 14;
+  Player[seat]->x = castleX + 19;
+}
+
 void GameSprites::Create(const MediaSet& media, Match& match) {
   media_ = &media;
   const ImageCollection& misc = media.IL_Misc;

@@ -106,6 +106,8 @@ struct GameSprites {
   void SetRoof(int seat, int colour);
   // Castle, wall, roof and portrait of the seat put where its drawn heights say.
   void PlaceSeat(int seat);
+  // The seat's castle stood at x, its wall centred under it, roof and portrait on it.
+  void PlaceSeatAt(int seat, double castleX);
   // Castle x of seat s: 100 + s x (600 - castle width).
   double CastleX(int seat) const;
   int CastleWidth() const { return Castle[0]->width; }

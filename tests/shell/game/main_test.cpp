@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "profiles/settings.h"
 #include "rules/match.h"
 #include "shell/Main.h"
 #include "shell/gdraw/gdraw.h"
@@ -134,6 +135,26 @@ TEST_F(BoardTest, NewMatchStartsWithoutTheLastMatchsFlightOrSlides) {
     EXPECT_FALSE(main().match().Hand[0][k].Sliding) << k;
     EXPECT_EQ(sprites().Hand[0][k]->x, k * step) << k;
   }
+}
+
+TEST_F(BoardTest, EndlessRowSwitchedOffBringsSeatZeroBackFromTheFarEnd) {
+  ScriptStartHotseat(main(), 0, {{"A", 0}, {"B", 1}, {"C", 2}});
+  main().HelpPage = -1;
+  game.MoveMouse(400, 300);
+  main().settings().ISS = true;
+  main().SetScrollOffset(-800);
+  BoardFrame(main(), 1);
+  GameSprites& sp = sprites();
+  ASSERT_EQ(sp.Castle[0]->x, 1900 - 3 * sp.CastleWidth()) << "wrapped to the far end";
+  // "Infinite screen scroll" switched off in the options: the bounded row never reaches the far
+  // end, so seat 0 must stand at its own place again.
+  main().settings().ISS = false;
+  main().SetScrollOffset(0);
+  BoardFrame(main(), 1);
+  EXPECT_EQ(sp.Castle[0]->x, 100);
+  EXPECT_EQ(sp.Wall[0]->x, 100 + sp.CastleWidth() / 2 - sp.Wall[0]->width / 2);
+  EXPECT_EQ(sp.CastleTop[0]->x, 114);
+  EXPECT_EQ(sp.Player[0]->x, 119);
 }
 
 TEST_F(BoardTest, TeamPageSwapsTwoSelectedPlayers) {
