@@ -107,7 +107,7 @@ void OptionRows(SDL_Surface* c) {
 ArtItem Options() {
   SurfacePtr s = Dialog(240, 240, 104);
   SDL_Surface* c = s.get();
-  Heading(c, "Options", 120, 3, 11);
+  Heading(c, "Options", 120, 2, 13);
   OptionRows(c);
   ButtonPlace(c, {80, 184, 75, 25});
   return MakeItem("options", std::move(s), false);
