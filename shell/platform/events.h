@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace vlm {
@@ -32,14 +33,27 @@ bool IsGameEvent(const SDL_Event& event);
 
 // The real event source: SDL's event queue, mouse coordinates mapped from the window to the
 // surface through the display's letterbox.
+//
+// While the left button is held the desktop cursor is watched as well. A window dragged along
+// under the pointer keeps the pointer at the same spot of the window, and SDL reports no motion
+// that leaves the window-relative position unchanged; so each change of the desktop cursor is
+// handed out as a motion of its own, and the drag follows the pointer.
 class SdlEventSource : public EventSource {
  public:
-  SdlEventSource(Clock& clock, Display& display);
+  // The buttons held and the cursor's desktop position (SDL's global mouse state by default).
+  using DesktopMouse = std::function<Uint32(int* x, int* y)>;
+  SdlEventSource(Clock& clock, Display& display, DesktopMouse desktopMouse = {});
   std::optional<SDL_Event> Wait(uint64_t deadlineMs) override;
 
  private:
+  // A motion for a desktop cursor that moved while the left button is held, or nothing.
+  std::optional<SDL_Event> HeldButtonMotion();
+  void NoteDesktopMouse();
+
   Clock& clock_;
   Display& display_;
+  DesktopMouse desktopMouse_;
+  std::optional<SDL_Point> heldAt_;  // the desktop cursor last seen with the left button held
 };
 
 }  // namespace vlm

@@ -180,5 +180,42 @@ TEST_F(DisplayTest, EventSourceHandsOutMousePositionsInSurfacePixels) {
   EXPECT_GE(clock.NowMs(), start + 30);
 }
 
+// A window dragged along under the pointer keeps the pointer at the same spot of the window, so
+// SDL reports no motion; the source hands out every move of the desktop cursor while the left
+// button is held, and nothing once it is let go.
+TEST_F(DisplayTest, EventSourceFollowsTheDesktopCursorWhileTheLeftButtonIsHeld) {
+  SdlClock clock;
+  int cursorX = 140, cursorY = 130;
+  Uint32 held = SDL_BUTTON_LMASK;
+  SdlEventSource source(clock, display(), [&](int* x, int* y) {
+    *x = cursorX;
+    *y = cursorY;
+    return held;
+  });
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  auto wait = [&] { return source.Wait(clock.NowMs() + 20); };
+
+  EXPECT_FALSE(wait());  // the press: nothing has moved yet
+  struct Step {
+    int windowX, windowY, cursorX, cursorY;
+  };
+  for (const Step& step :
+       {Step{40, 30, 150, 136}, Step{50, 36, 160, 142}, Step{60, 42, 175, 150}}) {
+    display().MoveWindow(step.windowX, step.windowY);  // where the drag has put the window
+    cursorX = step.cursorX;
+    cursorY = step.cursorY;
+    const auto e = wait();
+    ASSERT_TRUE(e) << step.cursorX;
+    ASSERT_EQ(e->type, SDL_MOUSEMOTION);
+    EXPECT_EQ(e->motion.x, step.cursorX - step.windowX);
+    EXPECT_EQ(e->motion.y, step.cursorY - step.windowY);
+    EXPECT_TRUE(e->motion.state & SDL_BUTTON_LMASK);
+    EXPECT_FALSE(wait());  // the cursor rests
+  }
+  held = 0;
+  cursorX = 300;
+  EXPECT_FALSE(wait());
+}
+
 }  // namespace
 }  // namespace vlm
