@@ -151,12 +151,16 @@ bool WriteAll(int fd, const std::string& data) {
 
 // Replaces the file with the given content: temporary file beside it, flushed, then renamed.
 bool ReplaceFile(const std::filesystem::path& path, const std::string& content) {
+  struct stat old {};
+  const bool exists = ::stat(path.c_str(), &old) == 0;
+  // A file made read-only refuses the write, as it would if it were written in place; the rename
+  // alone needs only the folder's permission.
+  if (exists && ((old.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0)) return false;
   std::filesystem::path temp = path;
   temp += ".tmp";
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return false;
-  struct stat old {};
-  if (::stat(path.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);  // keep its access
+  if (exists) ::fchmod(fd, old.st_mode & 07777);  // keep its access
   const bool written = WriteAll(fd, content) && ::fsync(fd) == 0;
   const bool closed = ::close(fd) == 0;
   if (!written || !closed || ::rename(temp.c_str(), path.c_str()) != 0) {

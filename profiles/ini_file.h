@@ -35,7 +35,8 @@ class IniSnapshot {
 // Reads never fail: a missing file, section or key, or a value that is not a number, yields the
 // caller's default. Writes change one key and keep every other line as it was; the new content
 // goes to "<file>.tmp" in the same folder first and then replaces the file by a rename, so a crash
-// or a full disk leaves the old file whole. A write that cannot be completed returns false.
+// or a full disk leaves the old file whole. A write that cannot be completed, or to a file made
+// read-only, returns false.
 class IniFile {
  public:
   // Longest value text a read returns; longer values are cut.

@@ -145,6 +145,11 @@ TEST(IniFileWrite, FailedWriteLeavesTheOldFileWhole) {
   EXPECT_FALSE(file.WriteBool("General", "Sound", false));
   EXPECT_EQ(dir.Read("VLM.ini"), "[General]\nSound=1\n");
 
+  dir.Write("locked.ini", "[General]\nSound=1\n");  // made read-only: refuses, even to root
+  std::filesystem::permissions(dir.path() / "locked.ini", std::filesystem::perms::owner_read);
+  EXPECT_FALSE(IniFile(dir.path() / "locked.ini").WriteBool("General", "Sound", false));
+  EXPECT_EQ(dir.Read("locked.ini"), "[General]\nSound=1\n");
+
   std::filesystem::create_directory(dir.path() / "folder.ini");  // not a file: never replaced
   EXPECT_FALSE(IniFile(dir.path() / "folder.ini").WriteBool("General", "Sound", false));
   EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "folder.ini"));
