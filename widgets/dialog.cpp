@@ -29,6 +29,8 @@ void Dialog::OnShow() {
   SetPopup(nullptr);
   captured_ = nullptr;
   hovered_ = nullptr;
+  // Nothing is under the mouse until it moves: a button left lit at the last closing goes dark.
+  for (Widget* w : widgets_) w->MouseLeave();
   heldMods_ = 0;
   focus_ = nullptr;
   for (Widget* w : widgets_) {

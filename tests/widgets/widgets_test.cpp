@@ -116,6 +116,14 @@ TEST(PushButton, HighlightsWhileTheMouseIsOverIt) {
   move.motion.x = 110;
   dialog.HandleEvent(move);
   EXPECT_FALSE(button.Hovered());
+
+  move.motion.x = 250;  // clicked while lit: the next opening shows it dark until the mouse moves
+  dialog.HandleEvent(move);
+  Click(dialog, 250, 250);
+  ASSERT_TRUE(dialog.Closed());
+  dialog.Reopen();
+  dialog.OnShow();
+  EXPECT_FALSE(button.Hovered());
 }
 
 TEST(PushButton, CaptionStaysInsideItsRim) {
