@@ -564,6 +564,34 @@ void Shield(Canvas& c, std::uint32_t seed) {
   c.Rect(int(cx) - 11, int(cy) - 7, 22, 4, Col(pal::kParchmentLight));
 }
 
+// A round bronze shield with a spear thrust past it, under a hot sky.
+void Amazon(Canvas& c, std::uint32_t seed) {
+  Sky(c, {90, 40, 40}, {220, 140, 80}, seed);
+  Glow(c, kCx + 16, kCy - 8, 24, {255, 220, 160}, 0.5f);
+  const float cx = kCx - 8, cy = kCy + 2;
+  const Pt butt{cx - 30, cy + 24}, tip{cx + 40, cy - 20};
+  c.Line(butt, tip, 2, Col(pal::kWood));
+  c.Polygon({{tip.x + 6, tip.y - 4}, {tip.x - 4, tip.y - 3}, {tip.x - 1, tip.y + 3}},
+            {230, 232, 240});
+  const Rgb bronze{176, 104, 40};
+  c.Fill(
+      {cx - 19, cy - 19, cx + 19, cy + 19},
+      [&](float x, float y) { return paint::InEllipse(x, y, cx, cy, 18, 18); },
+      [&](float x, float y) {
+        const float d = std::hypot(x - cx, y - cy);
+        const float ring = (d > 14 && d < 16) ? -0.3f : 0.0f;
+        return Light(bronze, 0.15f - 0.02f * (x - cx + y - cy) + ring);
+      });
+  // A star of rays hammered into the bronze, and the boss.
+  for (int i = 0; i < 8; ++i) {
+    const float a = float(i) * 0.785f + 0.39f;
+    c.Line({cx + 4 * std::cos(a), cy + 4 * std::sin(a)},
+           {cx + 12 * std::cos(a), cy + 12 * std::sin(a)}, 1.2f, Light(bronze, -0.4f));
+  }
+  c.Ellipse(cx, cy, 4, 4, Light(bronze, 0.45f));
+  c.Ellipse(cx - 1, cy - 1, 1.5f, 1.5f, {255, 250, 220});
+}
+
 void Helm(Canvas& c, std::uint32_t seed) {
   Sky(c, {10, 8, 20}, {70, 40, 70}, seed);
   Glow(c, kCx, kCy, 30, {150, 60, 160}, 0.5f);
@@ -910,6 +938,8 @@ void Paint(Canvas& c, Scene scene, std::uint32_t seed) {
       return Boulder(c, seed);
     case Scene::Shield:
       return Shield(c, seed);
+    case Scene::Amazon:
+      return Amazon(c, seed);
     case Scene::Helm:
       return Helm(c, seed);
     case Scene::Bow:

@@ -38,6 +38,7 @@ enum class Scene {
   Goblin,
   Boulder,
   Shield,
+  Amazon,
   Helm,
   Bow,
   Dragon,

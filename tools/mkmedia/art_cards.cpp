@@ -8,6 +8,7 @@
 #include "rules/catalogue.h"
 #include "tools/mkmedia/art_board.h"
 #include "tools/mkmedia/art_canvas.h"
+#include "tools/mkmedia/art_card_places.h"
 #include "tools/mkmedia/art_card_scenes.h"
 #include "tools/mkmedia/art_icons.h"
 
@@ -130,12 +131,26 @@ struct CardScene {
 };
 using S = scene::Scene;
 constexpr CardScene kScenes[] = {
-    {2, S::Griffon},  {6, S::Wolf},        {7, S::Fiend},       {9, S::Wraith},   {12, S::Shield},
-    {13, S::Bow},     {15, S::StoneFist},  {16, S::Imp},        {20, S::Ghosts},  {21, S::Goblin},
-    {27, S::Bats},    {28, S::Crystals},   {29, S::MistyWoods}, {30, S::Unicorn}, {39, S::Ballista},
-    {43, S::Boulder}, {45, S::Fangs},      {50, S::Gargoyle},   {51, S::Rubble},  {52, S::PitFiend},
-    {56, S::Dragon},  {58, S::RisingDead}, {59, S::DemonHand},  {60, S::Vortex},  {62, S::Mob},
-    {64, S::Labrys},  {65, S::Helm},
+    {2, S::Griffon},   {6, S::Wolf},     {7, S::Fiend},       {9, S::Wraith},      {12, S::Shield},
+    {14, S::Amazon},   {13, S::Bow},     {15, S::StoneFist},  {16, S::Imp},        {20, S::Ghosts},
+    {21, S::Goblin},   {27, S::Bats},    {28, S::Crystals},   {29, S::MistyWoods}, {30, S::Unicorn},
+    {39, S::Ballista}, {43, S::Boulder}, {45, S::Fangs},      {50, S::Gargoyle},   {51, S::Rubble},
+    {52, S::PitFiend}, {56, S::Dragon},  {58, S::RisingDead}, {59, S::DemonHand},  {60, S::Vortex},
+    {62, S::Mob},      {64, S::Labrys},  {65, S::Helm},
+};
+
+// Builders' cards and mines with a place of their own, by CardId; the mountains stand behind the
+// card's production icons.
+struct CardPlace {
+  int id;
+  place::Place place;
+};
+using P = place::Place;
+constexpr CardPlace kPlaces[] = {
+    {0, P::RedPeaks},   {3, P::DwarvenWall}, {1, P::PowerStone}, {17, P::Moat},
+    {18, P::TallTower}, {22, P::Scaffold},   {31, P::MagicArch}, {40, P::Volcano},
+    {41, P::GrandArch}, {42, P::IcePeaks},   {46, P::Blueprint}, {47, P::Pillars},
+    {53, P::Dungeon},
 };
 
 constexpr float kW = kCardWidth;
@@ -216,66 +231,9 @@ void AttackArt(Canvas& c, Motif motif, std::uint32_t seed) {
   }
 }
 
-void BrickBand(Canvas& c, float top, float bottom, float x0, float x1, bool merlons, Rgb stone) {
-  c.Fill(
-      {x0, top - 6, x1, bottom},
-      [&](float x, float y) {
-        if (y >= top && y <= bottom && x >= x0 && x <= x1) return true;
-        return merlons && y >= top - 6 && y < top && std::fmod(x - x0, 12.0f) < 7;
-      },
-      [&](float x, float y) {
-        const int row = int(std::floor((y - top + 6) / 6));
-        const float xs = x + (row % 2 ? 5.0f : 0.0f);
-        const bool mortar = std::fmod(y - top + 60, 6.0f) < 1 || std::fmod(xs, 10.0f) < 1;
-        const float tone = (Hash01(std::uint32_t(xs / 10), std::uint32_t(row), 7) - 0.5f) * 0.3f;
-        return mortar ? Light(stone, -0.5f)
-                      : Light(stone, tone + 0.15f - 0.3f * (x - x0) / (x1 - x0));
-      });
-}
-
-void WallArt(Canvas& c, std::uint32_t seed) {
-  Sky(c, {70, 110, 170}, {190, 200, 210}, seed);
-  BrickBand(c, 46, kArt.y1, kArt.x0, kArt.x1, true, Col(pal::kStoneLight));
-  c.Rect(int(kArt.x0), int(kArt.y1) - 4, int(kArt.x1 - kArt.x0), 4, Col(pal::kGrass));
-  // An arrow pointing up: the wall grows.
-  const float cx = (kArt.x0 + kArt.x1) / 2;
-  c.Polygon({{cx, 28},
-             {cx + 9, 38},
-             {cx + 4, 38},
-             {cx + 4, 44},
-             {cx - 4, 44},
-             {cx - 4, 38},
-             {cx - 9, 38}},
-            Col(pal::kGoldLight));
-}
-
-void Tower(Canvas& c, float cx, float top, float w, float bottom, Rgb roof) {
-  c.Fill(
-      {cx - w / 2, top, cx + w / 2, bottom}, [](float, float) { return true; },
-      [&](float x, float y) {
-        const bool mortar =
-            std::fmod(y, 5.0f) < 0.8f || std::fmod(x + (int(y / 5) % 2) * 3.0f, 7.0f) < 0.8f;
-        const float side = 0.2f - 0.5f * (x - (cx - w / 2)) / w;
-        return Light(Col(pal::kStone), side + (mortar ? -0.35f : 0.0f));
-      });
-  c.Polygon({{cx, top - w * 1.1f}, {cx + w / 2 + 2, top}, {cx - w / 2 - 2, top}}, roof);
-  c.Polygon({{cx, top - w * 1.1f}, {cx + w / 2 + 2, top}, {cx, top}}, Light(roof, -0.35f));
-  c.Ellipse(cx, top + w * 0.5f, w * 0.16f, w * 0.22f, {255, 210, 110});
-}
-
-void CastleArt(Canvas& c, std::uint32_t seed) {
-  Sky(c, {40, 46, 100}, {200, 150, 120}, seed);
-  const float cx = (kArt.x0 + kArt.x1) / 2;
-  Tower(c, cx - 22, 52, 14, kArt.y1, Col(pal::kRoofRed));
-  Tower(c, cx + 22, 52, 14, kArt.y1, Col(pal::kRoofRed));
-  Tower(c, cx, 42, 20, kArt.y1, Col(pal::kRoofBlue));
-  c.Line({cx, 20}, {cx, 28}, 1, Col(pal::kWoodDark));
-  c.Polygon({{cx, 20}, {cx + 8, 22}, {cx, 25}}, Col(pal::kGold));
-  c.Rect(int(kArt.x0), int(kArt.y1) - 4, int(kArt.x1 - kArt.x0), 4, Col(pal::kGrass));
-}
-
-void ProductionArt(Canvas& c, const std::vector<Icon>& icons, std::uint32_t seed) {
-  Sky(c, {40, 80, 40}, {150, 170, 90}, seed);
+// The icons of what a card raises, over green fields unless a land is painted behind them.
+void ProductionArt(Canvas& c, const std::vector<Icon>& icons, std::uint32_t seed, bool land) {
+  if (!land) Sky(c, {40, 80, 40}, {150, 170, 90}, seed);
   const float cy = (kArt.y0 + kArt.y1) / 2;
   const int n = int(icons.size());
   const float size = n == 1 ? 40 : (n == 2 ? 34 : 27);
@@ -529,6 +487,12 @@ void Illustrate(Canvas& c, int id) {
 void IllustrateInto(Canvas& c, int id) {
   const CardArt& art = kCards[id];
   const std::uint32_t seed = 1000 + std::uint32_t(id);
+  for (const CardPlace& own : kPlaces)
+    if (own.id == id) {
+      place::Paint(c, own.place, seed);
+      if (art.kind == CardKind::Production) ProductionArt(c, art.icons, seed, true);
+      return;
+    }
   for (const CardScene& own : kScenes)
     if (own.id == id) {
       scene::Paint(c, own.scene, seed);
@@ -571,13 +535,13 @@ void IllustrateInto(Canvas& c, int id) {
         AttackArt(c, art.motif, seed);
         break;
       case CardKind::Wall:
-        WallArt(c, seed);
+        place::Paint(c, place::Place::Wall, seed);
         break;
       case CardKind::Castle:
-        CastleArt(c, seed);
+        place::Paint(c, place::Place::Castle, seed);
         break;
       case CardKind::Production:
-        ProductionArt(c, art.icons, seed);
+        ProductionArt(c, art.icons, seed, false);
         break;
       case CardKind::Theft:
         TheftArt(c, seed);

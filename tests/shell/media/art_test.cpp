@@ -9,6 +9,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "rules/catalogue.h"
 #include "shell/media/builtin_portraits.h"
@@ -214,6 +215,34 @@ TEST_F(BuilderArt, CardLetteringStaysInsideItsPlates) {
         }
       EXPECT_EQ(inked, 0);
     }
+  }
+}
+
+// Each card's illustration is its own: two faces count as sharing a picture when their windows
+// differ by little more than the clouds of their skies. A picture may serve a pair of cards.
+TEST_F(BuilderArt, NoIllustrationServesMoreThanTwoCards) {
+  const ArtList faces = art::DrawCardFaces();
+  ASSERT_EQ(faces.size(), std::size_t(CatalogueSize));
+  std::vector<Pixels> pictures;
+  for (const ArtItem& face : faces) pictures.emplace_back(face.picture.get());
+  auto distance = [&](int a, int b) {
+    double sum = 0;
+    for (int y = 26; y < 73; ++y)
+      for (int x = 5; x < 91; ++x)
+        for (int shift : {0, 8, 16})
+          sum += std::abs(int((pictures[a](x, y) >> shift) & 0xFF) -
+                          int((pictures[b](x, y) >> shift) & 0xFF));
+    return sum / (47 * 86 * 3);
+  };
+  for (int a = 0; a < CatalogueSize; ++a) {
+    std::string alike;
+    int count = 1;
+    for (int b = 0; b < CatalogueSize; ++b)
+      if (b != a && distance(a, b) < 12) {
+        ++count;
+        alike += " " + std::string(Catalogue[b].CardName);
+      }
+    EXPECT_LE(count, 2) << Catalogue[a].CardName << " looks like" << alike;
   }
 }
 
