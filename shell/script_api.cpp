@@ -199,6 +199,7 @@ void ScriptStartHotseat(TfMain& main, int battle,
     for (int s = 0; s < SeatSlots; ++s) m.CastleTop[s] = m.Player[s].Team == 0 ? 0 : 1;
   }
   main.StartLocalMatch();
+  main.lbChat.clear();  // as the hot-seat selection's start does
 }
 
 void ScriptDeal(TfMain& main, int seat, int slot, int cardId) {
