@@ -432,30 +432,37 @@ void WavesArt(Canvas& c, bool sand, std::uint32_t seed) {
 }
 
 void QuakeArt(Canvas& c, std::uint32_t seed) {
-  Sky(c, {40, 30, 50}, {150, 110, 90}, seed);
+  Sky(c, {60, 44, 70}, {220, 150, 100}, seed);
   const float cx = (kArt.x0 + kArt.x1) / 2;
+  // Two tilted slabs of ground with a glowing chasm between them.
+  const std::vector<Pt> chasm{{cx - 8, 52}, {cx + 6, 50}, {cx + 2, 58}, {cx + 9, 64},
+                              {cx + 3, 74}, {cx - 5, 74}, {cx - 1, 64}, {cx - 9, 58}};
   c.Fill(
-      {kArt.x0, 50, kArt.x1, kArt.y1}, [](float, float y) { return y >= 52; },
+      {kArt.x0, 46, kArt.x1, kArt.y1},
+      [&](float x, float y) { return y >= 49 - 0.08f * (x < cx ? x - kArt.x0 : kArt.x1 - x); },
       [&](float x, float y) {
-        return Light(Col(pal::kEarth),
-                     0.2f - 0.02f * (y - 52) + (Fbm(x * 0.2f, y * 0.2f, seed, 3) - 0.5f) * 0.4f);
+        return Light(Mix(Col(pal::kEarth), Col(pal::kStone), 0.3f),
+                     0.25f - 0.02f * (y - 52) + (Fbm(x * 0.2f, y * 0.2f, seed, 3) - 0.5f) * 0.4f);
       });
-  c.Rect(int(kArt.x0), 50, int(kArt.x1 - kArt.x0), 3, Col(pal::kGrass));
-  c.Polygon({{cx - 4, 50},
-             {cx + 5, 50},
-             {cx + 1, 58},
-             {cx + 8, 63},
-             {cx + 2, 74},
-             {cx - 2, 74},
-             {cx + 2, 64},
-             {cx - 6, 58}},
-            {14, 10, 10});
-  // A toppling tower and flying rocks.
-  c.Polygon({{cx - 30, 52}, {cx - 22, 52}, {cx - 8, 30}, {cx - 16, 27}}, Col(pal::kStone));
-  c.Polygon({{cx - 16, 27}, {cx - 8, 30}, {cx - 17, 20}}, Col(pal::kRoofRed));
-  for (int i = 0; i < 6; ++i)
-    c.Ellipse(cx + 8 + 14 * Hash01(i, 6, seed), 30 + 14 * Hash01(i, 7, seed), 2.5f, 2,
-              Col(pal::kStoneLight));
+  c.Line({kArt.x0, 49}, {cx - 6, 46}, 2.4f, Col(pal::kGrass));
+  c.Line({cx + 6, 45}, {kArt.x1, 49}, 2.4f, Col(pal::kGrass));
+  Glow(c, cx, 62, 16, {255, 120, 30}, 0.8f);
+  c.Fill(
+      paint::BoundsOf(chasm), [&](float x, float y) { return paint::InPolygon(x, y, chasm); },
+      [&](float, float y) {
+        return Mix({255, 200, 80}, {120, 20, 10}, (y - 50) / 24);
+      });
+  // A tower toppling on the left slab, a wall cracking on the right, rocks thrown up.
+  c.Polygon({{cx - 34, 50}, {cx - 24, 49}, {cx - 10, 32}, {cx - 19, 28}}, Col(pal::kStoneLight));
+  c.Polygon({{cx - 24, 49}, {cx - 10, 32}, {cx - 14, 30}, {cx - 28, 49}}, Col(pal::kStone));
+  c.Polygon({{cx - 19, 28}, {cx - 10, 32}, {cx - 22, 20}}, Col(pal::kRoofRed));
+  c.Rect(int(cx) + 14, 36, 24, 11, Col(pal::kStoneLight));
+  for (int i = 0; i < 3; ++i) c.Rect(int(cx) + 14 + 9 * i, 32, 5, 4, Col(pal::kStoneLight));
+  c.Line({cx + 24, 36}, {cx + 28, 42}, 0.9f, Col(pal::kStoneDark));
+  c.Line({cx + 28, 42}, {cx + 25, 47}, 0.9f, Col(pal::kStoneDark));
+  for (int i = 0; i < 7; ++i)
+    c.Ellipse(cx - 10 + 20 * Hash01(i, 6, seed), 30 + 14 * Hash01(i, 7, seed), 2.2f, 1.8f,
+              Col(pal::kStoneHighlight));
 }
 
 void PoisonArt(Canvas& c, std::uint32_t seed) {
