@@ -737,31 +737,55 @@ void RisingDead(Canvas& c, std::uint32_t seed) {
 
 // ---- Spells -------------------------------------------------------------------------------
 
-void DemonHand(Canvas& c, std::uint32_t seed) {
-  Sky(c, {24, 4, 24}, {120, 24, 40}, seed);
-  Glow(c, kCx, kArt.y1, 34, {255, 90, 30}, 0.9f);
-  const Rgb skin{170, 40, 40};
+// An open hand reaching up: a demon's clawed red hand over fire, or a mage's hand crackling with
+// lightning.
+void Hand(Canvas& c, bool demon, std::uint32_t seed) {
+  if (demon) {
+    Sky(c, {24, 4, 24}, {120, 24, 40}, seed);
+    Glow(c, kCx, kArt.y1, 34, {255, 90, 30}, 0.9f);
+  } else {
+    Sky(c, {10, 14, 50}, {50, 40, 100}, seed);
+    Stars(c, 10, seed);
+    Glow(c, kCx, kCy - 6, 30, {160, 200, 255}, 0.8f);
+  }
+  const Rgb skin = demon ? Rgb{170, 40, 40} : Rgb{226, 190, 160};
   const float cx = kCx, base = kCy + 8;
   c.Fill(
       {cx - 10, base, cx + 10, kArt.y1},
       [&](float x, float y) { return std::abs(x - cx) < 7 + 0.1f * (y - base); },
       [&](float x, float) { return Light(skin, -0.02f * (x - cx) - 0.1f); });
+  if (!demon) c.Rect(int(cx) - 9, int(base) + 8, 19, 10, {70, 50, 140});  // the sleeve
   LitEllipse(c, cx, base, 11, 9, skin);
   const float angles[] = {-1.9f, -1.65f, -1.45f, -1.2f};
   for (int f = 0; f < 4; ++f) {
     const float a = angles[f];
     const Pt root{cx + 8 * std::cos(a), base - 4 + 6 * std::sin(a)};
-    const Pt tip{root.x + 15 * std::cos(a), root.y + 15 * std::sin(a)};
+    const Pt tip{root.x + (demon ? 15.0f : 12.0f) * std::cos(a),
+                 root.y + (demon ? 15.0f : 12.0f) * std::sin(a)};
     c.Line(root, tip, 3, Light(skin, 0.1f - 0.05f * float(f)));
-    c.Polygon({{tip.x - 1.5f, tip.y},
-               {tip.x + 1.5f, tip.y},
-               {tip.x + 4 * std::cos(a), tip.y + 5 * std::sin(a)}},
-              {240, 232, 210});
+    if (demon)
+      c.Polygon({{tip.x - 1.5f, tip.y},
+                 {tip.x + 1.5f, tip.y},
+                 {tip.x + 4 * std::cos(a), tip.y + 5 * std::sin(a)}},
+                {240, 232, 210});
   }
   const Pt thumb{cx - 16, base - 6};
   c.Line({cx - 8, base + 2}, thumb, 3, Light(skin, 0.15f));
-  c.Polygon({{thumb.x, thumb.y + 1}, {thumb.x + 1, thumb.y - 2}, {thumb.x - 4, thumb.y - 3}},
-            {240, 232, 210});
+  if (demon) {
+    c.Polygon({{thumb.x, thumb.y + 1}, {thumb.x + 1, thumb.y - 2}, {thumb.x - 4, thumb.y - 3}},
+              {240, 232, 210});
+    return;
+  }
+  // Forked lightning leaping from the fingertips.
+  Glow(c, cx, base - 18, 14, {200, 230, 255}, 0.9f);
+  for (int k = 0; k < 3; ++k) {
+    Pt p{cx - 6 + 6 * float(k), base - 18};
+    for (int step = 0; step < 4; ++step) {
+      const Pt q{p.x + (Hash01(k, step, seed) - 0.5f) * 12 + (float(k) - 1) * 4, p.y - 4};
+      c.Line(p, q, 1.6f, {240, 246, 255});
+      p = q;
+    }
+  }
 }
 
 void Vortex(Canvas& c, std::uint32_t seed) {
@@ -947,7 +971,9 @@ void Paint(Canvas& c, Scene scene, std::uint32_t seed) {
     case Scene::Dragon:
       return Dragon(c, seed);
     case Scene::DemonHand:
-      return DemonHand(c, seed);
+      return Hand(c, true, seed);
+    case Scene::ShockingHand:
+      return Hand(c, false, seed);
     case Scene::Vortex:
       return Vortex(c, seed);
     case Scene::MistyWoods:

@@ -43,6 +43,7 @@ enum class Scene {
   Bow,
   Dragon,
   DemonHand,
+  ShockingHand,
   Vortex,
   MistyWoods,
   Crystals,
