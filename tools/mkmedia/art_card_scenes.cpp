@@ -898,6 +898,42 @@ void Rubble(Canvas& c, std::uint32_t seed) {
       });
 }
 
+// A loaded wagon on the road at sunset, gold heaped on it.
+void Caravan(Canvas& c, std::uint32_t seed) {
+  Sky(c, {90, 50, 90}, {250, 180, 100}, seed);
+  Glow(c, kCx + 24, 56, 22, {255, 230, 150}, 0.7f);
+  c.Polygon({{kArt.x0, 58},
+             {kArt.x0 + 24, 48},
+             {kCx, 56},
+             {kCx + 30, 46},
+             {kArt.x1, 54},
+             {kArt.x1, kArt.y1},
+             {kArt.x0, kArt.y1}},
+            {160, 120, 70});
+  c.Polygon({{kCx - 6, kArt.y1}, {kCx + 30, 52}, {kCx + 34, 52}, {kCx + 14, kArt.y1}},
+            {200, 170, 110});
+  const float cx = kCx - 8, cy = 58;
+  for (int i = 0; i < 9; ++i) {
+    const float x = cx - 12 + 3 * float(i), y = cy - 10 - 3 * std::sin(float(i) * 0.39f);
+    c.Ellipse(x, y + 1, 3.2f, 1.6f, Col(pal::kGoldDark));
+    c.Ellipse(x, y, 3.2f, 1.6f, Col(pal::kGoldRes));
+  }
+  c.Polygon({{cx - 18, cy - 10}, {cx + 18, cy - 10}, {cx + 15, cy + 4}, {cx - 15, cy + 4}},
+            Col(pal::kWood));
+  c.Rect(int(cx) - 18, int(cy) - 11, 36, 2, Col(pal::kWoodDark));
+  for (float side : {-1.0f, 1.0f}) {
+    c.Ellipse(cx + side * 10, cy + 6, 5.5f, 5.5f, Col(pal::kWoodDark));
+    c.Ellipse(cx + side * 10, cy + 6, 1.6f, 1.6f, Col(pal::kGold));
+  }
+  // The ox pulling it, in silhouette.
+  const Rgb ox{50, 34, 30};
+  c.RoundRect({cx + 22, cy - 8, cx + 38, cy + 1}, 3, ox);
+  c.Ellipse(cx + 40, cy - 6, 4, 3.5f, ox);
+  c.Line({cx + 39, cy - 9}, {cx + 43, cy - 12}, 1, ox);
+  for (float x : {cx + 24, cx + 28, cx + 32, cx + 36}) c.Line({x, cy}, {x, cy + 8}, 1.6f, ox);
+  c.Line({cx + 18, cy - 4}, {cx + 23, cy - 4}, 1, ox);
+}
+
 void Mob(Canvas& c, std::uint32_t seed) {
   Sky(c, {20, 14, 30}, {90, 50, 50}, seed);
   const Rgb dark{16, 10, 12};
@@ -982,6 +1018,8 @@ void Paint(Canvas& c, Scene scene, std::uint32_t seed) {
       return Crystals(c, seed);
     case Scene::Rubble:
       return Rubble(c, seed);
+    case Scene::Caravan:
+      return Caravan(c, seed);
     case Scene::Mob:
       return Mob(c, seed);
   }

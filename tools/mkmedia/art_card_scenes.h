@@ -49,6 +49,7 @@ enum class Scene {
   Crystals,
   Rubble,
   Mob,
+  Caravan,
 };
 void Paint(paint::Canvas& c, Scene scene, std::uint32_t seed);
 
