@@ -195,7 +195,9 @@ void Fiend(Canvas& c, bool fiery, std::uint32_t seed) {
       c.Polygon({{x - 7, kArt.y1}, {x, kArt.y1 - h}, {x + 7, kArt.y1}}, {255, 180, 40}, 0.85f);
     }
   } else {
-    Sky(c, {8, 4, 18}, {62, 22, 66}, seed);
+    // A violet haze behind the figure, so its outline reads against the dark.
+    Sky(c, {16, 8, 34}, {96, 40, 100}, seed);
+    Glow(c, kCx, kCy - 4, 30, {190, 110, 220}, 0.7f);
   }
   const float cx = kCx, cy = kCy + 2;
   const Rgb shadow = fiery ? Rgb{34, 8, 6} : Rgb{8, 4, 14};
