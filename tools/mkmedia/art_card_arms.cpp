@@ -283,6 +283,39 @@ void Caravan(Canvas& c, std::uint32_t seed) {
   c.Line({cx + 18, cy - 4}, {cx + 23, cy - 4}, 1, ox);
 }
 
+// An open chest brimming with gold.
+void Treasure(Canvas& c, std::uint32_t seed) {
+  Sky(c, {40, 24, 20}, {120, 70, 40}, seed);
+  const float cx = kCx, cy = kCy + 6;
+  Glow(c, cx, cy - 6, 30, {255, 220, 120}, 0.8f);
+  // The lid thrown back, then the box, then the heap spilling over its rim.
+  c.Polygon({{cx - 22, cy - 6}, {cx + 22, cy - 6}, {cx + 18, cy - 20}, {cx - 18, cy - 20}},
+            Light(Col(pal::kWood), 0.1f));
+  c.Polygon({{cx - 20, cy - 9}, {cx + 20, cy - 9}, {cx + 17, cy - 17}, {cx - 17, cy - 17}},
+            Light(Col(pal::kWoodDark), -0.2f));  // the lid's dark inside
+  c.Rect(int(cx) - 18, int(cy) - 20, 36, 2, Col(pal::kGold));
+  for (int i = 0; i < 16; ++i) {
+    const float x = cx - 18 + 36 * Hash01(i, 1, seed), y = cy - 6 - 5 * Hash01(i, 2, seed);
+    c.Ellipse(x, y + 1, 3.4f, 1.7f, Col(pal::kGoldDark));
+    c.Ellipse(x, y, 3.4f, 1.7f, Col(pal::kGoldRes));
+  }
+  c.Fill(
+      {cx - 22, cy - 6, cx + 22, cy + 14}, [](float, float) { return true; },
+      [&](float x, float y) {
+        const bool band = std::abs(x - cx + 12) < 2 || std::abs(x - cx - 12) < 2;
+        const Rgb wood = Light(Col(pal::kWood), 0.15f - 0.01f * (x - cx + y - cy));
+        return band ? Light(Col(pal::kGold), -0.1f) : wood;
+      });
+  c.Rect(int(cx) - 3, int(cy) - 2, 6, 6, Col(pal::kGoldLight));
+  c.Rect(int(cx) - 1, int(cy), 2, 3, {40, 24, 14});
+  for (int i = 0; i < 3; ++i) {
+    const float x = cx + 26 + 4 * float(i), y = cy + 12 - 2 * float(i);
+    c.Ellipse(x, y, 3, 1.5f, Col(pal::kGoldRes));
+  }
+  c.Rect(int(kArt.x0), int(cy) + 14, int(kArt.x1 - kArt.x0), int(kArt.y1 - cy - 14) + 1,
+         {50, 34, 24});
+}
+
 void Mob(Canvas& c, std::uint32_t seed) {
   Sky(c, {20, 14, 30}, {90, 50, 50}, seed);
   const Rgb dark{16, 10, 12};

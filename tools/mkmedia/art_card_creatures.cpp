@@ -350,6 +350,43 @@ void Unicorn(Canvas& c, std::uint32_t seed) {
               {255, 255, 255});
 }
 
+// A tusked ogre glowering over its spiked club.
+void Ogre(Canvas& c, std::uint32_t seed) {
+  Sky(c, {70, 50, 30}, {190, 150, 90}, seed);
+  const float cx = kCx - 6, cy = kCy + 4;
+  const Rgb skin{140, 150, 96};
+  // Shoulders and a heavy head sunk between them.
+  c.Fill(
+      {kArt.x0, cy + 4, kArt.x1, kArt.y1},
+      [&](float x, float y) { return paint::InEllipse(x, y, cx, kArt.y1 + 8, 40, 24); },
+      [&](float x, float y) {
+        return Light({110, 80, 50}, 0.1f - 0.01f * (x - cx + y - cy));
+      });
+  LitEllipse(c, cx, cy - 4, 15, 14, skin);
+  for (float side : {-1.0f, 1.0f}) c.Ellipse(cx + side * 15, cy - 6, 3.5f, 5, Light(skin, -0.2f));
+  c.Rect(int(cx) - 11, int(cy) - 12, 22, 3, Light(skin, -0.45f));  // the brow
+  Eyes(c, cx, cy - 8, 5, 1.5f, {255, 200, 60});
+  c.Ellipse(cx, cy - 3, 3, 2.2f, Light(skin, -0.3f));
+  c.Line({cx - 7, cy + 4}, {cx + 7, cy + 4}, 1.4f, {50, 30, 20});
+  for (float side : {-1.0f, 1.0f})
+    c.Polygon({{cx + side * 5, cy + 4}, {cx + side * 8, cy + 4}, {cx + side * 6.5f, cy - 2}},
+              {244, 236, 210});
+  // The club over its shoulder.
+  const Pt grip{cx + 16, cy + 16}, head{cx + 36, cy - 18};
+  for (int i = 0; i <= 14; ++i) {
+    const float t = float(i) / 14;
+    const Pt p{grip.x + (head.x - grip.x) * t, grip.y + (head.y - grip.y) * t};
+    c.Ellipse(p.x, p.y, 2 + 5 * t * t, 2 + 5 * t * t, Light(Col(pal::kWood), 0.2f - 0.4f * t));
+  }
+  for (int i = 0; i < 5; ++i) {
+    const float a = float(i) * 1.25f;
+    c.Polygon({{head.x + 5 * std::cos(a - 0.3f), head.y + 5 * std::sin(a - 0.3f)},
+               {head.x + 10 * std::cos(a), head.y + 10 * std::sin(a)},
+               {head.x + 5 * std::cos(a + 0.3f), head.y + 5 * std::sin(a + 0.3f)}},
+              {210, 214, 224});
+  }
+}
+
 // ---- The dead -----------------------------------------------------------------------------
 
 namespace {

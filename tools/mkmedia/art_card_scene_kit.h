@@ -44,6 +44,7 @@ void Fangs(paint::Canvas& c, std::uint32_t seed);
 void Fiend(paint::Canvas& c, bool fiery, std::uint32_t seed);
 void Imp(paint::Canvas& c, std::uint32_t seed);
 void Goblin(paint::Canvas& c, std::uint32_t seed);
+void Ogre(paint::Canvas& c, std::uint32_t seed);
 void Unicorn(paint::Canvas& c, std::uint32_t seed);
 void Ghosts(paint::Canvas& c, bool many, std::uint32_t seed);
 void RisingDead(paint::Canvas& c, std::uint32_t seed);
@@ -59,6 +60,7 @@ void Helm(paint::Canvas& c, std::uint32_t seed);
 void Bow(paint::Canvas& c, std::uint32_t seed);
 void Rubble(paint::Canvas& c, std::uint32_t seed);
 void Caravan(paint::Canvas& c, std::uint32_t seed);
+void Treasure(paint::Canvas& c, std::uint32_t seed);
 void Mob(paint::Canvas& c, std::uint32_t seed);
 
 // Spells and enchanted places (art_card_magic.cpp).

@@ -119,6 +119,8 @@ void Paint(Canvas& c, Scene scene, std::uint32_t seed) {
       return RisingDead(c, seed);
     case Scene::Goblin:
       return Goblin(c, seed);
+    case Scene::Ogre:
+      return Ogre(c, seed);
     case Scene::Boulder:
       return Boulder(c, seed);
     case Scene::Shield:
@@ -145,6 +147,8 @@ void Paint(Canvas& c, Scene scene, std::uint32_t seed) {
       return Rubble(c, seed);
     case Scene::Caravan:
       return Caravan(c, seed);
+    case Scene::Treasure:
+      return Treasure(c, seed);
     case Scene::Mob:
       return Mob(c, seed);
   }

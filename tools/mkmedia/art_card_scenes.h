@@ -36,6 +36,7 @@ enum class Scene {
   Ghosts,
   RisingDead,
   Goblin,
+  Ogre,
   Boulder,
   Shield,
   Amazon,
@@ -50,6 +51,7 @@ enum class Scene {
   Rubble,
   Mob,
   Caravan,
+  Treasure,
 };
 void Paint(paint::Canvas& c, Scene scene, std::uint32_t seed);
 

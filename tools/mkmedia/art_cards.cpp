@@ -131,14 +131,14 @@ struct CardScene {
 };
 using S = scene::Scene;
 constexpr CardScene kScenes[] = {
-    {2, S::Griffon},     {6, S::Wolf},          {7, S::Fiend},       {9, S::Wraith},
-    {12, S::Shield},     {14, S::Amazon},       {13, S::Bow},        {15, S::StoneFist},
-    {16, S::Imp},        {20, S::Ghosts},       {21, S::Goblin},     {27, S::Bats},
-    {28, S::Crystals},   {32, S::ShockingHand}, {29, S::MistyWoods}, {30, S::Unicorn},
-    {39, S::Ballista},   {43, S::Boulder},      {45, S::Fangs},      {48, S::Caravan},
-    {50, S::Gargoyle},   {51, S::Rubble},       {52, S::PitFiend},   {56, S::Dragon},
-    {58, S::RisingDead}, {59, S::DemonHand},    {60, S::Vortex},     {62, S::Mob},
-    {64, S::Labrys},     {65, S::Helm},
+    {2, S::Griffon},   {6, S::Wolf},          {7, S::Fiend},       {9, S::Wraith},
+    {12, S::Shield},   {14, S::Amazon},       {13, S::Bow},        {15, S::StoneFist},
+    {16, S::Imp},      {20, S::Ghosts},       {21, S::Goblin},     {27, S::Bats},
+    {28, S::Crystals}, {32, S::ShockingHand}, {29, S::MistyWoods}, {30, S::Unicorn},
+    {39, S::Ballista}, {43, S::Boulder},      {45, S::Fangs},      {48, S::Caravan},
+    {50, S::Gargoyle}, {51, S::Rubble},       {52, S::PitFiend},   {55, S::Treasure},
+    {57, S::Ogre},     {56, S::Dragon},       {58, S::RisingDead}, {59, S::DemonHand},
+    {60, S::Vortex},   {62, S::Mob},          {64, S::Labrys},     {65, S::Helm},
 };
 
 // Builders' cards and mines with a place of their own, by CardId; the mountains stand behind the
