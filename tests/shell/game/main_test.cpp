@@ -157,6 +157,22 @@ TEST_F(BoardTest, EndlessRowSwitchedOffBringsSeatZeroBackFromTheFarEnd) {
   EXPECT_EQ(sp.Player[0]->x, 119);
 }
 
+TEST_F(BoardTest, TargetFrameStaysOnTheWaitingCardWhileTheRowScrolls) {
+  ScriptStartHotseat(main(), 0, {{"A", 0}, {"B", 1}, {"C", 2}});
+  main().HelpPage = -1;
+  ScriptDeal(main(), 0, 0, 44);  // Fireball: affordable, waits for one of two enemies
+  BoardFrame(main(), 1);
+  game.Click(5, static_cast<int>(sprites().Hand[0][0]->y) + 5);
+  ASSERT_TRUE(main().match().AwaitingTarget);
+  // The mouse rests in the right edge zone: the row scrolls with no further mouse motion.
+  game.MoveMouse(795, 300);
+  for (int frame = 0; frame < 20; ++frame) BoardFrame(main(), 1);
+  ASSERT_LT(main().ScrollOffset, 0);
+  const GameSprites& sp = sprites();
+  EXPECT_EQ(sp.TargetFrame->x, sp.Hand[0][0]->x - 2);
+  EXPECT_EQ(sp.TargetFrame->y, sp.Hand[0][0]->y - 2);
+}
+
 TEST_F(BoardTest, TeamPageSwapsTwoSelectedPlayers) {
   StartFour();
   main().HideBoard();
