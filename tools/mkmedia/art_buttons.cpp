@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "shell/media/dialog_places.h"
-#include "tools/mkmedia/mine_art.h"
+#include "tools/mkmedia/screen_art.h"
 #include "tools/mkmedia/motifs.h"
 #include "tools/mkmedia/paint.h"
 #include "tools/mkmedia/palette.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/mkmedia/mine_art.h"
+#include "tools/mkmedia/screen_art.h"
 #include "tools/mkmedia/motifs.h"
 #include "tools/mkmedia/paint.h"
 #include "tools/mkmedia/palette.h"

@@ -7,9 +7,10 @@
 
 #include "shell/media/encode.h"
 #include "shell/media/media_set.h"
-#include "tools/mkmedia/mine_art.h"
-#include "tools/mkmedia/paint.h"
-#include "tools/mkmedia/partner_art.h"
+#include "tools/mkmedia/art_board.h"
+#include "tools/mkmedia/art_cards.h"
+#include "tools/mkmedia/art_portraits.h"
+#include "tools/mkmedia/screen_art.h"
 
 namespace vlm::art {
 namespace {
