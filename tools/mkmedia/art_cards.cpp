@@ -1,7 +1,6 @@
 #include "tools/mkmedia/art_cards.h"
 
 #include <cmath>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -563,29 +562,6 @@ void IllustrateInto(Canvas& c, int id) {
 
 // ---- Lettering ----------------------------------------------------------------------------
 
-std::vector<std::string> Words(std::string_view text) {
-  std::vector<std::string> words;
-  std::istringstream in{std::string(text)};
-  for (std::string w; in >> w;) words.push_back(w);
-  return words;
-}
-
-std::vector<std::string> Wrap(std::string_view text, const TextStyle& style, int width) {
-  std::vector<std::string> lines;
-  std::string line;
-  for (const std::string& word : Words(text)) {
-    const std::string candidate = line.empty() ? word : line + " " + word;
-    if (!line.empty() && TextWidth(candidate, style) > width) {
-      lines.push_back(line);
-      line = word;
-    } else {
-      line = candidate;
-    }
-  }
-  if (!line.empty()) lines.push_back(line);
-  return lines;
-}
-
 void PaintName(Canvas& c, std::string_view name, Rgb plate) {
   c.Fill(
       {4, 4, kW - 4, 24}, [](float, float) { return true; },
@@ -608,7 +584,7 @@ void PaintName(Canvas& c, std::string_view name, Rgb plate) {
   }
   // Two lines, smaller.
   style.size = 9;
-  const std::vector<std::string> lines = Wrap(text, style, room);
+  const std::vector<std::string> lines = WrapText(text, style, room);
   int y = 14 - LineHeight(style) * int(lines.size()) / 2 + 1;
   for (const std::string& line : lines) {
     Letter(c, line, style, int(kW) / 2, y, Align::Centre);
@@ -657,9 +633,10 @@ void PaintEffect(Canvas& c, std::string_view text) {
   style.font = pal::kFontSmall;
   style.colour = pal::kInk;
   const int room = int(kW) - 12;
+  const std::string words(text);
   std::vector<std::string> lines;
   for (style.size = 11; style.size >= 9; --style.size) {
-    lines = Wrap(text, style, room);
+    lines = WrapText(words, style, room);
     if (int(lines.size()) * (LineHeight(style) - 1) <= 34) break;
   }
   // Three lines sit closer so their descenders clear the plate's lower edge.

@@ -86,8 +86,7 @@ void DrawText(SDL_Surface* dst, const std::string& text, const TextStyle& style,
   Paste(dst, s.get(), x, y);
 }
 
-int DrawWrapped(SDL_Surface* dst, const std::string& text, const TextStyle& style, SDL_Rect box,
-                int line_gap, Align align) {
+std::vector<std::string> WrapText(const std::string& text, const TextStyle& style, int width) {
   std::vector<std::string> lines;
   std::istringstream paragraphs(text);
   std::string paragraph;
@@ -96,7 +95,7 @@ int DrawWrapped(SDL_Surface* dst, const std::string& text, const TextStyle& styl
     std::string word, line;
     while (words >> word) {
       const std::string candidate = line.empty() ? word : line + " " + word;
-      if (!line.empty() && TextWidth(candidate, style) > box.w) {
+      if (!line.empty() && TextWidth(candidate, style) > width) {
         lines.push_back(line);
         line = word;
       } else {
@@ -105,6 +104,12 @@ int DrawWrapped(SDL_Surface* dst, const std::string& text, const TextStyle& styl
     }
     lines.push_back(line);
   }
+  return lines;
+}
+
+int DrawWrapped(SDL_Surface* dst, const std::string& text, const TextStyle& style, SDL_Rect box,
+                int line_gap, Align align) {
+  const std::vector<std::string> lines = WrapText(text, style, box.w);
   const int step = LineHeight(style) + line_gap;
   int y = box.y;
   const int x = align == Align::Centre  ? box.x + box.w / 2

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <vector>
 
 #include "tools/mkmedia/art_item.h"
 #include "tools/mkmedia/palette.h"
@@ -33,6 +34,9 @@ int LineHeight(const TextStyle& style);
 // Draws `text` with its top at y; x is the left edge, centre or right edge by `align`.
 void DrawText(SDL_Surface* dst, const std::string& text, const TextStyle& style, int x, int y,
               Align align = Align::Left);
+// The lines of `text` word-wrapped to `width` pixels; a "\n" forces a break and an empty
+// paragraph keeps its empty line.
+std::vector<std::string> WrapText(const std::string& text, const TextStyle& style, int width);
 // Word-wraps `text` into `box` (a "\n" forces a break); returns the y below the last line.
 int DrawWrapped(SDL_Surface* dst, const std::string& text, const TextStyle& style, SDL_Rect box,
                 int line_gap = 2, Align align = Align::Left);
