@@ -1,16 +1,13 @@
 #include "profiles/ini_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <vector>
+
+#include "rules/file_replace.h"
 
 namespace vlm {
 namespace {
@@ -138,38 +135,6 @@ std::string Unquoted(std::string_view value) {
   return std::string(value.substr(0, IniFile::kMaxValueLength));
 }
 
-bool WriteAll(int fd, const std::string& data) {
-  std::size_t done = 0;
-  while (done < data.size()) {
-    const auto n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-// Replaces the file with the given content: temporary file beside it, flushed, then renamed.
-bool ReplaceFile(const std::filesystem::path& path, const std::string& content) {
-  struct stat old {};
-  const bool exists = ::stat(path.c_str(), &old) == 0;
-  // A file made read-only refuses the write, as it would if it were written in place; the rename
-  // alone needs only the folder's permission.
-  if (exists && ((old.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0)) return false;
-  std::filesystem::path temp = path;
-  temp += ".tmp";
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  if (exists) ::fchmod(fd, old.st_mode & 07777);  // keep its access
-  const bool written = WriteAll(fd, content) && ::fsync(fd) == 0;
-  const bool closed = ::close(fd) == 0;
-  if (!written || !closed || ::rename(temp.c_str(), path.c_str()) != 0) {
-    ::unlink(temp.c_str());
-    return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 bool ParseProfileInteger(std::string_view text, int& out) {
@@ -276,7 +241,7 @@ bool IniFile::WriteString(std::string_view section, std::string_view key,
     content += r;
     content += end;
   }
-  return ReplaceFile(path_, content);
+  return ReplaceFileContent(path_, content) == 0;
 }
 
 bool IniFile::WriteInteger(std::string_view section, std::string_view key, int value) const {

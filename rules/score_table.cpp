@@ -1,15 +1,11 @@
 #include "rules/score_table.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cctype>
-#include <cerrno>
 #include <charconv>
-#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <istream>
+
+#include "rules/file_replace.h"
 
 namespace vlm {
 
@@ -64,34 +60,8 @@ std::optional<std::string> WriteScoreFile(const ScoreTable& table, const std::st
   for (const THiScoreRecord& row : table) {
     text += row.name + "\r\n" + std::to_string(row.score) + "\r\n";
   }
-  const std::string temporary = path + ".tmp";
-  auto failure = [&](int error) -> std::optional<std::string> {
+  if (const int error = ReplaceFileContent(path, text)) {
     return "Unable to write to " + path + ": " + std::strerror(error);
-  };
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return failure(errno);
-  std::size_t written = 0;
-  while (written < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const int error = n < 0 ? errno : EIO;
-      ::close(fd);
-      std::remove(temporary.c_str());
-      return failure(error);
-    }
-    written += static_cast<std::size_t>(n);
-  }
-  // The new table reaches the disk before it replaces the old one.
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    const int error = errno;
-    std::remove(temporary.c_str());
-    return failure(error);
-  }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    const int error = errno;
-    std::remove(temporary.c_str());
-    return failure(error);
   }
   return std::nullopt;
 }

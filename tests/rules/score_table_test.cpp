@@ -139,6 +139,24 @@ TEST(ScoreFile, WritesTwentyCrLfLinesAndReadsThemBack) {
   EXPECT_EQ(back[9].score, 0);
 }
 
+TEST(ScoreFile, AReadOnlyTableIsRefusedAndAWritableOneKeepsItsRights) {
+  TempFolder folder;
+  const fs::path locked = folder / "locked.dat";
+  { std::ofstream(locked, std::ios::binary) << "Old\r\n7\r\n"; }
+  fs::permissions(locked, fs::perms::owner_read);  // refused even to root
+  const auto error = WriteScoreFile(ScoreTable{}, locked.string());
+  ASSERT_TRUE(error.has_value());
+  EXPECT_NE(error->find(locked.string()), std::string::npos);
+  EXPECT_EQ(ReadAll(locked), "Old\r\n7\r\n");
+
+  const fs::path shared = folder / "st.dat";
+  { std::ofstream(shared, std::ios::binary) << "Old\r\n7\r\n"; }
+  const auto rights = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_write;
+  fs::permissions(shared, rights);
+  ASSERT_FALSE(WriteScoreFile(ScoreTable{}, shared.string()).has_value());
+  EXPECT_EQ(fs::status(shared).permissions(), rights);
+}
+
 TEST(ScoreFile, AWriteIntoAMissingFolderFailsNamingThePath) {
   const std::string path = "/nonexistent-velmora-folder/st.dat";
   const auto error = WriteScoreFile(ScoreTable{}, path);
