@@ -6,14 +6,9 @@ namespace vlm::art {
 
 ArtItem ItemFromCanvas(std::string name, const paint::Canvas& canvas, bool transparent,
                        int pattern_width, int pattern_height) {
-  ArtItem item;
-  item.name = std::move(name);
-  item.picture.reset(canvas.ToSurface(item.key));
-  if (!item.picture) throw std::runtime_error("Cannot create the picture of " + item.name);
-  item.pattern_width = pattern_width;
-  item.pattern_height = pattern_height;
-  item.transparent = transparent;
-  return item;
+  SurfacePtr picture(canvas.ToSurface(palette::kKey));
+  if (!picture) throw std::runtime_error("Cannot create the picture of " + name);
+  return MakeItem(std::move(name), std::move(picture), transparent, pattern_width, pattern_height);
 }
 
 int Letter(paint::Canvas& canvas, const std::string& text, const TextStyle& style, int x, int y,

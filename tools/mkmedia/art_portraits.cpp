@@ -164,10 +164,7 @@ const ExtraCharacter kExtras[] = {
 
 ArtItem Item(std::string name, SDL_Surface* picture) {
   if (!picture) throw std::runtime_error("Cannot paint portrait " + name);
-  ArtItem item;
-  item.name = std::move(name);
-  item.picture.reset(picture);
-  return item;
+  return MakeItem(std::move(name), SurfacePtr(picture), false);
 }
 
 }  // namespace

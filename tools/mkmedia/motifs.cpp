@@ -9,23 +9,6 @@ namespace vlm::art {
 
 namespace p = palette;
 
-ArtItem MakeItem(const std::string& name, SurfacePtr picture, bool transparent, int pattern_width,
-                 int pattern_height, Encoding encoding) {
-  ArtItem item;
-  item.name = name;
-  item.picture = std::move(picture);
-  item.transparent = transparent;
-  item.pattern_width = pattern_width;
-  item.pattern_height = pattern_height;
-  item.encoding = encoding;
-  item.key = p::kKey;
-  return item;
-}
-
-SurfacePtr NewCanvasForButtons(int w, int h) {
-  return NewCanvas(w, h);
-}
-
 void ButtonPlate(SDL_Surface* s, SDL_Rect r, bool highlighted, std::uint32_t seed) {
   const int radius = std::min(10, r.h / 3);
   FillRoundRect(s, r, radius, highlighted ? p::kGoldLight : p::kOutline);

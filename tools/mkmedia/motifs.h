@@ -12,10 +12,6 @@
 
 namespace vlm::art {
 
-// An item around a finished picture.
-ArtItem MakeItem(const std::string& name, SurfacePtr picture, bool transparent,
-                 int pattern_width = 0, int pattern_height = 0, Encoding encoding = Encoding::Png);
-
 // Two patterns stacked: the normal look on top, the highlighted look (mouse over) below.
 // `paint(canvas, area, highlighted)` draws one pattern into `area`.
 template <typename Paint>
