@@ -76,9 +76,6 @@ int AssignCard(TCard& card, int id) {
   // A card number from outside (a network message) that names no card changes nothing.
   if (id < 0 || id >= CatalogueSize) return 0;
   const TCatalogueRow& row = Catalogue[static_cast<std::size_t>(id)];
-  card.NeedsTarget = false;
-  card.PlayAgain = false;
-  card.Discardable = true;
   card.StoneCost = row.StoneCost;
   card.ManaCost = row.ManaCost;
   card.GoldCost = row.GoldCost;
