@@ -347,9 +347,9 @@ bool Match::SettleFallenSeats() {
       if (resource->Stock < 0) resource->Stock = 0;
       if (resource->Production < 0) resource->Production = 0;
     }
-    for (TResource* resource : {&Mana[c], &Stone[c], &Gold[c]}) {
-      if (resource->Stock > MaxStock) resource->Stock = MaxStock;
-    }
+  }
+  for (TResource* resource : {&Mana[c], &Stone[c], &Gold[c]}) {
+    if (resource->Stock > MaxStock) resource->Stock = MaxStock;
   }
   return seatFell;
 }
