@@ -60,6 +60,7 @@ class Simulation : public MatchEvents {
 
  private:
   void PlayMatch(long k) {
+    currentMatch_ = k;  // names the match in the violations found from its start on
     SetUpSeats();
     match_.StartMatch();
     match_.ShowCurrentHand(true);  // as the board does when it is shown
@@ -74,7 +75,6 @@ class Simulation : public MatchEvents {
                   {"battle", BattleName(match_.BattleType)},
                   {"state", StateJson(match_)}};
     });
-    currentMatch_ = k;
 
     while (!match_.MatchOver && turnsThisMatch_ < MaxTurns) {
       PlayRandomTurn();
@@ -109,7 +109,7 @@ class Simulation : public MatchEvents {
     }
   }
 
-  int Chance(int percent) { return policyRandom_.Below(100) < percent; }
+  bool Chance(int percent) { return policyRandom_.Below(100) < percent; }
 
   template <typename Wanted>
   int RandomSlot(Wanted wanted) {
