@@ -1,8 +1,10 @@
-// The time of one board frame with four seats, drawn into the 800 x 600 surface.
+// The time of one board frame with four seats, and of the game-type page with a description
+// shown, drawn into the 800 x 600 surface.
 #include <benchmark/benchmark.h>
 
 #include "shell/gdraw/gdraw.h"
 #include "shell/script_api.h"
+#include "shell/sprites/game_sprites.h"
 #include "tests/shell/game/headless_game.h"
 
 namespace {
@@ -23,6 +25,25 @@ void BM_BoardFrameFourSeats(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BoardFrameFourSeats)->Unit(benchmark::kMicrosecond);
+
+// Its two long lines are fitted to the surface's width every frame.
+void BM_GameTypeFrameDescription(benchmark::State& state) {
+  vlm::testing::HeadlessGame game;
+  vlm::TfMain& main = game.main();
+  if (auto failed = main.FormCreate()) {
+    state.SkipWithError(failed->c_str());
+    return;
+  }
+  main.ShowTitle(false);
+  main.ShowGameTypeMenu(true);
+  const vlm::TButtonSprite& internet = *main.sprites().Internet;
+  game.MoveMouse(static_cast<int>(internet.x) + 5, static_cast<int>(internet.y) + 5);
+  for (auto _ : state) {
+    vlm::GameTypeFrame(main, 1);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_GameTypeFrameDescription)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

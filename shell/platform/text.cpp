@@ -25,7 +25,8 @@ extern const unsigned long font_DejaVuSerif_Bold_size;
 
 namespace {
 
-// Enough for every label of every page and dialog; the least recently drawn go first.
+// Enough for every label of every page and dialog; the least recently drawn go first. Widths
+// are kept for as many texts.
 constexpr size_t kMaxCachedTexts = 1024;
 
 struct Mask {
@@ -63,21 +64,15 @@ class TextEngine {
   }
 
   const Mask* Get(std::string_view text, const TextStyle& style) {
-    std::string key;
-    key.reserve(text.size() + 8);
-    key += static_cast<char>(std::clamp(style.px, 4, 200));
-    key += style.bold ? 'b' : 'r';
-    key += style.face == Face::Serif ? 's' : 'n';
-    key.append(text);
+    const std::string& key = KeyOf(text, style);
     if (auto it = index_.find(key); it != index_.end()) {
       lru_.splice(lru_.begin(), lru_, it->second);
       return &it->second->second;
     }
     TTF_Font* font = Font(style);
     if (!font) return nullptr;
-    const std::string copy(text);  // the renderer wants a terminated string
     SDL_Surface* rendered =
-        TTF_RenderUTF8_Blended(font, copy.c_str(), SDL_Color{255, 255, 255, 255});
+        TTF_RenderUTF8_Blended(font, TextOf(key), SDL_Color{255, 255, 255, 255});
     if (!rendered) return nullptr;
     Mask mask;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -101,8 +96,36 @@ class TextEngine {
     return &lru_.front().second;
   }
 
+  int Width(std::string_view text, const TextStyle& style) {
+    const std::string& key = KeyOf(text, style);
+    if (auto it = widths_.find(key); it != widths_.end()) return it->second;
+    TTF_Font* font = Font(style);
+    if (!font) return 0;
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(font, TextOf(key), &w, &h) != 0) w = 0;
+    if (widths_.size() >= kMaxCachedTexts) widths_.clear();
+    widths_.emplace(key, w);
+    return w;
+  }
+
  private:
+  // The cache key: three characters of style, then the text. It is built in one buffer kept
+  // between calls, so drawing or measuring a cached text every frame allocates nothing.
+  static constexpr std::size_t kStylePrefix = 3;
+  const std::string& KeyOf(std::string_view text, const TextStyle& style) {
+    key_.clear();
+    key_ += static_cast<char>(std::clamp(style.px, 4, 200));
+    key_ += style.bold ? 'b' : 'r';
+    key_ += style.face == Face::Serif ? 's' : 'n';
+    key_.append(text);
+    return key_;
+  }
+  // The text of a key as the terminated string the font engine wants.
+  static const char* TextOf(const std::string& key) { return key.c_str() + kStylePrefix; }
+
   bool ownsTtf_ = false;
+  std::string key_;
+  std::unordered_map<std::string, int> widths_;  // pixel widths, dropped all at once when full
   std::map<int, TTF_Font*> fonts_;
   std::list<std::pair<std::string, Mask>> lru_;
   std::unordered_map<std::string, std::list<std::pair<std::string, Mask>>::iterator> index_;
@@ -187,12 +210,7 @@ void DrawText(SDL_Surface* surface, int x, int y, std::string_view utf8, SDL_Col
 
 int TextWidth(std::string_view utf8, const TextStyle& style) {
   if (utf8.empty()) return 0;
-  TTF_Font* font = Engine().Font(style);
-  if (!font) return 0;
-  const std::string copy(utf8);
-  int w = 0, h = 0;
-  if (TTF_SizeUTF8(font, copy.c_str(), &w, &h) != 0) return 0;
-  return w;
+  return Engine().Width(utf8, style);
 }
 
 int TextHeight(const TextStyle& style) {
