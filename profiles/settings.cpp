@@ -12,7 +12,7 @@ std::filesystem::path SettingsPath(const std::filesystem::path& exeFolder) {
 }
 
 LoadedSettings LoadSettings(const std::filesystem::path& exeFolder) {
-  const IniFile file(SettingsPath(exeFolder));
+  const IniSnapshot file = IniFile(SettingsPath(exeFolder)).Read();  // one read for all keys
   LoadedSettings loaded;
   GameSettings& s = loaded.settings;
   s.Sound = file.ReadBool(kSection, "Sound", true);
