@@ -13,22 +13,19 @@ ArtItem ItemFromCanvas(std::string name, const paint::Canvas& canvas, bool trans
 
 int Letter(paint::Canvas& canvas, const std::string& text, const TextStyle& style, int x, int y,
            Align align) {
-  SurfacePtr s = RenderText(text, style);
+  SurfacePtr s = RenderText(text, style);  // ARGB8888
   if (!s) return 0;
-  SurfacePtr argb(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-  if (!argb) throw std::runtime_error("Cannot convert lettering: " + text);
-  if (align == Align::Centre) x -= argb->w / 2;
-  if (align == Align::Right) x -= argb->w;
-  for (int yy = 0; yy < argb->h; ++yy) {
+  x = AlignedLeft(x, s->w, align);
+  for (int yy = 0; yy < s->h; ++yy) {
     const auto* row =
-        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + yy * argb->pitch);
-    for (int xx = 0; xx < argb->w; ++xx) {
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + yy * s->pitch);
+    for (int xx = 0; xx < s->w; ++xx) {
       Uint8 r, g, b, a;
-      SDL_GetRGBA(row[xx], argb->format, &r, &g, &b, &a);
+      SDL_GetRGBA(row[xx], s->format, &r, &g, &b, &a);
       if (a) canvas.Set(x + xx, y + yy, {float(r), float(g), float(b)}, float(a) / 255.0f);
     }
   }
-  return argb->w;
+  return s->w;
 }
 
 int FitSize(const std::string& text, TextStyle style, int width, int min_size) {

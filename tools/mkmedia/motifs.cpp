@@ -49,9 +49,7 @@ void GradientText(SDL_Surface* dst, const std::string& text, const TextStyle& st
       row[px] = (a << 24) | (Uint32(c.r) << 16) | (Uint32(c.g) << 8) | c.b;
     }
   }
-  const int w = frame->w - (style.shadow ? std::max(1, style.size / 12) : 0);
-  if (align == Align::Centre) x -= w / 2;
-  if (align == Align::Right) x -= w;
+  x = AlignedLeft(x, frame->w - ShadowOffset(style), align);
   Paste(dst, frame.get(), x, y);
   Paste(dst, body.get(), x + style.outline, y + style.outline);
 }

@@ -43,6 +43,16 @@ SurfacePtr Render(const std::string& text, const char* path, int size, int outli
 
 }  // namespace
 
+int ShadowOffset(const TextStyle& style) {
+  return style.shadow ? std::max(1, style.size / 12) : 0;
+}
+
+int AlignedLeft(int x, int width, Align align) {
+  if (align == Align::Centre) return x - width / 2;
+  if (align == Align::Right) return x - width;
+  return x;
+}
+
 void CloseFonts() {
   for (auto& [key, font] : Cache()) TTF_CloseFont(font);
   Cache().clear();
@@ -52,7 +62,7 @@ SurfacePtr RenderText(const std::string& text, const TextStyle& style) {
   if (text.empty()) return nullptr;
   SurfacePtr body = Render(text, style.font, style.size, 0, style.colour);
   const int o = style.outline;
-  const int shadow = style.shadow ? std::max(1, style.size / 12) : 0;
+  const int shadow = ShadowOffset(style);
   SurfacePtr out = NewCanvas(body->w + 2 * o + shadow, body->h + 2 * o + shadow);
   if (shadow) {
     SurfacePtr s = Render(text, style.font, style.size, o, WithAlpha(palette::kShadow, 160));
@@ -80,10 +90,7 @@ void DrawText(SDL_Surface* dst, const std::string& text, const TextStyle& style,
               Align align) {
   SurfacePtr s = RenderText(text, style);
   if (!s) return;
-  const int w = s->w - (style.shadow ? std::max(1, style.size / 12) : 0);
-  if (align == Align::Centre) x -= w / 2;
-  if (align == Align::Right) x -= w;
-  Paste(dst, s.get(), x, y);
+  Paste(dst, s.get(), AlignedLeft(x, s->w - ShadowOffset(style), align), y);
 }
 
 std::vector<std::string> WrapText(const std::string& text, const TextStyle& style, int width) {

@@ -23,6 +23,11 @@ struct TextStyle {
 
 enum class Align { Left, Centre, Right };
 
+// How far a style's drop shadow falls to the right and down; 0 without a shadow.
+int ShadowOffset(const TextStyle& style);
+// The left edge of lettering `width` wide that `align` places at x.
+int AlignedLeft(int x, int width, Align align);
+
 // TTF must be initialised before the first call; CloseFonts() before TTF_Quit().
 void CloseFonts();
 
