@@ -123,6 +123,12 @@ void ListBox::ShowRow(int row) {
   ClampTop();
 }
 
+void ListBox::LayoutScroll() {
+  const SDL_Rect inside = Inside();
+  scroll_.Layout({inside.x + inside.w - ScrollBar::kWidth, inside.y, ScrollBar::kWidth, inside.h},
+                 Count(), VisibleRows(), top_);
+}
+
 SDL_Surface* ListBox::Canvas() {
   SDL_Rect inside = Inside();
   if (ScrollBarShown()) inside.w -= ScrollBar::kWidth;
@@ -153,9 +159,7 @@ void ListBox::Draw(SDL_Surface* surface, SDL_Point origin) {
   SDL_Rect to{r.x + 1, r.y + 1, canvas->w, canvas->h};
   SDL_BlitSurface(canvas, nullptr, surface, &to);
   if (ScrollBarShown()) {
-    const SDL_Rect inside = Inside();
-    scroll_.Layout({inside.x + inside.w - ScrollBar::kWidth, inside.y, ScrollBar::kWidth, inside.h},
-                   Count(), VisibleRows(), top_);
+    LayoutScroll();
     scroll_.Draw(surface, origin);
   }
 }
@@ -194,9 +198,7 @@ void ListBox::Choose(int row, uint16_t mod, bool keyboard) {
 void ListBox::MouseDown(const MouseInput& in) {
   if (in.button != SDL_BUTTON_LEFT) return;
   if (ScrollBarShown()) {
-    const SDL_Rect inside = Inside();
-    scroll_.Layout({inside.x + inside.w - ScrollBar::kWidth, inside.y, ScrollBar::kWidth, inside.h},
-                   Count(), VisibleRows(), top_);
+    LayoutScroll();
     const auto hit = scroll_.Press(in.x, in.y);
     if (hit.used) {
       SetTopRow(hit.top);

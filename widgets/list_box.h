@@ -73,6 +73,8 @@ class ListBox : public Widget {
   SDL_Rect Inside() const { return {1, 1, Rect().w - 2, Rect().h - 2}; }
   int MaxTop() const;
   void ClampTop();
+  // Places the scroll bar along the right edge for the current rows and top row.
+  void LayoutScroll();
   void ShowRow(int row);
   // A click or key on `row`: the selection rules of the mode.
   void Choose(int row, uint16_t mod, bool keyboard);
