@@ -163,8 +163,6 @@ void GameSprites::Create(const MediaSet& media, Match& match) {
     Wall[s]->SetPicture(misc.Find("wall"));
     Wall[s]->SetLayer(-2);
     Wall[s]->SetVisible(false);
-    Castle[s]->x = CastleX(s);
-    Wall[s]->x = Castle[s]->x + Castle[s]->width / 2 - Wall[s]->width / 2;
   }
 
   for (int i = 0; i < 6; ++i) {
@@ -179,7 +177,6 @@ void GameSprites::Create(const MediaSet& media, Match& match) {
   for (int s = 0; s < SeatSlots; ++s) {
     Player[s] = Make<TPlayerSprite>(match.Player[s], media.IL_Players);
     Player[s]->SetPicture(media.IL_Players.Item(0));
-    Player[s]->x = Castle[s]->x + 19;
     Player[s]->SetLayer(-3);
     Player[s]->SetVisible(false);
   }
@@ -208,9 +205,9 @@ void GameSprites::Create(const MediaSet& media, Match& match) {
   for (int s = 0; s < SeatSlots; ++s) {
     CastleTop[s] = Make<TButtonSprite>();
     SetRoof(s, s);
-    CastleTop[s]->x = Castle[s]->x + 14;
     CastleTop[s]->SetLayer(-1);
     CastleTop[s]->SetVisible(false);
+    PlaceSeatAt(s, CastleX(s));
     PlaceSeat(s);
   }
 }
