@@ -81,8 +81,7 @@ std::optional<std::string> TfMain::FormCreate() {
   if (auto failed = CheckScoreFile(match_->ScoreFilePath)) return failed;
   match_->LoadScoreTable();
 
-  sprites_->LeftPortrait->y = sprites_->RightPortrait->y = 3;
-  sprites_->LeftPanel->y = sprites_->RightPanel->y = 0;
+  PlacePanelsAtTop();
 
   setupHost_ = std::make_unique<MainSetupHost>(*this);
   setupChain_ = std::make_unique<SetupChain>(*setupHost_);
@@ -99,6 +98,11 @@ void TfMain::RegisterTimers() {
   loop.AddTimer(kTimerChat, 3000, true, [this] { TimerChatTimer(); });
   loop.AddTimer(kTimerPlayAgain, 1500, false, [this] { TimerPlayAgainTimer(); });
   loop.AddTimer(kTimerCompEndTurn, 1500, false, [this] { TimerCompEndTurnTimer(); });
+}
+
+void TfMain::PlacePanelsAtTop() {
+  sprites_->LeftPortrait->y = sprites_->RightPortrait->y = 3;
+  sprites_->LeftPanel->y = sprites_->RightPanel->y = 0;
 }
 
 void TfMain::FormClose() {
@@ -202,8 +206,7 @@ void TfMain::ToggleFullScreen() {
   loop.SetFramesEnabled(false);
   platform_.display.ToggleFullScreen();
   loop.SetFramesEnabled(true);
-  sprites_->LeftPortrait->y = sprites_->RightPortrait->y = 3;
-  sprites_->LeftPanel->y = sprites_->RightPanel->y = 0;
+  PlacePanelsAtTop();
 }
 
 SDL_Surface* TfMain::Surface() {

@@ -183,6 +183,8 @@ class TfMain {
 
  private:
   void RegisterTimers();
+  // Both portraits at y 3 and both panel frames at y 0, after start-up and a full-screen switch.
+  void PlacePanelsAtTop();
   void SaveShutdownSettings();
 
   Platform& platform_;
