@@ -50,9 +50,10 @@ void Append(ArtList& to, ArtList from) {
 
 StoredItem Store(const ArtItem& item) {
   SurfacePtr argb(SDL_ConvertSurfaceFormat(item.picture.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-  SurfacePtr rgb(SDL_CreateRGBSurfaceWithFormat(0, argb->w, argb->h, 24, SDL_PIXELFORMAT_RGB24));
-  if (!argb || !rgb)
-    throw std::runtime_error(std::string("Cannot convert picture: ") + SDL_GetError());
+  SurfacePtr rgb;
+  if (argb)
+    rgb.reset(SDL_CreateRGBSurfaceWithFormat(0, argb->w, argb->h, 24, SDL_PIXELFORMAT_RGB24));
+  if (!rgb) throw std::runtime_error(std::string("Cannot convert picture: ") + SDL_GetError());
   for (int y = 0; y < argb->h; ++y) {
     const auto* src =
         reinterpret_cast<const Uint32*>(static_cast<Uint8*>(argb->pixels) + y * argb->pitch);
