@@ -20,6 +20,33 @@ void Misc(TfMain& main, const char* name, int x, int y) {
   ImageCollection::Draw(main.Surface(), main.media().IL_Misc.Find(name), x, y);
 }
 
+// The red background under the page's buttons, all that most menu pages draw.
+void ButtonPage(TfMain& main, int lagCount) {
+  Background(main, "back_red");
+  MoveSprites(main, lagCount);
+  DrawSprites(main);
+}
+
+struct DescriptionLine {
+  int x, y;
+  const char* text;
+};
+
+constexpr DescriptionLine kHotSeatDescription[] = {
+    {150, 560,
+     "Hot seat allows multiple human opponents to play against each other using a single "
+     "computer."},
+    {100, 580,
+     "Each player takes their respective turn at the computer, then lets the next player sit "
+     "down and play his or her turn"}};
+
+constexpr DescriptionLine kInternetDescription[] = {
+    {160, 560,
+     "A popular way to play Velmora is online over the Internet using simultaneous turns"},
+    {100, 580,
+     "There are several ways to play online, such as over a LAN (local area network) or "
+     "through a direct IP connection"}};
+
 }  // namespace
 
 void TitleFrame(TfMain& main, int lagCount) {
@@ -57,40 +84,20 @@ void ScoreViewFrame(TfMain& main, int lagCount) {
 }
 
 void GameTypeFrame(TfMain& main, int lagCount) {
-  Background(main, "back_red");
-  MoveSprites(main, lagCount);
-  DrawSprites(main);
+  ButtonPage(main, lagCount);
   if (main.ProfileDialogOpen) return;
-  SDL_Surface* s = main.Surface();
   const int mx = main.MouseX(), my = main.MouseY();
-  if (IsMouseOver(*main.sprites().HotSeat, mx, my, 0)) {
-    DrawTextFitted(s, 150, 560,
-                   "Hot seat allows multiple human opponents to play against each other using a "
-                   "single computer.",
-                   kWhite);
-    DrawTextFitted(
-        s, 100, 580,
-        "Each player takes their respective turn at the computer, then lets the next player "
-        "sit down and play his or her turn",
-        kWhite);
-  }
-  if (IsMouseOver(*main.sprites().Internet, mx, my, 0)) {
-    DrawTextFitted(
-        s, 160, 560,
-        "A popular way to play Velmora is online over the Internet using simultaneous turns",
-        kWhite);
-    DrawTextFitted(
-        s, 100, 580,
-        "There are several ways to play online, such as over a LAN (local area network) or "
-        "through a direct IP connection",
-        kWhite);
-  }
+  auto describe = [&](const TButtonSprite& button, const auto& lines) {
+    if (!IsMouseOver(button, mx, my, 0)) return;
+    for (const DescriptionLine& line : lines)
+      DrawTextFitted(main.Surface(), line.x, line.y, line.text, kWhite);
+  };
+  describe(*main.sprites().HotSeat, kHotSeatDescription);
+  describe(*main.sprites().Internet, kInternetDescription);
 }
 
 void NetworkFrame(TfMain& main, int lagCount) {
-  Background(main, "back_red");
-  MoveSprites(main, lagCount);
-  DrawSprites(main);
+  ButtonPage(main, lagCount);
   DrawMessageLines(main, main.Surface());
 }
 
@@ -107,9 +114,7 @@ void WaitingRoomFrame(TfMain& main, int lagCount) {
 }
 
 void BattleMenuFrame(TfMain& main, int lagCount) {
-  Background(main, "back_red");
-  MoveSprites(main, lagCount);
-  DrawSprites(main);
+  ButtonPage(main, lagCount);
 }
 
 }  // namespace vlm
