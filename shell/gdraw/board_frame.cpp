@@ -115,6 +115,7 @@ void DrawHandMarks(TfMain& main) {
   GameSprites& sp = main.sprites();
   const MediaSet& media = main.media();
   const int mx = main.MouseX(), my = main.MouseY();
+  const MediaItem& cardBack = media.IL_Misc.Find("blank_card");
   for (TCardSprite* card : sp.Hand[m.CurrentSeat]) {
     const TCard& c = card->Card();
     const bool visible = card->Visible();
@@ -123,11 +124,11 @@ void DrawHandMarks(TfMain& main) {
     if (visible && c.Locked)
       ImageCollection::Draw(s, media.IL_Misc.Item(kShadeIndex), screenX(), screenY());
     if (c.Sliding && visible) SlideStep(*card);
-    if (visible && m.Player[m.CurrentSeat].Computer)
-      ImageCollection::Draw(s, media.IL_Misc.Find("blank_card"), screenX(), screenY());
-    if (visible && !c.SlotEmpty && NetworkMatch(m) && !main.RevealHands &&
-        m.LocalSeat != m.CurrentSeat)
-      ImageCollection::Draw(s, media.IL_Misc.Find("blank_card"), screenX(), screenY());
+    // Only the machine that plays the current seat sees its cards; the computer's never show.
+    const bool hidden =
+        m.Player[m.CurrentSeat].Computer ||
+        (!c.SlotEmpty && NetworkMatch(m) && !main.RevealHands && m.LocalSeat != m.CurrentSeat);
+    if (visible && hidden) ImageCollection::Draw(s, cardBack, screenX(), screenY());
     if (IsMouseOver(*card, mx, my, main.ScrollOffset) && visible && !c.Sliding &&
         !main.InGameMenuOpen) {
       if (main.settings().ShowTips)
