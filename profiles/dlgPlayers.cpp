@@ -70,9 +70,7 @@ void TfPlayerList::RefreshPortrait() {
 }
 
 void TfPlayerList::LBPlayersDrawItem(SDL_Surface* canvas) {
-  if (const MediaItem* dragon = FindPicture(host_.Media().IL_Misc, "dragon")) {
-    ImageCollection::Draw(canvas, *dragon, kDragonX, 0);
-  }
+  DrawPicture(canvas, host_.Media().IL_Misc, "dragon", kDragonX, 0);
   const int top = LBPlayers.TopRow();
   const int last = std::min(LBPlayers.Count() - 1, top + kMaxRowsDrawn - 1);
   for (int r = top; r <= last; ++r) {
@@ -83,9 +81,8 @@ void TfPlayerList::LBPlayersDrawItem(SDL_Surface* canvas) {
 }
 
 void TfPlayerList::TimerDrawTimer() {
-  if (LBPlayers.Count() != 0) return;
-  const MediaItem* dragon = FindPicture(host_.Media().IL_Misc, "dragon");
-  if (dragon) ImageCollection::Draw(LBPlayers.Canvas(), *dragon, kDragonX, 0);
+  if (LBPlayers.Count() == 0)
+    DrawPicture(LBPlayers.Canvas(), host_.Media().IL_Misc, "dragon", kDragonX, 0);
 }
 
 bool TfPlayerList::BDeleteClick() {

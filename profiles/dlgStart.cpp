@@ -128,16 +128,13 @@ void TfSelectPlayers::TimerFontTimer() {
 }
 
 void TfSelectPlayers::TimerBackTimer() {
-  const MediaItem* dragon = FindPicture(host_.Media().IL_Misc, "dragon");
-  if (!dragon) return;
-  if (DstList.Count() == 0) ImageCollection::Draw(DstList.Canvas(), *dragon, 0, 0);
-  if (SrcList.Count() == 0) ImageCollection::Draw(SrcList.Canvas(), *dragon, 0, 0);
+  for (ListBox* list : {&DstList, &SrcList}) {
+    if (list->Count() == 0) DrawPicture(list->Canvas(), host_.Media().IL_Misc, "dragon", 0, 0);
+  }
 }
 
 void TfSelectPlayers::DrawList(ListBox& list, SDL_Surface* canvas, bool fromTopRow) {
-  if (const MediaItem* dragon = FindPicture(host_.Media().IL_Misc, "dragon")) {
-    ImageCollection::Draw(canvas, *dragon, 0, 0);
-  }
+  DrawPicture(canvas, host_.Media().IL_Misc, "dragon", 0, 0);
   const int top = fromTopRow ? list.TopRow() : 0;
   const int last =
       fromTopRow ? std::min(list.Count() - 1, top + kMaxRowsDrawn - 1) : list.Count() - 1;
