@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "profiles/pictures.h"
 #include "profiles/settings.h"
 #include "rules/catalogue.h"
 #include "rules/match.h"
@@ -84,7 +85,7 @@ int PortraitCount(TfMain& main) {
 }
 
 int ClampPortrait(TfMain& main, int portrait) {
-  return portrait >= 0 && portrait < PortraitCount(main) ? portrait : 0;
+  return UsablePortrait(main.media().IL_Players, portrait);
 }
 
 }  // namespace
