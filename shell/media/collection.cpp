@@ -6,6 +6,7 @@
 
 #include "shell/media/container.h"
 #include "shell/media/picture_header.h"
+#include "shell/media/pixel_rows.h"
 
 namespace vlm {
 namespace {
@@ -70,9 +71,8 @@ MediaItem MakeMediaItem(std::string name, SDL_Surface* picture, int pattern_widt
   // value is nudged by one step of green instead of turning into a hole.
   const Uint16 key565 = To565(key.r, key.g, key.b);
   for (int y = 0; y < argb->h; ++y) {
-    const auto* src =
-        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
-    auto* dst = reinterpret_cast<Uint16*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
+    const auto* src = PixelRow<const Uint32>(argb.get(), y);
+    auto* dst = PixelRow<Uint16>(out.get(), y);
     for (int x = 0; x < argb->w; ++x) {
       const Uint32 p = src[x];
       const Uint8 a = p >> 24, r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
@@ -176,9 +176,8 @@ void ImageCollection::DrawScaled(SDL_Surface* dst, const MediaItem& item, int pa
   for (int dy = area.y; dy < area.y + area.h; ++dy) {
     const int sy =
         from.y + static_cast<int>(static_cast<long long>(dy - target.y) * from.h / target.h);
-    const auto* row =
-        reinterpret_cast<const Uint16*>(static_cast<const Uint8*>(src->pixels) + sy * src->pitch);
-    auto* out = reinterpret_cast<Uint16*>(static_cast<Uint8*>(dst->pixels) + dy * dst->pitch);
+    const auto* row = PixelRow<const Uint16>(src, sy);
+    auto* out = PixelRow<Uint16>(dst, dy);
     for (int dx = area.x; dx < area.x + area.w; ++dx) {
       const int sx =
           from.x + static_cast<int>(static_cast<long long>(dx - target.x) * from.w / target.w);

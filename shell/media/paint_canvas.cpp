@@ -1,5 +1,7 @@
 #include "shell/media/paint_canvas.h"
 
+#include "shell/media/pixel_rows.h"
+
 namespace vlm::paint {
 
 namespace {
@@ -211,7 +213,7 @@ SDL_Surface* Canvas::ToSurface(SDL_Color key) const {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, format);
   if (!s) return nullptr;
   for (int y = 0; y < height_; ++y) {
-    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    auto* row = PixelRow<Uint32>(s, y);
     for (int x = 0; x < width_; ++x) {
       const int i = Index(x, y);
       if (transparent_ && coverage_[i] < 0.5f) {

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "shell/media/pixel_rows.h"
+
 namespace vlm::art {
 
 ArtItem ItemFromCanvas(std::string name, const paint::Canvas& canvas, bool transparent,
@@ -17,8 +19,7 @@ int Letter(paint::Canvas& canvas, const std::string& text, const TextStyle& styl
   if (!s) return 0;
   x = AlignedLeft(x, s->w, align);
   for (int yy = 0; yy < s->h; ++yy) {
-    const auto* row =
-        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + yy * s->pitch);
+    const auto* row = PixelRow<const Uint32>(s.get(), yy);
     for (int xx = 0; xx < s->w; ++xx) {
       Uint8 r, g, b, a;
       SDL_GetRGBA(row[xx], s->format, &r, &g, &b, &a);

@@ -7,6 +7,7 @@
 
 #include "shell/media/encode.h"
 #include "shell/media/media_set.h"
+#include "shell/media/pixel_rows.h"
 #include "tools/mkmedia/art_board.h"
 #include "tools/mkmedia/art_cards.h"
 #include "tools/mkmedia/art_portraits.h"
@@ -55,9 +56,8 @@ StoredItem Store(const ArtItem& item) {
     rgb.reset(SDL_CreateRGBSurfaceWithFormat(0, argb->w, argb->h, 24, SDL_PIXELFORMAT_RGB24));
   if (!rgb) throw std::runtime_error(std::string("Cannot convert picture: ") + SDL_GetError());
   for (int y = 0; y < argb->h; ++y) {
-    const auto* src =
-        reinterpret_cast<const Uint32*>(static_cast<Uint8*>(argb->pixels) + y * argb->pitch);
-    auto* dst = static_cast<Uint8*>(rgb->pixels) + y * rgb->pitch;
+    const auto* src = PixelRow<const Uint32>(argb.get(), y);
+    auto* dst = PixelRow<Uint8>(rgb.get(), y);
     for (int x = 0; x < argb->w; ++x, dst += 3) {
       const Uint32 p = src[x];
       const bool hole = item.transparent && (p >> 24) < 128;

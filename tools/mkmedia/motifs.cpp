@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "shell/media/pixel_rows.h"
 #include "tools/mkmedia/paint.h"
 #include "tools/mkmedia/palette.h"
 
@@ -42,7 +43,7 @@ void GradientText(SDL_Surface* dst, const std::string& text, const TextStyle& st
   if (!body || !frame) return;
   // Tint the body with the gradient, keeping its coverage.
   for (int py = 0; py < body->h; ++py) {
-    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(body->pixels) + py * body->pitch);
+    auto* row = PixelRow<Uint32>(body.get(), py);
     const SDL_Color c = Mix(top, bottom, body->h > 1 ? float(py) / (body->h - 1) : 0);
     for (int px = 0; px < body->w; ++px) {
       const Uint32 a = row[px] >> 24;

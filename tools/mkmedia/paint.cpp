@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shell/media/pixel_rows.h"
 #include "tools/mkmedia/palette.h"
 
 namespace vlm::art {
@@ -10,10 +11,6 @@ namespace {
 
 Uint8 Clamp8(float v) {
   return static_cast<Uint8>(std::clamp(v, 0.0f, 255.0f) + 0.5f);
-}
-
-Uint32* Row(SDL_Surface* s, int y) {
-  return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
 }
 
 SDL_Color Unpack(Uint32 p) {
@@ -37,7 +34,7 @@ SurfacePtr NewCanvas(int w, int h, SDL_Color fill) {
   SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!s) return s;
   SDL_SetSurfaceBlendMode(s.get(), SDL_BLENDMODE_NONE);
-  for (int y = 0; y < h; ++y) std::fill_n(Row(s.get(), y), w, Pack(fill));
+  for (int y = 0; y < h; ++y) std::fill_n(PixelRow<Uint32>(s.get(), y), w, Pack(fill));
   return s;
 }
 
@@ -79,7 +76,7 @@ void Blend(SDL_Surface* s, int x, int y, SDL_Color c, float coverage) {
   if (x < 0 || y < 0 || x >= s->w || y >= s->h) return;
   const float a = std::clamp(c.a / 255.0f * coverage, 0.0f, 1.0f);
   if (a <= 0) return;
-  Uint32& p = Row(s, y)[x];
+  Uint32& p = PixelRow<Uint32>(s, y)[x];
   const SDL_Color d = Unpack(p);
   const float da = d.a / 255.0f;
   const float oa = a + da * (1 - a);
@@ -198,7 +195,7 @@ void Bevel(SDL_Surface* s, SDL_Rect r, int width, bool sunken) {
 void Texture(SDL_Surface* s, SDL_Rect r, float strength, float cell, std::uint32_t seed) {
   if (!Clip(s, r)) return;
   for (int y = r.y; y < r.y + r.h; ++y) {
-    Uint32* row = Row(s, y);
+    Uint32* row = PixelRow<Uint32>(s, y);
     for (int x = r.x; x < r.x + r.w; ++x) {
       const float n = 0.6f * SmoothNoise(x, y, cell, seed) +
                       0.3f * SmoothNoise(x, y, cell / 3, seed + 1) + 0.1f * Noise(x, y, seed + 2);
@@ -215,7 +212,7 @@ void Vignette(SDL_Surface* s, SDL_Rect r, float strength) {
   const SDL_Rect full = r;
   if (!Clip(s, r)) return;
   for (int y = r.y; y < r.y + r.h; ++y) {
-    Uint32* row = Row(s, y);
+    Uint32* row = PixelRow<Uint32>(s, y);
     for (int x = r.x; x < r.x + r.w; ++x) {
       const float dx = (x + 0.5f - full.x) / full.w * 2 - 1,
                   dy = (y + 0.5f - full.y) / full.h * 2 - 1;
@@ -268,7 +265,7 @@ void Paste(SDL_Surface* dst, SDL_Surface* src, int x, int y) {
   SurfacePtr argb(SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0));
   if (!argb) return;
   for (int sy = 0; sy < argb->h; ++sy) {
-    const Uint32* row = Row(argb.get(), sy);
+    const Uint32* row = PixelRow<Uint32>(argb.get(), sy);
     for (int sx = 0; sx < argb->w; ++sx) Blend(dst, x + sx, y + sy, Unpack(row[sx]));
   }
 }
