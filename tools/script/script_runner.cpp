@@ -1,8 +1,8 @@
 #include "tools/script/script_runner.h"
 
-#include <cstdio>
-#include <fstream>
+#include <cstring>
 
+#include "rules/file_replace.h"
 #include "shell/platform/display.h"
 
 namespace vlm::script {
@@ -215,22 +215,10 @@ void ScriptEvents::WriteDump(const Command& c) {
     out_ << json << '\n' << std::flush;
     return;
   }
-  // Written beside the target and renamed, so a reader never sees half a dump.
+  // Replaced whole, so a reader never sees half a dump.
   const std::string path = Resolve(c.text);
-  const std::string tmp = path + ".tmp";
-  {
-    std::ofstream file(tmp, std::ios::binary | std::ios::trunc);
-    file << json << '\n';
-    file.close();
-    if (!file) {
-      std::remove(tmp.c_str());
-      throw ScriptError(c.line, "cannot write " + path);
-    }
-  }
-  if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-    std::remove(tmp.c_str());
-    throw ScriptError(c.line, "cannot write " + path);
-  }
+  if (const int error = ReplaceFileContent(path, json + '\n'); error != 0)
+    throw ScriptError(c.line, "cannot write " + path + ": " + std::strerror(error));
 }
 
 void ScriptEvents::Shot(const Command& c) {
