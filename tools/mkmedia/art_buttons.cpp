@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "shell/media/dialog_places.h"
-#include "tools/mkmedia/screen_art.h"
 #include "tools/mkmedia/motifs.h"
 #include "tools/mkmedia/paint.h"
 #include "tools/mkmedia/palette.h"
+#include "tools/mkmedia/screen_art.h"
 
 namespace vlm::art {
 namespace {

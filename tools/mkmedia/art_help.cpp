@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "tools/mkmedia/screen_art.h"
 #include "tools/mkmedia/motifs.h"
 #include "tools/mkmedia/paint.h"
 #include "tools/mkmedia/palette.h"
+#include "tools/mkmedia/screen_art.h"
 
 namespace vlm::art {
 namespace {

@@ -2,10 +2,10 @@
 // board's evening sky over distant hills (the ground pieces cover its lowest 120 pixels).
 #include <cmath>
 
-#include "tools/mkmedia/screen_art.h"
 #include "tools/mkmedia/motifs.h"
 #include "tools/mkmedia/paint.h"
 #include "tools/mkmedia/palette.h"
+#include "tools/mkmedia/screen_art.h"
 
 namespace vlm::art {
 namespace {

@@ -1,10 +1,10 @@
 // Title art, the team's logo, the credits, the score heading and the board's overlays.
 #include <cmath>
 
-#include "tools/mkmedia/screen_art.h"
 #include "tools/mkmedia/motifs.h"
 #include "tools/mkmedia/paint.h"
 #include "tools/mkmedia/palette.h"
+#include "tools/mkmedia/screen_art.h"
 
 namespace vlm::art {
 namespace {
