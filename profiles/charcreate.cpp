@@ -39,12 +39,12 @@ void TFCharCreate::UpDown1ChangingEx(int step) {
   if (count == 0) return;
   portrait_ = ((portrait_ + step) % count + count) % count;  // wraps at both ends
   ShowPortrait();
-  host_.PlayCue(kSoftClickCue);
+  host_.PlayCue(cue::SoftClick);
 }
 
 bool TFCharCreate::BCreateClick() {
   if (EName.Text().empty()) return false;
-  host_.PlayCue(kSoftClickCue);
+  host_.PlayCue(cue::SoftClick);
   const PlayerRoster roster(host_.ExeFolder());
   if (!roster.Add(EName.Text(), portrait_)) {
     host_.ShowMessage(UnableToWriteText(roster.Path()));
@@ -54,7 +54,7 @@ bool TFCharCreate::BCreateClick() {
 }
 
 bool TFCharCreate::BCancelClick() {
-  host_.PlayCue(kSoftClickCue);
+  host_.PlayCue(cue::SoftClick);
   return true;
 }
 

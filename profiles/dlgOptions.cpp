@@ -24,7 +24,7 @@ TdOptions::TdOptions(SetupHost& host) : Dialog("TdOptions", {280, 180, 240, 240}
   cbTooltips.OnClick([this] { FlipAndWrite(host_.Settings().ShowTips, SettingKey::ShowTips); });
   cbISS.OnClick([this] { FlipAndWrite(host_.Settings().ISS, SettingKey::ISS); });
   BOK.OnClick([this] {
-    host_.PlayCue(kSoftClickCue);
+    host_.PlayCue(cue::SoftClick);
     return true;
   });
 }

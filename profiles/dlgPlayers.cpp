@@ -32,7 +32,7 @@ TfPlayerList::TfPlayerList(SetupHost& host)
   LBPlayers.SetPainter([this](SDL_Surface* canvas) { LBPlayersDrawItem(canvas); });
   LBPlayers.OnClick([this] { RefreshPortrait(); });
   BNewPlayer.OnClick([this] {
-    host_.PlayCue(kSoftClickCue);
+    host_.PlayCue(cue::SoftClick);
     return true;
   });
   BDelete.OnClick([this] { return BDeleteClick(); });
@@ -96,14 +96,14 @@ bool TfPlayerList::BDeleteClick() {
   LBPlayers.Delete(row);
   LBPlayers.SetItemIndex(LBPlayers.Count() - 1);
   RefreshPortrait();
-  host_.PlayCue(kSoftClickCue);
+  host_.PlayCue(cue::SoftClick);
   return false;
 }
 
 bool TfPlayerList::BBackClick() {
   if (host_.ScreenState() == kGameTypeScreen) host_.ShowGameTypeMenu(true);
   host_.SetScreenState(Network() ? kGameTypeScreen : kTitleScreen);
-  host_.PlayCue(kSoftClickCue);
+  host_.PlayCue(cue::SoftClick);
   return true;
 }
 
@@ -149,7 +149,7 @@ bool TfPlayerList::BNextClick() {
     match.Player[1].Computer = true;
     host_.StartMatchAndShowBoard();
   }
-  host_.PlayCue(kSoftClickCue);
+  host_.PlayCue(cue::SoftClick);
   return true;
 }
 

@@ -49,7 +49,7 @@ TfSelectPlayers::TfSelectPlayers(SetupHost& host)
   });
   BNewPlayer.SetModalResult(kResultNewPlayer);
   BNewPlayer.OnClick([this] {
-    host_.PlayCue(kSoftClickCue);
+    host_.PlayCue(cue::SoftClick);
     return true;
   });
   BNext.SetModalResult(kResultOk);
@@ -171,13 +171,13 @@ void TfSelectPlayers::BBStartClick() {
   } else {
     host_.ShowBattleMenu4(true);
   }
-  host_.PlayCue(kSoftClickCue);
+  host_.PlayCue(cue::SoftClick);
   host_.ClearChat();
 }
 
 void TfSelectPlayers::BBBackClick() {
   if (host_.ScreenState() == kGameTypeScreen) host_.ShowGameTypeMenu(true);
-  host_.PlayCue(kSoftClickCue);
+  host_.PlayCue(cue::SoftClick);
 }
 
 }  // namespace vlm

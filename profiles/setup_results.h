@@ -1,14 +1,12 @@
 #pragma once
 
+#include "rules/gtypes.h"  // cue::SoftClick, the soft click of menu and dialog actions
 #include "shell/platform/overlay.h"
 
 namespace vlm {
 
 // The result of the "New player" buttons: the set-up chain shows the creation dialog next.
 inline constexpr int kResultNewPlayer = 100;
-
-// Sample 0 of the cue library: the soft click of menu and dialog actions.
-inline constexpr int kSoftClickCue = 0;
 
 // Screen codes the dialogs look at and switch to.
 inline constexpr int kTitleScreen = 4;
