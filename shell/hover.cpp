@@ -1,5 +1,8 @@
 // The feedback while the mouse moves: highlighted buttons and pointers on every page, and on the
 // board the other seat's panel and the frame around a card that waits for a target.
+#include <array>
+#include <span>
+
 #include "rules/match.h"
 #include "shell/Main.h"
 #include "shell/media/media_set.h"
@@ -7,7 +10,7 @@
 
 namespace vlm {
 
-void TfMain::HoverFeedback(int x, int y) {
+void TfMain::HoverFeedback(int /*x*/, int y) {
   GameSprites& sp = *sprites_;
   const int mx = MouseX(), my = MouseY();
   auto highlight = [&](TButtonSprite* b) {
@@ -18,10 +21,9 @@ void TfMain::HoverFeedback(int x, int y) {
       b->pattern = 0;
     }
   };
-  auto highlightAll = [&](const std::vector<TButtonSprite*>& buttons) {
+  auto highlightAll = [&](const auto& buttons) {
     for (TButtonSprite* b : buttons) highlight(b);
   };
-  (void)x;
   switch (ScreenState) {
     case kScreenCredits:
       highlight(sp.CreditsBack);
@@ -37,28 +39,27 @@ void TfMain::HoverFeedback(int x, int y) {
       highlight(sp.ScoreBack);
       break;
     case kScreenGameType:
-      highlightAll({sp.HotSeat, sp.Internet, sp.GameTypeBack});
+      highlightAll(std::array{sp.HotSeat, sp.Internet, sp.GameTypeBack});
       break;
     case kScreenNetwork:
-      highlightAll({sp.Host, sp.Join, sp.NetworkBack});
+      highlightAll(std::array{sp.Host, sp.Join, sp.NetworkBack});
       break;
-    case kScreenBattle3:
-      highlightAll({sp.Battle3Buttons[1], sp.Battle3Buttons[2], sp.Battle3Buttons[3]});
+    case kScreenBattle3:  // all but the "battle_type" heading
+      highlightAll(std::span(sp.Battle3Buttons).subspan(1));
       break;
     case kScreenBattle4:
-      highlightAll(
-          {sp.Battle4Buttons[1], sp.Battle4Buttons[2], sp.Battle4Buttons[3], sp.Battle4Buttons[4]});
+      highlightAll(std::span(sp.Battle4Buttons).subspan(1));
       break;
     case kScreenTeamPage:
       SetHandCursor(false);
-      highlightAll({sp.TeamBack, sp.TeamNext});
+      highlightAll(std::array{sp.TeamBack, sp.TeamNext});
       for (TPlayerSprite* p : sp.Player)
         if (IsMouseOver(*p, mx, my, 0)) SetHandCursor(true);
       break;
     case kScreenBoard: {
       if (InGameMenuOpen) {
         SetHandCursor(false);
-        highlightAll({sp.InGameMenuButtons.begin(), sp.InGameMenuButtons.end()});
+        highlightAll(sp.InGameMenuButtons);
         break;
       }
       Match& m = *match_;
