@@ -17,6 +17,7 @@ constexpr int kW = 330, kH = 400;
 
 const TextStyle kBody{p::kFontBody, 11, p::kInk, 0};
 const TextStyle kBold{p::kFontBodyBold, 11, p::kInk, 0};
+const TextStyle kNote{p::kFontBody, 9, Scale(p::kInk, 1.6f), 0};  // captions under pictures
 
 struct Page {
   const char* title;
@@ -119,10 +120,9 @@ int MousePicture(SDL_Surface* s, int y) {
   FillRect(s, {x + 2, y + 27, w - 4, 1}, p::kOutline);
   const TextStyle label{p::kFontBodyBold, 10, p::kInk, 0};
   DrawText(s, "play", label, x - 10, y + 2, Align::Right);
-  DrawText(s, "left button", {p::kFontBody, 9, Scale(p::kInk, 1.6f), 0}, x - 10, y + 15,
-           Align::Right);
+  DrawText(s, "left button", kNote, x - 10, y + 15, Align::Right);
   DrawText(s, "discard", label, x + w + 10, y + 2);
-  DrawText(s, "right button", {p::kFontBody, 9, Scale(p::kInk, 1.6f), 0}, x + w + 10, y + 15);
+  DrawText(s, "right button", kNote, x + w + 10, y + 15);
   return y + h + 8;
 }
 
@@ -161,11 +161,10 @@ std::vector<Page> Pages() {
          PanelRow(s, px, y + 4, p::kMana, 2, 15);
          PanelRow(s, px, y + 28, p::kStoneRes, 1, 7);
          PanelRow(s, px, y + 52, p::kGoldRes, 3, 22);
-         const TextStyle note{p::kFontBody, 9, Scale(p::kInk, 1.6f), 0};
-         DrawText(s, "production", note, px + 38, y + 78, Align::Centre);
-         DrawText(s, "stock", note, px + 80, y + 78, Align::Centre);
-         DrawText(s, "collected", note, px + 112, y + 20);
-         DrawText(s, "every round", note, px + 112, y + 32);
+         DrawText(s, "production", kNote, px + 38, y + 78, Align::Centre);
+         DrawText(s, "stock", kNote, px + 80, y + 78, Align::Centre);
+         DrawText(s, "collected", kNote, px + 112, y + 20);
+         DrawText(s, "every round", kNote, px + 112, y + 32);
          return y + 96;
        }},
       {"Playing and discarding",
