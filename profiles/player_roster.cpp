@@ -36,8 +36,21 @@ int Readable(const IniSnapshot& file, int count) {
   return std::min(count, HighestSection(file));
 }
 
+std::string Section(int n) {
+  return std::string(kPrefix) + std::to_string(n);
+}
+
 std::string NameOf(const IniSnapshot& file, int n) {
-  return file.ReadString("Player_" + std::to_string(n), "Name", "");
+  return file.ReadString(Section(n), "Name", "");
+}
+
+// The number of the first profile named `name`, or 0.
+int Find(const IniSnapshot& file, const std::string& name, int count) {
+  const int last = Readable(file, count);
+  for (int n = 1; n <= last; ++n) {
+    if (NameOf(file, n) == name) return n;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -53,14 +66,6 @@ std::vector<std::string> PlayerRoster::Names() const {
   std::vector<std::string> names;
   for (int n = 1; n <= last; ++n) names.push_back(NameOf(file, n));
   return names;
-}
-
-int PlayerRoster::Find(const IniSnapshot& file, const std::string& name, int count) {
-  const int last = Readable(file, count);
-  for (int n = 1; n <= last; ++n) {
-    if (NameOf(file, n) == name) return n;
-  }
-  return 0;
 }
 
 std::optional<int> PlayerRoster::PortraitOf(const std::string& name) const {

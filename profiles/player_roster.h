@@ -34,10 +34,6 @@ class PlayerRoster {
   [[nodiscard]] bool Remove(const std::string& name) const;
 
  private:
-  static std::string Section(int n) { return "Player_" + std::to_string(n); }
-  // The number of the first profile named `name`, or 0.
-  static int Find(const IniSnapshot& file, const std::string& name, int count);
-
   IniFile file_;
 };
 
