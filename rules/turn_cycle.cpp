@@ -32,7 +32,7 @@ void Match::NextTurn() {
   // its target, so the next seat is not left choosing an enemy for a card it never played.
   AwaitingTarget = false;
 
-  for (TCard& card : Hand[CurrentSeat]) card.Visible = false;
+  ShowCurrentHand(false);
   CurrentSeat = (CurrentSeat + 1) % SeatCount;
   while (Player[CurrentSeat].SkipTurn || Player[CurrentSeat].Eliminated) {
     Player[CurrentSeat].SkipTurn = false;
