@@ -157,6 +157,8 @@ constexpr CardPlace kPlaces[] = {
 constexpr float kW = kCardWidth;
 using scene::Glow;
 using scene::kArt;
+using scene::kCx;
+using scene::kCy;
 using scene::Sky;
 
 Rgb KindColour(CardKind kind) {
@@ -202,27 +204,26 @@ void Blade(Canvas& c, Pt hilt, Pt tip) {
 
 void AttackArt(Canvas& c, Motif motif, std::uint32_t seed) {
   Sky(c, {120, 30, 24}, {240, 130, 50}, seed);
-  const float cx = (kArt.x0 + kArt.x1) / 2, cy = (kArt.y0 + kArt.y1) / 2;
-  Glow(c, cx, cy, 30, {255, 210, 120}, 0.6f);
+  Glow(c, kCx, kCy, 30, {255, 210, 120}, 0.6f);
   if (motif == Motif::Arrows) {
     for (int i = 0; i < 3; ++i) {
-      const float y = cy - 12 + 12 * float(i), x = cx - 28 + 6 * float(i);
+      const float y = kCy - 12 + 12 * float(i), x = kCx - 28 + 6 * float(i);
       c.Line({x, y + 8}, {x + 48, y - 6}, 1.6f, Col(pal::kWood));
       c.Polygon({{x + 52, y - 7}, {x + 44, y - 8}, {x + 46, y - 2}}, {220, 224, 232});
       c.Polygon({{x - 2, y + 9}, {x + 6, y + 3}, {x + 4, y + 9}}, {230, 230, 220});
     }
   } else if (motif == Motif::Fire) {
     // A roaring fireball.
-    Glow(c, cx, cy, 26, {255, 120, 20}, 0.9f);
+    Glow(c, kCx, kCy, 26, {255, 120, 20}, 0.9f);
     for (int i = 0; i < 7; ++i) {
       const float a = float(i) * 0.9f + 2.4f;
-      c.Ellipse(cx + 12 * std::cos(a), cy + 8 * std::sin(a) - 3, 7, 5, {255, 150, 40}, 0.7f);
+      c.Ellipse(kCx + 12 * std::cos(a), kCy + 8 * std::sin(a) - 3, 7, 5, {255, 150, 40}, 0.7f);
     }
-    c.Ellipse(cx, cy, 11, 10, {255, 200, 80});
-    c.Ellipse(cx - 3, cy - 3, 6, 5, {255, 246, 200});
+    c.Ellipse(kCx, kCy, 11, 10, {255, 200, 80});
+    c.Ellipse(kCx - 3, kCy - 3, 6, 5, {255, 246, 200});
   } else {
-    Blade(c, {cx - 15, cy + 16}, {cx + 22, cy - 20});
-    Blade(c, {cx + 15, cy + 16}, {cx - 22, cy - 20});
+    Blade(c, {kCx - 15, kCy + 16}, {kCx + 22, kCy - 20});
+    Blade(c, {kCx + 15, kCy + 16}, {kCx - 22, kCy - 20});
   }
   // Sparks.
   for (int i = 0; i < 10; ++i) {
@@ -235,7 +236,6 @@ void AttackArt(Canvas& c, Motif motif, std::uint32_t seed) {
 // The icons of what a card raises, over green fields unless a land is painted behind them.
 void ProductionArt(Canvas& c, const std::vector<Icon>& icons, std::uint32_t seed, bool land) {
   if (!land) Sky(c, {40, 80, 40}, {150, 170, 90}, seed);
-  const float cy = (kArt.y0 + kArt.y1) / 2;
   const int n = int(icons.size());
   const float size = n == 1 ? 40 : (n == 2 ? 34 : 27);
   const float span = kArt.x1 - kArt.x0;
@@ -244,73 +244,71 @@ void ProductionArt(Canvas& c, const std::vector<Icon>& icons, std::uint32_t seed
     SDL_Color colour = pal::kGoldRes;
     if (icons[i] == Icon::Temple || icons[i] == Icon::Mana) colour = pal::kMana;
     if (icons[i] == Icon::Quarry || icons[i] == Icon::Stone) colour = pal::kStoneRes;
-    Glow(c, cx, cy, size * 0.75f, {255, 240, 170}, 0.7f);
-    PaintIcon(c, icons[i], cx - size / 2, cy - size / 2, size, size, colour);
+    Glow(c, cx, kCy, size * 0.75f, {255, 240, 170}, 0.7f);
+    PaintIcon(c, icons[i], cx - size / 2, kCy - size / 2, size, size, colour);
   }
 }
 
 void TheftArt(Canvas& c, std::uint32_t seed) {
   Sky(c, {30, 14, 40}, {90, 50, 110}, seed);
-  const float cx = (kArt.x0 + kArt.x1) / 2, cy = (kArt.y0 + kArt.y1) / 2;
-  Glow(c, cx, cy + 4, 26, {200, 160, 255}, 0.4f);
+  Glow(c, kCx, kCy + 4, 26, {200, 160, 255}, 0.4f);
   // A bulging sack tied at the neck, coins spilling out.
   c.Fill(
-      {cx - 16, cy - 10, cx + 16, cy + 22},
-      [&](float x, float y) { return paint::InEllipse(x, y, cx, cy + 8, 15, 13); },
+      {kCx - 16, kCy - 10, kCx + 16, kCy + 22},
+      [&](float x, float y) { return paint::InEllipse(x, y, kCx, kCy + 8, 15, 13); },
       [&](float x, float y) {
-        return Light(Col(pal::kWood), 0.35f - 0.04f * ((x - cx) + (y - cy)));
+        return Light(Col(pal::kWood), 0.35f - 0.04f * ((x - kCx) + (y - kCy)));
       });
-  c.Polygon({{cx - 6, cy - 4}, {cx + 6, cy - 4}, {cx + 9, cy - 14}, {cx - 9, cy - 14}},
+  c.Polygon({{kCx - 6, kCy - 4}, {kCx + 6, kCy - 4}, {kCx + 9, kCy - 14}, {kCx - 9, kCy - 14}},
             Light(Col(pal::kWood), 0.1f));
-  c.Line({cx - 7, cy - 4}, {cx + 7, cy - 4}, 2, Col(pal::kGold));
+  c.Line({kCx - 7, kCy - 4}, {kCx + 7, kCy - 4}, 2, Col(pal::kGold));
   for (int i = 0; i < 5; ++i) {
-    const float x = cx + 16 + 5 * float(i % 3), y = cy + 18 - 4 * float(i);
+    const float x = kCx + 16 + 5 * float(i % 3), y = kCy + 18 - 4 * float(i);
     c.Ellipse(x, y + 1, 4.5f, 2, Col(pal::kGoldDark));
     c.Ellipse(x, y, 4.5f, 2, Col(pal::kGoldRes));
   }
   // A shadowy hand reaching for it.
-  c.Polygon({{kArt.x0, cy - 6},
-             {cx - 18, cy - 2},
-             {cx - 13, cy + 2},
-             {cx - 18, cy + 4},
-             {kArt.x0, cy + 8}},
+  c.Polygon({{kArt.x0, kCy - 6},
+             {kCx - 18, kCy - 2},
+             {kCx - 13, kCy + 2},
+             {kCx - 18, kCy + 4},
+             {kArt.x0, kCy + 8}},
             {20, 10, 26}, 0.85f);
   for (int i = 0; i < 3; ++i)
-    c.Line({cx - 20, cy - 2 + 2.5f * float(i)}, {cx - 13, cy - 5 + 3.5f * float(i)}, 1.8f,
+    c.Line({kCx - 20, kCy - 2 + 2.5f * float(i)}, {kCx - 13, kCy - 5 + 3.5f * float(i)}, 1.8f,
            {20, 10, 26}, 0.85f);
 }
 
 void MagicArt(Canvas& c, Motif motif, std::uint32_t seed) {
   Sky(c, {14, 20, 60}, {60, 40, 110}, seed);
-  const float cx = (kArt.x0 + kArt.x1) / 2, cy = (kArt.y0 + kArt.y1) / 2;
   for (int i = 0; i < 14; ++i)
     c.Ellipse(kArt.x0 + (kArt.x1 - kArt.x0) * Hash01(i, 3, seed),
               kArt.y0 + (kArt.y1 - kArt.y0) * Hash01(i, 4, seed), 0.7f, 0.7f, {240, 240, 255});
   if (motif == Motif::Bolt) {
-    Glow(c, cx, cy, 28, {160, 200, 255}, 0.7f);
-    const std::vector<Pt> bolt{{cx + 4, kArt.y0 + 2}, {cx - 8, cy + 2}, {cx - 1, cy + 2},
-                               {cx - 6, kArt.y1 - 2}, {cx + 9, cy - 4}, {cx + 2, cy - 4},
-                               {cx + 10, kArt.y0 + 2}};
+    Glow(c, kCx, kCy, 28, {160, 200, 255}, 0.7f);
+    const std::vector<Pt> bolt{{kCx + 4, kArt.y0 + 2}, {kCx - 8, kCy + 2}, {kCx - 1, kCy + 2},
+                               {kCx - 6, kArt.y1 - 2}, {kCx + 9, kCy - 4}, {kCx + 2, kCy - 4},
+                               {kCx + 10, kArt.y0 + 2}};
     c.Polygon(bolt, {255, 255, 220});
     return;
   }
   if (motif == Motif::Fire) {
-    Glow(c, cx, cy, 28, {255, 90, 30}, 0.8f);
+    Glow(c, kCx, kCy, 28, {255, 90, 30}, 0.8f);
     for (int i = 0; i < 5; ++i) {
-      const float x = cx - 14 + 7 * float(i);
+      const float x = kCx - 14 + 7 * float(i);
       const float h = 14 + 8 * Hash01(i, 5, seed);
-      c.Polygon({{x - 5, cy + 14}, {x, cy + 14 - h * 1.6f}, {x + 5, cy + 14}}, {255, 130, 30},
+      c.Polygon({{x - 5, kCy + 14}, {x, kCy + 14 - h * 1.6f}, {x + 5, kCy + 14}}, {255, 130, 30},
                 0.9f);
-      c.Polygon({{x - 3, cy + 14}, {x, cy + 14 - h}, {x + 3, cy + 14}}, {255, 230, 120});
+      c.Polygon({{x - 3, kCy + 14}, {x, kCy + 14 - h}, {x + 3, kCy + 14}}, {255, 230, 120});
     }
     return;
   }
   // A rune circle around a glowing orb.
-  Glow(c, cx, cy, 30, {140, 220, 255}, 0.7f);
+  Glow(c, kCx, kCy, 30, {140, 220, 255}, 0.7f);
   c.Fill(
-      {cx - 20, cy - 20, cx + 20, cy + 20},
+      {kCx - 20, kCy - 20, kCx + 20, kCy + 20},
       [&](float x, float y) {
-        const float d = std::hypot(x - cx, y - cy);
+        const float d = std::hypot(x - kCx, y - kCy);
         return d > 17 && d < 19;
       },
       [](float, float) {
@@ -319,15 +317,15 @@ void MagicArt(Canvas& c, Motif motif, std::uint32_t seed) {
       0.9f);
   for (int i = 0; i < 6; ++i) {
     const float a = float(i) * 1.0472f;
-    c.Line({cx + 17 * std::cos(a), cy + 17 * std::sin(a)},
-           {cx + 17 * std::cos(a + 2.094f), cy + 17 * std::sin(a + 2.094f)}, 1, {200, 240, 255},
+    c.Line({kCx + 17 * std::cos(a), kCy + 17 * std::sin(a)},
+           {kCx + 17 * std::cos(a + 2.094f), kCy + 17 * std::sin(a + 2.094f)}, 1, {200, 240, 255},
            0.6f);
   }
   c.Fill(
-      {cx - 9, cy - 9, cx + 9, cy + 9},
-      [&](float x, float y) { return paint::InEllipse(x, y, cx, cy, 8, 8); },
+      {kCx - 9, kCy - 9, kCx + 9, kCy + 9},
+      [&](float x, float y) { return paint::InEllipse(x, y, kCx, kCy, 8, 8); },
       [&](float x, float y) {
-        const float d = std::hypot(x - cx + 3, y - cy + 3) / 11;
+        const float d = std::hypot(x - kCx + 3, y - kCy + 3) / 11;
         return Mix(Rgb{255, 255, 255}, Rgb{80, 160, 230}, std::min(1.0f, d));
       });
 }
@@ -336,53 +334,52 @@ void MagicArt(Canvas& c, Motif motif, std::uint32_t seed) {
 
 void SkullArt(Canvas& c, std::uint32_t seed) {
   Sky(c, {20, 30, 24}, {70, 90, 60}, seed);
-  const float cx = (kArt.x0 + kArt.x1) / 2, cy = (kArt.y0 + kArt.y1) / 2;
-  Glow(c, cx, cy, 30, {150, 255, 160}, 0.55f);
+  Glow(c, kCx, kCy, 30, {150, 255, 160}, 0.55f);
   const Rgb bone{232, 226, 204};
   c.Fill(
-      {cx - 15, cy - 20, cx + 15, cy + 20},
+      {kCx - 15, kCy - 20, kCx + 15, kCy + 20},
       [&](float x, float y) {
-        return paint::InEllipse(x, y, cx, cy - 5, 14, 13) ||
-               paint::InRoundRect(x, y, {cx - 8, cy, cx + 8, cy + 15}, 3);
+        return paint::InEllipse(x, y, kCx, kCy - 5, 14, 13) ||
+               paint::InRoundRect(x, y, {kCx - 8, kCy, kCx + 8, kCy + 15}, 3);
       },
-      [&](float x, float y) { return Light(bone, 0.2f - 0.025f * ((x - cx) + (y - cy))); });
+      [&](float x, float y) { return Light(bone, 0.2f - 0.025f * ((x - kCx) + (y - kCy))); });
   const Rgb hollow{20, 30, 20};
-  c.Ellipse(cx - 6, cy - 4, 4.5f, 4, hollow);
-  c.Ellipse(cx + 6, cy - 4, 4.5f, 4, hollow);
-  c.Ellipse(cx - 6, cy - 4, 1.5f, 1.5f, {160, 255, 150});
-  c.Ellipse(cx + 6, cy - 4, 1.5f, 1.5f, {160, 255, 150});
-  c.Polygon({{cx, cy + 1}, {cx + 2.5f, cy + 6}, {cx - 2.5f, cy + 6}}, hollow);
+  c.Ellipse(kCx - 6, kCy - 4, 4.5f, 4, hollow);
+  c.Ellipse(kCx + 6, kCy - 4, 4.5f, 4, hollow);
+  c.Ellipse(kCx - 6, kCy - 4, 1.5f, 1.5f, {160, 255, 150});
+  c.Ellipse(kCx + 6, kCy - 4, 1.5f, 1.5f, {160, 255, 150});
+  c.Polygon({{kCx, kCy + 1}, {kCx + 2.5f, kCy + 6}, {kCx - 2.5f, kCy + 6}}, hollow);
   for (int i = -2; i <= 2; ++i)
-    c.Line({cx + 3.0f * float(i), cy + 9}, {cx + 3.0f * float(i), cy + 14}, 0.9f, hollow);
+    c.Line({kCx + 3.0f * float(i), kCy + 9}, {kCx + 3.0f * float(i), kCy + 14}, 0.9f, hollow);
   // Crossed bones behind the jaw.
   for (float side : {-1.0f, 1.0f}) {
-    c.Line({cx - 22 * side, cy + 18}, {cx + 22 * side, cy + 4}, 3, bone);
-    c.Ellipse(cx - 22 * side, cy + 18, 2.6f, 2.6f, bone);
-    c.Ellipse(cx + 22 * side, cy + 4, 2.6f, 2.6f, bone);
+    c.Line({kCx - 22 * side, kCy + 18}, {kCx + 22 * side, kCy + 4}, 3, bone);
+    c.Ellipse(kCx - 22 * side, kCy + 18, 2.6f, 2.6f, bone);
+    c.Ellipse(kCx + 22 * side, kCy + 4, 2.6f, 2.6f, bone);
   }
 }
 
 // A king's crown set on the skull.
 void Crown(Canvas& c) {
-  const float cx = (kArt.x0 + kArt.x1) / 2, top = 26, base = 35;
-  const std::vector<Pt> crown{{cx - 11, base},   {cx - 12, top + 2}, {cx - 6, top + 6}, {cx, top},
-                              {cx + 6, top + 6}, {cx + 12, top + 2}, {cx + 11, base}};
+  const float top = 26, base = 35;
+  const std::vector<Pt> crown{{kCx - 11, base}, {kCx - 12, top + 2}, {kCx - 6, top + 6},
+                              {kCx, top},       {kCx + 6, top + 6},  {kCx + 12, top + 2},
+                              {kCx + 11, base}};
   c.Fill(
       paint::BoundsOf(crown), [&](float x, float y) { return paint::InPolygon(x, y, crown); },
       [&](float x, float y) {
-        return Light(Col(pal::kGold), 0.3f - 0.03f * (x - cx) - 0.02f * (y - top));
+        return Light(Col(pal::kGold), 0.3f - 0.03f * (x - kCx) - 0.02f * (y - top));
       });
-  c.Rect(int(cx) - 11, int(base) - 3, 22, 3, Col(pal::kGoldDark));
-  c.Ellipse(cx, base - 1.5f, 1.6f, 1.3f, {200, 30, 40});
-  for (float x : {cx - 12, cx, cx + 12})
-    c.Ellipse(x, x == cx ? top : top + 2, 1.4f, 1.4f, Col(pal::kGoldLight));
+  c.Rect(int(kCx) - 11, int(base) - 3, 22, 3, Col(pal::kGoldDark));
+  c.Ellipse(kCx, base - 1.5f, 1.6f, 1.3f, {200, 30, 40});
+  for (float x : {kCx - 12, kCx, kCx + 12})
+    c.Ellipse(x, x == kCx ? top : top + 2, 1.4f, 1.4f, Col(pal::kGoldLight));
 }
 
 void ClubArt(Canvas& c, std::uint32_t seed) {
   Sky(c, {110, 40, 20}, {220, 150, 70}, seed);
-  const float cx = (kArt.x0 + kArt.x1) / 2, cy = (kArt.y0 + kArt.y1) / 2;
-  Glow(c, cx, cy, 28, {255, 220, 140}, 0.5f);
-  const Pt handle{cx - 24, cy + 20}, head{cx + 16, cy - 14};
+  Glow(c, kCx, kCy, 28, {255, 220, 140}, 0.5f);
+  const Pt handle{kCx - 24, kCy + 20}, head{kCx + 16, kCy - 14};
   for (int i = 0; i <= 20; ++i) {
     const float t = float(i) / 20;
     const Pt p{handle.x + (head.x - handle.x) * t, handle.y + (head.y - handle.y) * t};
@@ -434,35 +431,35 @@ void WavesArt(Canvas& c, bool sand, std::uint32_t seed) {
 
 void QuakeArt(Canvas& c, std::uint32_t seed) {
   Sky(c, {60, 44, 70}, {220, 150, 100}, seed);
-  const float cx = (kArt.x0 + kArt.x1) / 2;
   // Two tilted slabs of ground with a glowing chasm between them.
-  const std::vector<Pt> chasm{{cx - 8, 52}, {cx + 6, 50}, {cx + 2, 58}, {cx + 9, 64},
-                              {cx + 3, 74}, {cx - 5, 74}, {cx - 1, 64}, {cx - 9, 58}};
+  const std::vector<Pt> chasm{{kCx - 8, 52}, {kCx + 6, 50}, {kCx + 2, 58}, {kCx + 9, 64},
+                              {kCx + 3, 74}, {kCx - 5, 74}, {kCx - 1, 64}, {kCx - 9, 58}};
   c.Fill(
       {kArt.x0, 46, kArt.x1, kArt.y1},
-      [&](float x, float y) { return y >= 49 - 0.08f * (x < cx ? x - kArt.x0 : kArt.x1 - x); },
+      [&](float x, float y) { return y >= 49 - 0.08f * (x < kCx ? x - kArt.x0 : kArt.x1 - x); },
       [&](float x, float y) {
         return Light(Mix(Col(pal::kEarth), Col(pal::kStone), 0.3f),
                      0.25f - 0.02f * (y - 52) + (Fbm(x * 0.2f, y * 0.2f, seed, 3) - 0.5f) * 0.4f);
       });
-  c.Line({kArt.x0, 49}, {cx - 6, 46}, 2.4f, Col(pal::kGrass));
-  c.Line({cx + 6, 45}, {kArt.x1, 49}, 2.4f, Col(pal::kGrass));
-  Glow(c, cx, 62, 16, {255, 120, 30}, 0.8f);
+  c.Line({kArt.x0, 49}, {kCx - 6, 46}, 2.4f, Col(pal::kGrass));
+  c.Line({kCx + 6, 45}, {kArt.x1, 49}, 2.4f, Col(pal::kGrass));
+  Glow(c, kCx, 62, 16, {255, 120, 30}, 0.8f);
   c.Fill(
       paint::BoundsOf(chasm), [&](float x, float y) { return paint::InPolygon(x, y, chasm); },
       [&](float, float y) {
         return Mix({255, 200, 80}, {120, 20, 10}, (y - 50) / 24);
       });
   // A tower toppling on the left slab, a wall cracking on the right, rocks thrown up.
-  c.Polygon({{cx - 34, 50}, {cx - 24, 49}, {cx - 10, 32}, {cx - 19, 28}}, Col(pal::kStoneLight));
-  c.Polygon({{cx - 24, 49}, {cx - 10, 32}, {cx - 14, 30}, {cx - 28, 49}}, Col(pal::kStone));
-  c.Polygon({{cx - 19, 28}, {cx - 10, 32}, {cx - 22, 20}}, Col(pal::kRoofRed));
-  c.Rect(int(cx) + 14, 36, 24, 11, Col(pal::kStoneLight));
-  for (int i = 0; i < 3; ++i) c.Rect(int(cx) + 14 + 9 * i, 32, 5, 4, Col(pal::kStoneLight));
-  c.Line({cx + 24, 36}, {cx + 28, 42}, 0.9f, Col(pal::kStoneDark));
-  c.Line({cx + 28, 42}, {cx + 25, 47}, 0.9f, Col(pal::kStoneDark));
+  c.Polygon({{kCx - 34, 50}, {kCx - 24, 49}, {kCx - 10, 32}, {kCx - 19, 28}},
+            Col(pal::kStoneLight));
+  c.Polygon({{kCx - 24, 49}, {kCx - 10, 32}, {kCx - 14, 30}, {kCx - 28, 49}}, Col(pal::kStone));
+  c.Polygon({{kCx - 19, 28}, {kCx - 10, 32}, {kCx - 22, 20}}, Col(pal::kRoofRed));
+  c.Rect(int(kCx) + 14, 36, 24, 11, Col(pal::kStoneLight));
+  for (int i = 0; i < 3; ++i) c.Rect(int(kCx) + 14 + 9 * i, 32, 5, 4, Col(pal::kStoneLight));
+  c.Line({kCx + 24, 36}, {kCx + 28, 42}, 0.9f, Col(pal::kStoneDark));
+  c.Line({kCx + 28, 42}, {kCx + 25, 47}, 0.9f, Col(pal::kStoneDark));
   for (int i = 0; i < 7; ++i)
-    c.Ellipse(cx - 10 + 20 * Hash01(i, 6, seed), 30 + 14 * Hash01(i, 7, seed), 2.2f, 1.8f,
+    c.Ellipse(kCx - 10 + 20 * Hash01(i, 6, seed), 30 + 14 * Hash01(i, 7, seed), 2.2f, 1.8f,
               Col(pal::kStoneHighlight));
 }
 
