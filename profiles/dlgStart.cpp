@@ -64,7 +64,7 @@ void TfSelectPlayers::FormActivate() {
   TimerBack.Start();
   MoveTo(231, 174);
   Image1.Show(FindPicture(host_.Media().IL_Units, "start"));
-  k_ = 0;
+  nextArrows_ = 0;
   TimerFont.Start();
   BNext.SetCaption("Next >>");
   SrcList.Clear();
@@ -121,8 +121,8 @@ void TfSelectPlayers::ExcludeBtnClick() {
 void TfSelectPlayers::TimerFontTimer() {
   std::string suffix;
   if (CanStart(DstList.Count())) {
-    suffix.assign(static_cast<std::size_t>(k_), '>');
-    k_ = k_ == 3 ? 0 : k_ + 1;
+    suffix.assign(static_cast<std::size_t>(nextArrows_), '>');
+    nextArrows_ = nextArrows_ == 3 ? 0 : nextArrows_ + 1;
   }
   BNext.SetCaption("Next " + suffix);
 }

@@ -51,7 +51,7 @@ class TfSelectPlayers : public Dialog {
 
   SetupHost& host_;
   bool startEnabled_ = false;
-  int k_ = 0;
+  int nextArrows_ = 0;  // how many ">" the animated "Next" caption shows at its next step (0-3)
 };
 
 }  // namespace vlm
