@@ -198,11 +198,7 @@ ArtList DrawScreensAndButtons() {
   items.push_back(TextButton("join", "Join a Game", 190, 44, 17));
 
   // Battle-type pages: the heading at (319, 131) is one pattern only.
-  {
-    SurfacePtr heading = NewCanvas(162, 44);
-    Banner(heading.get(), {0, 0, 162, 44}, "Battle Type", 16, p::kGoldLight);
-    items.push_back(MakeItem("battle_type", std::move(heading), true));
-  }
+  items.push_back(BannerItem("battle_type", "Battle Type", 162, 44, 16, p::kGoldLight));
   items.push_back(PictureButton("3pl_cycle", "Cycle", "Each attacks the next", 182, 230,
                                 [](SDL_Surface* s, SDL_Rect v) { CycleScene(s, v, 3); }));
   items.push_back(PictureButton("3pl_war", "War", "Each for himself", 182, 230,

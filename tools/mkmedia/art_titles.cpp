@@ -93,12 +93,6 @@ ArtItem ScorePanel() {
   return MakeItem("hiscore", std::move(s), true);
 }
 
-ArtItem Overlay(const char* name, const char* text, int w, int h, int size, SDL_Color colour) {
-  SurfacePtr s = NewCanvas(w, h);
-  Banner(s.get(), {0, 0, w, h}, text, size, colour);
-  return MakeItem(name, std::move(s), true);
-}
-
 }  // namespace
 
 ArtList DrawTitlesAndOverlays() {
@@ -107,11 +101,11 @@ ArtList DrawTitlesAndOverlays() {
   items.push_back(TeamLogo());
   items.push_back(Credits());
   items.push_back(ScorePanel());
-  items.push_back(Overlay("select_your_enemy", "Select your enemy", 160, 30, 13, p::kText));
+  items.push_back(BannerItem("select_your_enemy", "Select your enemy", 160, 30, 13, p::kText));
   // "winner" at (345, 135) sits just above the 100 x 150 portrait at (350, 180).
-  items.push_back(Overlay("winner", "Winner!", 110, 40, 17, p::kGoldLight));
-  items.push_back(Overlay("game_over", "Game Over", 160, 30, 16, p::kText));
-  items.push_back(Overlay("click_to_continue", "Click to continue", 152, 28, 12, p::kParchment));
+  items.push_back(BannerItem("winner", "Winner!", 110, 40, 17, p::kGoldLight));
+  items.push_back(BannerItem("game_over", "Game Over", 160, 30, 16, p::kText));
+  items.push_back(BannerItem("click_to_continue", "Click to continue", 152, 28, 12, p::kParchment));
   return items;
 }
 

@@ -80,6 +80,13 @@ void Banner(SDL_Surface* s, SDL_Rect r, const std::string& text, int size, SDL_C
   DrawText(s, text, style, r.x + r.w / 2, r.y + (r.h - LineHeight(style)) / 2, Align::Centre);
 }
 
+ArtItem BannerItem(const std::string& name, const std::string& text, int w, int h, int size,
+                   SDL_Color text_colour) {
+  SurfacePtr s = NewCanvas(w, h);
+  Banner(s.get(), {0, 0, w, h}, text, size, text_colour);
+  return MakeItem(name, std::move(s), true);
+}
+
 void SmallCastle(SDL_Surface* s, float x, float bottom, float w, SDL_Color roof) {
   const float h = w * 0.85f, top = bottom - h, merlon = w / 7;
   // The tower behind the keep, with its pointed roof in the seat's colour.

@@ -34,6 +34,9 @@ void GradientText(SDL_Surface* dst, const std::string& text, const TextStyle& st
 
 // A dark ribbon banner with a gold rim and light lettering, legible over any background.
 void Banner(SDL_Surface* s, SDL_Rect r, const std::string& text, int size, SDL_Color text_colour);
+// A transparent item holding nothing but such a banner, `w` x `h`.
+ArtItem BannerItem(const std::string& name, const std::string& text, int w, int h, int size,
+                   SDL_Color text_colour);
 
 // A small castle: a keep with crenellations, a window and a pointed roof of `roof` colour,
 // standing on (x, bottom) and `w` wide.
