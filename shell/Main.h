@@ -116,6 +116,9 @@ class TfMain {
   void ShowBoard(bool on);
   void HideBoard();
   void ShowTeamPage(bool on);
+  // The team page's "next" before the match starts: players reseated so that the teams take
+  // turns, blue roofs for team 0 and red ones for team 1.
+  void SettleTeams();
   void SetInGameMenu(bool open);
   void QuitNetworkMatch();
   // Starts the match set up by the caller and shows the board (single player, hot seat duel).

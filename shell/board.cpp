@@ -132,6 +132,12 @@ void TfMain::ShowTeamPage(bool on) {
   if (on) ScreenState = kScreenTeamPage;
 }
 
+void TfMain::SettleTeams() {
+  Match& m = *match_;
+  m.AlternateTeams();
+  for (int s = 0; s < SeatSlots; ++s) m.CastleTop[s] = m.Player[s].Team == 0 ? 0 : 1;
+}
+
 void TfMain::TeamPageClick() {
   GameSprites& sp = *sprites_;
   Match& m = *match_;
@@ -145,8 +151,7 @@ void TfMain::TeamPageClick() {
   }
   if (over(sp.TeamNext)) {
     ShowTeamPage(false);
-    m.AlternateTeams();
-    for (int s = 0; s < SeatSlots; ++s) m.CastleTop[s] = m.Player[s].Team == 0 ? 0 : 1;
+    SettleTeams();
     m.StartMatch();
     ShowBoard(true);
     ClickSound = 0;

@@ -196,8 +196,7 @@ void ScriptStartHotseat(TfMain& main, int battle,
   if (m.SeatCount > 2) m.BattleType = static_cast<TBattleType>(battle);
   if (m.BattleType == TBattleType::Team) {
     for (int s = 0; s < SeatSlots; ++s) m.Player[s].Team = static_cast<uint8_t>(s % 2);
-    m.AlternateTeams();
-    for (int s = 0; s < SeatSlots; ++s) m.CastleTop[s] = m.Player[s].Team == 0 ? 0 : 1;
+    main.SettleTeams();
   }
   main.StartLocalMatch();
   main.lbChat.clear();  // as the hot-seat selection's start does
