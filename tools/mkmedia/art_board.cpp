@@ -577,20 +577,23 @@ ArtItem TeamBanner(const char* name, SDL_Color colour) {
   return ItemFromCanvas(name, c, true);
 }
 
-// A chain of round segments along a curve: necks, tails and limbs of varying thickness.
-template <class Path, class Radius>
-void Stroke(Canvas& c, Path path, Radius radius, Rgb colour, int steps = 40) {
-  for (int i = 0; i <= steps; ++i) {
-    const float t = float(i) / float(steps);
-    const Pt p = path(t);
-    c.Ellipse(p.x, p.y, radius(t), radius(t), colour);
-  }
-}
-
 Pt Bezier(Pt a, Pt b, Pt c, Pt d, float t) {
   const float u = 1 - t;
   return {u * u * u * a.x + 3 * u * u * t * b.x + 3 * u * t * t * c.x + t * t * t * d.x,
           u * u * u * a.y + 3 * u * u * t * b.y + 3 * u * t * t * c.y + t * t * t * d.y};
+}
+
+// A chain of round segments along a cubic curve: necks, tails and limbs of varying thickness.
+struct Curve {
+  Pt a, b, c, d;
+};
+template <class Radius>
+void Stroke(Canvas& canvas, Curve curve, Radius radius, Rgb colour, int steps = 40) {
+  for (int i = 0; i <= steps; ++i) {
+    const float t = float(i) / float(steps);
+    const Pt p = Bezier(curve.a, curve.b, curve.c, curve.d, t);
+    canvas.Ellipse(p.x, p.y, radius(t), radius(t), colour);
+  }
 }
 
 // A heraldic dragon rampant, facing right: one colour, outlined, to be laid on faintly.
@@ -602,26 +605,14 @@ Canvas DragonFigure(int w, int h) {
             Light(ink, -0.25f));
   // Tail: from the haunch down and round into a curl, ending in a barb.
   Stroke(
-      d,
-      [](float t) {
-        return Bezier({72, 128}, {40, 150}, {20, 186}, {58, 184}, t);
-      },
-      [](float t) { return 7.5f - 6 * t; }, ink);
+      d, {{72, 128}, {40, 150}, {20, 186}, {58, 184}}, [](float t) { return 7.5f - 6 * t; }, ink);
   Stroke(
-      d,
-      [](float t) {
-        return Bezier({58, 184}, {80, 182}, {78, 164}, {66, 166}, t);
-      },
-      [](float) { return 1.6f; }, ink, 16);
+      d, {{58, 184}, {80, 182}, {78, 164}, {66, 166}}, [](float) { return 1.6f; }, ink, 16);
   d.Polygon({{62, 162}, {72, 160}, {66, 172}}, ink);
   // Body and neck up to the head.
   d.Ellipse(84, 112, 17, 24, ink);
   Stroke(
-      d,
-      [](float t) {
-        return Bezier({88, 96}, {98, 72}, {90, 56}, {106, 42}, t);
-      },
-      [](float t) { return 11 - 6.5f * t; }, ink);
+      d, {{88, 96}, {98, 72}, {90, 56}, {106, 42}}, [](float t) { return 11 - 6.5f * t; }, ink);
   // Head: skull, long snout with open jaws, horns swept back, an eye.
   d.Polygon({{98, 36}, {110, 30}, {124, 34}, {140, 38}, {126, 42}, {138, 48}, {122, 48}, {104, 50}},
             ink);
@@ -630,29 +621,14 @@ Canvas DragonFigure(int w, int h) {
   d.Ellipse(113, 37, 1.8f, 1.4f, Col(pal::kGoldLight));
   // Legs: hind legs planted, forelegs raised with claws.
   Stroke(
-      d,
-      [](float t) {
-        return Bezier({78, 128}, {64, 140}, {78, 150}, {66, 164}, t);
-      },
-      [](float t) { return 6 - 3 * t; }, ink);
+      d, {{78, 128}, {64, 140}, {78, 150}, {66, 164}}, [](float t) { return 6 - 3 * t; }, ink);
   Stroke(
-      d,
-      [](float t) {
-        return Bezier({92, 130}, {104, 142}, {94, 154}, {106, 164}, t);
-      },
-      [](float t) { return 6 - 3 * t; }, ink);
+      d, {{92, 130}, {104, 142}, {94, 154}, {106, 164}}, [](float t) { return 6 - 3 * t; }, ink);
   Stroke(
-      d,
-      [](float t) {
-        return Bezier({94, 92}, {112, 96}, {116, 84}, {126, 80}, t);
-      },
-      [](float t) { return 4.5f - 2.5f * t; }, ink);
+      d, {{94, 92}, {112, 96}, {116, 84}, {126, 80}}, [](float t) { return 4.5f - 2.5f * t; }, ink);
   Stroke(
-      d,
-      [](float t) {
-        return Bezier({90, 100}, {108, 112}, {118, 102}, {128, 100}, t);
-      },
-      [](float t) { return 4.5f - 2.5f * t; }, ink);
+      d, {{90, 100}, {108, 112}, {118, 102}, {128, 100}}, [](float t) { return 4.5f - 2.5f * t; },
+      ink);
   for (const Pt& p : std::vector<Pt>{{126, 80}, {128, 100}, {66, 164}, {106, 164}})
     for (int k = -1; k <= 1; ++k) d.Line(p, {p.x + 5, p.y + 3.0f * float(k) + 1}, 1.3f, ink);
   // The near wing: finger bones spreading up and back, membranes scalloped between them.
