@@ -147,13 +147,11 @@ void TfMain::MenuClick() {
       if (Over(*this, sp.HotSeat)) {
         PlaySoftClickNow();
         match_->GameMode = TGameMode::HotSeat;
-        ShowGameTypeMenu(false);
-        ScreenState = kScreenGameType;
+        ShowGameTypeMenu(false);  // its buttons only: the page stays current behind the dialog
         RunSetup(SetupStep::HotSeat);
       } else if (Over(*this, sp.Internet)) {
         PlaySoftClickNow();
         ShowGameTypeMenu(false);
-        ScreenState = kScreenGameType;
         match_->GameMode = TGameMode::Network;
         RunSetup(SetupStep::Network);
       } else if (Over(*this, sp.GameTypeBack)) {
