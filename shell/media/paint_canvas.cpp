@@ -125,6 +125,15 @@ void Canvas::Set(int x, int y, Rgb c, float opacity) {
   coverage_[i] = coverage_[i] + (1 - coverage_[i]) * opacity;
 }
 
+void Canvas::Glow(float cx, float cy, float radius, Rgb colour, float strength) {
+  Wash(
+      {cx - radius, cy - radius, cx + radius, cy + radius}, [&](float, float) { return colour; },
+      [&](float x, float y) {
+        const float d = std::hypot(x - cx, y - cy) / radius;
+        return d >= 1 ? 0.0f : strength * (1 - d) * (1 - d);
+      });
+}
+
 void Canvas::Ellipse(float cx, float cy, float rx, float ry, Rgb c, float opacity) {
   Fill(
       {cx - rx, cy - ry, cx + rx, cy + ry},

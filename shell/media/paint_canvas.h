@@ -104,6 +104,9 @@ class Canvas {
       }
   }
 
+  // A soft round light of `colour`: `strength` at (cx, cy), fading to nothing at `radius`.
+  void Glow(float cx, float cy, float radius, Rgb colour, float strength);
+
   // Shorthands with a single colour.
   void Ellipse(float cx, float cy, float rx, float ry, Rgb c, float opacity = 1.0f);
   void Polygon(const std::vector<Pt>& poly, Rgb c, float opacity = 1.0f);

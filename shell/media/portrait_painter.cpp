@@ -65,13 +65,7 @@ class Figure {
   }
   // A soft round glow: full `opacity` in the middle fading to nothing at the radius.
   void Glow(float cu, float cv, float radius, Rgb colour, float opacity) {
-    const float cx = X(cu), cy = Y(cv), r = Px(radius);
-    c_.Wash(
-        {cx - r, cy - r, cx + r, cy + r}, [&](float, float) { return colour; },
-        [&](float x, float y) {
-          const float d = std::hypot(x - cx, y - cy) / r;
-          return d >= 1 ? 0.0f : opacity * (1 - d) * (1 - d);
-        });
+    c_.Glow(X(cu), Y(cv), Px(radius), colour, opacity);
   }
   void SetSeed(std::uint32_t seed) { seed_ = seed; }
 

@@ -12,7 +12,7 @@ namespace vlm::art::scene {
 void StoneFist(Canvas& c, std::uint32_t seed) {
   Sky(c, {60, 66, 80}, {170, 160, 140}, seed);
   const float cx = kCx + 4, cy = kCy;
-  Glow(c, cx + 16, cy - 6, 20, {255, 240, 200}, 0.7f);
+  c.Glow(cx + 16, cy - 6, 20, {255, 240, 200}, 0.7f);
   // Bricks flying off the blow.
   for (int i = 0; i < 5; ++i) {
     const float x = cx + 22 + 14 * Hash01(i, 14, seed), y = kArt.y0 + 4 + 40 * Hash01(i, 15, seed);
@@ -139,7 +139,7 @@ void Shield(Canvas& c, std::uint32_t seed) {
 // A round bronze shield with a spear thrust past it, under a hot sky.
 void Amazon(Canvas& c, std::uint32_t seed) {
   Sky(c, {90, 40, 40}, {220, 140, 80}, seed);
-  Glow(c, kCx + 16, kCy - 8, 24, {255, 220, 160}, 0.5f);
+  c.Glow(kCx + 16, kCy - 8, 24, {255, 220, 160}, 0.5f);
   const float cx = kCx - 8, cy = kCy + 2;
   const Pt butt{cx - 30, cy + 24}, tip{cx + 40, cy - 20};
   c.Line(butt, tip, 2, Col(pal::kWood));
@@ -166,7 +166,7 @@ void Amazon(Canvas& c, std::uint32_t seed) {
 
 void Helm(Canvas& c, std::uint32_t seed) {
   Sky(c, {10, 8, 20}, {70, 40, 70}, seed);
-  Glow(c, kCx, kCy, 30, {150, 60, 160}, 0.5f);
+  c.Glow(kCx, kCy, 30, {150, 60, 160}, 0.5f);
   const float cx = kCx, cy = kCy + 2;
   // A black plume, then the great helm.
   c.Polygon({{cx - 2, cy - 18}, {cx + 4, cy - 26}, {cx + 26, cy - 22}, {cx + 14, cy - 16}},
@@ -184,7 +184,7 @@ void Helm(Canvas& c, std::uint32_t seed) {
       });
   c.Rect(int(cx) - 1, int(cy) - 18, 2, 36, Light(steel, 0.3f));
   c.Rect(int(cx) - 12, int(cy) - 4, 24, 3, {12, 6, 10});
-  Glow(c, cx, cy - 2.5f, 14, {255, 40, 30}, 0.7f);
+  c.Glow(cx, cy - 2.5f, 14, {255, 40, 30}, 0.7f);
   c.Rect(int(cx) - 8, int(cy) - 4, 16, 2, {255, 90, 60});
   for (int i = 0; i < 4; ++i)
     for (int j = 0; j < 2; ++j)
@@ -250,7 +250,7 @@ void Rubble(Canvas& c, std::uint32_t seed) {
 // A loaded wagon on the road at sunset, gold heaped on it.
 void Caravan(Canvas& c, std::uint32_t seed) {
   Sky(c, {90, 50, 90}, {250, 180, 100}, seed);
-  Glow(c, kCx + 24, 56, 22, {255, 230, 150}, 0.7f);
+  c.Glow(kCx + 24, 56, 22, {255, 230, 150}, 0.7f);
   c.Polygon({{kArt.x0, 58},
              {kArt.x0 + 24, 48},
              {kCx, 56},
@@ -287,7 +287,7 @@ void Caravan(Canvas& c, std::uint32_t seed) {
 void Treasure(Canvas& c, std::uint32_t seed) {
   Sky(c, {40, 24, 20}, {120, 70, 40}, seed);
   const float cx = kCx, cy = kCy + 6;
-  Glow(c, cx, cy - 6, 30, {255, 220, 120}, 0.8f);
+  c.Glow(cx, cy - 6, 30, {255, 220, 120}, 0.8f);
   // The lid thrown back, then the box, then the heap spilling over its rim.
   c.Polygon({{cx - 22, cy - 6}, {cx + 22, cy - 6}, {cx + 18, cy - 20}, {cx - 18, cy - 20}},
             Light(Col(pal::kWood), 0.1f));
@@ -325,7 +325,7 @@ void Mob(Canvas& c, std::uint32_t seed) {
     const float lean = (float(i) - 1.5f) * 3;
     c.Line({x, 70}, {x + lean, top}, 1.6f, Col(pal::kWoodDark));
     if (i % 2 == 0) {
-      Glow(c, x + lean, top - 4, 12, {255, 170, 60}, 0.8f);
+      c.Glow(x + lean, top - 4, 12, {255, 170, 60}, 0.8f);
       c.Polygon({{x + lean - 3, top}, {x + lean, top - 10}, {x + lean + 3, top}}, {255, 200, 80});
     } else {
       c.Line({x + lean - 3, top}, {x + lean + 3, top}, 1.2f, {150, 150, 160});

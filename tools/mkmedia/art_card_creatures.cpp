@@ -15,7 +15,7 @@ void Winged(Canvas& c, bool stone, std::uint32_t seed) {
     Stars(c, 10, seed, kCy);
   } else {
     Sky(c, {90, 50, 96}, {246, 168, 84}, seed);
-    Glow(c, kCx, kCy + 14, 30, {255, 220, 140}, 0.6f);
+    c.Glow(kCx, kCy + 14, 30, {255, 220, 140}, 0.6f);
   }
   const Rgb body = stone ? Rgb{128, 128, 134} : Rgb{196, 146, 70};
   const Rgb wing = stone ? Rgb{104, 104, 116} : Rgb{176, 120, 62};
@@ -64,7 +64,7 @@ void Bat(Canvas& c, float x, float y, float s, Rgb colour) {
 
 void Bats(Canvas& c, std::uint32_t seed) {
   Sky(c, {26, 4, 16}, {96, 22, 44}, seed);
-  Glow(c, kCx + 10, kCy - 4, 30, {255, 80, 70}, 0.6f);
+  c.Glow(kCx + 10, kCy - 4, 30, {255, 80, 70}, 0.6f);
   LitEllipse(c, kCx + 10, kCy - 4, 15, 15, {210, 58, 52});
   c.Ellipse(kCx + 5, kCy - 8, 3, 2, {170, 40, 40}, 0.6f);
   c.Ellipse(kCx + 14, kCy + 2, 4, 2.5f, {170, 40, 40}, 0.6f);
@@ -92,7 +92,7 @@ void Dragon(Canvas& c, std::uint32_t seed) {
   // Fire first, pouring from the jaws to the right edge.
   c.Polygon({{cx + 12, cy - 3}, {kArt.x1, cy - 17}, {kArt.x1, cy + 13}}, {255, 120, 20}, 0.9f);
   c.Polygon({{cx + 13, cy - 2}, {kArt.x1, cy - 9}, {kArt.x1, cy + 6}}, {255, 214, 90});
-  Glow(c, kArt.x1 - 6, cy - 2, 18, {255, 240, 180}, 0.8f);
+  c.Glow(kArt.x1 - 6, cy - 2, 18, {255, 240, 180}, 0.8f);
   const Rgb scales{178, 32, 24};
   Lit(c,
       {{kArt.x0, kArt.y1},
@@ -112,7 +112,7 @@ void Dragon(Canvas& c, std::uint32_t seed) {
       scales, 0.7f);
   c.Polygon({{cx - 4, cy - 13}, {cx - 16, cy - 24}, {cx - 9, cy - 12}}, {236, 226, 200});
   c.Polygon({{cx + 1, cy - 14}, {cx - 6, cy - 23}, {cx - 3, cy - 13}}, {210, 200, 176});
-  Glow(c, cx + 1, cy - 9, 5, {255, 240, 80}, 0.9f);
+  c.Glow(cx + 1, cy - 9, 5, {255, 240, 80}, 0.9f);
   c.Ellipse(cx + 1, cy - 9, 2, 1.3f, {255, 236, 90});
   // Spines down the neck.
   for (int i = 0; i < 4; ++i) {
@@ -133,7 +133,7 @@ void Wolf(Canvas& c, std::uint32_t seed) {
   Sky(c, {16, 20, 54}, {70, 64, 116}, seed);
   Stars(c, 14, seed);
   const float mx = kCx + 6, my = kCy - 5;
-  Glow(c, mx, my, 30, {220, 230, 255}, 0.6f);
+  c.Glow(mx, my, 30, {220, 230, 255}, 0.6f);
   LitEllipse(c, mx, my, 15, 15, {238, 234, 212});
   c.Ellipse(mx + 4, my - 4, 3, 2.4f, {200, 196, 176}, 0.7f);
   c.Ellipse(mx - 5, my + 5, 4, 3, {200, 196, 176}, 0.6f);
@@ -163,7 +163,7 @@ void Wolf(Canvas& c, std::uint32_t seed) {
 
 void Fangs(Canvas& c, std::uint32_t seed) {
   Sky(c, {30, 4, 4}, {120, 32, 10}, seed);
-  Glow(c, kCx, kArt.y1, 30, {255, 120, 30}, 0.8f);
+  c.Glow(kCx, kArt.y1, 30, {255, 120, 30}, 0.8f);
   const float cx = kCx, cy = kCy;
   LitEllipse(c, cx, cy, 40, 25, {76, 20, 16});
   // Horns.
@@ -181,7 +181,7 @@ void Fangs(Canvas& c, std::uint32_t seed) {
   for (float side : {-1.0f, 1.0f}) {
     const std::vector<Pt> eye{
         {cx + side * 6, cy - 12}, {cx + side * 18, cy - 16}, {cx + side * 16, cy - 10}};
-    Glow(c, cx + side * 13, cy - 13, 12, {255, 200, 40}, 0.7f);
+    c.Glow(cx + side * 13, cy - 13, 12, {255, 200, 40}, 0.7f);
     c.Polygon(eye, {255, 226, 80});
   }
 }
@@ -197,7 +197,7 @@ void Fiend(Canvas& c, bool fiery, std::uint32_t seed) {
   } else {
     // A violet haze behind the figure, so its outline reads against the dark.
     Sky(c, {16, 8, 34}, {96, 40, 100}, seed);
-    Glow(c, kCx, kCy - 4, 30, {190, 110, 220}, 0.7f);
+    c.Glow(kCx, kCy - 4, 30, {190, 110, 220}, 0.7f);
   }
   const float cx = kCx, cy = kCy + 2;
   const Rgb shadow = fiery ? Rgb{34, 8, 6} : Rgb{8, 4, 14};
@@ -335,7 +335,7 @@ void Unicorn(Canvas& c, std::uint32_t seed) {
   c.Polygon({{cx - 5, cy - 13}, {cx - 8, cy - 21}, {cx - 1, cy - 13}}, {226, 222, 230});
   // The spiralled horn.
   const Pt base{cx + 1, cy - 12}, tip{cx + 14, cy - 26};
-  Glow(c, tip.x - 2, tip.y + 4, 12, {255, 250, 200}, 0.8f);
+  c.Glow(tip.x - 2, tip.y + 4, 12, {255, 250, 200}, 0.8f);
   c.Polygon({{base.x - 2.5f, base.y - 1}, tip, {base.x + 3, base.y + 1.5f}}, Col(pal::kGoldLight));
   for (int i = 1; i < 5; ++i) {
     const float t = float(i) / 5;
@@ -417,7 +417,7 @@ void Ghosts(Canvas& c, bool many, std::uint32_t seed) {
   Sky(c, {10, 24, 34}, {50, 90, 96}, seed);
   Stars(c, 10, seed, kCy);
   Ground(c, 68, {16, 30, 26}, seed);
-  Glow(c, kCx, kCy, 30, {150, 255, 230}, 0.35f);
+  c.Glow(kCx, kCy, 30, {150, 255, 230}, 0.35f);
   if (many) {
     Ghost(c, kCx - 24, kCy - 4, 7, 0.7f, seed);
     Ghost(c, kCx + 24, kCy - 8, 7, 0.7f, seed + 1);
@@ -439,7 +439,7 @@ void Ghosts(Canvas& c, bool many, std::uint32_t seed) {
         0.92f);
     c.Ellipse(cx, cy - 2, 6.5f, 8, {6, 10, 14});
     Eyes(c, cx, cy - 3, 2.5f, 1.2f, {140, 255, 200});
-    Glow(c, cx + 18, cy + 12, 12, {160, 255, 200}, 0.8f);
+    c.Glow(cx + 18, cy + 12, 12, {160, 255, 200}, 0.8f);
     c.Line({cx + 10, cy + 4}, {cx + 18, cy + 8}, 1, {40, 50, 50});
     c.RoundRect({cx + 15, cy + 8, cx + 21, cy + 16}, 1.5f, {190, 255, 220});
   }
@@ -447,7 +447,7 @@ void Ghosts(Canvas& c, bool many, std::uint32_t seed) {
 
 void RisingDead(Canvas& c, std::uint32_t seed) {
   Sky(c, {14, 26, 18}, {70, 96, 64}, seed);
-  Glow(c, kCx + 20, kArt.y0 + 8, 14, {230, 255, 220}, 0.7f);
+  c.Glow(kCx + 20, kArt.y0 + 8, 14, {230, 255, 220}, 0.7f);
   c.Ellipse(kCx + 20, kArt.y0 + 8, 6, 6, {236, 244, 220});
   // Crooked grave stones.
   for (int i = 0; i < 3; ++i) {

@@ -14,11 +14,11 @@ namespace vlm::art::scene {
 void Hand(Canvas& c, bool demon, std::uint32_t seed) {
   if (demon) {
     Sky(c, {24, 4, 24}, {120, 24, 40}, seed);
-    Glow(c, kCx, kArt.y1, 34, {255, 90, 30}, 0.9f);
+    c.Glow(kCx, kArt.y1, 34, {255, 90, 30}, 0.9f);
   } else {
     Sky(c, {10, 14, 50}, {50, 40, 100}, seed);
     Stars(c, 10, seed);
-    Glow(c, kCx, kCy - 6, 30, {160, 200, 255}, 0.8f);
+    c.Glow(kCx, kCy - 6, 30, {160, 200, 255}, 0.8f);
   }
   const Rgb skin = demon ? Rgb{170, 40, 40} : Rgb{226, 190, 160};
   const float cx = kCx, base = kCy + 8;
@@ -49,7 +49,7 @@ void Hand(Canvas& c, bool demon, std::uint32_t seed) {
     return;
   }
   // Forked lightning leaping from the fingertips.
-  Glow(c, cx, base - 18, 14, {200, 230, 255}, 0.9f);
+  c.Glow(cx, base - 18, 14, {200, 230, 255}, 0.9f);
   for (int k = 0; k < 3; ++k) {
     Pt p{cx - 6 + 6 * float(k), base - 18};
     for (int step = 0; step < 4; ++step) {
@@ -106,14 +106,14 @@ void MistyWoods(Canvas& c, std::uint32_t seed) {
   // Gold glinting among the trees.
   for (int i = 0; i < 3; ++i) {
     const float x = kCx - 10 + 10 * float(i), y = 68 - 2 * float(i % 2);
-    Glow(c, x, y, 7, {255, 230, 120}, 0.8f);
+    c.Glow(x, y, 7, {255, 230, 120}, 0.8f);
     c.Ellipse(x, y, 3, 1.6f, Col(pal::kGoldRes));
   }
 }
 
 void Crystals(Canvas& c, std::uint32_t seed) {
   Sky(c, {20, 20, 50}, {70, 60, 120}, seed);
-  Glow(c, kCx, kCy + 6, 32, {160, 140, 255}, 0.7f);
+  c.Glow(kCx, kCy + 6, 32, {160, 140, 255}, 0.7f);
   struct Spike {
     float x, lean, h, w;
   };

@@ -18,7 +18,6 @@ using paint::Light;
 using paint::Mix;
 using paint::Pt;
 using paint::Rgb;
-using scene::Glow;
 using scene::kArt;
 using scene::kCx;
 using scene::kCy;
@@ -200,7 +199,7 @@ void PowerStone(Canvas& c, std::uint32_t seed) {
   Grass(c);
   // A great blue stone on a plinth, shining.
   const float x = kCx - 18, y = 44;
-  Glow(c, x, y, 26, {140, 200, 255}, 0.9f);
+  c.Glow(x, y, 26, {140, 200, 255}, 0.9f);
   c.Rect(int(x) - 9, 62, 18, 8, Col(pal::kStoneLight));
   c.Rect(int(x) - 9, 62, 18, 1, Col(pal::kStoneHighlight));
   c.Polygon({{x, y - 16}, {x + 10, y - 2}, {x, y + 16}, {x - 10, y - 2}}, {120, 180, 255});
@@ -287,7 +286,7 @@ void MagicArch(Canvas& c, std::uint32_t seed) {
         std::sin(std::atan2(y - 54, x - kCx) * 3 + std::hypot(x - kCx, y - 54) * 0.4f);
     return Mix({120, 220, 255}, {60, 60, 200}, 0.5f + 0.4f * swirl);
   });
-  Glow(c, kCx, 56, 20, {200, 240, 255}, 0.6f);
+  c.Glow(kCx, 56, 20, {200, 240, 255}, 0.6f);
 }
 
 void GrandArch(Canvas& c, std::uint32_t seed) {
@@ -316,7 +315,7 @@ void Pillars(Canvas& c, std::uint32_t seed) {
   c.Rect(int(kArt.x0) + 6, 30, int(kArt.x1 - kArt.x0) - 12, 4, Light(marble, 0.2f));
   // A crown hanging between them.
   const float top = 44, base = 56;
-  Glow(c, kCx, 50, 16, {255, 230, 140}, 0.6f);
+  c.Glow(kCx, 50, 16, {255, 230, 140}, 0.6f);
   c.Polygon({{kCx - 10, base},
              {kCx - 11, top},
              {kCx - 5, top + 5},
@@ -371,7 +370,7 @@ void Volcano(Canvas& c, std::uint32_t seed) {
         return Light({54, 40, 36},
                      (x < kCx ? 0.1f : -0.2f) + (Fbm(x * 0.25f, y * 0.25f, seed, 3) - 0.5f) * 0.3f);
       });
-  Glow(c, kCx, 34, 20, {255, 140, 40}, 0.9f);
+  c.Glow(kCx, 34, 20, {255, 140, 40}, 0.9f);
   for (int i = 0; i < 5; ++i)
     c.Ellipse(kCx - 6 + 12 * Hash01(i, 2, seed), 28 - 3 * float(i), 5 + float(i),
               3 + 0.5f * float(i), {70, 60, 60}, 0.5f);

@@ -19,15 +19,6 @@ void Sky(Canvas& c, Rgb top, Rgb bottom, std::uint32_t seed) {
       [](float, float) { return 1.0f; });
 }
 
-void Glow(Canvas& c, float cx, float cy, float r, Rgb colour, float strength) {
-  c.Wash(
-      {cx - r, cy - r, cx + r, cy + r}, [&](float, float) { return colour; },
-      [&](float x, float y) {
-        const float d = std::hypot(x - cx, y - cy) / r;
-        return d >= 1 ? 0.0f : strength * (1 - d) * (1 - d);
-      });
-}
-
 void Lit(Canvas& c, const std::vector<Pt>& poly, Rgb base, float strength) {
   const Box b = paint::BoundsOf(poly);
   const float bw = std::max(1.0f, b.x1 - b.x0), bh = std::max(1.0f, b.y1 - b.y0);
@@ -80,7 +71,7 @@ void Stars(Canvas& c, int n, std::uint32_t seed, float bottom) {
 
 void Eyes(Canvas& c, float cx, float y, float gap, float r, Rgb colour) {
   for (float side : {-1.0f, 1.0f}) {
-    Glow(c, cx + side * gap, y, r * 3.5f, colour, 0.7f);
+    c.Glow(cx + side * gap, y, r * 3.5f, colour, 0.7f);
     c.Ellipse(cx + side * gap, y, r, r * 0.7f, Light(colour, 0.5f));
   }
 }

@@ -1,5 +1,5 @@
-// The illustrations in the window of a card face: the sky and glow every scene starts from, and
-// the creatures, weapons and spells that give the cards of one kind their own pictures.
+// The illustrations in the window of a card face: the sky every scene starts from, and the
+// creatures, weapons and spells that give the cards of one kind their own pictures.
 #pragma once
 
 #include <cstdint>
@@ -15,8 +15,6 @@ inline constexpr float kCy = (kArt.y0 + kArt.y1) / 2;
 
 // A clouded gradient over the whole window.
 void Sky(paint::Canvas& c, paint::Rgb top, paint::Rgb bottom, std::uint32_t seed);
-// A soft round light of `strength` at the centre fading out at radius r.
-void Glow(paint::Canvas& c, float cx, float cy, float r, paint::Rgb colour, float strength);
 
 // Scenes of their own; each paints the whole window.
 enum class Scene {

@@ -155,7 +155,6 @@ constexpr CardPlace kPlaces[] = {
 };
 
 constexpr float kW = kCardWidth;
-using scene::Glow;
 using scene::kArt;
 using scene::kCx;
 using scene::kCy;
@@ -204,7 +203,7 @@ void Blade(Canvas& c, Pt hilt, Pt tip) {
 
 void AttackArt(Canvas& c, Motif motif, std::uint32_t seed) {
   Sky(c, {120, 30, 24}, {240, 130, 50}, seed);
-  Glow(c, kCx, kCy, 30, {255, 210, 120}, 0.6f);
+  c.Glow(kCx, kCy, 30, {255, 210, 120}, 0.6f);
   if (motif == Motif::Arrows) {
     for (int i = 0; i < 3; ++i) {
       const float y = kCy - 12 + 12 * float(i), x = kCx - 28 + 6 * float(i);
@@ -214,7 +213,7 @@ void AttackArt(Canvas& c, Motif motif, std::uint32_t seed) {
     }
   } else if (motif == Motif::Fire) {
     // A roaring fireball.
-    Glow(c, kCx, kCy, 26, {255, 120, 20}, 0.9f);
+    c.Glow(kCx, kCy, 26, {255, 120, 20}, 0.9f);
     for (int i = 0; i < 7; ++i) {
       const float a = float(i) * 0.9f + 2.4f;
       c.Ellipse(kCx + 12 * std::cos(a), kCy + 8 * std::sin(a) - 3, 7, 5, {255, 150, 40}, 0.7f);
@@ -244,14 +243,14 @@ void ProductionArt(Canvas& c, const std::vector<Icon>& icons, std::uint32_t seed
     SDL_Color colour = pal::kGoldRes;
     if (icons[i] == Icon::Temple || icons[i] == Icon::Mana) colour = pal::kMana;
     if (icons[i] == Icon::Quarry || icons[i] == Icon::Stone) colour = pal::kStoneRes;
-    Glow(c, cx, kCy, size * 0.75f, {255, 240, 170}, 0.7f);
+    c.Glow(cx, kCy, size * 0.75f, {255, 240, 170}, 0.7f);
     PaintIcon(c, icons[i], cx - size / 2, kCy - size / 2, size, size, colour);
   }
 }
 
 void TheftArt(Canvas& c, std::uint32_t seed) {
   Sky(c, {30, 14, 40}, {90, 50, 110}, seed);
-  Glow(c, kCx, kCy + 4, 26, {200, 160, 255}, 0.4f);
+  c.Glow(kCx, kCy + 4, 26, {200, 160, 255}, 0.4f);
   // A bulging sack tied at the neck, coins spilling out.
   c.Fill(
       {kCx - 16, kCy - 10, kCx + 16, kCy + 22},
@@ -285,7 +284,7 @@ void MagicArt(Canvas& c, Motif motif, std::uint32_t seed) {
     c.Ellipse(kArt.x0 + (kArt.x1 - kArt.x0) * Hash01(i, 3, seed),
               kArt.y0 + (kArt.y1 - kArt.y0) * Hash01(i, 4, seed), 0.7f, 0.7f, {240, 240, 255});
   if (motif == Motif::Bolt) {
-    Glow(c, kCx, kCy, 28, {160, 200, 255}, 0.7f);
+    c.Glow(kCx, kCy, 28, {160, 200, 255}, 0.7f);
     const std::vector<Pt> bolt{{kCx + 4, kArt.y0 + 2}, {kCx - 8, kCy + 2}, {kCx - 1, kCy + 2},
                                {kCx - 6, kArt.y1 - 2}, {kCx + 9, kCy - 4}, {kCx + 2, kCy - 4},
                                {kCx + 10, kArt.y0 + 2}};
@@ -293,7 +292,7 @@ void MagicArt(Canvas& c, Motif motif, std::uint32_t seed) {
     return;
   }
   if (motif == Motif::Fire) {
-    Glow(c, kCx, kCy, 28, {255, 90, 30}, 0.8f);
+    c.Glow(kCx, kCy, 28, {255, 90, 30}, 0.8f);
     for (int i = 0; i < 5; ++i) {
       const float x = kCx - 14 + 7 * float(i);
       const float h = 14 + 8 * Hash01(i, 5, seed);
@@ -304,7 +303,7 @@ void MagicArt(Canvas& c, Motif motif, std::uint32_t seed) {
     return;
   }
   // A rune circle around a glowing orb.
-  Glow(c, kCx, kCy, 30, {140, 220, 255}, 0.7f);
+  c.Glow(kCx, kCy, 30, {140, 220, 255}, 0.7f);
   c.Fill(
       {kCx - 20, kCy - 20, kCx + 20, kCy + 20},
       [&](float x, float y) {
@@ -334,7 +333,7 @@ void MagicArt(Canvas& c, Motif motif, std::uint32_t seed) {
 
 void SkullArt(Canvas& c, std::uint32_t seed) {
   Sky(c, {20, 30, 24}, {70, 90, 60}, seed);
-  Glow(c, kCx, kCy, 30, {150, 255, 160}, 0.55f);
+  c.Glow(kCx, kCy, 30, {150, 255, 160}, 0.55f);
   const Rgb bone{232, 226, 204};
   c.Fill(
       {kCx - 15, kCy - 20, kCx + 15, kCy + 20},
@@ -378,7 +377,7 @@ void Crown(Canvas& c) {
 
 void ClubArt(Canvas& c, std::uint32_t seed) {
   Sky(c, {110, 40, 20}, {220, 150, 70}, seed);
-  Glow(c, kCx, kCy, 28, {255, 220, 140}, 0.5f);
+  c.Glow(kCx, kCy, 28, {255, 220, 140}, 0.5f);
   const Pt handle{kCx - 24, kCy + 20}, head{kCx + 16, kCy - 14};
   for (int i = 0; i <= 20; ++i) {
     const float t = float(i) / 20;
@@ -443,7 +442,7 @@ void QuakeArt(Canvas& c, std::uint32_t seed) {
       });
   c.Line({kArt.x0, 49}, {kCx - 6, 46}, 2.4f, Col(pal::kGrass));
   c.Line({kCx + 6, 45}, {kArt.x1, 49}, 2.4f, Col(pal::kGrass));
-  Glow(c, kCx, 62, 16, {255, 120, 30}, 0.8f);
+  c.Glow(kCx, 62, 16, {255, 120, 30}, 0.8f);
   c.Fill(
       paint::BoundsOf(chasm), [&](float x, float y) { return paint::InPolygon(x, y, chasm); },
       [&](float, float y) {
@@ -466,8 +465,8 @@ void QuakeArt(Canvas& c, std::uint32_t seed) {
 void PoisonArt(Canvas& c, std::uint32_t seed) {
   Sky(c, {20, 30, 14}, {80, 100, 40}, seed);
   for (int i = 0; i < 9; ++i)
-    Glow(c, kArt.x0 + 10 + 68 * Hash01(i, 8, seed), 32 + 36 * Hash01(i, 9, seed), 16,
-         {170, 230, 60}, 0.6f);
+    c.Glow(kArt.x0 + 10 + 68 * Hash01(i, 8, seed), 32 + 36 * Hash01(i, 9, seed), 16, {170, 230, 60},
+           0.6f);
   SkullArt(c, seed);
   c.Wash(
       kArt,
