@@ -122,10 +122,11 @@ void Dialog::Mouse(const SDL_Event& event) {
   const int dx = sx - place_.x;
   const int dy = sy - place_.y;
   Widget* under = WidgetAt(dx, dy);
-  auto local = [&](Widget* w) {
+  // The event in the pixels of an area whose top-left corner is (left, top) of the dialog.
+  auto relativeTo = [&](int left, int top) {
     MouseInput in;
-    in.x = dx - w->Rect().x;
-    in.y = dy - w->Rect().y;
+    in.x = dx - left;
+    in.y = dy - top;
     in.mod = Modifiers();
     if (!motion) {
       in.button = event.button.button;
@@ -133,14 +134,12 @@ void Dialog::Mouse(const SDL_Event& event) {
     }
     return in;
   };
+  auto local = [&](Widget* w) { return relativeTo(w->Rect().x, w->Rect().y); };
 
   if (popup_) {
     const SDL_Rect p = popup_->PopupRect();
     const bool inside = dx >= p.x && dy >= p.y && dx < p.x + p.w && dy < p.y + p.h;
-    MouseInput in;
-    in.x = dx - p.x;
-    in.y = dy - p.y;
-    in.mod = Modifiers();
+    const MouseInput in = relativeTo(p.x, p.y);
     if (motion) {
       if (inside) popup_->PopupMove(in);
       return;
