@@ -1,4 +1,4 @@
-// The game: opens the window where it was last closed, starts up, runs the loop, shuts down.
+// The game: starts up (the window opens where it was last closed), runs the loop, shuts down.
 #include <SDL.h>
 
 #include <ctime>
@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "profiles/settings.h"
 #include "shell/Main.h"
 #include "shell/platform/message_box.h"
 #include "shell/platform/platform.h"
@@ -26,12 +25,12 @@ std::string ExecutableFolder() {
 int main(int, char**) {
   try {
     vlm::SdlRuntime sdl;
-    const std::string folder = ExecutableFolder();
-    const vlm::LoadedSettings stored = vlm::LoadSettings(folder);
-    vlm::RealPlatform real(stored.EngineX, stored.EngineY, stored.settings.FullScreen);
+    // The window stays hidden until the first frame; start-up reads the settings and moves it
+    // to its stored place and mode before that.
+    vlm::RealPlatform real(0, 0, false);
     vlm::Platform& platform = real.Get();
 
-    vlm::TfMain main(platform, folder, static_cast<uint64_t>(std::time(nullptr)));
+    vlm::TfMain main(platform, ExecutableFolder(), static_cast<uint64_t>(std::time(nullptr)));
     if (auto failure = main.FormCreate()) {
       std::cerr << "velmora: " << *failure << "\n";
       vlm::ShowMessage(platform.loop, *failure);
