@@ -172,17 +172,16 @@ std::size_t LineEdit::ShownByte(std::size_t byte) const {
   return mask_ ? CharIndex(text_, byte) : byte;
 }
 
-int LineEdit::XOfByte(std::size_t byte) const {
-  const std::string shown = Shown();
-  return kPadding - scroll_ +
-         TextWidth(std::string_view(shown).substr(0, ShownByte(byte)), style::kDialogText);
+int LineEdit::XOfByte(std::string_view shown, std::size_t byte) const {
+  return kPadding - scroll_ + TextWidth(shown.substr(0, ShownByte(byte)), style::kDialogText);
 }
 
 std::size_t LineEdit::ByteAtX(int x) const {
+  const std::string shown = Shown();
   std::size_t best = 0;
-  int bestDistance = std::abs(XOfByte(0) - x);
+  int bestDistance = std::abs(XOfByte(shown, 0) - x);
   for (std::size_t b = NextChar(text_, 0); b <= text_.size(); b = NextChar(text_, b)) {
-    const int distance = std::abs(XOfByte(b) - x);
+    const int distance = std::abs(XOfByte(shown, b) - x);
     if (distance < bestDistance) {
       best = b;
       bestDistance = distance;
@@ -217,8 +216,9 @@ void LineEdit::Draw(SDL_Surface* surface, SDL_Point origin) {
   paint::Frame(surface, {r.x + 1, r.y + 1, r.w - 2, r.h - 2}, style::kGoldDark);
 
   // Keep the caret inside the field.
+  const std::string shown = Shown();
   const int inner = r.w - 2 * kPadding;
-  const int caretText = XOfByte(caret_) + scroll_ - kPadding;
+  const int caretText = XOfByte(shown, caret_) + scroll_ - kPadding;
   if (caretText - scroll_ > inner) scroll_ = caretText - inner;
   if (caretText < scroll_) scroll_ = caretText;
 
@@ -227,19 +227,18 @@ void LineEdit::Draw(SDL_Surface* surface, SDL_Point origin) {
   const auto from = std::min(caret_, anchor_);
   const auto to = std::max(caret_, anchor_);
   if (from != to && Focused()) {
-    const int x0 = r.x + XOfByte(from);
-    const int x1 = r.x + XOfByte(to);
+    const int x0 = r.x + XOfByte(shown, from);
+    const int x1 = r.x + XOfByte(shown, to);
     paint::Fill(surface, {x0, r.y + 3, x1 - x0, r.h - 6}, style::kSelection);
   }
-  const std::string shown = Shown();
-  DrawText(surface, r.x + XOfByte(0), textY, shown, style::kInk, style::kDialogText);
+  DrawText(surface, r.x + XOfByte(shown, 0), textY, shown, style::kInk, style::kDialogText);
   if (from != to && Focused()) {
-    DrawText(surface, r.x + XOfByte(from), textY,
+    DrawText(surface, r.x + XOfByte(shown, from), textY,
              std::string_view(shown).substr(ShownByte(from), ShownByte(to) - ShownByte(from)),
              style::kText, style::kDialogText);
   }
   if (Focused() && caretOn_) {
-    paint::Fill(surface, {r.x + XOfByte(caret_), r.y + 4, 1, r.h - 8}, style::kInk);
+    paint::Fill(surface, {r.x + XOfByte(shown, caret_), r.y + 4, 1, r.h - 8}, style::kInk);
   }
 }
 

@@ -41,7 +41,9 @@ class LineEdit : public Widget {
   void EraseSelection();
   void MoveCaret(std::size_t byte, bool extend);
   std::size_t ByteAtX(int x) const;
-  int XOfByte(std::size_t byte) const;
+  // Where the character at `byte` of the text starts in the field; `shown` is Shown(), made
+  // once by the caller, since drawing a frame asks for several places.
+  int XOfByte(std::string_view shown, std::size_t byte) const;
 
   // The text as drawn: itself, or one mask character per character.
   std::string Shown() const;
