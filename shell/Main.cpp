@@ -195,8 +195,10 @@ void TfMain::DXDrawMouseUp(int, int, int) {
 
 void TfMain::DXDrawMouseMove(int x, int y) {
   Display& d = platform_.display;
+  // The desktop cursor is the window's edge plus the event's place in it: reading the desktop
+  // position directly lags behind while a button is held on some X servers.
   if (MouseButtonState == kButtonLeft && !settings_->FullScreen)
-    d.MoveWindow(d.DesktopMouseX() - GrabX, d.DesktopMouseY() - GrabY);
+    d.MoveWindow(d.WindowX() + x - GrabX, d.WindowY() + y - GrabY);
   HoverFeedback(x, y);
 }
 
