@@ -80,7 +80,7 @@ class LineParser {
   int line_;
 };
 
-void ParseKey(const LineParser& p, std::string_view spec, Command& c) {
+void ParseKey(const LineParser& p, std::string_view token, Command& c) {
   // Modifiers first, each followed by "+"; the rest is an SDL key name ("Return", "F2", "a").
   struct Modifier {
     std::string_view prefix;
@@ -92,30 +92,30 @@ void ParseKey(const LineParser& p, std::string_view spec, Command& c) {
   while (more) {
     more = false;
     for (const Modifier& m : modifiers) {
-      if (spec.size() > m.prefix.size() && spec.substr(0, m.prefix.size()) == m.prefix) {
+      if (token.size() > m.prefix.size() && token.substr(0, m.prefix.size()) == m.prefix) {
         c.mod |= m.mod;
-        spec.remove_prefix(m.prefix.size());
+        token.remove_prefix(m.prefix.size());
         more = true;
       }
     }
   }
-  const std::string name(spec);
+  const std::string name(token);
   c.key = SDL_GetKeyFromName(name.c_str());
   if (c.key == SDLK_UNKNOWN) p.Fail("unknown key \"" + name + "\"");
 }
 
-std::pair<std::string, int> ParseSeat(const LineParser& p, std::string_view spec) {
-  const size_t colon = spec.rfind(':');
+std::pair<std::string, int> ParseSeat(const LineParser& p, std::string_view token) {
+  const size_t colon = token.rfind(':');
   if (colon == std::string_view::npos || colon == 0) {
-    p.Fail("a seat is NAME:PORTRAIT, not \"" + std::string(spec) + "\"");
+    p.Fail("a seat is NAME:PORTRAIT, not \"" + std::string(token) + "\"");
   }
-  const std::string_view number = spec.substr(colon + 1);
+  const std::string_view number = token.substr(colon + 1);
   int portrait = 0;
   const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), portrait);
   if (ec != std::errc() || end != number.data() + number.size() || number.empty() || portrait < 0) {
-    p.Fail("the portrait of \"" + std::string(spec) + "\" must be a number of 0 or more");
+    p.Fail("the portrait of \"" + std::string(token) + "\" must be a number of 0 or more");
   }
-  return {std::string(spec.substr(0, colon)), portrait};
+  return {std::string(token.substr(0, colon)), portrait};
 }
 
 void ParseStart(const LineParser& p, std::string_view rest, Command& c) {
