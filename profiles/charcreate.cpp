@@ -5,7 +5,7 @@
 #include "profiles/player_roster.h"
 #include "profiles/setup_host.h"
 #include "profiles/setup_results.h"
-#include "shell/media/media_set.h"
+#include "media/media_set.h"
 
 namespace vlm {
 

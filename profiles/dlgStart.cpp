@@ -5,7 +5,7 @@
 #include "profiles/setup_host.h"
 #include "profiles/setup_results.h"
 #include "rules/match.h"
-#include "shell/media/media_set.h"
+#include "media/media_set.h"
 #include "widgets/style.h"
 
 namespace vlm {

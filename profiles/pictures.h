@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "shell/media/collection.h"
+#include "media/collection.h"
 
 namespace vlm {
 

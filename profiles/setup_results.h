@@ -1,7 +1,7 @@
 #pragma once
 
 #include "rules/gtypes.h"  // cue::SoftClick, the soft click of menu and dialog actions
-#include "shell/platform/overlay.h"
+#include "platform/overlay.h"
 
 namespace vlm {
 

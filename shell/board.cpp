@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "rules/match.h"
-#include "shell/Main.h"
-#include "shell/media/media_set.h"
+#include "shell/main_window.h"
+#include "media/media_set.h"
 #include "shell/sprites/game_sprites.h"
 
 namespace vlm {

@@ -1,7 +1,7 @@
 // The main window's keys: help pages, scrolling, the in-game menu, closing and full screen.
 #include "rules/match.h"
-#include "shell/Main.h"
-#include "shell/media/media_set.h"
+#include "shell/main_window.h"
+#include "media/media_set.h"
 
 namespace vlm {
 

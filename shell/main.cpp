@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "shell/Main.h"
-#include "shell/platform/message_box.h"
-#include "shell/platform/platform.h"
+#include "shell/main_window.h"
+#include "platform/message_box.h"
+#include "platform/platform.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "shell/match_events_impl.h"
 
 #include "rules/match.h"
-#include "shell/Main.h"
-#include "shell/platform/platform.h"
+#include "shell/main_window.h"
+#include "platform/platform.h"
 #include "shell/sprites/game_sprites.h"
 
 namespace vlm {

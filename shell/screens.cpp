@@ -3,8 +3,8 @@
 
 #include "profiles/settings.h"
 #include "rules/match.h"
-#include "shell/Main.h"
-#include "shell/platform/platform.h"
+#include "shell/main_window.h"
+#include "platform/platform.h"
 #include "shell/sprites/game_sprites.h"
 
 namespace vlm {

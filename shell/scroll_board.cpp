@@ -4,7 +4,7 @@
 
 #include "profiles/settings.h"
 #include "rules/match.h"
-#include "shell/Main.h"
+#include "shell/main_window.h"
 #include "shell/scroll.h"
 #include "shell/sprites/game_sprites.h"
 

@@ -1,7 +1,7 @@
 #include "shell/setup_host_impl.h"
 
-#include "shell/Main.h"
-#include "shell/platform/platform.h"
+#include "shell/main_window.h"
+#include "platform/platform.h"
 
 namespace vlm {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/platform/overlay.h"
+#include "platform/overlay.h"
 #include "widgets/dialog_timer.h"
 #include "widgets/widget.h"
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "shell/platform/text.h"
+#include "platform/text.h"
 
 // Small drawing helpers shared by the widgets. All clip to the surface's clip rectangle.
 namespace vlm::paint {

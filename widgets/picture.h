@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/media/collection.h"
+#include "media/collection.h"
 #include "widgets/widget.h"
 
 namespace vlm {

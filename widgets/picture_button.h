@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "shell/media/collection.h"
+#include "media/collection.h"
 #include "widgets/widget.h"
 
 namespace vlm {

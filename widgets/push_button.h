@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "shell/platform/text.h"
+#include "platform/text.h"
 #include "widgets/widget.h"
 
 namespace vlm {

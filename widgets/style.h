@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "shell/platform/text.h"
+#include "platform/text.h"
 
 // The dialogs' look: the game's stone, parchment and gold, lettered in DejaVu Sans.
 namespace vlm::style {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "shell/platform/cursor.h"
+#include "platform/cursor.h"
 
 namespace vlm {
 

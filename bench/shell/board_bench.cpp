@@ -3,9 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include "shell/gdraw/gdraw.h"
-#include "shell/script_api.h"
+#include "tools/script/game_hooks.h"
 #include "shell/sprites/game_sprites.h"
-#include "tests/shell/game/headless_game.h"
+#include "tests/shell/headless_game.h"
 
 namespace {
 

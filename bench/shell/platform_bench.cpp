@@ -3,8 +3,8 @@
 // deadline as it would while the game sleeps.
 #include <benchmark/benchmark.h>
 
-#include "shell/platform/overlay.h"
-#include "tests/shell/game/headless_game.h"
+#include "platform/overlay.h"
+#include "tests/shell/headless_game.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 
 #include "profiles/settings.h"
 #include "rules/match.h"
-#include "shell/Main.h"
+#include "shell/main_window.h"
 #include "shell/board_input.h"
 #include "shell/gdraw/gdraw.h"
-#include "shell/media/media_set.h"
-#include "shell/platform/text.h"
+#include "media/media_set.h"
+#include "platform/text.h"
 #include "shell/sprites/game_sprites.h"
 
 namespace vlm {

@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "shell/Main.h"
+#include "shell/main_window.h"
 #include "shell/gdraw/gdraw.h"
-#include "shell/platform/text.h"
+#include "platform/text.h"
 #include "shell/sprites/game_sprites.h"
 
 namespace vlm {

@@ -2,10 +2,10 @@
 #include <string>
 
 #include "rules/match.h"
-#include "shell/Main.h"
+#include "shell/main_window.h"
 #include "shell/gdraw/gdraw.h"
-#include "shell/media/media_set.h"
-#include "shell/platform/text.h"
+#include "media/media_set.h"
+#include "platform/text.h"
 #include "shell/sprites/game_sprites.h"
 
 namespace vlm {

@@ -1,7 +1,7 @@
 #include "shell/sprites/game_sprites.h"
 
 #include "rules/match.h"
-#include "shell/media/media_set.h"
+#include "media/media_set.h"
 
 namespace vlm {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/media/collection.h"
+#include "media/collection.h"
 
 namespace vlm {
 

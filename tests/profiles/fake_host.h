@@ -9,8 +9,8 @@
 #include "profiles/settings.h"
 #include "profiles/setup_host.h"
 #include "rules/match.h"
-#include "shell/media/media_set.h"
-#include "shell/platform/overlay.h"
+#include "media/media_set.h"
+#include "platform/overlay.h"
 #include "tests/profiles/test_folder.h"
 
 namespace vlm::testing {

@@ -2,7 +2,7 @@
 // host dialog's picture buttons of btns.dat.
 #include <cmath>
 
-#include "shell/media/dialog_places.h"
+#include "media/dialog_places.h"
 #include "tools/mkmedia/motifs.h"
 #include "tools/mkmedia/paint.h"
 #include "tools/mkmedia/palette.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "shell/media/pixel_rows.h"
+#include "media/pixel_rows.h"
 
 namespace vlm::art {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shell/media/paint_canvas.h"
+#include "media/paint_canvas.h"
 #include "tools/mkmedia/art_item.h"
 #include "tools/mkmedia/palette.h"
 #include "tools/mkmedia/text.h"

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "shell/media/paint_canvas.h"
+#include "media/paint_canvas.h"
 
 namespace vlm::art::place {
 

@@ -1,6 +1,6 @@
 // The dialog backgrounds of units.dat, each of its dialog's exact size with the places of its
 // controls painted in, and the in-game menu panel.
-#include "shell/media/dialog_places.h"
+#include "media/dialog_places.h"
 #include "tools/mkmedia/motifs.h"
 #include "tools/mkmedia/paint.h"
 #include "tools/mkmedia/palette.h"

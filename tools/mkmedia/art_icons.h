@@ -4,7 +4,7 @@
 
 #include <SDL.h>
 
-#include "shell/media/paint_canvas.h"
+#include "media/paint_canvas.h"
 
 namespace vlm::art {
 

@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "shell/media/builtin_portraits.h"
-#include "shell/media/portrait_painter.h"
+#include "media/builtin_portraits.h"
+#include "media/portrait_painter.h"
 
 namespace vlm::art {
 

@@ -5,9 +5,9 @@
 #include <set>
 #include <stdexcept>
 
-#include "shell/media/encode.h"
-#include "shell/media/media_set.h"
-#include "shell/media/pixel_rows.h"
+#include "media/encode.h"
+#include "media/media_set.h"
+#include "media/pixel_rows.h"
 #include "tools/mkmedia/art_board.h"
 #include "tools/mkmedia/art_cards.h"
 #include "tools/mkmedia/art_portraits.h"

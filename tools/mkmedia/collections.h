@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "shell/media/container.h"
+#include "media/container.h"
 #include "tools/mkmedia/art_item.h"
 
 namespace vlm::art {

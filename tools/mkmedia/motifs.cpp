@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/media/pixel_rows.h"
+#include "media/pixel_rows.h"
 #include "tools/mkmedia/paint.h"
 #include "tools/mkmedia/palette.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/media/pixel_rows.h"
+#include "media/pixel_rows.h"
 #include "tools/mkmedia/palette.h"
 
 namespace vlm::art {

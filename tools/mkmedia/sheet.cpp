@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "shell/media/media_set.h"
+#include "media/media_set.h"
 #include "tools/mkmedia/paint.h"
 #include "tools/mkmedia/text.h"
 

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "shell/Main.h"
-#include "shell/platform/platform.h"
-#include "shell/script_api.h"
+#include "shell/main_window.h"
+#include "platform/platform.h"
+#include "tools/script/game_hooks.h"
 #include "tools/script/script_runner.h"
 
 namespace {

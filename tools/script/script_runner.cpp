@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "rules/file_replace.h"
-#include "shell/platform/display.h"
+#include "platform/display.h"
 
 namespace vlm::script {
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/platform/clock.h"
-#include "shell/platform/events.h"
+#include "platform/clock.h"
+#include "platform/events.h"
 #include "tools/script/script_command.h"
 
 namespace vlm {

@@ -1,0 +1,46 @@
+// The game's picture collections and their loading at start-up.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "media/collection.h"
+
+namespace vlm {
+
+// The file names inside the Media folder.
+inline constexpr const char* kCardsFile = "cards.dat";
+inline constexpr const char* kButtonsFile = "back.dat";
+inline constexpr const char* kMiscFile = "misc.dat";
+inline constexpr const char* kUnitsFile = "units.dat";
+inline constexpr const char* kHelpFile = "help.dat";
+inline constexpr const char* kPlayersBigFile = "pb.dat";
+inline constexpr const char* kPlayersFile = "ps.dat";
+inline constexpr const char* kBtnsFile = "btns.dat";
+
+// Position in IL_Misc of the shade drawn over hand cards that cannot be played.
+inline constexpr std::size_t kShadeIndex = 10;
+
+struct MediaSet {
+  ImageCollection IL_Cards;       // card faces, item i = CardId i
+  ImageCollection IL_Buttons;     // screen backgrounds and menu buttons
+  ImageCollection IL_Misc;        // board pieces, overlays, titles, list background
+  ImageCollection IL_Units;       // dialog backgrounds and the in-game menu panel
+  ImageCollection IL_Help;        // help pages in reading order
+  ImageCollection IL_Players;     // small portraits 50 x 50
+  ImageCollection IL_PlayersBig;  // large portraits 100 x 150, same order as IL_Players
+  ImageCollection IL_Btns;        // the host dialog's picture buttons
+
+  // Both portrait collections start with the eight built-in portraits.
+  MediaSet();
+
+  // Start-up loading from `media_folder`: cards.dat, back.dat, misc.dat, units.dat, help.dat
+  // (required, in this order), then pb.dat and ps.dat only if they exist, then btns.dat
+  // (required). Throws MediaError at the first file that fails; its file() names it.
+  void LoadAll(const std::string& media_folder);
+};
+
+// Fills `collection` with the eight built-in portraits, small or big.
+void LoadBuiltinPortraits(ImageCollection& collection, bool big);
+
+}  // namespace vlm

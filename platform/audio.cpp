@@ -1,0 +1,70 @@
+#include "platform/audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+namespace vlm {
+
+namespace {
+
+// One channel: starting a sample on it cuts off the one still playing.
+constexpr int kChannel = 0;
+constexpr Uint32 kKlikWaitMs = 60;
+
+Mix_Chunk* Load(const WavImage& image) {
+  if (image.bytes.empty()) return nullptr;
+  return Mix_LoadWAV_RW(
+      SDL_RWFromConstMem(image.bytes.data(), static_cast<int>(image.bytes.size())), 1);
+}
+
+}  // namespace
+
+Audio::Audio(AudioOptions options) : options_(options), bank_(BuildSoundBank()) {
+  if (!options_.openDevice) return;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 512) != 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  open_ = true;
+  Mix_AllocateChannels(1);
+  for (int i = 0; i < kCueCount; ++i) chunks_[i] = Load(bank_.cues[i]);
+  klik_ = Load(bank_.klik);
+}
+
+Audio::~Audio() {
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  for (Mix_Chunk* chunk : chunks_) {
+    if (chunk) Mix_FreeChunk(chunk);
+  }
+  if (klik_) Mix_FreeChunk(klik_);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void Audio::Start(Mix_Chunk* chunk) {
+  if (!open_ || !chunk) return;
+  Mix_HaltChannel(kChannel);
+  Mix_PlayChannel(kChannel, chunk, 0);
+}
+
+void Audio::PlayCue(int index) {
+  if (index < 0 || index >= kCueCount || index == kCueUnused) return;
+  if (options_.recordCues) started_.push_back(std::to_string(index));
+  Start(chunks_[index]);
+}
+
+void Audio::PlayKlik() {
+  if (options_.recordCues) started_.push_back("KLIK");
+  Start(klik_);
+  if (open_ && klik_ && options_.waitForKlik) SDL_Delay(kKlikWaitMs);
+}
+
+std::vector<std::string> Audio::TakeStartedCues() {
+  std::vector<std::string> taken;
+  taken.swap(started_);
+  return taken;
+}
+
+}  // namespace vlm

@@ -1,0 +1,59 @@
+// The sound library glSL and the check box's click, played through SDL_mixer on one channel, so
+// that a new sample cuts off the one still playing (no mixing, no volume control, no looping).
+//
+// The caller decides whether sound is on: the shell checks the Sound setting before PlayCue, the
+// check box checks its click-sound flag before PlayKlik.
+//
+// Every started cue is recorded for the scripted driver's state dump (unless turned off). When no
+// audio device can be opened the game stays silent but keeps recording.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/sound_bank.h"
+
+struct Mix_Chunk;
+
+namespace vlm {
+
+struct AudioOptions {
+  bool openDevice = true;
+  // The check box's click is played to its end before PlayKlik returns (the scripted driver turns
+  // this off: it never waits in real time).
+  bool waitForKlik = true;
+  // Keeps the record of started cues that TakeStartedCues hands out. The game itself turns it
+  // off: nothing reads it there, so it would only grow for the whole session.
+  bool recordCues = true;
+};
+
+class Audio {
+ public:
+  explicit Audio(AudioOptions options = {});
+  ~Audio();
+  Audio(const Audio&) = delete;
+  Audio& operator=(const Audio&) = delete;
+
+  // Starts sample `index` of the library at once and returns; index 1 and indices outside 0..6
+  // play nothing and are not recorded.
+  void PlayCue(int index);
+  // The check box's click, played to its end (about 0.06 s); stops any sample still playing.
+  void PlayKlik();
+  // The cues started since the previous call, in order: "0", "2", ..., and "KLIK".
+  std::vector<std::string> TakeStartedCues();
+
+  bool DeviceOpen() const { return open_; }
+  const SoundBank& Bank() const { return bank_; }
+
+ private:
+  void Start(Mix_Chunk* chunk);
+
+  AudioOptions options_;
+  SoundBank bank_;
+  bool open_ = false;
+  Mix_Chunk* chunks_[kCueCount] = {};
+  Mix_Chunk* klik_ = nullptr;
+  std::vector<std::string> started_;
+};
+
+}  // namespace vlm

@@ -1,0 +1,100 @@
+// The game's window and the 800 x 600 RGB565 surface every frame is drawn into.
+//
+// The window is borderless and titled "Velmora". Present() shows the surface scaled to the
+// window, letterboxed, through an SDL renderer; it works under SDL's dummy video driver too, so
+// the game runs headless and any frame can be saved as a PNG.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/cursor.h"
+
+namespace vlm {
+
+inline constexpr int kSurfaceWidth = 800;
+inline constexpr int kSurfaceHeight = 600;
+
+// Where the 800 x 600 picture lands inside a window of the given size: as large as fits with its
+// proportions kept, centred, the rest black.
+SDL_Rect LetterboxRect(int windowW, int windowH);
+// A window position (x, y) mapped to surface pixels through LetterboxRect; positions on the
+// black bars map outside 0..799 / 0..599 (the game treats them as "off the surface").
+SDL_Point WindowToSurface(int windowW, int windowH, int x, int y);
+
+class Display {
+ public:
+  // Makes the window at (x, y) on the desktop, full screen (the desktop's mode) when asked. The
+  // window stays hidden until the first Present(), so start-up can still move it. Needs SDL's
+  // video subsystem; throws std::runtime_error with SDL's reason when the window or renderer
+  // cannot be made.
+  Display(int x, int y, bool fullScreen);
+  ~Display();
+  Display(const Display&) = delete;
+  Display& operator=(const Display&) = delete;
+
+  // The surface the frame routines draw on (800 x 600, SDL_PIXELFORMAT_RGB565).
+  SDL_Surface* Surface() { return surface_; }
+  // False while the surface cannot be drawn on (window minimised): the frame is skipped.
+  bool Ready() const;
+  // Shows the surface in the window, scaled and letterboxed. A frame identical to the one last
+  // shown is not sent again (an idle page costs little), unless the window needs repainting.
+  void Present();
+  // The window lost its picture (uncovered, resized, switched to or from full screen): the next
+  // Present sends the frame even if it did not change.
+  void Invalidate() { lastShown_.clear(); }
+
+  // Switches between the desktop's full screen and the window; the window returns to the place it
+  // had before it went full screen.
+  void ToggleFullScreen();
+  void SetFullScreen(bool on);
+  bool FullScreen() const { return fullScreen_; }
+
+  // The window's left and top edge on the desktop (the saved place while full screen).
+  int WindowX() const;
+  int WindowY() const;
+  void MoveWindow(int x, int y);
+  // Size of the window in window coordinates (what mouse events are measured in).
+  int WindowW() const;
+  int WindowH() const;
+
+  void SetCursor(Cursor cursor);
+  Cursor CurrentCursor() const { return cursor_; }
+
+  // Mouse position in surface pixels, read anew each call: the desktop cursor minus the window's
+  // place, mapped through the letterbox. Once a scripted position is set, that is returned.
+  int MouseX() const;
+  int MouseY() const;
+  // The cursor on the desktop, for dragging the window (scripted: window place + surface spot).
+  int DesktopMouseX() const;
+  int DesktopMouseY() const;
+  void SetScriptedMouse(int surfaceX, int surfaceY);
+
+  // Writes the surface as it stands (the last frame with its dialogs) to a PNG file; false, with
+  // SDL's reason in error, when it cannot be written.
+  bool SaveFramePng(const std::string& path, std::string* error = nullptr);
+
+  SDL_Window* Window() { return window_; }
+
+ private:
+  SDL_Point MouseInSurface() const;
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Cursor* arrow_ = nullptr;
+  SDL_Cursor* hand_ = nullptr;
+  Cursor cursor_ = Cursor::Arrow;
+  bool fullScreen_ = false;
+  int savedX_ = 0, savedY_ = 0;
+  bool shown_ = false;
+  std::vector<uint8_t> lastShown_;  // pixels of the frame last presented
+  bool scripted_ = false;
+  int scriptedX_ = 0, scriptedY_ = 0;
+};
+
+}  // namespace vlm

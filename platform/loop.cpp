@@ -1,0 +1,219 @@
+#include "platform/loop.h"
+
+#include <algorithm>
+
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/events.h"
+#include "platform/overlay.h"
+
+namespace vlm {
+
+struct Loop::Timer {
+  std::string name;
+  uint64_t intervalMs;
+  bool enabled;
+  uint64_t dueMs;
+  std::function<void()> callback;
+};
+
+namespace {
+
+// A zero interval would fire on every pass; the shortest interval is one millisecond.
+uint64_t SaneInterval(uint64_t ms) {
+  return std::max<uint64_t>(ms, 1);
+}
+
+}  // namespace
+
+Loop::Loop(Clock& clock, EventSource& events, Display& display)
+    : clock_(clock), events_(events), display_(display), lastFrame_(clock.NowMs()) {}
+
+Loop::~Loop() = default;
+
+void Loop::SetFrameHandler(std::function<void(int)> handler) {
+  frameHandler_ = std::move(handler);
+}
+
+void Loop::SetEventHandler(std::function<void(const SDL_Event&)> handler) {
+  eventHandler_ = std::move(handler);
+}
+
+void Loop::SetFramesEnabled(bool enabled) {
+  if (enabled && !framesEnabled_) lastFrame_ = clock_.NowMs();
+  framesEnabled_ = enabled;
+}
+
+Loop::Timer* Loop::Find(const std::string& name) const {
+  for (const auto& timer : timers_) {
+    if (timer->name == name) return timer.get();
+  }
+  return nullptr;
+}
+
+void Loop::AddTimer(const std::string& name, uint64_t intervalMs, bool enabled,
+                    std::function<void()> callback) {
+  const uint64_t interval = SaneInterval(intervalMs);
+  const uint64_t due = clock_.NowMs() + interval;
+  if (Timer* existing = Find(name)) {
+    if (!dispatching_) {
+      *existing = Timer{name, interval, enabled, due, std::move(callback)};
+      return;
+    }
+    // Its callback may be running right now: retire it and add the new one beside it.
+    existing->enabled = false;
+    existing->name.clear();
+  }
+  timers_.push_back(
+      std::make_unique<Timer>(Timer{name, interval, enabled, due, std::move(callback)}));
+}
+
+void Loop::RemoveTimer(const std::string& name) {
+  // A timer removed from inside its own callback must stay alive until the callback returns, so
+  // it is only disabled here and dropped when no callback runs.
+  if (Timer* timer = Find(name)) {
+    timer->enabled = false;
+    timer->name.clear();
+  }
+  if (!dispatching_) {
+    std::erase_if(timers_, [](const auto& t) { return t->name.empty(); });
+  }
+}
+
+void Loop::SetEnabled(const std::string& name, bool enabled) {
+  Timer* timer = Find(name);
+  if (!timer) return;
+  if (enabled && !timer->enabled) timer->dueMs = clock_.NowMs() + timer->intervalMs;
+  timer->enabled = enabled;
+}
+
+bool Loop::Enabled(const std::string& name) const {
+  const Timer* timer = Find(name);
+  return timer && timer->enabled;
+}
+
+void Loop::SetInterval(const std::string& name, uint64_t intervalMs) {
+  Timer* timer = Find(name);
+  if (!timer) return;
+  timer->intervalMs = SaneInterval(intervalMs);
+  timer->dueMs = clock_.NowMs() + timer->intervalMs;
+}
+
+uint64_t Loop::NowMs() const {
+  return clock_.NowMs();
+}
+
+uint64_t Loop::NextDeadline() const {
+  uint64_t next = framesEnabled_ ? lastFrame_ + kFrameIntervalMs : kNoDeadline;
+  for (const auto& timer : timers_) {
+    if (timer->enabled) next = std::min(next, timer->dueMs);
+  }
+  return next;
+}
+
+void Loop::RunFrame(uint64_t now) {
+  const int lag = static_cast<int>(std::max<uint64_t>((now - lastFrame_) / kFrameIntervalMs, 1));
+  lastFrame_ = now;
+  if (frameHandler_) frameHandler_(lag);
+  // A dialog opened by the frame handler is drawn from the next frame on.
+  const std::vector<Overlay*> open = overlays_;
+  for (Overlay* overlay : open) overlay->Tick(now);
+  if (!display_.Ready()) return;
+  for (Overlay* overlay : open) {
+    if (!overlay->Closed()) overlay->Draw(display_.Surface());
+  }
+  display_.Present();
+}
+
+void Loop::RunDue() {
+  // Everything due at this moment runs once, earliest deadline first; what a handler makes due
+  // again waits for the next pass, so slow handlers cannot starve the input.
+  const uint64_t now = clock_.NowMs();
+  std::vector<Timer*> fired;
+  ++dispatching_;
+  while (!quit_ && !quitEventPending_) {
+    uint64_t best = kNoDeadline;
+    Timer* bestTimer = nullptr;
+    bool frame = false;
+    if (framesEnabled_ && lastFrame_ + kFrameIntervalMs <= now && lastFrame_ < now) {
+      best = lastFrame_ + kFrameIntervalMs;
+      frame = true;
+    }
+    for (const auto& timer : timers_) {
+      if (!timer->enabled || timer->dueMs > now || timer->dueMs >= best) continue;
+      if (std::find(fired.begin(), fired.end(), timer.get()) != fired.end()) continue;
+      best = timer->dueMs;
+      bestTimer = timer.get();
+      frame = false;
+    }
+    if (frame) {
+      RunFrame(now);
+    } else if (bestTimer) {
+      fired.push_back(bestTimer);
+      bestTimer->dueMs = now + bestTimer->intervalMs;
+      bestTimer->callback();
+    } else {
+      break;
+    }
+  }
+  --dispatching_;
+  if (!dispatching_) std::erase_if(timers_, [](const auto& t) { return t->name.empty(); });
+}
+
+void Loop::Dispatch(const SDL_Event& event) {
+  if (!overlays_.empty()) {
+    if (event.type == SDL_QUIT) {
+      quitEventPending_ = true;
+      return;
+    }
+    Overlay* top = overlays_.back();
+    top->HandleEvent(event);
+    if (event.type == SDL_MOUSEMOTION && !top->Closed()) {
+      display_.SetCursor(top->CursorAt(event.motion.x, event.motion.y));
+    }
+    return;
+  }
+  if (eventHandler_) eventHandler_(event);
+  if (event.type == SDL_QUIT) quit_ = true;
+}
+
+void Loop::Step() {
+  if (std::optional<SDL_Event> event = events_.Wait(NextDeadline())) Dispatch(*event);
+  if (!quit_) RunDue();
+}
+
+void Loop::Run() {
+  while (!quit_) {
+    if (quitEventPending_ && overlays_.empty()) {
+      quitEventPending_ = false;
+      SDL_Event quit{};
+      quit.type = SDL_QUIT;
+      Dispatch(quit);
+      break;
+    }
+    Step();
+  }
+}
+
+void Loop::Quit() {
+  quit_ = true;
+}
+
+int Loop::RunModal(Overlay& overlay) {
+  if (std::find(overlays_.begin(), overlays_.end(), &overlay) != overlays_.end()) {
+    return kResultNone;
+  }
+  overlay.Reopen();
+  overlay.OnShow();
+  overlays_.push_back(&overlay);
+  while (!overlay.Closed() && !quit_ && !quitEventPending_) Step();
+  if (!overlay.Closed()) overlay.Close(kResultCancel);
+  overlays_.erase(std::find(overlays_.begin(), overlays_.end(), &overlay));
+  return overlay.Result();
+}
+
+Overlay* Loop::TopOverlay() const {
+  return overlays_.empty() ? nullptr : overlays_.back();
+}
+
+}  // namespace vlm

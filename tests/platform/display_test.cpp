@@ -1,0 +1,221 @@
+#include "platform/display.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "tests/platform/sdl_env.h"
+
+namespace vlm {
+namespace {
+
+using testing::MouseEvent;
+
+TEST(Letterbox, KeepsTheProportionsCentredInAnyWindow) {
+  struct Case {
+    int w, h;
+    SDL_Rect box;
+  };
+  const Case cases[] = {
+      {800, 600, {0, 0, 800, 600}},       {1600, 1200, {0, 0, 1600, 1200}},
+      {1920, 1080, {240, 0, 1440, 1080}}, {800, 800, {0, 100, 800, 600}},
+      {400, 300, {0, 0, 400, 300}},       {0, 600, {0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    const SDL_Rect r = LetterboxRect(c.w, c.h);
+    EXPECT_TRUE(SDL_RectEquals(&r, &c.box))
+        << c.w << "x" << c.h << " gave " << r.x << "," << r.y << " " << r.w << "x" << r.h;
+  }
+}
+
+TEST(Letterbox, MapsWindowPositionsToSurfacePixels) {
+  struct Case {
+    int w, h, x, y, sx, sy;
+  };
+  const Case cases[] = {
+      {800, 600, 799, 599, 799, 599},      // same size: unchanged
+      {1600, 1200, 1599, 1, 799, 0},       // doubled: halved
+      {1920, 1080, 240, 0, 0, 0},          // bars left and right
+      {1920, 1080, 1679, 1079, 799, 599},  // bottom-right corner of the picture
+      {1920, 1080, 100, 540, -78, 300},    // on the left bar: off the surface
+      {800, 800, 400, 50, 400, -50},       // on the top bar
+  };
+  for (const Case& c : cases) {
+    const SDL_Point p = WindowToSurface(c.w, c.h, c.x, c.y);
+    EXPECT_EQ(p.x, c.sx) << c.w << "x" << c.h << " at " << c.x << "," << c.y;
+    EXPECT_EQ(p.y, c.sy) << c.w << "x" << c.h << " at " << c.x << "," << c.y;
+  }
+}
+
+class DisplayTest : public testing::SdlTest {};
+
+TEST_F(DisplayTest, DrawsIntoAn800By600Rgb565SurfaceAndSavesItAsPng) {
+  SDL_Surface* s = display().Surface();
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->w, 800);
+  EXPECT_EQ(s->h, 600);
+  EXPECT_EQ(s->format->format, SDL_PIXELFORMAT_RGB565);
+  EXPECT_TRUE(display().Ready());
+
+  SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 255));
+  SDL_Rect red{700, 500, 100, 100};
+  SDL_FillRect(s, &red, SDL_MapRGB(s->format, 255, 0, 0));
+  display().Present();
+
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("velmora_frame_" + std::to_string(getpid()) + ".png");
+  std::string error;
+  ASSERT_TRUE(display().SaveFramePng(path.string(), &error)) << error;
+  SDL_Surface* loaded = IMG_Load(path.string().c_str());
+  ASSERT_NE(loaded, nullptr) << IMG_GetError();
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  EXPECT_EQ(rgba->w, 800);
+  EXPECT_EQ(rgba->h, 600);
+  auto pixel = [&](int x, int y) {
+    const Uint8* p = static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+    return std::array<int, 3>{p[0], p[1], p[2]};
+  };
+  EXPECT_EQ(pixel(10, 10), (std::array<int, 3>{0, 0, 255}));
+  EXPECT_EQ(pixel(799, 599), (std::array<int, 3>{255, 0, 0}));
+  SDL_FreeSurface(rgba);
+  SDL_FreeSurface(loaded);
+  std::filesystem::remove(path);
+  EXPECT_FALSE(std::filesystem::exists(path.string() + ".tmp"));
+}
+
+TEST_F(DisplayTest, PresentShowsEveryChangedFrameInTheWindow) {
+  SDL_Renderer* renderer = SDL_GetRenderer(display().Window());
+  ASSERT_NE(renderer, nullptr);
+  auto shown = [&] {
+    Uint32 pixel = 0;
+    SDL_Rect one{400, 300, 1, 1};
+    SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGB888, &pixel, 4);
+    return pixel & 0xFFFFFF;
+  };
+  SDL_Surface* s = display().Surface();
+  // Green, green again (the same frame is not sent twice), red, red again after the window
+  // lost its picture, then blue: each time the window holds the last frame drawn.
+  const struct {
+    Uint8 r, g, b;
+    bool invalidate;
+    Uint32 expected;
+  } steps[] = {{0, 255, 0, false, 0x00FF00},
+               {0, 255, 0, false, 0x00FF00},
+               {255, 0, 0, false, 0xFF0000},
+               {255, 0, 0, true, 0xFF0000},
+               {0, 0, 255, false, 0x0000FF}};
+  for (const auto& step : steps) {
+    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, step.r, step.g, step.b));
+    if (step.invalidate) display().Invalidate();
+    display().Present();
+    // RGB565 keeps 5 or 6 bits a channel: compare the strong channels only.
+    EXPECT_EQ(shown() & 0x808080, step.expected & 0x808080);
+  }
+}
+
+TEST_F(DisplayTest, FailedSaveReportsAndLeavesNothingBehind) {
+  std::string error;
+  EXPECT_FALSE(display().SaveFramePng("/nonexistent-folder/frame.png", &error));
+  EXPECT_FALSE(error.empty());
+}
+
+TEST_F(DisplayTest, FullScreenAndBackReturnsTheWindowToItsPlace) {
+  display().MoveWindow(120, 80);
+  EXPECT_EQ(display().WindowX(), 120);
+  EXPECT_EQ(display().WindowY(), 80);
+  display().ToggleFullScreen();
+  EXPECT_TRUE(display().FullScreen());
+  EXPECT_EQ(display().WindowX(), 120);  // the saved place while full screen
+  display().Present();
+  display().ToggleFullScreen();
+  EXPECT_FALSE(display().FullScreen());
+  EXPECT_EQ(display().WindowX(), 120);
+  EXPECT_EQ(display().WindowY(), 80);
+  EXPECT_EQ(display().WindowW(), 800);
+  EXPECT_EQ(display().WindowH(), 600);
+}
+
+TEST_F(DisplayTest, KeepsTheChosenPointerAndTheScriptedMouse) {
+  EXPECT_EQ(display().CurrentCursor(), Cursor::Arrow);
+  display().SetCursor(Cursor::Hand);
+  EXPECT_EQ(display().CurrentCursor(), Cursor::Hand);
+  display().MoveWindow(10, 20);
+  display().SetScriptedMouse(300, 200);
+  EXPECT_EQ(display().MouseX(), 300);
+  EXPECT_EQ(display().MouseY(), 200);
+  EXPECT_EQ(display().DesktopMouseX(), 310);
+  EXPECT_EQ(display().DesktopMouseY(), 220);
+}
+
+TEST_F(DisplayTest, EventSourceHandsOutMousePositionsInSurfacePixels) {
+  SDL_SetWindowSize(display().Window(), 1920, 1080);
+  SdlClock clock;
+  SdlEventSource source(clock, display());
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+
+  SDL_Event motion = MouseEvent(SDL_MOUSEMOTION, 960, 540);
+  SDL_PushEvent(&motion);
+  SDL_Event down = MouseEvent(SDL_MOUSEBUTTONDOWN, 1679, 0);
+  SDL_PushEvent(&down);
+  SDL_Event window{};
+  window.type = SDL_WINDOWEVENT;  // not for the game: skipped
+  SDL_PushEvent(&window);
+
+  auto e = source.Wait(clock.NowMs() + 500);
+  ASSERT_TRUE(e);
+  ASSERT_EQ(e->type, SDL_MOUSEMOTION);
+  EXPECT_EQ(e->motion.x, 400);
+  EXPECT_EQ(e->motion.y, 300);
+  e = source.Wait(clock.NowMs() + 500);
+  ASSERT_TRUE(e);
+  ASSERT_EQ(e->type, SDL_MOUSEBUTTONDOWN);
+  EXPECT_EQ(e->button.x, 799);
+  EXPECT_EQ(e->button.y, 0);
+
+  const uint64_t start = clock.NowMs();
+  EXPECT_FALSE(source.Wait(start + 30));  // only the window event left: the deadline is reached
+  EXPECT_GE(clock.NowMs(), start + 30);
+}
+
+// A window dragged along under the pointer keeps the pointer at the same spot of the window, so
+// SDL reports no motion; the source hands out every move of the desktop cursor while the left
+// button is held, and nothing once it is let go.
+TEST_F(DisplayTest, EventSourceFollowsTheDesktopCursorWhileTheLeftButtonIsHeld) {
+  SdlClock clock;
+  int cursorX = 140, cursorY = 130;
+  Uint32 held = SDL_BUTTON_LMASK;
+  SdlEventSource source(clock, display(), [&](int* x, int* y) {
+    *x = cursorX;
+    *y = cursorY;
+    return held;
+  });
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  auto wait = [&] { return source.Wait(clock.NowMs() + 20); };
+
+  EXPECT_FALSE(wait());  // the press: nothing has moved yet
+  struct Step {
+    int windowX, windowY, cursorX, cursorY;
+  };
+  for (const Step& step :
+       {Step{40, 30, 150, 136}, Step{50, 36, 160, 142}, Step{60, 42, 175, 150}}) {
+    display().MoveWindow(step.windowX, step.windowY);  // where the drag has put the window
+    cursorX = step.cursorX;
+    cursorY = step.cursorY;
+    const auto e = wait();
+    ASSERT_TRUE(e) << step.cursorX;
+    ASSERT_EQ(e->type, SDL_MOUSEMOTION);
+    EXPECT_EQ(e->motion.x, step.cursorX - step.windowX);
+    EXPECT_EQ(e->motion.y, step.cursorY - step.windowY);
+    EXPECT_TRUE(e->motion.state & SDL_BUTTON_LMASK);
+    EXPECT_FALSE(wait());  // the cursor rests
+  }
+  held = 0;
+  cursorX = 300;
+  EXPECT_FALSE(wait());
+}
+
+}  // namespace
+}  // namespace vlm

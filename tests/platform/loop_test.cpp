@@ -1,0 +1,238 @@
+#include "platform/loop.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/overlay.h"
+#include "tests/platform/sdl_env.h"
+
+namespace vlm {
+namespace {
+
+using testing::KeyEvent;
+using testing::MouseEvent;
+using testing::TimelineEvents;
+
+// What happened, and when, in the order it happened.
+struct Log {
+  std::vector<std::string> entries;
+  void Add(ManualClock& clock, const std::string& what) {
+    entries.push_back(std::to_string(clock.NowMs()) + " " + what);
+  }
+  bool Has(const std::string& entry) const {
+    return std::find(entries.begin(), entries.end(), entry) != entries.end();
+  }
+  int Count(const std::string& suffix) const {
+    int n = 0;
+    for (const auto& e : entries) n += e.ends_with(suffix);
+    return n;
+  }
+};
+
+class LoopTest : public testing::SdlTest {
+ protected:
+  void SetUp() override {
+    SdlTest::SetUp();
+    loop_ = std::make_unique<Loop>(clock, events, display());
+    loop_->SetFrameHandler([this](int lag) { log.Add(clock, "frame " + std::to_string(lag)); });
+    loop_->SetEventHandler([this](const SDL_Event& e) { log.Add(clock, "page " + Name(e)); });
+  }
+  void TearDown() override {
+    loop_.reset();
+    SdlTest::TearDown();
+  }
+  static std::string Name(const SDL_Event& e) {
+    switch (e.type) {
+      case SDL_QUIT:
+        return "quit";
+      case SDL_KEYDOWN:
+        return "key";
+      case SDL_MOUSEBUTTONDOWN:
+        return "down";
+      default:
+        return "other";
+    }
+  }
+  Loop& loop() { return *loop_; }
+
+  ManualClock clock;
+  TimelineEvents events{clock};
+  Log log;
+
+ private:
+  std::unique_ptr<Loop> loop_;
+};
+
+TEST_F(LoopTest, FramesAndTimersRunInDeadlineOrder) {
+  loop().AddTimer("build", 100, true, [&] { log.Add(clock, "build"); });
+  loop().AddTimer("score", 25, true, [&] { log.Add(clock, "score"); });
+  events.QuitAt(105);
+  loop().Run();
+
+  // Frames every 10 ms with lag 1; "score" at 25, 50, 75, 100. At equal deadlines the frame is
+  // drawn first, then the timers in the order they were added.
+  const std::vector<std::string> wanted = {
+      "10 frame 1",  "20 frame 1", "25 score",   "30 frame 1",   "40 frame 1", "50 frame 1",
+      "50 score",    "60 frame 1", "70 frame 1", "75 score",     "80 frame 1", "90 frame 1",
+      "100 frame 1", "100 build",  "100 score",  "105 page quit"};
+  EXPECT_EQ(log.entries, wanted);
+}
+
+TEST_F(LoopTest, LagCountsWholeIntervalsSinceThePreviousFrame) {
+  events.StallUntil(35);  // busy until 35: the frame due at 10 comes late
+  events.StallUntil(44);  // 9 ms after it: no frame yet
+  events.At(50, MouseEvent(SDL_MOUSEMOTION, 1, 1));
+  events.StallUntil(100);
+  events.QuitAt(101);
+  loop().Run();
+  const std::vector<std::string> wanted = {"35 frame 3", "45 frame 1", "50 page other",
+                                           "100 frame 5", "101 page quit"};
+  EXPECT_EQ(log.entries, wanted);
+}
+
+TEST_F(LoopTest, TimersCountFromEnablingAndStopWhenDisabled) {
+  loop().AddTimer("play_again", 1500, false, [&] { log.Add(clock, "again"); });
+  loop().AddTimer("chat", 300, true, [&] {
+    log.Add(clock, "chat");
+    loop().SetEnabled("chat", false);  // one-shot, switched off from its own callback
+  });
+  loop().AddTimer("kick", 200, true, [&] {
+    loop().SetEnabled("kick", false);
+    loop().SetEnabled("play_again", true);
+    loop().SetEnabled("play_again", true);  // enabling twice does not restart it
+  });
+  events.QuitAt(2000);
+  loop().Run();
+
+  EXPECT_EQ(log.Count(" chat"), 1);
+  EXPECT_TRUE(log.Has("300 chat"));
+  EXPECT_EQ(log.Count(" again"), 1);
+  EXPECT_TRUE(log.Has("1700 again"));
+  EXPECT_FALSE(loop().Enabled("chat"));
+  EXPECT_TRUE(loop().Enabled("play_again"));
+  EXPECT_FALSE(loop().Enabled("no such timer"));
+}
+
+TEST_F(LoopTest, TimerMayRemoveOrReplaceItselfWhileRunning) {
+  int fired = 0;
+  loop().AddTimer("once", 50, true, [&] {
+    ++fired;
+    loop().RemoveTimer("once");
+  });
+  loop().AddTimer("swap", 30, true,
+                  [&] { loop().AddTimer("swap", 400, true, [&] { log.Add(clock, "swapped"); }); });
+  events.QuitAt(500);
+  loop().Run();
+  EXPECT_EQ(fired, 1);
+  EXPECT_TRUE(log.Has("430 swapped"));
+}
+
+TEST_F(LoopTest, WaitsForTheNextDeadlineInsteadOfSpinning) {
+  loop().SetFramesEnabled(false);
+  loop().AddTimer("score", 1000, true, [] {});
+  events.QuitAt(3000);
+  loop().Run();
+  // One wait per timer deadline plus the one that got the quit.
+  EXPECT_LE(events.waits, 4);
+  EXPECT_EQ(log.Count("frame 1"), 0);
+}
+
+// A dialog that records what reaches it and closes on a key.
+class ProbeDialog : public Overlay {
+ public:
+  explicit ProbeDialog(Log& log, ManualClock& clock) : log_(log), clock_(clock) {}
+  const char* ClassName() const override { return "TdProbe"; }
+  void Draw(SDL_Surface*) override { log_.Add(clock_, "draw probe"); }
+  void HandleEvent(const SDL_Event& e) override {
+    log_.Add(clock_, e.type == SDL_KEYDOWN ? "probe key" : "probe other");
+    if (e.type == SDL_KEYDOWN) Close(kResultOk);
+  }
+  Cursor CursorAt(int, int) const override { return Cursor::Hand; }
+
+ private:
+  Log& log_;
+  ManualClock& clock_;
+};
+
+TEST_F(LoopTest, ModalDialogKeepsFramesAndTimersGoingAndTakesTheInput) {
+  ProbeDialog dialog(log, clock);
+  int result = -1;
+  loop().AddTimer("build", 100, true, [&] { log.Add(clock, "build"); });
+  loop().AddTimer("open", 50, true, [&] {
+    loop().SetEnabled("open", false);
+    EXPECT_EQ(loop().ModalDepth(), 0u);
+    result = loop().RunModal(dialog);
+    log.Add(clock, "closed");
+  });
+  events.At(120, MouseEvent(SDL_MOUSEMOTION, 5, 5));
+  events.At(250, KeyEvent(SDLK_RETURN));
+  events.At(300, KeyEvent(SDLK_RETURN));
+  events.QuitAt(310);
+  loop().Run();
+
+  EXPECT_EQ(result, kResultOk);
+  EXPECT_TRUE(log.Has("60 frame 1"));
+  EXPECT_TRUE(log.Has("60 draw probe"));  // drawn over the page's frame
+  EXPECT_TRUE(log.Has("200 build"));      // timers keep firing behind the dialog
+  EXPECT_TRUE(log.Has("120 probe other"));
+  EXPECT_TRUE(log.Has("250 probe key"));
+  EXPECT_TRUE(log.Has("250 closed"));
+  EXPECT_TRUE(log.Has("300 page key"));  // after it closed, the page has the keys again
+  EXPECT_EQ(log.Count("page key"), 1);
+  EXPECT_FALSE(log.Has("260 draw probe"));
+  EXPECT_EQ(display().CurrentCursor(), Cursor::Hand);
+  EXPECT_EQ(loop().TopOverlay(), nullptr);
+}
+
+TEST_F(LoopTest, DialogsStackAndOnlyTheTopOneGetsEvents) {
+  ProbeDialog outer(log, clock), inner(log, clock);
+  std::vector<const char*> tops;
+  loop().AddTimer("open", 20, true, [&] {
+    loop().SetEnabled("open", false);
+    loop().RunModal(outer);
+  });
+  loop().AddTimer("nested", 40, true, [&] {
+    loop().SetEnabled("nested", false);
+    EXPECT_EQ(loop().TopOverlay(), &outer);
+    loop().RunModal(inner);
+    tops.push_back(loop().TopOverlay() ? "outer" : "none");
+  });
+  events.At(60, KeyEvent(SDLK_RETURN));  // closes inner
+  events.At(70, KeyEvent(SDLK_RETURN));  // closes outer
+  events.QuitAt(80);
+  loop().Run();
+  EXPECT_EQ(tops, std::vector<const char*>{"outer"});
+  EXPECT_EQ(log.Count("probe key"), 2);
+  EXPECT_EQ(log.Count("page key"), 0);
+  EXPECT_TRUE(log.Has("50 draw probe"));
+}
+
+TEST_F(LoopTest, QuitDuringDialogCancelsItThenReachesThePage) {
+  ProbeDialog dialog(log, clock);
+  int result = -1;
+  loop().AddTimer("open", 20, true, [&] {
+    loop().SetEnabled("open", false);
+    result = loop().RunModal(dialog);
+    log.Add(clock, "closed");
+  });
+  events.QuitAt(45);
+  events.At(1000, KeyEvent(SDLK_RETURN));  // never read: the loop has ended
+  loop().Run();
+  EXPECT_EQ(result, kResultCancel);
+  EXPECT_EQ(log.entries.back(), "45 page quit");
+  EXPECT_TRUE(log.Has("45 closed"));
+  EXPECT_FALSE(log.Has("50 frame 1"));
+}
+
+TEST_F(LoopTest, QuitFromAHandlerEndsTheLoop) {
+  loop().AddTimer("close", 30, true, [&] { loop().Quit(); });
+  events.At(1000, KeyEvent(SDLK_RETURN));
+  loop().Run();
+  EXPECT_EQ(log.entries.back(), "30 frame 1");
+  EXPECT_EQ(clock.NowMs(), 30u);
+}
+
+}  // namespace
+}  // namespace vlm

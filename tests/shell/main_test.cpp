@@ -1,0 +1,214 @@
+// The main window with the built media: the board's layout and layers, hover feedback, the
+// card flight and the page for arranging teams.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "profiles/settings.h"
+#include "rules/match.h"
+#include "shell/main_window.h"
+#include "shell/gdraw/gdraw.h"
+#include "media/media_set.h"
+#include "tools/script/game_hooks.h"
+#include "shell/sprites/game_sprites.h"
+#include "tests/shell/headless_game.h"
+
+namespace vlm {
+namespace {
+
+using testing::HeadlessGame;
+
+class BoardTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_FALSE(main().FormCreate()); }
+  void StartFour() { ScriptStartHotseat(main(), 0, {{"A", 0}, {"B", 1}, {"C", 2}, {"D", 3}}); }
+  TfMain& main() { return game.main(); }
+  GameSprites& sprites() { return main().sprites(); }
+  int DrawIndex(const TSprite* s) {
+    const auto& list = sprites().engine.DrawList();
+    return static_cast<int>(std::find(list.begin(), list.end(), s) - list.begin());
+  }
+  HeadlessGame game;
+};
+
+TEST_F(BoardTest, FourSeatsStandInTheirRowPlaces) {
+  StartFour();
+  ASSERT_EQ(sprites().CastleWidth(), 100);
+  for (int s = 0; s < 4; ++s) EXPECT_EQ(sprites().Castle[s]->x, 100 + 500 * s) << s;
+  const double ground[6] = {-600, -100, 400, 900, 1400, 1900};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(sprites().Ground[i]->x, ground[i]) << i;
+}
+
+TEST_F(BoardTest, LayersFromPlayersUpToPortraitsWithSeatZeroOnTop) {
+  GameSprites& sp = sprites();
+  // Bottom to top, each entry drawn before the next.
+  const std::vector<const TSprite*> order = {
+      sp.Player[2], sp.Wall[3],     sp.Castle[3],  sp.Wall[0],   sp.Castle[0],   sp.CastleTop[1],
+      sp.Ground[5], sp.TargetFrame, sp.Hand[0][0], sp.LeftPanel, sp.LeftPortrait};
+  for (size_t i = 1; i < order.size(); ++i)
+    EXPECT_LT(DrawIndex(order[i - 1]), DrawIndex(order[i])) << "entry " << i;
+  EXPECT_LT(DrawIndex(sp.Wall[2]), DrawIndex(sp.Castle[2])) << "a wall lies under its castle";
+}
+
+TEST_F(BoardTest, RightPanelShowsTheHoveredSeatAboveTheHandOnly) {
+  StartFour();
+  GameSprites& sp = sprites();
+  struct Case {
+    const char* what;
+    int x, y;
+    bool shown;
+    int seat;
+  };
+  const Case cases[] = {
+      {"enemy castle", 650, 330, true, 1},
+      {"own castle", 150, 330, false, -1},
+      {"enemy castle inside the hand area", 650, 599, false, -1},
+      {"empty sky", 420, 40, false, -1},
+  };
+  for (const Case& c : cases) {
+    game.MoveMouse(c.x, c.y);
+    EXPECT_EQ(sp.RightPanel->Visible(), c.shown) << c.what;
+    EXPECT_EQ(sp.RightPortrait->Visible(), c.shown) << c.what;
+    if (c.shown) {
+      EXPECT_EQ(sp.RightPortrait->ShownSeat, c.seat) << c.what;
+    }
+  }
+  // Two seats with the same picture: the panel still follows the seat under the mouse.
+  main().match().Player[2].Portrait = main().match().Player[1].Portrait;
+  main().SetScrollOffset(-500);
+  game.MoveMouse(150, 330);
+  EXPECT_EQ(sp.RightPortrait->ShownSeat, 1);
+  game.MoveMouse(650, 330);
+  EXPECT_EQ(sp.RightPortrait->ShownSeat, 2);
+}
+
+TEST_F(BoardTest, LargePortraitFollowsTheCurrentSeat) {
+  ScriptStartHotseat(main(), 0, {{"Ann", 5}, {"Bob", 9}});
+  GameSprites& sp = sprites();
+  EXPECT_EQ(sp.LeftPortrait->PortraitIndex, 5);
+  main().HelpPage = -1;
+  game.Click(static_cast<int>(sp.EndTurnButton->x) + 5, static_cast<int>(sp.EndTurnButton->y) + 5);
+  ASSERT_EQ(main().match().CurrentSeat, 1);
+  EXPECT_EQ(sp.LeftPortrait->PortraitIndex, 9);
+  EXPECT_EQ(sp.LeftPortrait->Picture(), &main().media().IL_PlayersBig.Item(9));
+}
+
+TEST_F(BoardTest, PlayedCardFliesTwentyNineStepsHoldsAndDisappears) {
+  ScriptStartSingle(main(), "Ann", 0);
+  main().HelpPage = -1;
+  ScriptDeal(main(), 0, 0, 0);  // Red Mountains: affordable, no target
+  BoardFrame(main(), 1);
+  const TCardSprite& card = *sprites().Hand[0][0];
+  const int x0 = static_cast<int>(card.x), y0 = static_cast<int>(card.y);
+  game.Click(x0 + 5, y0 + 5);
+  ASSERT_EQ(main().FlyingCard.CardId, 0);
+  const FlyingCardState start = main().FlyingCard;
+  EXPECT_EQ(start.DestX, 400 - sprites().CardWidth() / 2);
+  EXPECT_EQ(start.DestY, 300 - sprites().CardHeight() / 2);
+  for (int frame = 0; frame < 29; ++frame) BoardFrame(main(), 1);
+  EXPECT_EQ(main().FlyingCard.X, x0 + 29 * static_cast<int>(start.StepX));
+  EXPECT_EQ(main().FlyingCard.Y, y0 + 29 * static_cast<int>(start.StepY));
+  for (int frame = 0; frame < 100; ++frame) BoardFrame(main(), 1);
+  EXPECT_EQ(main().FlyingCard.CardId, 0) << "held for 100 frames";
+  BoardFrame(main(), 1);
+  EXPECT_EQ(main().FlyingCard.CardId, -1);
+}
+
+TEST_F(BoardTest, NewMatchStartsWithoutTheLastMatchsFlightOrSlides) {
+  ScriptStartHotseat(main(), 0, {{"Ann", 0}, {"Bob", 1}});
+  main().HelpPage = -1;
+  ScriptDeal(main(), 0, 0, 0);  // Red Mountains: affordable, no target
+  BoardFrame(main(), 1);
+  game.Click(5, static_cast<int>(sprites().Hand[0][0]->y) + 5);
+  ASSERT_EQ(main().FlyingCard.CardId, 0);
+  ASSERT_TRUE(main().match().Hand[0][1].Sliding);
+  // Left for the title before the flight and the slides are over; a board frame never runs on
+  // the pages between.
+  main().HideBoard();
+  main().ShowTitle(true);
+
+  ScriptStartHotseat(main(), 0, {{"Ann", 0}, {"Bob", 1}});
+  EXPECT_EQ(main().FlyingCard.CardId, -1);
+  BoardFrame(main(), 1);
+  const int step = sprites().CardWidth() + 10;
+  for (int k = 0; k < HandSize; ++k) {
+    EXPECT_FALSE(main().match().Hand[0][k].Sliding) << k;
+    EXPECT_EQ(sprites().Hand[0][k]->x, k * step) << k;
+  }
+}
+
+TEST_F(BoardTest, EndlessRowSwitchedOffBringsSeatZeroBackFromTheFarEnd) {
+  ScriptStartHotseat(main(), 0, {{"A", 0}, {"B", 1}, {"C", 2}});
+  main().HelpPage = -1;
+  game.MoveMouse(400, 300);
+  main().settings().ISS = true;
+  main().SetScrollOffset(-800);
+  BoardFrame(main(), 1);
+  GameSprites& sp = sprites();
+  ASSERT_EQ(sp.Castle[0]->x, 1900 - 3 * sp.CastleWidth()) << "wrapped to the far end";
+  // "Infinite screen scroll" switched off in the options: the bounded row never reaches the far
+  // end, so seat 0 must stand at its own place again.
+  main().settings().ISS = false;
+  main().SetScrollOffset(0);
+  BoardFrame(main(), 1);
+  EXPECT_EQ(sp.Castle[0]->x, 100);
+  EXPECT_EQ(sp.Wall[0]->x, 100 + sp.CastleWidth() / 2 - sp.Wall[0]->width / 2);
+  EXPECT_EQ(sp.CastleTop[0]->x, 114);
+  EXPECT_EQ(sp.Player[0]->x, 119);
+}
+
+TEST_F(BoardTest, TargetFrameStaysOnTheWaitingCardWhileTheRowScrolls) {
+  ScriptStartHotseat(main(), 0, {{"A", 0}, {"B", 1}, {"C", 2}});
+  main().HelpPage = -1;
+  ScriptDeal(main(), 0, 0, 44);  // Fireball: affordable, waits for one of two enemies
+  BoardFrame(main(), 1);
+  game.Click(5, static_cast<int>(sprites().Hand[0][0]->y) + 5);
+  ASSERT_TRUE(main().match().AwaitingTarget);
+  // The mouse rests in the right edge zone: the row scrolls with no further mouse motion.
+  game.MoveMouse(795, 300);
+  for (int frame = 0; frame < 20; ++frame) BoardFrame(main(), 1);
+  ASSERT_LT(main().ScrollOffset, 0);
+  const GameSprites& sp = sprites();
+  EXPECT_EQ(sp.TargetFrame->x, sp.Hand[0][0]->x - 2);
+  EXPECT_EQ(sp.TargetFrame->y, sp.Hand[0][0]->y - 2);
+}
+
+TEST_F(BoardTest, TeamPageSwapsTwoSelectedPlayers) {
+  StartFour();
+  main().HideBoard();
+  Match& m = main().match();
+  m.BattleType = TBattleType::Team;
+  for (int s = 0; s < 4; ++s) m.Player[s].Team = static_cast<uint8_t>(s % 2);
+  main().ShowTeamPage(true);
+  ASSERT_EQ(main().ScreenState, kScreenTeamPage);
+  GameSprites& sp = sprites();
+  EXPECT_EQ(sp.Player[0]->x, 225);
+  EXPECT_EQ(sp.Player[1]->x, 525);
+  EXPECT_EQ(sp.Player[3]->y, 385);
+
+  auto clickPlayer = [&](int s) {
+    game.Click(static_cast<int>(sp.Player[s]->x) + 5, static_cast<int>(sp.Player[s]->y) + 5);
+  };
+  clickPlayer(0);
+  EXPECT_TRUE(sp.Player[0]->Selected);
+  clickPlayer(0);
+  EXPECT_FALSE(sp.Player[0]->Selected) << "a second click takes the mark back";
+  clickPlayer(0);
+  clickPlayer(3);
+  EXPECT_EQ(m.Player[0].Team, 1);
+  EXPECT_EQ(m.Player[3].Team, 0);
+  EXPECT_EQ(sp.Player[0]->x, 525);
+  EXPECT_EQ(sp.Player[0]->y, 385);
+  EXPECT_EQ(sp.Player[3]->x, 225);
+  EXPECT_FALSE(sp.Player[0]->Selected || sp.Player[3]->Selected);
+
+  // next: the teams alternate in seat order and the board shows them with their roofs.
+  game.Click(static_cast<int>(sp.TeamNext->x) + 5, static_cast<int>(sp.TeamNext->y) + 5);
+  EXPECT_EQ(main().ScreenState, kScreenBoard);
+  for (int s = 0; s < 3; ++s) EXPECT_NE(m.Player[s].Team, m.Player[s + 1].Team) << s;
+  for (int s = 0; s < 4; ++s)
+    EXPECT_EQ(sp.CastleTop[s]->Picture()->name, m.Player[s].Team == 0 ? "blue_top" : "red_top");
+}
+
+}  // namespace
+}  // namespace vlm

@@ -1,0 +1,241 @@
+#include "tools/script/game_hooks.h"
+
+#include <nlohmann/json.hpp>
+
+#include "profiles/pictures.h"
+#include "profiles/settings.h"
+#include "rules/catalogue.h"
+#include "rules/match.h"
+#include "shell/main_window.h"
+#include "media/media_set.h"
+#include "platform/overlay.h"
+#include "platform/platform.h"
+#include "shell/sprites/game_sprites.h"
+
+namespace vlm {
+
+namespace {
+
+using nlohmann::json;
+
+json Rect(const TSprite& s, double offset) {
+  return {{"x", static_cast<int>(s.x + offset)},
+          {"y", static_cast<int>(s.y)},
+          {"w", s.width},
+          {"h", s.height}};
+}
+
+json SeatJson(TfMain& main, int seat) {
+  const Match& m = main.match();
+  GameSprites& sp = main.sprites();
+  const TPlayer& p = m.Player[seat];
+  json hand = json::array();
+  for (int k = 0; k < HandSize; ++k) {
+    const TCardSprite& card = *sp.Hand[seat][k];
+    const TCard& c = card.Card();
+    json j = Rect(card, main.ScrollOffset);
+    j["id"] = c.CardId;
+    j["name"] = c.CardName;
+    j["empty"] = c.SlotEmpty;
+    j["locked"] = c.Locked;
+    j["visible"] = c.Visible;
+    hand.push_back(std::move(j));
+  }
+  return {{"name", p.PlayerName},
+          {"portrait", p.Portrait},
+          {"computer", p.Computer},
+          {"team", p.Team},
+          {"out", p.Eliminated},
+          {"connected", p.Connected},
+          {"skip", p.SkipTurn},
+          {"wall", m.Wall[seat].Height},
+          {"castle", m.Castle[seat].Height},
+          {"shown_wall", m.Wall[seat].ShownHeight},
+          {"shown_castle", m.Castle[seat].ShownHeight},
+          {"mana", m.Mana[seat].Stock},
+          {"stone", m.Stone[seat].Stock},
+          {"gold", m.Gold[seat].Stock},
+          {"mana_prod", m.Mana[seat].Production},
+          {"stone_prod", m.Stone[seat].Production},
+          {"gold_prod", m.Gold[seat].Production},
+          {"held", p.CardsHeld},
+          {"castle_x", static_cast<int>(sp.Castle[seat]->x + main.ScrollOffset)},
+          {"castle_y", static_cast<int>(sp.Castle[seat]->y)},
+          {"hand", std::move(hand)}};
+}
+
+void SeatPlayers(TfMain& main, const std::vector<std::pair<std::string, int>>& seats) {
+  Match& m = main.match();
+  m.SeatCount = static_cast<int>(seats.size());
+  m.CurrentSeat = 0;
+  m.TargetSeat = 1;
+  for (int s = 0; s < m.SeatCount; ++s) {
+    m.Player[s].PlayerName = seats[s].first;
+    m.Player[s].Portrait = seats[s].second;
+    m.Player[s].Computer = false;
+  }
+}
+
+bool ValidSeat(int seat) {
+  return seat >= 0 && seat < SeatSlots;
+}
+
+int PortraitCount(TfMain& main) {
+  return static_cast<int>(main.media().IL_Players.Count());
+}
+
+int ClampPortrait(TfMain& main, int portrait) {
+  return UsablePortrait(main.media().IL_Players, portrait);
+}
+
+}  // namespace
+
+std::string DumpStateJson(TfMain& main) {
+  const Match& m = main.match();
+  Platform& platform = main.platform();
+  Display& display = platform.display;
+  const GameSettings& settings = main.settings();
+  GameSprites& sp = main.sprites();
+
+  json dialog = nullptr, message = nullptr;
+  if (const Overlay* top = platform.loop.TopOverlay()) {
+    dialog = top->ClassName();
+    if (dialog == "message") message = top->Message();
+  }
+  json sprites = json::array();
+  for (const TButtonSprite* b : sp.AllButtons) {
+    if (!b->Visible()) continue;
+    json j = Rect(*b, main.ScrollOffset);
+    j["name"] = b->name;
+    sprites.push_back(std::move(j));
+  }
+  json seats = json::array();
+  for (int s = 0; s < SeatSlots; ++s) seats.push_back(SeatJson(main, s));
+  json cues = json::array();
+  for (const std::string& cue : platform.audio.TakeStartedCues()) {
+    const bool number = !cue.empty() && cue.find_first_not_of("0123456789") == std::string::npos;
+    if (number)
+      cues.push_back(std::stoi(cue));
+    else
+      cues.push_back(cue);  // the check box's "KLIK"
+  }
+
+  json state = {
+      {"screen", main.ScreenState},
+      {"dialog", dialog},
+      {"message", message},
+      {"game_mode", static_cast<int>(m.GameMode)},
+      {"battle", static_cast<int>(m.BattleType)},
+      {"seat_count", m.SeatCount},
+      {"current", m.CurrentSeat},
+      {"target", m.TargetSeat},
+      {"round_start", m.RoundStartSeat},
+      {"over", m.MatchOver},
+      {"winner", m.MatchWinner},
+      {"mate", m.MatchWinnerMate},
+      {"score", m.MatchScore},
+      {"score_rank", m.ScoreRank},
+      {"clock", m.MatchClock},
+      {"awaiting_target", m.AwaitingTarget},
+      {"pending_slot", m.PendingSlot},
+      {"help_page", main.HelpPage},
+      {"in_game_menu", main.InGameMenuOpen},
+      {"scroll", main.ScrollOffset},
+      {"local_seat", m.LocalSeat},
+      {"chat", json(std::vector<std::string>(main.lbChat.begin(), main.lbChat.end()))},
+      {"chat_buffer", main.ChatBuffer},
+      {"cursor", display.CurrentCursor() == Cursor::Hand ? "hand" : "arrow"},
+      {"window",
+       {{"x", display.WindowX()}, {"y", display.WindowY()}, {"fullscreen", display.FullScreen()}}},
+      {"settings",
+       {{"sound", settings.Sound},
+        {"fullscreen", settings.FullScreen},
+        {"show_help", settings.ShowHelp},
+        {"show_tips", settings.ShowTips},
+        {"iss", settings.ISS}}},
+      {"flying_card", main.FlyingCard.CardId},
+      {"sprites", std::move(sprites)},
+      {"seats", std::move(seats)},
+      {"cues", std::move(cues)},
+  };
+  return state.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+void ScriptStartSingle(TfMain& main, const std::string& name, int portrait) {
+  Match& m = main.match();
+  portrait = ClampPortrait(main, portrait);
+  m.GameMode = TGameMode::SinglePlayer;
+  m.SeatCount = 2;
+  m.BattleType = TBattleType::War;
+  main.HideMenuButtons();
+  m.Player[0].Portrait = portrait;
+  main.ShowLargePortrait(portrait);
+  m.Player[0].PlayerName = name;
+  int computer = portrait;
+  if (PortraitCount(main) > 1) {
+    while (computer == portrait) computer = main.RandomBelow(PortraitCount(main));
+  }
+  m.Player[1].Portrait = computer;
+  m.Player[1].PlayerName = "Computer";
+  m.Player[0].Computer = false;
+  m.Player[1].Computer = true;
+  main.StartLocalMatch();
+}
+
+void ScriptStartHotseat(TfMain& main, int battle,
+                        const std::vector<std::pair<std::string, int>>& seats) {
+  if (seats.size() < 2 || seats.size() > SeatSlots) return;
+  if (battle < 0 || battle > 2 || (battle == 2 && seats.size() != SeatSlots)) return;
+  Match& m = main.match();
+  std::vector<std::pair<std::string, int>> seated = seats;
+  for (auto& seat : seated) seat.second = ClampPortrait(main, seat.second);
+  m.GameMode = TGameMode::HotSeat;
+  m.BattleType = TBattleType::War;
+  main.HideMenuButtons();
+  SeatPlayers(main, seated);
+  if (m.SeatCount > 2) m.BattleType = static_cast<TBattleType>(battle);
+  if (m.BattleType == TBattleType::Team) {
+    for (int s = 0; s < SeatSlots; ++s) m.Player[s].Team = static_cast<uint8_t>(s % 2);
+    main.SettleTeams();
+  }
+  main.StartLocalMatch();
+  main.lbChat.clear();  // as the hot-seat selection's start does
+}
+
+void ScriptDeal(TfMain& main, int seat, int slot, int cardId) {
+  if (!ValidSeat(seat) || slot < 0 || slot >= HandSize || cardId < 0 || cardId >= CatalogueSize)
+    return;
+  Match& m = main.match();
+  AssignCard(m.Hand[seat][slot], cardId);
+  m.RefreshPlayable(m.Player[m.CurrentSeat], false);
+}
+
+bool ScriptSet(TfMain& main, int seat, const std::string& field, int value) {
+  if (!ValidSeat(seat)) return false;
+  Match& m = main.match();
+  if (field == "wall" || field == "castle") {
+    TBuilding& b = field == "wall" ? m.Wall[seat] : m.Castle[seat];
+    b.Height = b.ShownHeight = value;
+    main.sprites().PlaceSeat(seat);
+    return true;
+  }
+  struct Field {
+    const char* name;
+    int32_t* value;
+  };
+  const Field fields[] = {{"mana", &m.Mana[seat].Stock},
+                          {"stone", &m.Stone[seat].Stock},
+                          {"gold", &m.Gold[seat].Stock},
+                          {"mana_prod", &m.Mana[seat].Production},
+                          {"stone_prod", &m.Stone[seat].Production},
+                          {"gold_prod", &m.Gold[seat].Production}};
+  for (const Field& f : fields) {
+    if (field == f.name) {
+      *f.value = value;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace vlm
