@@ -1,7 +1,7 @@
 // The game's one loop: named timers, the frame cadence and the input events, all timed by one
 // Clock and fed by one EventSource.
 //
-// Frames come at most every 10 ms. The frame handler (the main window's DXTimerTimer, which
+// Frames come at most every 10 ms. The frame handler (the main window's FrameTick, which
 // draws the page) gets LagCount = the whole 10 ms intervals since the previous frame, at least
 // 1; then the loop draws the open overlays on top, oldest first, and presents the surface.
 //

@@ -1,9 +1,9 @@
 #include "profiles/setup_chain.h"
 
-#include "profiles/charcreate.h"
-#include "profiles/dlgOptions.h"
-#include "profiles/dlgPlayers.h"
-#include "profiles/dlgStart.h"
+#include "profiles/character_creation_dialog.h"
+#include "profiles/hot_seat_dialog.h"
+#include "profiles/options_dialog.h"
+#include "profiles/player_list_dialog.h"
 #include "profiles/player_roster.h"
 #include "profiles/setup_host.h"
 #include "profiles/setup_results.h"
@@ -12,10 +12,10 @@ namespace vlm {
 
 SetupChain::SetupChain(SetupHost& host)
     : host_(host),
-      charCreate_(std::make_unique<TFCharCreate>(host)),
-      playerList_(std::make_unique<TfPlayerList>(host)),
-      selectPlayers_(std::make_unique<TfSelectPlayers>(host)),
-      options_(std::make_unique<TdOptions>(host)) {}
+      charCreate_(std::make_unique<CharacterCreationDialog>(host)),
+      playerList_(std::make_unique<PlayerListDialog>(host)),
+      selectPlayers_(std::make_unique<HotSeatDialog>(host)),
+      options_(std::make_unique<OptionsDialog>(host)) {}
 
 SetupChain::~SetupChain() = default;
 

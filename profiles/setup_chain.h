@@ -5,10 +5,10 @@
 namespace vlm {
 
 class SetupHost;
-class TFCharCreate;
-class TfPlayerList;
-class TfSelectPlayers;
-class TdOptions;
+class CharacterCreationDialog;
+class PlayerListDialog;
+class HotSeatDialog;
+class OptionsDialog;
 
 // The profile dialogs, created once at start-up and reused (the creation dialog's name field
 // keeps its text for the whole run), and the set-up chains the menu actions run. The menu
@@ -31,10 +31,10 @@ class SetupChain {
   // Title screen "options" and the in-game menu's options.
   void RunOptionsDialog();
 
-  TFCharCreate& CharCreate() { return *charCreate_; }
-  TfPlayerList& PlayerList() { return *playerList_; }
-  TfSelectPlayers& SelectPlayers() { return *selectPlayers_; }
-  TdOptions& Options() { return *options_; }
+  CharacterCreationDialog& CharCreate() { return *charCreate_; }
+  PlayerListDialog& PlayerList() { return *playerList_; }
+  HotSeatDialog& SelectPlayers() { return *selectPlayers_; }
+  OptionsDialog& Options() { return *options_; }
 
  private:
   // The chain around the originating dialog: creation when asked for ("New player"), then the
@@ -43,10 +43,10 @@ class SetupChain {
   void RunChain(Dialog& origin, bool createFirstWhenEmpty);
 
   SetupHost& host_;
-  std::unique_ptr<TFCharCreate> charCreate_;
-  std::unique_ptr<TfPlayerList> playerList_;
-  std::unique_ptr<TfSelectPlayers> selectPlayers_;
-  std::unique_ptr<TdOptions> options_;
+  std::unique_ptr<CharacterCreationDialog> charCreate_;
+  std::unique_ptr<PlayerListDialog> playerList_;
+  std::unique_ptr<HotSeatDialog> selectPlayers_;
+  std::unique_ptr<OptionsDialog> options_;
 };
 
 }  // namespace vlm

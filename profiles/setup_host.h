@@ -40,7 +40,8 @@ class SetupHost {
   // The board's large portrait sprite shows IL_PlayersBig item `portrait`.
   virtual void ShowLargePortrait(int portrait) = 0;
 
-  // --- Message lines (lbChat) ---------------------------------------------------------------
+  // --- Message lines (MessageLines)
+  // ---------------------------------------------------------------
   virtual void AddChatLine(const std::string& line) = 0;
   // The newest line, empty when there is none.
   virtual std::string LastChatLine() const = 0;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "rules/cues.h"
+
 namespace vlm {
 
 // Start values of every seat.
@@ -31,17 +33,6 @@ inline constexpr int FallenWall = -1;
 // Board view offsets the end of a match scrolls to.
 inline constexpr int ViewLeftEnd = 0;
 inline constexpr int ViewRightEnd = -980;
-
-// Sound cues by number (sample n of the sound library).
-namespace cue {
-inline constexpr int SoftClick = 0;   // "softclick.wav": an enemy chosen as target
-inline constexpr int None = 1;        // the click plays nothing
-inline constexpr int CardPlayed = 2;  // "UNDO.WAV": a card played or a choice taken back
-inline constexpr int WallStep = 3;    // "LetterBang.wav": a wall moved one unit
-inline constexpr int CastleStep = 4;  // "armoury-close.wav": a castle moved one unit
-inline constexpr int Locked = 5;      // "changegraphicsstyle.wav": a locked card clicked
-inline constexpr int BrickFall = 6;   // "brickfall.wav": a seat fell
-}  // namespace cue
 
 enum class TBattleType : std::uint8_t { War = 0, Cycle = 1, Team = 2 };
 enum class TGameMode : std::uint8_t { HotSeat = 0, Network = 1, SinglePlayer = 2 };

@@ -1,9 +1,9 @@
 // Showing and hiding the board, the flight of a played card and the page for arranging teams.
 #include <algorithm>
 
+#include "media/media_set.h"
 #include "rules/match.h"
 #include "shell/main_window.h"
-#include "media/media_set.h"
 #include "shell/sprites/game_sprites.h"
 
 namespace vlm {
@@ -15,7 +15,7 @@ constexpr int kTeamColumnX[2] = {225, 525};
 
 }  // namespace
 
-void TfMain::ShowBoard(bool on) {
+void MainWindow::ShowBoard(bool on) {
   GameSprites& sp = *sprites_;
   Match& m = *match_;
   m.ShowCurrentHand(on);
@@ -55,10 +55,10 @@ void TfMain::ShowBoard(bool on) {
   ScreenState = kScreenBoard;
 }
 
-void TfMain::HideBoard() {
+void MainWindow::HideBoard() {
   GameSprites& sp = *sprites_;
   Match& m = *match_;
-  if (ScreenState == kScreenBoard) lbChat.clear();
+  if (ScreenState == kScreenBoard) MessageLines.clear();
   SetScrollOffset(0);
   sp.EndTurnButton->SetVisible(false);
   for (int s = 0; s < m.SeatCount; ++s) {
@@ -77,12 +77,12 @@ void TfMain::HideBoard() {
   sp.RightPortrait->SetVisible(false);
 }
 
-void TfMain::StartLocalMatch() {
+void MainWindow::StartLocalMatch() {
   match_->StartMatch();
   ShowBoard(true);
 }
 
-void TfMain::StartCardFlight(int slot) {
+void MainWindow::StartCardFlight(int slot) {
   const TCardSprite& card = *sprites_->Hand[match_->CurrentSeat][slot];
   FlyingCardState& f = FlyingCard;
   f.HoldFrames = 100;
@@ -100,18 +100,18 @@ void TfMain::StartCardFlight(int slot) {
   f.StepY = (f.DestY - f.Y) / 30.0;
 }
 
-void TfMain::ShowSeatPortrait(int seat) {
+void MainWindow::ShowSeatPortrait(int seat) {
   ShowLargePortrait(match_->Player[seat].Portrait);
 }
 
-void TfMain::ShowLargePortrait(int portrait) {
+void MainWindow::ShowLargePortrait(int portrait) {
   const ImageCollection& big = media_->IL_PlayersBig;
   if (portrait < 0 || static_cast<std::size_t>(portrait) >= big.Count()) return;
   sprites_->LeftPortrait->SetPicture(big.Item(portrait));
   sprites_->LeftPortrait->PortraitIndex = portrait;
 }
 
-void TfMain::ShowTeamPage(bool on) {
+void MainWindow::ShowTeamPage(bool on) {
   GameSprites& sp = *sprites_;
   sp.TeamBack->SetVisible(on);
   sp.TeamNext->SetVisible(on);
@@ -132,13 +132,13 @@ void TfMain::ShowTeamPage(bool on) {
   if (on) ScreenState = kScreenTeamPage;
 }
 
-void TfMain::SettleTeams() {
+void MainWindow::SettleTeams() {
   Match& m = *match_;
   m.AlternateTeams();
   for (int s = 0; s < SeatSlots; ++s) m.CastleTop[s] = m.Player[s].Team == 0 ? 0 : 1;
 }
 
-void TfMain::TeamPageClick() {
+void MainWindow::TeamPageClick() {
   GameSprites& sp = *sprites_;
   Match& m = *match_;
   const int mx = MouseX(), my = MouseY();
@@ -146,7 +146,7 @@ void TfMain::TeamPageClick() {
   if (over(sp.TeamBack)) {
     ShowTeamPage(false);
     ShowBattleMenu4(true);
-    ClickSound = 0;
+    ClickSound = cue::SoftClick;
     return;
   }
   if (over(sp.TeamNext)) {
@@ -154,13 +154,13 @@ void TfMain::TeamPageClick() {
     SettleTeams();
     m.StartMatch();
     ShowBoard(true);
-    ClickSound = 0;
+    ClickSound = cue::SoftClick;
     return;
   }
   for (int s = 0; s < SeatSlots; ++s) {
     if (!over(sp.Player[s])) continue;
     sp.Player[s]->Selected = !sp.Player[s]->Selected;
-    ClickSound = 0;
+    ClickSound = cue::SoftClick;
     int picked[2], count = 0;
     for (int t = 0; t < SeatSlots; ++t)
       if (sp.Player[t]->Selected && count < 2) picked[count++] = t;

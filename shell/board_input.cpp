@@ -1,10 +1,10 @@
 // Board clicks and right-click discards, and the counter panel's hover texts.
 #include "shell/board_input.h"
 
+#include "media/media_set.h"
 #include "profiles/settings.h"
 #include "rules/match.h"
 #include "shell/main_window.h"
-#include "media/media_set.h"
 #include "shell/sprites/game_sprites.h"
 
 namespace vlm {
@@ -34,7 +34,7 @@ bool PlaysCurrentSeat(const Match& m) {
 
 }  // namespace
 
-void TfMain::BoardClick() {
+void MainWindow::BoardClick() {
   GameSprites& sp = *sprites_;
   Match& m = *match_;
   const int mx = MouseX(), my = MouseY();
@@ -72,7 +72,7 @@ void TfMain::BoardClick() {
     TCardSprite* waiting = sp.Hand[seat][m.PendingSlot];
     if (over(waiting) && waiting->Visible() && !waiting->Card().SlotEmpty) {
       m.AwaitingTarget = false;
-      ClickSound = 2;
+      ClickSound = cue::CardPlayed;
     }
     const bool team = m.BattleType == TBattleType::Team;
     for (int s = 0; s < m.SeatCount; ++s) {
@@ -80,7 +80,7 @@ void TfMain::BoardClick() {
           over(sp.Player[s]) || over(sp.Castle[s]) || over(sp.Wall[s]) || over(sp.CastleTop[s]);
       if (!onSeat || s == seat || !PlaysCurrentSeat(m) || my >= 600 - sp.CardHeight()) continue;
       if (team && m.Player[s].Team == m.Player[seat].Team) continue;
-      ClickSound = 0;
+      ClickSound = cue::SoftClick;
       m.PlayPendingCard(s);
       break;
     }
@@ -88,7 +88,7 @@ void TfMain::BoardClick() {
   }
 
   if (over(sp.EndTurnButton) && sp.EndTurnButton->Visible() && PlaysCurrentSeat(m)) {
-    ClickSound = 0;
+    ClickSound = cue::SoftClick;
     m.NextTurn();
   }
 
@@ -96,15 +96,15 @@ void TfMain::BoardClick() {
     TCardSprite* card = sp.Hand[m.CurrentSeat][k];
     if (!over(card) || !card->Visible() || card->Card().SlotEmpty || !PlaysCurrentSeat(m)) continue;
     if (card->Card().Locked) {
-      ClickSound = 5;
+      ClickSound = cue::Locked;
     } else {
-      ClickSound = 2;
+      ClickSound = cue::CardPlayed;
       m.PlayCard(k);
     }
   }
 }
 
-void TfMain::BoardRightButton() {
+void MainWindow::BoardRightButton() {
   if (ScreenState != kScreenBoard) return;
   Match& m = *match_;
   if (!PlaysCurrentSeat(m)) return;

@@ -3,14 +3,14 @@
 #include <array>
 #include <span>
 
+#include "media/media_set.h"
 #include "rules/match.h"
 #include "shell/main_window.h"
-#include "media/media_set.h"
 #include "shell/sprites/game_sprites.h"
 
 namespace vlm {
 
-void TfMain::HoverFeedback(int /*x*/, int y) {
+void MainWindow::HoverFeedback(int /*x*/, int y) {
   GameSprites& sp = *sprites_;
   const int mx = MouseX(), my = MouseY();
   auto highlight = [&](TButtonSprite* b) {

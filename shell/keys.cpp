@@ -1,11 +1,11 @@
 // The main window's keys: help pages, scrolling, the in-game menu, closing and full screen.
+#include "media/media_set.h"
 #include "rules/match.h"
 #include "shell/main_window.h"
-#include "media/media_set.h"
 
 namespace vlm {
 
-void TfMain::FormKeyDown(SDL_Keycode key, uint16_t mod) {
+void MainWindow::KeyDown(SDL_Keycode key, uint16_t mod) {
   const bool board = ScreenState == kScreenBoard;
   const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
   const bool alt = (mod & KMOD_ALT) != 0;

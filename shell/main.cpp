@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "shell/main_window.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
+#include "shell/main_window.h"
 
 namespace {
 
@@ -30,14 +30,14 @@ int main(int, char**) {
     vlm::RealPlatform real(0, 0, false);
     vlm::Platform& platform = real.Get();
 
-    vlm::TfMain main(platform, ExecutableFolder(), static_cast<uint64_t>(std::time(nullptr)));
-    if (auto failure = main.FormCreate()) {
+    vlm::MainWindow main(platform, ExecutableFolder(), static_cast<uint64_t>(std::time(nullptr)));
+    if (auto failure = main.StartUp()) {
       std::cerr << "velmora: " << *failure << "\n";
       vlm::ShowMessage(platform.loop, *failure);
       return 1;
     }
     platform.loop.Run();
-    if (!main.Closed()) main.FormClose();
+    if (!main.Closed()) main.ShutDown();
     return 0;
   } catch (const std::exception& e) {
     std::cerr << "velmora: " << e.what() << "\n";

@@ -4,6 +4,9 @@
 #include <fstream>
 #include <iostream>
 
+#include "media/media_set.h"
+#include "platform/message_box.h"
+#include "platform/platform.h"
 #include "profiles/ini_file.h"
 #include "profiles/settings.h"
 #include "profiles/setup_chain.h"
@@ -11,9 +14,6 @@
 #include "rules/random.h"
 #include "shell/gdraw/gdraw.h"
 #include "shell/match_events_impl.h"
-#include "media/media_set.h"
-#include "platform/message_box.h"
-#include "platform/platform.h"
 #include "shell/setup_host_impl.h"
 #include "shell/sprites/game_sprites.h"
 
@@ -38,12 +38,12 @@ std::optional<std::string> CheckScoreFile(const std::string& path) {
 
 }  // namespace
 
-TfMain::TfMain(Platform& platform, std::string exeFolder, uint64_t seed)
+MainWindow::MainWindow(Platform& platform, std::string exeFolder, uint64_t seed)
     : platform_(platform), exeFolder_(WithTrailingSeparator(std::move(exeFolder))), seed_(seed) {}
 
-TfMain::~TfMain() = default;
+MainWindow::~MainWindow() = default;
 
-std::optional<std::string> TfMain::FormCreate() {
+std::optional<std::string> MainWindow::StartUp() {
   random_ = std::make_unique<SeededRandom>(seed_);
   std::error_code ec;
   std::filesystem::current_path(exeFolder_, ec);
@@ -89,30 +89,30 @@ std::optional<std::string> TfMain::FormCreate() {
   return std::nullopt;
 }
 
-void TfMain::RegisterTimers() {
+void MainWindow::RegisterTimers() {
   Loop& loop = platform_.loop;
-  loop.SetFrameHandler([this](int lag) { DXTimerTimer(lag); });
+  loop.SetFrameHandler([this](int lag) { FrameTick(lag); });
   loop.SetEventHandler([this](const SDL_Event& e) { HandleEvent(e); });
-  loop.AddTimer(kTimerBuild, 100, true, [this] { TimerBuildTimer(); });
-  loop.AddTimer(kTimerScore, 1000, true, [this] { TimerScoreTimer(); });
-  loop.AddTimer(kTimerChat, 3000, true, [this] { TimerChatTimer(); });
-  loop.AddTimer(kTimerPlayAgain, 1500, false, [this] { TimerPlayAgainTimer(); });
-  loop.AddTimer(kTimerCompEndTurn, 1500, false, [this] { TimerCompEndTurnTimer(); });
+  loop.AddTimer(kTimerBuild, 100, true, [this] { BuildTimerFired(); });
+  loop.AddTimer(kTimerScore, 1000, true, [this] { ScoreTimerFired(); });
+  loop.AddTimer(kTimerChat, 3000, true, [this] { ChatTimerFired(); });
+  loop.AddTimer(kTimerPlayAgain, 1500, false, [this] { PlayAgainTimerFired(); });
+  loop.AddTimer(kTimerCompEndTurn, 1500, false, [this] { CompEndTurnTimerFired(); });
 }
 
-void TfMain::PlacePanelsAtTop() {
+void MainWindow::PlacePanelsAtTop() {
   sprites_->LeftPortrait->y = sprites_->RightPortrait->y = 3;
   sprites_->LeftPanel->y = sprites_->RightPanel->y = 0;
 }
 
-void TfMain::FormClose() {
+void MainWindow::ShutDown() {
   if (closed_) return;
   closed_ = true;
   SaveShutdownSettings();
   platform_.loop.Quit();
 }
 
-void TfMain::SaveShutdownSettings() {
+void MainWindow::SaveShutdownSettings() {
   Display& d = platform_.display;
   if (!SaveSettingsAtShutdown(exeFolder_, d.WindowX(), d.WindowY())) {
     const std::string text = UnableToWriteText(SettingsPath(exeFolder_));
@@ -120,38 +120,38 @@ void TfMain::SaveShutdownSettings() {
   }
 }
 
-void TfMain::CloseMainWindow() {
-  FormClose();
+void MainWindow::CloseMainWindow() {
+  ShutDown();
 }
 
-void TfMain::HandleEvent(const SDL_Event& e) {
+void MainWindow::HandleEvent(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT:
-      FormClose();
+      ShutDown();
       break;
     case SDL_MOUSEMOTION:
-      DXDrawMouseMove(e.motion.x, e.motion.y);
+      SurfaceMouseMove(e.motion.x, e.motion.y);
       break;
     case SDL_MOUSEBUTTONDOWN: {
       const int button = e.button.button == SDL_BUTTON_LEFT    ? kButtonLeft
                          : e.button.button == SDL_BUTTON_RIGHT ? kButtonRight
                                                                : kButtonMiddle;
-      DXDrawMouseDown(button, e.button.x, e.button.y);
+      SurfaceMouseDown(button, e.button.x, e.button.y);
       break;
     }
     case SDL_MOUSEBUTTONUP:
-      DXDrawMouseUp(e.button.button, e.button.x, e.button.y);
-      if (e.button.button == SDL_BUTTON_LEFT) DXDrawClick();
+      SurfaceMouseUp(e.button.button, e.button.x, e.button.y);
+      if (e.button.button == SDL_BUTTON_LEFT) SurfaceClick();
       break;
     case SDL_KEYDOWN:
-      FormKeyDown(e.key.keysym.sym, e.key.keysym.mod);
+      KeyDown(e.key.keysym.sym, e.key.keysym.mod);
       break;
     default:
       break;
   }
 }
 
-void TfMain::DXTimerTimer(int lagCount) {
+void MainWindow::FrameTick(int lagCount) {
   Loop& loop = platform_.loop;
   loop.SetEnabled(kTimerScore, loop.FramesEnabled());
   if (!platform_.display.Ready() || !Surface()) return;
@@ -159,41 +159,41 @@ void TfMain::DXTimerTimer(int lagCount) {
   DrawPage(*this, lagCount);
 }
 
-void TfMain::TimerScoreTimer() {
+void MainWindow::ScoreTimerFired() {
   if (ScreenState == kScreenBoard && !match_->MatchOver) match_->MatchClock += 1;
   if (ScreenState != kScreenBoard) HideBoard();
 }
 
-void TfMain::TimerBuildTimer() {
+void MainWindow::BuildTimerFired() {
   match_->StepBuildings(ScreenState == kScreenBoard);
 }
 
-void TfMain::TimerChatTimer() {
-  if (!lbChat.empty()) lbChat.pop_front();
+void MainWindow::ChatTimerFired() {
+  if (!MessageLines.empty()) MessageLines.pop_front();
 }
 
-void TfMain::TimerPlayAgainTimer() {
+void MainWindow::PlayAgainTimerFired() {
   platform_.loop.SetEnabled(kTimerPlayAgain, false);
   match_->TimerPlayAgainFired(ScreenState == kScreenBoard);
 }
 
-void TfMain::TimerCompEndTurnTimer() {
+void MainWindow::CompEndTurnTimerFired() {
   platform_.loop.SetEnabled(kTimerCompEndTurn, false);
   match_->TimerCompEndTurnFired();
 }
 
-void TfMain::DXDrawMouseDown(int button, int x, int y) {
+void MainWindow::SurfaceMouseDown(int button, int x, int y) {
   MouseButtonState = static_cast<uint8_t>(button);
   GrabX = x;
   GrabY = y;
   if (button == kButtonRight) BoardRightButton();
 }
 
-void TfMain::DXDrawMouseUp(int, int, int) {
+void MainWindow::SurfaceMouseUp(int, int, int) {
   MouseButtonState = kButtonNone;
 }
 
-void TfMain::DXDrawMouseMove(int x, int y) {
+void MainWindow::SurfaceMouseMove(int x, int y) {
   Display& d = platform_.display;
   // The desktop cursor is the window's edge plus the event's place in it: reading the desktop
   // position directly lags behind while a button is held on some X servers.
@@ -202,7 +202,7 @@ void TfMain::DXDrawMouseMove(int x, int y) {
   HoverFeedback(x, y);
 }
 
-void TfMain::ToggleFullScreen() {
+void MainWindow::ToggleFullScreen() {
   settings_->FullScreen = !settings_->FullScreen;
   Loop& loop = platform_.loop;
   loop.SetFramesEnabled(false);
@@ -211,38 +211,38 @@ void TfMain::ToggleFullScreen() {
   PlacePanelsAtTop();
 }
 
-SDL_Surface* TfMain::Surface() {
+SDL_Surface* MainWindow::Surface() {
   return platform_.display.Surface();
 }
 
-void TfMain::SetHandCursor(bool hand) {
+void MainWindow::SetHandCursor(bool hand) {
   platform_.display.SetCursor(hand ? Cursor::Hand : Cursor::Arrow);
 }
 
-int TfMain::MouseX() const {
+int MainWindow::MouseX() const {
   return platform_.display.MouseX();
 }
-int TfMain::MouseY() const {
+int MainWindow::MouseY() const {
   return platform_.display.MouseY();
 }
 
-void TfMain::AddChatLine(const std::string& line) {
-  lbChat.push_back(line);
+void MainWindow::AddChatLine(const std::string& line) {
+  MessageLines.push_back(line);
 }
 
-void TfMain::PlayCue(int index) {
+void MainWindow::PlayCue(int index) {
   if (settings_ && settings_->Sound) platform_.audio.PlayCue(index);
 }
 
-void TfMain::PlaySoftClickNow() {
-  PlayCue(0);
+void MainWindow::PlaySoftClickNow() {
+  PlayCue(cue::SoftClick);
 }
 
-int TfMain::RandomBelow(int below) {
+int MainWindow::RandomBelow(int below) {
   return random_->Below(below);
 }
 
-void TfMain::RunSetup(SetupStep step) {
+void MainWindow::RunSetup(SetupStep step) {
   switch (step) {
     case SetupStep::SinglePlayer:
       return setupChain_->RunSinglePlayerSetup();
@@ -255,7 +255,7 @@ void TfMain::RunSetup(SetupStep step) {
   }
 }
 
-void TfMain::ShowErrorMessage(const std::string& text) {
+void MainWindow::ShowErrorMessage(const std::string& text) {
   ShowMessage(platform_.loop, text);
 }
 

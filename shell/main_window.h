@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "rules/cues.h"
+
 namespace vlm {
 
 class Match;
@@ -43,9 +45,6 @@ inline constexpr const char* kTimerChat = "TimerChat";
 inline constexpr const char* kTimerPlayAgain = "TimerPlayAgain";
 inline constexpr const char* kTimerCompEndTurn = "TimerCompEndTurn";
 
-// Click-sound value meaning "no cue pending".
-inline constexpr int kNoClickSound = 1;
-
 // Mouse buttons as the surface events report them.
 enum : uint8_t { kButtonLeft = 0, kButtonRight = 1, kButtonMiddle = 2, kButtonNone = 3 };
 
@@ -62,37 +61,37 @@ struct FlyingCardState {
   int DestX = 0, DestY = 0;
 };
 
-class TfMain {
+class MainWindow {
  public:
-  TfMain(Platform& platform, std::string exeFolder, uint64_t seed);
-  ~TfMain();
-  TfMain(const TfMain&) = delete;
-  TfMain& operator=(const TfMain&) = delete;
+  MainWindow(Platform& platform, std::string exeFolder, uint64_t seed);
+  ~MainWindow();
+  MainWindow(const MainWindow&) = delete;
+  MainWindow& operator=(const MainWindow&) = delete;
 
   // Start-up in its fixed order. Returns the text of the failure (naming the file that could not
   // be read), or nothing when the game is ready; the caller reports the text and exits non-zero.
-  std::optional<std::string> FormCreate();
+  std::optional<std::string> StartUp();
   // Shutdown: leaves a network game and stores "ShowHelp" 0 and the window's place.
-  void FormClose();
+  void ShutDown();
   bool Closed() const { return closed_; }
 
   // One platform event (mouse, keys, window) in surface pixels.
   void HandleEvent(const SDL_Event& event);
 
   // Timer and frame handlers.
-  void DXTimerTimer(int lagCount);
-  void TimerScoreTimer();
-  void TimerBuildTimer();
-  void TimerChatTimer();
-  void TimerPlayAgainTimer();
-  void TimerCompEndTurnTimer();
+  void FrameTick(int lagCount);
+  void ScoreTimerFired();
+  void BuildTimerFired();
+  void ChatTimerFired();
+  void PlayAgainTimerFired();
+  void CompEndTurnTimerFired();
 
   // Surface mouse events and keys.
-  void DXDrawClick();
-  void DXDrawMouseDown(int button, int x, int y);
-  void DXDrawMouseUp(int button, int x, int y);
-  void DXDrawMouseMove(int x, int y);
-  void FormKeyDown(SDL_Keycode key, uint16_t mod);
+  void SurfaceClick();
+  void SurfaceMouseDown(int button, int x, int y);
+  void SurfaceMouseUp(int button, int x, int y);
+  void SurfaceMouseMove(int x, int y);
+  void KeyDown(SDL_Keycode key, uint16_t mod);
   void ToggleFullScreen();
   // The parts of the handlers by page: clicks on menu pages and the board, the board's right
   // button, the hover feedback of every page.
@@ -101,7 +100,7 @@ class TfMain {
   void TeamPageClick();
   void BoardRightButton();
   void HoverFeedback(int x, int y);
-  // Closes the main window (title screen's exit, Escape there): FormClose and the loop ends.
+  // Closes the main window (title screen's exit, Escape there): ShutDown and the loop ends.
   void CloseMainWindow();
 
   // Page operations of the screen flow.
@@ -171,13 +170,13 @@ class TfMain {
   uint8_t ScreenState = kScreenTitle;
   uint8_t MouseButtonState = kButtonNone;
   int GrabX = 0, GrabY = 0;
-  int ClickSound = kNoClickSound;
+  int ClickSound = cue::None;
   int HelpPage = -1;
   bool InGameMenuOpen = false;
   bool RevealHands = false;
   double ScrollOffset = 0;
   int ScrollVelocity = 0;
-  std::deque<std::string> lbChat;  // oldest first
+  std::deque<std::string> MessageLines;  // oldest first
   std::string ChatBuffer;
   FlyingCardState FlyingCard;
   // True while a profile dialog (creation, player list, hot-seat selection) is open; the

@@ -6,11 +6,11 @@
 
 namespace vlm {
 
-class TfMain;
+class MainWindow;
 
 class MainMatchEvents : public MatchEvents {
  public:
-  explicit MainMatchEvents(TfMain& main) : main_(main) {}
+  explicit MainMatchEvents(MainWindow& main) : main_(main) {}
 
   void ChatLine(const std::string& line) override;
   void PlayCue(int cue) override;
@@ -30,7 +30,7 @@ class MainMatchEvents : public MatchEvents {
   void ScoreSaveFailed(const std::string& message) override;
 
  private:
-  TfMain& main_;
+  MainWindow& main_;
 };
 
 }  // namespace vlm

@@ -1,10 +1,10 @@
 // The screen flow: entering and leaving the pages, the menu pages' buttons and the in-game menu.
 #include <vector>
 
+#include "platform/platform.h"
 #include "profiles/settings.h"
 #include "rules/match.h"
 #include "shell/main_window.h"
-#include "platform/platform.h"
 #include "shell/sprites/game_sprites.h"
 
 namespace vlm {
@@ -15,13 +15,13 @@ void SetButtons(const std::vector<TButtonSprite*>& buttons, bool on) {
   for (TButtonSprite* b : buttons) b->SetVisible(on);
 }
 
-bool Over(TfMain& main, const TButtonSprite* b) {
+bool Over(MainWindow& main, const TButtonSprite* b) {
   return b && b->Visible() && IsMouseOver(*b, main.MouseX(), main.MouseY(), main.ScrollOffset);
 }
 
 }  // namespace
 
-void TfMain::ShowTitle(bool on) {
+void MainWindow::ShowTitle(bool on) {
   SetButtons(sprites_->MainMenuButtons, on);
   if (!on) return;
   ScreenState = kScreenTitle;
@@ -34,38 +34,38 @@ void TfMain::ShowTitle(bool on) {
   match_->TimerCompEndTurnOn = false;
 }
 
-void TfMain::ShowCredits(bool on) {
+void MainWindow::ShowCredits(bool on) {
   sprites_->CreditsBack->SetVisible(on);
   if (on) ScreenState = kScreenCredits;
 }
 
-void TfMain::ShowScoreView(bool on) {
+void MainWindow::ShowScoreView(bool on) {
   sprites_->ScoreBack->SetVisible(on);
   HideBoard();
   if (on) ScreenState = kScreenScoreView;
 }
 
-void TfMain::ShowGameTypeMenu(bool on) {
+void MainWindow::ShowGameTypeMenu(bool on) {
   SetButtons({sprites_->HotSeat, sprites_->Internet, sprites_->GameTypeBack}, on);
   if (on) ScreenState = kScreenGameType;
 }
 
-void TfMain::ShowNetworkMenu(bool on) {
+void MainWindow::ShowNetworkMenu(bool on) {
   SetButtons({sprites_->Host, sprites_->Join, sprites_->NetworkBack}, on);
   if (on) ScreenState = kScreenNetwork;
 }
 
-void TfMain::ShowBattleMenu3(bool on) {
+void MainWindow::ShowBattleMenu3(bool on) {
   SetButtons(sprites_->Battle3Buttons, on);
   if (on) ScreenState = kScreenBattle3;
 }
 
-void TfMain::ShowBattleMenu4(bool on) {
+void MainWindow::ShowBattleMenu4(bool on) {
   SetButtons(sprites_->Battle4Buttons, on);
   if (on) ScreenState = kScreenBattle4;
 }
 
-void TfMain::ShowWaitingRoom(bool on) {
+void MainWindow::ShowWaitingRoom(bool on) {
   sprites_->WaitingBack->SetVisible(on);
   if (!on) return;
   ScreenState = kScreenWaitingRoom;
@@ -73,7 +73,7 @@ void TfMain::ShowWaitingRoom(bool on) {
   match_->Player[0].Connected = true;
 }
 
-void TfMain::HideMenuButtons() {
+void MainWindow::HideMenuButtons() {
   ShowTitle(false);
   ShowCredits(false);
   sprites_->ScoreBack->SetVisible(false);
@@ -84,20 +84,20 @@ void TfMain::HideMenuButtons() {
   sprites_->WaitingBack->SetVisible(false);
 }
 
-void TfMain::SetInGameMenu(bool open) {
+void MainWindow::SetInGameMenu(bool open) {
   ScrollStep(-static_cast<int>(ScrollOffset));
   InGameMenuOpen = open;
   HelpPage = -1;
   for (TButtonSprite* b : sprites_->InGameMenuButtons) b->SetVisible(open);
 }
 
-void TfMain::QuitNetworkMatch() {
+void MainWindow::QuitNetworkMatch() {
   // No network role is active in a local match: nothing to announce.
   HideBoard();
   ShowTitle(true);
 }
 
-void TfMain::MenuClick() {
+void MainWindow::MenuClick() {
   GameSprites& sp = *sprites_;
   switch (ScreenState) {
     case kScreenTitle: {
@@ -109,14 +109,14 @@ void TfMain::MenuClick() {
       } else if (Over(*this, b[1])) {  // multy
         ShowTitle(false);
         ShowGameTypeMenu(true);
-        ClickSound = 0;
+        ClickSound = cue::SoftClick;
       } else if (Over(*this, b[2])) {  // options
         PlaySoftClickNow();
         RunSetup(SetupStep::Options);
       } else if (Over(*this, b[3])) {  // credits
         ShowTitle(false);
         ShowCredits(true);
-        ClickSound = 0;
+        ClickSound = cue::SoftClick;
       } else if (Over(*this, b[4])) {  // exit
         CloseMainWindow();
       }
@@ -126,21 +126,21 @@ void TfMain::MenuClick() {
       if (Over(*this, sp.CreditsBack)) {
         ShowCredits(false);
         ShowTitle(true);
-        ClickSound = 0;
+        ClickSound = cue::SoftClick;
       }
       break;
     case kScreenScoreView:
       if (Over(*this, sp.ScoreBack)) {
         ShowScoreView(false);
         ShowTitle(true);
-        ClickSound = 0;
+        ClickSound = cue::SoftClick;
       }
       break;
     case kScreenWaitingRoom:
       if (Over(*this, sp.WaitingBack)) {
         ShowWaitingRoom(false);
         ShowTitle(true);
-        ClickSound = 0;
+        ClickSound = cue::SoftClick;
       }
       break;
     case kScreenGameType:
@@ -157,20 +157,20 @@ void TfMain::MenuClick() {
       } else if (Over(*this, sp.GameTypeBack)) {
         ShowGameTypeMenu(false);
         ShowTitle(true);
-        ClickSound = 0;
+        ClickSound = cue::SoftClick;
       }
       break;
     case kScreenNetwork:
       if (Over(*this, sp.Host)) {
         // The host dialog comes with network play; the click is all it does for now.
-        ClickSound = 0;
+        ClickSound = cue::SoftClick;
       } else if (Over(*this, sp.Join)) {
         // No lobby can be reached without network play.
         AddChatLine("All servers are full or no network found. Please try again later.");
       } else if (Over(*this, sp.NetworkBack)) {
         ShowNetworkMenu(false);
         ShowGameTypeMenu(true);
-        ClickSound = 0;
+        ClickSound = cue::SoftClick;
       }
       break;
     case kScreenBattle3:
@@ -183,7 +183,7 @@ void TfMain::MenuClick() {
         hide();
         match_->StartMatch();
         ShowBoard(true);
-        ClickSound = 0;
+        ClickSound = cue::SoftClick;
       };
       if (Over(*this, b[1])) {
         start(TBattleType::Cycle);
@@ -197,11 +197,11 @@ void TfMain::MenuClick() {
         }
         hide();
         ShowTeamPage(true);
-        ClickSound = 0;
+        ClickSound = cue::SoftClick;
       } else if (Over(*this, b.back())) {
         hide();
         ShowTitle(true);
-        ClickSound = 0;
+        ClickSound = cue::SoftClick;
       }
       break;
     }
@@ -210,8 +210,8 @@ void TfMain::MenuClick() {
   }
 }
 
-void TfMain::DXDrawClick() {
-  ClickSound = kNoClickSound;
+void MainWindow::SurfaceClick() {
+  ClickSound = cue::None;
   switch (ScreenState) {
     case kScreenBoard:
       BoardClick();
@@ -223,7 +223,7 @@ void TfMain::DXDrawClick() {
       MenuClick();
       break;
   }
-  if (ClickSound != kNoClickSound) PlayCue(ClickSound);
+  if (ClickSound != cue::None) PlayCue(ClickSound);
 }
 
 }  // namespace vlm

@@ -24,14 +24,14 @@ void MoveScreenSprites(GameSprites& sp, int seatCount, double dx) {
 
 }  // namespace
 
-void TfMain::SetScrollOffset(double offset) {
+void MainWindow::SetScrollOffset(double offset) {
   const double d = offset - ScrollOffset;
   if (d == 0) return;
   ScrollOffset = offset;
   MoveScreenSprites(*sprites_, match_->SeatCount, -d);
 }
 
-void TfMain::ScrollStep(int delta) {
+void MainWindow::ScrollStep(int delta) {
   const ScrollResult r = ComputeScrollStep(ScrollOffset, ScrollVelocity, delta, MouseX(),
                                            settings_->ISS, match_->SeatCount);
   ScrollOffset = r.offset;
@@ -39,7 +39,7 @@ void TfMain::ScrollStep(int delta) {
   if (r.applied != 0) MoveScreenSprites(*sprites_, match_->SeatCount, -r.applied);
 }
 
-void TfMain::WrapBoard() {
+void MainWindow::WrapBoard() {
   GameSprites& sp = *sprites_;
   const WrapLoop loop = WrapLoopFor(match_->SeatCount, sp.CastleWidth());
   if (!loop.valid) return;
@@ -48,7 +48,7 @@ void TfMain::WrapBoard() {
   sp.PlaceSeatAt(0, ScrollOffset >= loop.seat0AtStart ? 100 : loop.farX);
 }
 
-void TfMain::KeepBoundedRow() {
+void MainWindow::KeepBoundedRow() {
   // The endless row may have left seat 0 at its far end when the setting was switched off; the
   // bounded row never scrolls there, so seat 0 goes back to the start. Only from beyond the
   // last castle: a fallen castle's shaking stays untouched.

@@ -1,7 +1,7 @@
 #include "shell/setup_host_impl.h"
 
-#include "shell/main_window.h"
 #include "platform/platform.h"
+#include "shell/main_window.h"
 
 namespace vlm {
 
@@ -52,11 +52,11 @@ void MainSetupHost::AddChatLine(const std::string& line) {
 }
 
 std::string MainSetupHost::LastChatLine() const {
-  return main_.lbChat.empty() ? std::string() : main_.lbChat.back();
+  return main_.MessageLines.empty() ? std::string() : main_.MessageLines.back();
 }
 
 void MainSetupHost::ClearChat() {
-  main_.lbChat.clear();
+  main_.MessageLines.clear();
 }
 void MainSetupHost::PlayCue(int index) {
   main_.PlayCue(index);

@@ -5,11 +5,11 @@
 
 namespace vlm {
 
-class TfMain;
+class MainWindow;
 
 class MainSetupHost : public SetupHost {
  public:
-  explicit MainSetupHost(TfMain& main) : main_(main) {}
+  explicit MainSetupHost(MainWindow& main) : main_(main) {}
 
   Match& GetMatch() override;
   const MediaSet& Media() const override;
@@ -36,7 +36,7 @@ class MainSetupHost : public SetupHost {
   int RandomBelow(int below) override;
 
  private:
-  TfMain& main_;
+  MainWindow& main_;
 };
 
 }  // namespace vlm

@@ -39,11 +39,11 @@ void Dialog::OnShow() {
       break;
     }
   }
-  FormActivate();
+  Activated();
 }
 
 void Dialog::EndModal(int result) {
-  FormClose();
+  Closing();
   Close(result);
 }
 

@@ -32,7 +32,7 @@ class Dialog : public Overlay {
     place_.y = y;
   }
 
-  // Ends the dialog with `result`: FormClose runs, then the modal loop returns the result.
+  // Ends the dialog with `result`: Closing runs, then the modal loop returns the result.
   void EndModal(int result);
 
   void SetFocus(Widget* widget);
@@ -50,9 +50,9 @@ class Dialog : public Overlay {
   void Add(Widget& widget);
   void AddTimer(DialogTimer& timer) { timers_.push_back(&timer); }
 
-  // Runs each time the dialog is shown (the classic FormActivate) and when it closes.
-  virtual void FormActivate() {}
-  virtual void FormClose() {}
+  // Run each time the dialog is shown, and when it closes.
+  virtual void Activated() {}
+  virtual void Closing() {}
   // Drawn before the widgets (default: white, the client colour).
   virtual void DrawBackground(SDL_Surface* surface);
 

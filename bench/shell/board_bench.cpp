@@ -3,16 +3,16 @@
 #include <benchmark/benchmark.h>
 
 #include "shell/gdraw/gdraw.h"
-#include "tools/script/game_hooks.h"
 #include "shell/sprites/game_sprites.h"
 #include "tests/shell/headless_game.h"
+#include "tools/script/game_hooks.h"
 
 namespace {
 
 void BM_BoardFrameFourSeats(benchmark::State& state) {
   vlm::testing::HeadlessGame game;
-  vlm::TfMain& main = game.main();
-  if (auto failed = main.FormCreate()) {
+  vlm::MainWindow& main = game.main();
+  if (auto failed = main.StartUp()) {
     state.SkipWithError(failed->c_str());
     return;
   }
@@ -29,8 +29,8 @@ BENCHMARK(BM_BoardFrameFourSeats)->Unit(benchmark::kMicrosecond);
 // Its two long lines are fitted to the surface's width every frame.
 void BM_GameTypeFrameDescription(benchmark::State& state) {
   vlm::testing::HeadlessGame game;
-  vlm::TfMain& main = game.main();
-  if (auto failed = main.FormCreate()) {
+  vlm::MainWindow& main = game.main();
+  if (auto failed = main.StartUp()) {
     state.SkipWithError(failed->c_str());
     return;
   }

@@ -30,8 +30,8 @@ class OneSecond : public vlm::Overlay {
 
 void BM_IdleTitleSecond(benchmark::State& state) {
   vlm::testing::HeadlessGame game;
-  vlm::TfMain& main = game.main();
-  if (auto failed = main.FormCreate()) {
+  vlm::MainWindow& main = game.main();
+  if (auto failed = main.StartUp()) {
     state.SkipWithError(failed->c_str());
     return;
   }

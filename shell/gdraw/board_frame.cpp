@@ -1,13 +1,13 @@
 // The board's frame routine and the page for arranging teams.
 #include <string>
 
-#include "profiles/settings.h"
-#include "rules/match.h"
-#include "shell/main_window.h"
-#include "shell/board_input.h"
-#include "shell/gdraw/gdraw.h"
 #include "media/media_set.h"
 #include "platform/text.h"
+#include "profiles/settings.h"
+#include "rules/match.h"
+#include "shell/board_input.h"
+#include "shell/gdraw/gdraw.h"
+#include "shell/main_window.h"
 #include "shell/sprites/game_sprites.h"
 
 namespace vlm {
@@ -16,7 +16,7 @@ namespace {
 
 constexpr TextStyle kBold{13, true, Face::Sans};
 
-void LayOutHand(TfMain& main) {
+void LayOutHand(MainWindow& main) {
   GameSprites& sp = main.sprites();
   const int step = sp.CardWidth() + 10;
   int n = 0;
@@ -27,7 +27,7 @@ void LayOutHand(TfMain& main) {
   }
 }
 
-void PinScreenPanels(TfMain& main) {
+void PinScreenPanels(MainWindow& main) {
   GameSprites& sp = main.sprites();
   const double off = main.ScrollOffset;
   sp.LeftPortrait->x = 3 - off;
@@ -36,7 +36,7 @@ void PinScreenPanels(TfMain& main) {
   sp.RightPanel->x = 800 - off - sp.RightPanel->width;
 }
 
-void DrawOverlays(TfMain& main) {
+void DrawOverlays(MainWindow& main) {
   SDL_Surface* s = main.Surface();
   const MediaSet& media = main.media();
   const Match& m = main.match();
@@ -78,7 +78,7 @@ void DrawCounters(SDL_Surface* s, const Match& m, int seat, int x) {
   }
 }
 
-void DrawBoardTexts(TfMain& main) {
+void DrawBoardTexts(MainWindow& main) {
   SDL_Surface* s = main.Surface();
   const Match& m = main.match();
   GameSprites& sp = main.sprites();
@@ -109,7 +109,7 @@ bool NetworkMatch(const Match& m) {
   return m.NetHosting || m.NetConnected;
 }
 
-void DrawHandMarks(TfMain& main) {
+void DrawHandMarks(MainWindow& main) {
   SDL_Surface* s = main.Surface();
   const Match& m = main.match();
   GameSprites& sp = main.sprites();
@@ -147,7 +147,7 @@ void DrawHandMarks(TfMain& main) {
   }
 }
 
-void StepFlyingCard(TfMain& main) {
+void StepFlyingCard(MainWindow& main) {
   FlyingCardState& f = main.FlyingCard;
   if (f.CardId < 0) return;
   const MediaSet& media = main.media();
@@ -174,7 +174,7 @@ void StepFlyingCard(TfMain& main) {
 
 }  // namespace
 
-void BoardFrame(TfMain& main, int lagCount) {
+void BoardFrame(MainWindow& main, int lagCount) {
   Match& m = main.match();
   if (m.SeatCount > 2 && !m.MatchOver && !main.InGameMenuOpen) {
     if (main.settings().ISS) {
@@ -202,7 +202,7 @@ void BoardFrame(TfMain& main, int lagCount) {
   }
 }
 
-void TeamPageFrame(TfMain& main, int lagCount) {
+void TeamPageFrame(MainWindow& main, int lagCount) {
   SDL_Surface* s = main.Surface();
   const MediaSet& media = main.media();
   GameSprites& sp = main.sprites();

@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "shell/main_window.h"
-#include "shell/gdraw/gdraw.h"
 #include "platform/text.h"
+#include "shell/gdraw/gdraw.h"
+#include "shell/main_window.h"
 #include "shell/sprites/game_sprites.h"
 
 namespace vlm {
@@ -29,21 +29,21 @@ void DrawTextFitted(SDL_Surface* surface, int x, int y, std::string_view text, S
   DrawText(surface, x, y, text, color, style);
 }
 
-void DrawMessageLines(TfMain& main, SDL_Surface* surface) {
-  const int lines = std::min<int>(6, static_cast<int>(main.lbChat.size()));
-  for (int i = 0; i < lines; ++i) DrawText(surface, 150, 18 * i, main.lbChat[i], kWhite);
+void DrawMessageLines(MainWindow& main, SDL_Surface* surface) {
+  const int lines = std::min<int>(6, static_cast<int>(main.MessageLines.size()));
+  for (int i = 0; i < lines; ++i) DrawText(surface, 150, 18 * i, main.MessageLines[i], kWhite);
 }
 
-void MoveSprites(TfMain& main, int lagCount) {
+void MoveSprites(MainWindow& main, int lagCount) {
   main.sprites().engine.Move(lagCount);
   main.sprites().engine.Dead();
 }
 
-void DrawSprites(TfMain& main) {
+void DrawSprites(MainWindow& main) {
   main.sprites().engine.Draw(main.Surface(), main.ScrollOffset);
 }
 
-void DrawPage(TfMain& main, int lagCount) {
+void DrawPage(MainWindow& main, int lagCount) {
   switch (main.ScreenState) {
     case kScreenCredits:
       return CreditsFrame(main, lagCount);

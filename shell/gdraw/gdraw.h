@@ -7,21 +7,21 @@
 
 namespace vlm {
 
-class TfMain;
+class MainWindow;
 struct MediaItem;
 
-void TitleFrame(TfMain& main, int lagCount);
-void CreditsFrame(TfMain& main, int lagCount);
-void ScoreViewFrame(TfMain& main, int lagCount);
-void GameTypeFrame(TfMain& main, int lagCount);
-void NetworkFrame(TfMain& main, int lagCount);
-void WaitingRoomFrame(TfMain& main, int lagCount);
-void BattleMenuFrame(TfMain& main, int lagCount);
-void BoardFrame(TfMain& main, int lagCount);
-void TeamPageFrame(TfMain& main, int lagCount);
+void TitleFrame(MainWindow& main, int lagCount);
+void CreditsFrame(MainWindow& main, int lagCount);
+void ScoreViewFrame(MainWindow& main, int lagCount);
+void GameTypeFrame(MainWindow& main, int lagCount);
+void NetworkFrame(MainWindow& main, int lagCount);
+void WaitingRoomFrame(MainWindow& main, int lagCount);
+void BattleMenuFrame(MainWindow& main, int lagCount);
+void BoardFrame(MainWindow& main, int lagCount);
+void TeamPageFrame(MainWindow& main, int lagCount);
 
 // Calls the frame routine of the current page; other codes draw nothing.
-void DrawPage(TfMain& main, int lagCount);
+void DrawPage(MainWindow& main, int lagCount);
 
 // Drawing helpers shared by the pages.
 inline constexpr SDL_Color kWhite{255, 255, 255, 255};
@@ -39,9 +39,9 @@ void FillArea(SDL_Surface* surface, int x1, int y1, int x2, int y2, SDL_Color co
 void DrawTextFitted(SDL_Surface* surface, int x, int y, std::string_view text, SDL_Color color,
                     bool bold = false);
 // The first six message lines, line i at (150, 18 i).
-void DrawMessageLines(TfMain& main, SDL_Surface* surface);
+void DrawMessageLines(MainWindow& main, SDL_Surface* surface);
 // Moves the sprites (lag count) and removes dead ones.
-void MoveSprites(TfMain& main, int lagCount);
-void DrawSprites(TfMain& main);
+void MoveSprites(MainWindow& main, int lagCount);
+void DrawSprites(MainWindow& main);
 
 }  // namespace vlm

@@ -1,27 +1,27 @@
 // Frame routines of the menu pages, the credits, the score view and the waiting room.
 #include <string>
 
-#include "rules/match.h"
-#include "shell/main_window.h"
-#include "shell/gdraw/gdraw.h"
 #include "media/media_set.h"
 #include "platform/text.h"
+#include "rules/match.h"
+#include "shell/gdraw/gdraw.h"
+#include "shell/main_window.h"
 #include "shell/sprites/game_sprites.h"
 
 namespace vlm {
 
 namespace {
 
-void Background(TfMain& main, const char* name) {
+void Background(MainWindow& main, const char* name) {
   ImageCollection::Draw(main.Surface(), main.media().IL_Buttons.Find(name), 0, 0);
 }
 
-void Misc(TfMain& main, const char* name, int x, int y) {
+void Misc(MainWindow& main, const char* name, int x, int y) {
   ImageCollection::Draw(main.Surface(), main.media().IL_Misc.Find(name), x, y);
 }
 
 // The red background under the page's buttons, all that most menu pages draw.
-void ButtonPage(TfMain& main, int lagCount) {
+void ButtonPage(MainWindow& main, int lagCount) {
   Background(main, "back_red");
   MoveSprites(main, lagCount);
   DrawSprites(main);
@@ -49,7 +49,7 @@ constexpr DescriptionLine kInternetDescription[] = {
 
 }  // namespace
 
-void TitleFrame(TfMain& main, int lagCount) {
+void TitleFrame(MainWindow& main, int lagCount) {
   for (TButtonSprite* b : main.sprites().MainMenuButtons) b->SetVisible(true);
   Background(main, "back_red");
   Misc(main, "title", 138, 40);
@@ -60,7 +60,7 @@ void TitleFrame(TfMain& main, int lagCount) {
   DrawSprites(main);
 }
 
-void CreditsFrame(TfMain& main, int lagCount) {
+void CreditsFrame(MainWindow& main, int lagCount) {
   Background(main, "back_red");
   Misc(main, "title", 138, 40);
   Misc(main, "credits_all", 205, 225);
@@ -69,7 +69,7 @@ void CreditsFrame(TfMain& main, int lagCount) {
   DrawText(main.Surface(), 350, 580, "Version: 1.0.0.4", kYellow);
 }
 
-void ScoreViewFrame(TfMain& main, int lagCount) {
+void ScoreViewFrame(MainWindow& main, int lagCount) {
   Background(main, "back_red");
   Misc(main, "hiscore", 295, 155);
   MoveSprites(main, lagCount);
@@ -83,7 +83,7 @@ void ScoreViewFrame(TfMain& main, int lagCount) {
   DrawSprites(main);
 }
 
-void GameTypeFrame(TfMain& main, int lagCount) {
+void GameTypeFrame(MainWindow& main, int lagCount) {
   ButtonPage(main, lagCount);
   if (main.ProfileDialogOpen) return;
   const int mx = main.MouseX(), my = main.MouseY();
@@ -96,12 +96,12 @@ void GameTypeFrame(TfMain& main, int lagCount) {
   describe(*main.sprites().Internet, kInternetDescription);
 }
 
-void NetworkFrame(TfMain& main, int lagCount) {
+void NetworkFrame(MainWindow& main, int lagCount) {
   ButtonPage(main, lagCount);
   DrawMessageLines(main, main.Surface());
 }
 
-void WaitingRoomFrame(TfMain& main, int lagCount) {
+void WaitingRoomFrame(MainWindow& main, int lagCount) {
   Background(main, "back_red");
   const Match& m = main.match();
   for (int b = 0; b < m.SeatCount; ++b) {
@@ -113,7 +113,7 @@ void WaitingRoomFrame(TfMain& main, int lagCount) {
   DrawSprites(main);
 }
 
-void BattleMenuFrame(TfMain& main, int lagCount) {
+void BattleMenuFrame(MainWindow& main, int lagCount) {
   ButtonPage(main, lagCount);
 }
 

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "profiles/charcreate.h"
-#include "profiles/dlgOptions.h"
-#include "profiles/dlgPlayers.h"
-#include "profiles/dlgStart.h"
+#include "profiles/character_creation_dialog.h"
+#include "profiles/hot_seat_dialog.h"
+#include "profiles/options_dialog.h"
+#include "profiles/player_list_dialog.h"
 #include "profiles/player_roster.h"
 #include "profiles/setup_chain.h"
 #include "profiles/setup_results.h"
@@ -35,38 +35,38 @@ class DialogTest : public ::testing::Test {
 // --- Character creation ---------------------------------------------------------------------
 
 TEST_F(DialogTest, CreationArrowsWrapAtBothEnds) {
-  TFCharCreate dialog(host);
+  CharacterCreationDialog dialog(host);
   Open(dialog);
   const int last = static_cast<int>(host.Media().IL_Players.Count()) - 1;
-  dialog.UpDown1.Step(-1);
+  dialog.PortraitArrows.Step(-1);
   EXPECT_EQ(dialog.PortraitIndex(), last);
-  dialog.UpDown1.Step(1);
+  dialog.PortraitArrows.Step(1);
   EXPECT_EQ(dialog.PortraitIndex(), 0);
-  for (int i = 0; i < 3 * (last + 1) + 2; ++i) dialog.UpDown1.Step(1);
+  for (int i = 0; i < 3 * (last + 1) + 2; ++i) dialog.PortraitArrows.Step(1);
   EXPECT_EQ(dialog.PortraitIndex(), 2);
   Open(dialog);  // every opening starts at portrait 0
   EXPECT_EQ(dialog.PortraitIndex(), 0);
-  EXPECT_EQ(dialog.FocusedWidget(), &dialog.EName);
+  EXPECT_EQ(dialog.FocusedWidget(), &dialog.NameEdit);
 }
 
 TEST_F(DialogTest, CreateAddsTheTypedNameAndTheNameFieldKeepsItsText) {
-  TFCharCreate dialog(host);
+  CharacterCreationDialog dialog(host);
   Open(dialog);
-  dialog.UpDown1.Step(1);
-  dialog.BCreate.Click();
+  dialog.PortraitArrows.Step(1);
+  dialog.CreateButton.Click();
   EXPECT_TRUE(dialog.Closed());
   EXPECT_EQ(dialog.Result(), kResultOk);
   EXPECT_THAT(RosterNames(), ElementsAre("Player"));
   EXPECT_EQ(PlayerRoster(host.ExeFolder()).PortraitOf("Player"), 1);
 
   Open(dialog);
-  EXPECT_EQ(dialog.EName.Text(), "Player");
-  dialog.EName.SetText("");
+  EXPECT_EQ(dialog.NameEdit.Text(), "Player");
+  dialog.NameEdit.SetText("");
   host.calls.clear();
-  dialog.BCreate.Click();  // an empty name neither writes, closes nor clicks
+  dialog.CreateButton.Click();  // an empty name neither writes, closes nor clicks
   EXPECT_FALSE(dialog.Closed());
   EXPECT_THAT(host.calls, IsEmpty());
-  dialog.BCancel.Click();
+  dialog.CancelButton.Click();
   EXPECT_TRUE(dialog.Closed());
   EXPECT_THAT(RosterNames(), ElementsAre("Player"));
   EXPECT_THAT(host.calls, ElementsAre("cue:0"));
@@ -74,9 +74,9 @@ TEST_F(DialogTest, CreateAddsTheTypedNameAndTheNameFieldKeepsItsText) {
 
 TEST_F(DialogTest, CreateThatCannotWriteShowsTheMessageAndStaysOpen) {
   std::filesystem::create_directory(host.ExeFolder() / "players.ini.tmp");
-  TFCharCreate dialog(host);
+  CharacterCreationDialog dialog(host);
   Open(dialog);
-  dialog.BCreate.Click();
+  dialog.CreateButton.Click();
   EXPECT_FALSE(dialog.Closed());
   EXPECT_THAT(host.messages,
               ElementsAre("Unable to write to " + (host.ExeFolder() / "players.ini").string()));
@@ -86,33 +86,33 @@ TEST_F(DialogTest, CreateThatCannotWriteShowsTheMessageAndStaysOpen) {
 
 TEST_F(DialogTest, PlayerListOpensOnTheFirstProfile) {
   AddProfiles({{"Cleo", 2}, {"Ann", 5}, {"Bob", 1}});
-  TfPlayerList dialog(host);
+  PlayerListDialog dialog(host);
   Open(dialog);
-  EXPECT_THAT(dialog.LBPlayers.Rows(), ElementsAre("Cleo", "Ann", "Bob"));
-  EXPECT_EQ(dialog.LBPlayers.ItemIndex(), 0);
-  EXPECT_EQ(dialog.IPL.Shown(), &host.Media().IL_Players.Item(2));
+  EXPECT_THAT(dialog.PlayerList.Rows(), ElementsAre("Cleo", "Ann", "Bob"));
+  EXPECT_EQ(dialog.PlayerList.ItemIndex(), 0);
+  EXPECT_EQ(dialog.PortraitShown.Shown(), &host.Media().IL_Players.Item(2));
 }
 
 TEST_F(DialogTest, DeleteKeepsTheListOrderAndSelectsTheLastRow) {
   AddProfiles({{"A", 0}, {"B", 1}, {"C", 2}});
-  TfPlayerList dialog(host);
+  PlayerListDialog dialog(host);
   Open(dialog);
-  dialog.LBPlayers.SetItemIndex(0);
-  dialog.BDelete.Click();
+  dialog.PlayerList.SetItemIndex(0);
+  dialog.DeleteButton.Click();
   EXPECT_FALSE(dialog.Closed());
-  EXPECT_THAT(dialog.LBPlayers.Rows(), ElementsAre("B", "C"));
-  EXPECT_EQ(dialog.LBPlayers.ItemIndex(), 1);
+  EXPECT_THAT(dialog.PlayerList.Rows(), ElementsAre("B", "C"));
+  EXPECT_EQ(dialog.PlayerList.ItemIndex(), 1);
   EXPECT_THAT(RosterNames(), ElementsAre("C", "B"));  // reopening shows the roster's order
   Open(dialog);
-  EXPECT_THAT(dialog.LBPlayers.Rows(), ElementsAre("C", "B"));
+  EXPECT_THAT(dialog.PlayerList.Rows(), ElementsAre("C", "B"));
 }
 
 TEST_F(DialogTest, NextOnAnEmptyListAsksOnceAndStaysOpen) {
-  TfPlayerList dialog(host);
+  PlayerListDialog dialog(host);
   Open(dialog);
-  dialog.BDelete.Click();
-  dialog.BNext.Click();
-  dialog.BNext.Click();
+  dialog.DeleteButton.Click();
+  dialog.NextButton.Click();
+  dialog.NextButton.Click();
   EXPECT_FALSE(dialog.Closed());
   EXPECT_THAT(host.chat, ElementsAre("Please select a player"));
   EXPECT_THAT(host.calls, IsEmpty());  // no cue
@@ -122,9 +122,9 @@ TEST_F(DialogTest, SinglePlayerNextSeatsTheHumanAndAComputerWithAnotherPortrait)
   AddProfiles({{"Ann", 3}});
   host.GetMatch().GameMode = TGameMode::SinglePlayer;
   host.randoms = {3, 3, 6};  // the human's portrait is drawn again
-  TfPlayerList dialog(host);
+  PlayerListDialog dialog(host);
   Open(dialog);
-  dialog.BNext.Click();
+  dialog.NextButton.Click();
   EXPECT_EQ(dialog.Result(), kResultOk);
   const Match& match = host.GetMatch();
   EXPECT_EQ(match.SeatCount, 2);
@@ -142,9 +142,9 @@ TEST_F(DialogTest, NetworkNextAndBackFollowTheGameMode) {
   AddProfiles({{"Ann", 4}});
   host.GetMatch().GameMode = TGameMode::Network;
   host.SetScreenState(kGameTypeScreen);
-  TfPlayerList dialog(host);
+  PlayerListDialog dialog(host);
   Open(dialog);
-  dialog.BNext.Click();
+  dialog.NextButton.Click();
   EXPECT_THAT(host.calls, ElementsAre("large:4", "gametype:off", "network:on", "cue:0"));
   EXPECT_EQ(host.GetMatch().Player[0].PlayerName, "Ann");
 
@@ -159,7 +159,7 @@ TEST_F(DialogTest, NetworkNextAndBackFollowTheGameMode) {
     host.SetScreenState(c.screen);
     host.calls.clear();
     Open(dialog);
-    dialog.BBack.Click();
+    dialog.BackButton.Click();
     EXPECT_EQ(dialog.Result(), kResultCancel);
     EXPECT_EQ(host.ScreenState(), c.after);
     EXPECT_EQ(host.calls.back(), "cue:0");
@@ -177,55 +177,55 @@ class SelectPlayersTest : public DialogTest {
   }
   // Selects the named rows of the left list (as Ctrl-clicks would) and presses ">".
   void Seat(std::initializer_list<const char*> names) {
-    for (int i = 0; i < dialog.SrcList.Count(); ++i) dialog.SrcList.SetSelected(i, false);
+    for (int i = 0; i < dialog.FreeList.Count(); ++i) dialog.FreeList.SetSelected(i, false);
     for (const char* name : names) {
-      for (int i = 0; i < dialog.SrcList.Count(); ++i) {
-        if (dialog.SrcList.Row(i) == name) dialog.SrcList.SetSelected(i, true);
+      for (int i = 0; i < dialog.FreeList.Count(); ++i) {
+        if (dialog.FreeList.Row(i) == name) dialog.FreeList.SetSelected(i, true);
       }
     }
-    dialog.IncludeBtn.Click();
+    dialog.IncludeButton.Click();
   }
-  TfSelectPlayers dialog{host};
+  HotSeatDialog dialog{host};
 };
 
 TEST_F(SelectPlayersTest, OpensSortedWithNothingSelected) {
-  EXPECT_THAT(dialog.SrcList.Rows(), ElementsAre("Ann", "Bob", "Cleo", "Dan", "Eve"));
-  EXPECT_EQ(dialog.SrcList.Current(), 0);
-  EXPECT_EQ(dialog.SrcList.SelectedCount(), 0);
-  EXPECT_EQ(dialog.FocusedWidget(), &dialog.DstList);
-  EXPECT_FALSE(dialog.ExcludeBtn.Enabled());
-  dialog.IncludeBtn.Click();  // the first press only selects row 0
-  EXPECT_THAT(dialog.DstList.Rows(), IsEmpty());
-  EXPECT_TRUE(dialog.SrcList.Selected(0));
-  dialog.IncludeBtn.Click();
-  EXPECT_THAT(dialog.DstList.Rows(), ElementsAre("Ann"));
+  EXPECT_THAT(dialog.FreeList.Rows(), ElementsAre("Ann", "Bob", "Cleo", "Dan", "Eve"));
+  EXPECT_EQ(dialog.FreeList.Current(), 0);
+  EXPECT_EQ(dialog.FreeList.SelectedCount(), 0);
+  EXPECT_EQ(dialog.FocusedWidget(), &dialog.SeatedList);
+  EXPECT_FALSE(dialog.ExcludeButton.Enabled());
+  dialog.IncludeButton.Click();  // the first press only selects row 0
+  EXPECT_THAT(dialog.SeatedList.Rows(), IsEmpty());
+  EXPECT_TRUE(dialog.FreeList.Selected(0));
+  dialog.IncludeButton.Click();
+  EXPECT_THAT(dialog.SeatedList.Rows(), ElementsAre("Ann"));
 }
 
 TEST_F(SelectPlayersTest, SeatsInPressOrderAndSeveralAtOnceInReverse) {
   Seat({"Bob"});
   Seat({"Ann"});
-  EXPECT_THAT(dialog.DstList.Rows(), ElementsAre("Bob", "Ann"));
+  EXPECT_THAT(dialog.SeatedList.Rows(), ElementsAre("Bob", "Ann"));
   Seat({"Cleo", "Eve"});
-  EXPECT_THAT(dialog.DstList.Rows(), ElementsAre("Bob", "Ann", "Eve", "Cleo"));
-  EXPECT_FALSE(dialog.IncludeBtn.Enabled());  // four seated
+  EXPECT_THAT(dialog.SeatedList.Rows(), ElementsAre("Bob", "Ann", "Eve", "Cleo"));
+  EXPECT_FALSE(dialog.IncludeButton.Enabled());  // four seated
   EXPECT_TRUE(dialog.StartEnabled());
-  dialog.DstList.SetSelected(1, true);
-  dialog.ExcludeBtn.Click();
-  EXPECT_THAT(dialog.SrcList.Rows(), ElementsAre("Ann", "Dan"));
-  EXPECT_TRUE(dialog.IncludeBtn.Enabled());
+  dialog.SeatedList.SetSelected(1, true);
+  dialog.ExcludeButton.Click();
+  EXPECT_THAT(dialog.FreeList.Rows(), ElementsAre("Ann", "Dan"));
+  EXPECT_TRUE(dialog.IncludeButton.Enabled());
 }
 
 TEST_F(SelectPlayersTest, FiveSeatedBlockTheStartAndTheCaption) {
   Seat({"Ann", "Bob", "Cleo", "Dan", "Eve"});
-  EXPECT_EQ(dialog.DstList.Count(), 5);
+  EXPECT_EQ(dialog.SeatedList.Count(), 5);
   EXPECT_FALSE(dialog.StartEnabled());
   dialog.Tick(0);
   for (uint64_t t = 0; t <= 2000; t += 10) dialog.Tick(t);
-  EXPECT_EQ(dialog.BNext.Caption(), "Next ");
-  dialog.BNext.Click();
+  EXPECT_EQ(dialog.NextButton.Caption(), "Next ");
+  dialog.NextButton.Click();
   EXPECT_FALSE(dialog.Closed());
-  dialog.DstList.SetSelected(0, true);
-  dialog.ExcludeBtn.Click();
+  dialog.SeatedList.SetSelected(0, true);
+  dialog.ExcludeButton.Click();
   EXPECT_TRUE(dialog.StartEnabled());
 }
 
@@ -235,8 +235,8 @@ TEST_F(SelectPlayersTest, NextCaptionCountsArrowsWhileAStartIsPossible) {
   dialog.Tick(0);  // the timer counts from here
   for (uint64_t t = 10; t <= 2500; t += 10) {
     dialog.Tick(t);
-    if (captions.empty() || captions.back() != dialog.BNext.Caption()) {
-      captions.push_back(dialog.BNext.Caption());
+    if (captions.empty() || captions.back() != dialog.NextButton.Caption()) {
+      captions.push_back(dialog.NextButton.Caption());
     }
   }
   EXPECT_THAT(captions, ElementsAre("Next >>", "Next ", "Next >", "Next >>", "Next >>>", "Next "));
@@ -254,7 +254,7 @@ TEST_F(SelectPlayersTest, StartSeatsThePlayersByCount) {
     for (const char* name : c.seated) Seat({name});
     host.calls.clear();
     host.chat = {"old line"};
-    dialog.BNext.Click();
+    dialog.NextButton.Click();
     EXPECT_EQ(dialog.Result(), kResultOk);
     const Match& match = host.GetMatch();
     EXPECT_EQ(match.SeatCount, static_cast<int>(c.seated.size()));
@@ -275,16 +275,16 @@ TEST_F(SelectPlayersTest, StartSeatsThePlayersByCount) {
 
 TEST_F(DialogTest, ChainCreatesFirstWhenTheRosterIsEmptyAndReturnsAfterNewPlayer) {
   SetupChain chain(host);
-  host.scripts["TFCharCreate"] = {[&] { chain.CharCreate().BCreate.Click(); },
+  host.scripts["TFCharCreate"] = {[&] { chain.CharCreate().CreateButton.Click(); },
                                   [&] {
-                                    chain.CharCreate().EName.SetText("Second");
-                                    chain.CharCreate().BCreate.Click();
+                                    chain.CharCreate().NameEdit.SetText("Second");
+                                    chain.CharCreate().CreateButton.Click();
                                   }};
-  host.scripts["TfPlayerList"] = {[&] { chain.PlayerList().BNewPlayer.Click(); },
+  host.scripts["TfPlayerList"] = {[&] { chain.PlayerList().NewPlayerButton.Click(); },
                                   [&] {
-                                    EXPECT_THAT(chain.PlayerList().LBPlayers.Rows(),
+                                    EXPECT_THAT(chain.PlayerList().PlayerList.Rows(),
                                                 ElementsAre("Player", "Second"));
-                                    chain.PlayerList().BBack.Click();
+                                    chain.PlayerList().BackButton.Click();
                                   }};
   chain.RunSinglePlayerSetup();
   std::vector<std::string> modals;
@@ -299,13 +299,13 @@ TEST_F(DialogTest, ChainCreatesFirstWhenTheRosterIsEmptyAndReturnsAfterNewPlayer
 
 TEST_F(DialogTest, OptionsWriteEachKeyAtTheClickAndFollowTheSoundSetting) {
   host.Settings().Sound = false;
-  TdOptions dialog(host);
+  OptionsDialog dialog(host);
   Open(dialog);
-  EXPECT_FALSE(dialog.cbSound.Checked());
-  dialog.cbTooltips.Press();  // sound off: no click
-  dialog.cbSound.Press();     // turns it on: this press was still silent
-  dialog.cbISS.Press();
-  dialog.cbFullscreen.Press();
+  EXPECT_FALSE(dialog.SoundBox.Checked());
+  dialog.TooltipsBox.Press();  // sound off: no click
+  dialog.SoundBox.Press();     // turns it on: this press was still silent
+  dialog.EndlessScrollBox.Press();
+  dialog.FullScreenBox.Press();
   EXPECT_THAT(host.calls, ElementsAre("klik", "klik", "togglefullscreen"));
   const auto loaded = LoadSettings(host.ExeFolder());
   EXPECT_FALSE(loaded.settings.ShowTips);
@@ -314,20 +314,20 @@ TEST_F(DialogTest, OptionsWriteEachKeyAtTheClickAndFollowTheSoundSetting) {
   EXPECT_TRUE(loaded.settings.FullScreen);
   EXPECT_EQ(host.folder().Read("VLM.ini"), "[General]\nShowTips=0\nSound=1\nISS=0\nFullScreen=1\n");
   host.calls.clear();
-  dialog.BOK.Click();
+  dialog.OkButton.Click();
   EXPECT_EQ(dialog.Result(), kResultOk);
   EXPECT_THAT(host.calls, ElementsAre("cue:0"));
 }
 
 TEST_F(DialogTest, OptionsBackgroundDependsOnTheBoard) {
-  TdOptions dialog(host);
+  OptionsDialog dialog(host);
   for (int screen : {kTitleScreen, kBoardScreen}) {
     host.SetScreenState(screen);
     Open(dialog);
     const char* expected = screen == kBoardScreen ? "game_options" : "options";
     const int index = host.Media().IL_Units.IndexOf(expected);
     if (index >= 0) {
-      EXPECT_EQ(dialog.Image1.Shown(), &host.Media().IL_Units.Item(index));
+      EXPECT_EQ(dialog.Backdrop.Shown(), &host.Media().IL_Units.Item(index));
     }
   }
 }
@@ -335,9 +335,9 @@ TEST_F(DialogTest, OptionsBackgroundDependsOnTheBoard) {
 TEST_F(DialogTest, OptionWriteFailureShowsTheMessageAndKeepsTheNewValue) {
   host.folder().Write("VLM.ini", "[General]\nShowTips=1\n");
   std::filesystem::create_directory(host.ExeFolder() / "VLM.ini.tmp");
-  TdOptions dialog(host);
+  OptionsDialog dialog(host);
   Open(dialog);
-  dialog.cbTooltips.Press();
+  dialog.TooltipsBox.Press();
   EXPECT_FALSE(host.Settings().ShowTips);
   EXPECT_THAT(host.messages,
               ElementsAre("Unable to write to " + (host.ExeFolder() / "VLM.ini").string()));

@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
-#include "shell/main_window.h"
 #include "platform/platform.h"
+#include "shell/main_window.h"
 
 #ifndef VELMORA_TEST_MEDIA_DIR
 #error "VELMORA_TEST_MEDIA_DIR must name the built Media folder"
@@ -69,7 +69,7 @@ class HeadlessGame {
     std::filesystem::remove_all(folder_, ec);
   }
 
-  TfMain& main() { return main_; }
+  MainWindow& main() { return main_; }
   Display& display() { return display_; }
   Loop& loop() { return loop_; }
   const std::filesystem::path& folder() const { return folder_; }
@@ -77,13 +77,13 @@ class HeadlessGame {
   // Puts the mouse at (x, y) as the hover tests read it and tells the game it moved.
   void MoveMouse(int x, int y) {
     display_.SetScriptedMouse(x, y);
-    main_.DXDrawMouseMove(x, y);
+    main_.SurfaceMouseMove(x, y);
   }
   void Click(int x, int y) {
     MoveMouse(x, y);
-    main_.DXDrawMouseDown(kButtonLeft, x, y);
-    main_.DXDrawMouseUp(kButtonLeft, x, y);
-    main_.DXDrawClick();
+    main_.SurfaceMouseDown(kButtonLeft, x, y);
+    main_.SurfaceMouseUp(kButtonLeft, x, y);
+    main_.SurfaceClick();
   }
 
  private:
@@ -96,7 +96,7 @@ class HeadlessGame {
   Audio audio_;
   Loop loop_;
   Platform platform_;
-  TfMain main_;
+  MainWindow main_;
 };
 
 }  // namespace vlm::testing

@@ -4,14 +4,14 @@
 
 #include <algorithm>
 
+#include "media/media_set.h"
 #include "profiles/settings.h"
 #include "rules/match.h"
-#include "shell/main_window.h"
 #include "shell/gdraw/gdraw.h"
-#include "media/media_set.h"
-#include "tools/script/game_hooks.h"
+#include "shell/main_window.h"
 #include "shell/sprites/game_sprites.h"
 #include "tests/shell/headless_game.h"
+#include "tools/script/game_hooks.h"
 
 namespace vlm {
 namespace {
@@ -20,9 +20,9 @@ using testing::HeadlessGame;
 
 class BoardTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_FALSE(main().FormCreate()); }
+  void SetUp() override { ASSERT_FALSE(main().StartUp()); }
   void StartFour() { ScriptStartHotseat(main(), 0, {{"A", 0}, {"B", 1}, {"C", 2}, {"D", 3}}); }
-  TfMain& main() { return game.main(); }
+  MainWindow& main() { return game.main(); }
   GameSprites& sprites() { return main().sprites(); }
   int DrawIndex(const TSprite* s) {
     const auto& list = sprites().engine.DrawList();

@@ -2,14 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "media/media_set.h"
+#include "platform/overlay.h"
+#include "platform/platform.h"
 #include "profiles/pictures.h"
 #include "profiles/settings.h"
 #include "rules/catalogue.h"
 #include "rules/match.h"
 #include "shell/main_window.h"
-#include "media/media_set.h"
-#include "platform/overlay.h"
-#include "platform/platform.h"
 #include "shell/sprites/game_sprites.h"
 
 namespace vlm {
@@ -25,7 +25,7 @@ json Rect(const TSprite& s, double offset) {
           {"h", s.height}};
 }
 
-json SeatJson(TfMain& main, int seat) {
+json SeatJson(MainWindow& main, int seat) {
   const Match& m = main.match();
   GameSprites& sp = main.sprites();
   const TPlayer& p = m.Player[seat];
@@ -64,7 +64,7 @@ json SeatJson(TfMain& main, int seat) {
           {"hand", std::move(hand)}};
 }
 
-void SeatPlayers(TfMain& main, const std::vector<std::pair<std::string, int>>& seats) {
+void SeatPlayers(MainWindow& main, const std::vector<std::pair<std::string, int>>& seats) {
   Match& m = main.match();
   m.SeatCount = static_cast<int>(seats.size());
   m.CurrentSeat = 0;
@@ -80,17 +80,17 @@ bool ValidSeat(int seat) {
   return seat >= 0 && seat < SeatSlots;
 }
 
-int PortraitCount(TfMain& main) {
+int PortraitCount(MainWindow& main) {
   return static_cast<int>(main.media().IL_Players.Count());
 }
 
-int ClampPortrait(TfMain& main, int portrait) {
+int ClampPortrait(MainWindow& main, int portrait) {
   return UsablePortrait(main.media().IL_Players, portrait);
 }
 
 }  // namespace
 
-std::string DumpStateJson(TfMain& main) {
+std::string DumpStateJson(MainWindow& main) {
   const Match& m = main.match();
   Platform& platform = main.platform();
   Display& display = platform.display;
@@ -142,7 +142,7 @@ std::string DumpStateJson(TfMain& main) {
       {"in_game_menu", main.InGameMenuOpen},
       {"scroll", main.ScrollOffset},
       {"local_seat", m.LocalSeat},
-      {"chat", json(std::vector<std::string>(main.lbChat.begin(), main.lbChat.end()))},
+      {"chat", json(std::vector<std::string>(main.MessageLines.begin(), main.MessageLines.end()))},
       {"chat_buffer", main.ChatBuffer},
       {"cursor", display.CurrentCursor() == Cursor::Hand ? "hand" : "arrow"},
       {"window",
@@ -161,7 +161,7 @@ std::string DumpStateJson(TfMain& main) {
   return state.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
-void ScriptStartSingle(TfMain& main, const std::string& name, int portrait) {
+void ScriptStartSingle(MainWindow& main, const std::string& name, int portrait) {
   Match& m = main.match();
   portrait = ClampPortrait(main, portrait);
   m.GameMode = TGameMode::SinglePlayer;
@@ -182,7 +182,7 @@ void ScriptStartSingle(TfMain& main, const std::string& name, int portrait) {
   main.StartLocalMatch();
 }
 
-void ScriptStartHotseat(TfMain& main, int battle,
+void ScriptStartHotseat(MainWindow& main, int battle,
                         const std::vector<std::pair<std::string, int>>& seats) {
   if (seats.size() < 2 || seats.size() > SeatSlots) return;
   if (battle < 0 || battle > 2 || (battle == 2 && seats.size() != SeatSlots)) return;
@@ -199,10 +199,10 @@ void ScriptStartHotseat(TfMain& main, int battle,
     main.SettleTeams();
   }
   main.StartLocalMatch();
-  main.lbChat.clear();  // as the hot-seat selection's start does
+  main.MessageLines.clear();  // as the hot-seat selection's start does
 }
 
-void ScriptDeal(TfMain& main, int seat, int slot, int cardId) {
+void ScriptDeal(MainWindow& main, int seat, int slot, int cardId) {
   if (!ValidSeat(seat) || slot < 0 || slot >= HandSize || cardId < 0 || cardId >= CatalogueSize)
     return;
   Match& m = main.match();
@@ -210,7 +210,7 @@ void ScriptDeal(TfMain& main, int seat, int slot, int cardId) {
   m.RefreshPlayable(m.Player[m.CurrentSeat], false);
 }
 
-bool ScriptSet(TfMain& main, int seat, const std::string& field, int value) {
+bool ScriptSet(MainWindow& main, int seat, const std::string& field, int value) {
   if (!ValidSeat(seat)) return false;
   Match& m = main.match();
   if (field == "wall" || field == "castle") {

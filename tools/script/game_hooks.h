@@ -8,25 +8,25 @@
 
 namespace vlm {
 
-class TfMain;
+class MainWindow;
 
 // One line of JSON describing the whole visible state; "cues" are the cues started since the
 // previous call.
-std::string DumpStateJson(TfMain& main);
+std::string DumpStateJson(MainWindow& main);
 
 // A single-player duel against the computer, as the player list's "Next >>" starts it.
-void ScriptStartSingle(TfMain& main, const std::string& name, int portrait);
+void ScriptStartSingle(MainWindow& main, const std::string& name, int portrait);
 
 // A hot-seat match of 2-4 seats. battle: 0 war, 1 cycle, 2 team (teams 0, 1, 0, 1 in the given
 // order, then alternated as the team page's "next" does).
-void ScriptStartHotseat(TfMain& main, int battle,
+void ScriptStartHotseat(MainWindow& main, int battle,
                         const std::vector<std::pair<std::string, int>>& seats);
 
 // Puts a card into a hand slot and refreshes what the current seat can play.
-void ScriptDeal(TfMain& main, int seat, int slot, int cardId);
+void ScriptDeal(MainWindow& main, int seat, int slot, int cardId);
 
 // Sets one value of a seat: wall, castle, mana, stone, gold, mana_prod, stone_prod, gold_prod.
 // Returns false for an unknown field.
-bool ScriptSet(TfMain& main, int seat, const std::string& field, int value);
+bool ScriptSet(MainWindow& main, int seat, const std::string& field, int value);
 
 }  // namespace vlm

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/main_window.h"
 #include "platform/platform.h"
+#include "shell/main_window.h"
 #include "tools/script/game_hooks.h"
 #include "tools/script/script_runner.h"
 
@@ -73,7 +73,7 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
 // The game's answers to the script's commands that are not input.
 class GameHost : public vlm::script::ScriptHost {
  public:
-  explicit GameHost(vlm::TfMain& main) : main_(main) {}
+  explicit GameHost(vlm::MainWindow& main) : main_(main) {}
   std::string DumpState() override { return vlm::DumpStateJson(main_); }
   void StartSingle(const std::string& name, int portrait) override {
     vlm::ScriptStartSingle(main_, name, portrait);
@@ -87,7 +87,7 @@ class GameHost : public vlm::script::ScriptHost {
   }
 
  private:
-  vlm::TfMain& main_;
+  vlm::MainWindow& main_;
 };
 
 std::string FolderWithSeparator(const std::string& dir) {
@@ -111,15 +111,15 @@ int Run(const Options& options, vlm::script::LineSource& lines) {
   vlm::Platform platform{clock, events, display, audio, loop};
 
   const uint64_t seed = options.seed.value_or(static_cast<uint64_t>(std::time(nullptr)));
-  vlm::TfMain main(platform, FolderWithSeparator(options.gameDir), seed);
+  vlm::MainWindow main(platform, FolderWithSeparator(options.gameDir), seed);
   GameHost host(main);
   events.SetHost(&host);
-  if (auto failure = main.FormCreate()) {
+  if (auto failure = main.StartUp()) {
     std::cerr << "velmora-script: " << *failure << "\n";
     return 1;
   }
   loop.Run();
-  if (!main.Closed()) main.FormClose();
+  if (!main.Closed()) main.ShutDown();
   return 0;
 }
 

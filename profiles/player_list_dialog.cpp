@@ -1,12 +1,12 @@
-#include "profiles/dlgPlayers.h"
+#include "profiles/player_list_dialog.h"
 
+#include "media/media_set.h"
 #include "profiles/ini_file.h"
 #include "profiles/pictures.h"
 #include "profiles/player_roster.h"
 #include "profiles/setup_host.h"
 #include "profiles/setup_results.h"
 #include "rules/match.h"
-#include "media/media_set.h"
 #include "widgets/style.h"
 
 namespace vlm {
@@ -15,112 +15,112 @@ constexpr int kDragonX = -40;
 constexpr int kMaxRowsDrawn = 11;
 }  // namespace
 
-TfPlayerList::TfPlayerList(SetupHost& host)
+PlayerListDialog::PlayerListDialog(SetupHost& host)
     : Dialog("TfPlayerList", {280, 180, 240, 240}), host_(host) {
-  Add(Image2);
-  Add(LBPlayers);
-  Add(IPL);
-  Add(BNewPlayer);
-  Add(BDelete);
-  Add(BBack);
-  Add(BNext);
-  AddTimer(TimerDraw);
-  LBPlayers.SetTabStop(true);
-  BNewPlayer.SetModalResult(kResultNewPlayer);
-  BBack.SetModalResult(kResultCancel);
-  BNext.SetModalResult(kResultOk);
-  LBPlayers.SetPainter([this](SDL_Surface* canvas) { LBPlayersDrawItem(canvas); });
-  LBPlayers.OnClick([this] { RefreshPortrait(); });
-  BNewPlayer.OnClick([this] {
+  Add(Backdrop);
+  Add(PlayerList);
+  Add(PortraitShown);
+  Add(NewPlayerButton);
+  Add(DeleteButton);
+  Add(BackButton);
+  Add(NextButton);
+  AddTimer(BackdropTimer);
+  PlayerList.SetTabStop(true);
+  NewPlayerButton.SetModalResult(kResultNewPlayer);
+  BackButton.SetModalResult(kResultCancel);
+  NextButton.SetModalResult(kResultOk);
+  PlayerList.SetPainter([this](SDL_Surface* canvas) { LBPlayersDrawItem(canvas); });
+  PlayerList.OnClick([this] { RefreshPortrait(); });
+  NewPlayerButton.OnClick([this] {
     host_.PlayCue(cue::SoftClick);
     return true;
   });
-  BDelete.OnClick([this] { return BDeleteClick(); });
-  BBack.OnClick([this] { return BBackClick(); });
-  BNext.OnClick([this] { return BNextClick(); });
+  DeleteButton.OnClick([this] { return DeleteClicked(); });
+  BackButton.OnClick([this] { return BackClicked(); });
+  NextButton.OnClick([this] { return NextClicked(); });
 }
 
-bool TfPlayerList::Network() const {
+bool PlayerListDialog::Network() const {
   return host_.GetMatch().GameMode == TGameMode::Network;
 }
 
-void TfPlayerList::FormActivate() {
-  TimerDraw.Start();
+void PlayerListDialog::Activated() {
+  BackdropTimer.Start();
   MoveTo(280, 180);
-  Image2.Show(FindPicture(host_.Media().IL_Units, "players"));
-  LBPlayers.Clear();
+  Backdrop.Show(FindPicture(host_.Media().IL_Units, "players"));
+  PlayerList.Clear();
   const PlayerRoster roster(host_.ExeFolder());
   if (roster.Exists()) {
-    for (auto& name : roster.Names()) LBPlayers.Add(std::move(name));
+    for (auto& name : roster.Names()) PlayerList.Add(std::move(name));
   }
-  if (LBPlayers.Count() > 0) LBPlayers.SetItemIndex(0);
+  if (PlayerList.Count() > 0) PlayerList.SetItemIndex(0);
   RefreshPortrait();
-  SetFocus(&LBPlayers);
+  SetFocus(&PlayerList);
 }
 
-void TfPlayerList::FormClose() {
-  TimerDraw.Stop();
+void PlayerListDialog::Closing() {
+  BackdropTimer.Stop();
 }
 
-void TfPlayerList::RefreshPortrait() {
-  const int row = LBPlayers.ItemIndex();
+void PlayerListDialog::RefreshPortrait() {
+  const int row = PlayerList.ItemIndex();
   if (row < 0) return;
-  const auto portrait = PlayerRoster(host_.ExeFolder()).PortraitOf(LBPlayers.Row(row));
-  if (portrait) IPL.Show(PortraitPicture(host_.Media().IL_Players, *portrait));
+  const auto portrait = PlayerRoster(host_.ExeFolder()).PortraitOf(PlayerList.Row(row));
+  if (portrait) PortraitShown.Show(PortraitPicture(host_.Media().IL_Players, *portrait));
 }
 
-void TfPlayerList::LBPlayersDrawItem(SDL_Surface* canvas) {
+void PlayerListDialog::LBPlayersDrawItem(SDL_Surface* canvas) {
   DrawPicture(canvas, host_.Media().IL_Misc, "dragon", kDragonX, 0);
-  const int top = LBPlayers.TopRow();
-  const int last = std::min(LBPlayers.Count() - 1, top + kMaxRowsDrawn - 1);
+  const int top = PlayerList.TopRow();
+  const int last = std::min(PlayerList.Count() - 1, top + kMaxRowsDrawn - 1);
   for (int r = top; r <= last; ++r) {
-    const SDL_Color color = LBPlayers.Selected(r) ? style::kBlue : style::kBlack;
-    DrawText(canvas, 2, (r - top) * ListBox::kRowHeight, LBPlayers.Row(r), color,
+    const SDL_Color color = PlayerList.Selected(r) ? style::kBlue : style::kBlack;
+    DrawText(canvas, 2, (r - top) * ListBox::kRowHeight, PlayerList.Row(r), color,
              style::kDialogText);
   }
 }
 
-void TfPlayerList::TimerDrawTimer() {
-  if (LBPlayers.Count() == 0)
-    DrawPicture(LBPlayers.Canvas(), host_.Media().IL_Misc, "dragon", kDragonX, 0);
+void PlayerListDialog::BackdropTimerFired() {
+  if (PlayerList.Count() == 0)
+    DrawPicture(PlayerList.Canvas(), host_.Media().IL_Misc, "dragon", kDragonX, 0);
 }
 
-bool TfPlayerList::BDeleteClick() {
-  const int row = LBPlayers.ItemIndex();
+bool PlayerListDialog::DeleteClicked() {
+  const int row = PlayerList.ItemIndex();
   if (row < 0) return false;
   const PlayerRoster roster(host_.ExeFolder());
-  if (!roster.Remove(LBPlayers.Row(row))) {
+  if (!roster.Remove(PlayerList.Row(row))) {
     host_.ShowMessage(UnableToWriteText(roster.Path()));
     return false;
   }
-  LBPlayers.Delete(row);
-  LBPlayers.SetItemIndex(LBPlayers.Count() - 1);
+  PlayerList.Delete(row);
+  PlayerList.SetItemIndex(PlayerList.Count() - 1);
   RefreshPortrait();
   host_.PlayCue(cue::SoftClick);
   return false;
 }
 
-bool TfPlayerList::BBackClick() {
+bool PlayerListDialog::BackClicked() {
   if (host_.ScreenState() == kGameTypeScreen) host_.ShowGameTypeMenu(true);
   host_.SetScreenState(Network() ? kGameTypeScreen : kTitleScreen);
   host_.PlayCue(cue::SoftClick);
   return true;
 }
 
-void TfPlayerList::SeatLocalPlayer(const std::string& name, int portrait) {
+void PlayerListDialog::SeatLocalPlayer(const std::string& name, int portrait) {
   TPlayer& seat = host_.GetMatch().Player[0];
   seat.Portrait = portrait;
   seat.PlayerName = name;
   host_.ShowLargePortrait(portrait);
 }
 
-bool TfPlayerList::BNextClick() {
-  const int row = LBPlayers.ItemIndex();
-  if (row < 0 || LBPlayers.Count() == 0) {
+bool PlayerListDialog::NextClicked() {
+  const int row = PlayerList.ItemIndex();
+  if (row < 0 || PlayerList.Count() == 0) {
     if (host_.LastChatLine() != kSelectPlayer) host_.AddChatLine(kSelectPlayer);
     return false;  // disarmed: the dialog stays open
   }
-  const std::string name = LBPlayers.Row(row);
+  const std::string name = PlayerList.Row(row);
   const ImageCollection& portraits = host_.Media().IL_Players;
   // A name gone from the file (changed behind the dialog) plays with the first portrait.
   const int portrait =

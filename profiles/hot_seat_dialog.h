@@ -14,40 +14,40 @@ class SetupHost;
 // The hot-seat selection: every profile not yet seated in the sorted left list, the seated
 // players in seat order in the right list. Two to four seated can start.
 // Results: kResultOk after the start action, kResultCancel after "<< Back", kResultNewPlayer.
-class TfSelectPlayers : public Dialog {
+class HotSeatDialog : public Dialog {
  public:
-  explicit TfSelectPlayers(SetupHost& host);
+  explicit HotSeatDialog(SetupHost& host);
 
   // Whether the start action is allowed (the hidden start button's enabled state).
   bool StartEnabled() const { return startEnabled_; }
 
-  Picture Image1{{0, 0, 360, 260}};
-  ListBox SrcList{{8, 32, 144, 177}, ListBox::Selection::Extended, true};
-  PushButton IncludeBtn{{160, 32, 24, 24}, ">", 0};
-  PushButton ExcludeBtn{{160, 96, 24, 24}, "<", 0};
-  ListBox DstList{{192, 32, 144, 177}, ListBox::Selection::Extended, false};
-  PushButton BBackBtn{{16, 219, 75, 25}, "<< Back", 0};
-  PushButton BNewPlayer{{136, 219, 75, 25}, "New player", 0};
-  PushButton BNext{{260, 219, 75, 25}, "Next >>", 0};
-  DialogTimer TimerFont{500, [this] { TimerFontTimer(); }};
-  DialogTimer TimerBack{20, [this] { TimerBackTimer(); }};
+  Picture Backdrop{{0, 0, 360, 260}};
+  ListBox FreeList{{8, 32, 144, 177}, ListBox::Selection::Extended, true};
+  PushButton IncludeButton{{160, 32, 24, 24}, ">", 0};
+  PushButton ExcludeButton{{160, 96, 24, 24}, "<", 0};
+  ListBox SeatedList{{192, 32, 144, 177}, ListBox::Selection::Extended, false};
+  PushButton BackButton{{16, 219, 75, 25}, "<< Back", 0};
+  PushButton NewPlayerButton{{136, 219, 75, 25}, "New player", 0};
+  PushButton NextButton{{260, 219, 75, 25}, "Next >>", 0};
+  DialogTimer CaptionTimer{500, [this] { CaptionTimerFired(); }};
+  DialogTimer BackdropTimer{20, [this] { BackdropTimerFired(); }};
 
  protected:
-  void FormActivate() override;
-  void FormClose() override;
+  void Activated() override;
+  void Closing() override;
 
  private:
-  void IncludeBtnClick();
-  void ExcludeBtnClick();
+  void IncludeClicked();
+  void ExcludeClicked();
   // Moves the selected rows of `from`, last to first, onto `to`; then `from` takes the focus
   // and selects at its old first selected row.
   void MoveSelected(ListBox& from, ListBox& to);
   void UpdateStart();
-  void TimerFontTimer();
-  void TimerBackTimer();
+  void CaptionTimerFired();
+  void BackdropTimerFired();
   void DrawList(ListBox& list, SDL_Surface* canvas, bool fromTopRow);
-  void BBStartClick();
-  void BBBackClick();
+  void StartClicked();
+  void BackClicked();
 
   SetupHost& host_;
   bool startEnabled_ = false;

@@ -12,28 +12,28 @@ class SetupHost;
 
 // The character creation dialog: a name (at most 30 characters) and a portrait chosen with the
 // arrows; "Create" appends the profile to the roster.
-class TFCharCreate : public Dialog {
+class CharacterCreationDialog : public Dialog {
  public:
   static constexpr int kMaxNameLength = 30;
 
-  explicit TFCharCreate(SetupHost& host);
+  explicit CharacterCreationDialog(SetupHost& host);
 
   int PortraitIndex() const { return portrait_; }
 
-  Picture Image2{{0, 0, 240, 240}};
-  LineEdit EName{{24, 68, 185, 21}, "Player", kMaxNameLength};
-  Picture IPL{{96, 104, 50, 50}};
-  ArrowPair UpDown1{{64, 160, 113, 17}};
-  PushButton BCancel{{16, 192, 75, 25}, "Cancel", kResultCancel};
-  PushButton BCreate{{144, 192, 75, 25}, "Create", kResultOk};
+  Picture Backdrop{{0, 0, 240, 240}};
+  LineEdit NameEdit{{24, 68, 185, 21}, "Player", kMaxNameLength};
+  Picture PortraitShown{{96, 104, 50, 50}};
+  ArrowPair PortraitArrows{{64, 160, 113, 17}};
+  PushButton CancelButton{{16, 192, 75, 25}, "Cancel", kResultCancel};
+  PushButton CreateButton{{144, 192, 75, 25}, "Create", kResultOk};
 
  protected:
-  void FormActivate() override;
+  void Activated() override;
 
  private:
-  void UpDown1ChangingEx(int step);
-  bool BCreateClick();
-  bool BCancelClick();
+  void PortraitArrowsStep(int step);
+  bool CreateClicked();
+  bool CancelClicked();
   void ShowPortrait();
 
   SetupHost& host_;

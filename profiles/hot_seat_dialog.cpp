@@ -1,11 +1,11 @@
-#include "profiles/dlgStart.h"
+#include "profiles/hot_seat_dialog.h"
 
+#include "media/media_set.h"
 #include "profiles/pictures.h"
 #include "profiles/player_roster.h"
 #include "profiles/setup_host.h"
 #include "profiles/setup_results.h"
 #include "rules/match.h"
-#include "media/media_set.h"
 #include "widgets/style.h"
 
 namespace vlm {
@@ -20,72 +20,72 @@ bool CanStart(int seated) {
 
 }  // namespace
 
-TfSelectPlayers::TfSelectPlayers(SetupHost& host)
+HotSeatDialog::HotSeatDialog(SetupHost& host)
     : Dialog("TfSelectPlayers", {231, 174, 360, 260}), host_(host) {
-  Add(Image1);
-  Add(SrcList);
-  Add(IncludeBtn);
-  Add(ExcludeBtn);
-  Add(DstList);
-  Add(BBackBtn);
-  Add(BNewPlayer);
-  Add(BNext);
-  AddTimer(TimerFont);
-  AddTimer(TimerBack);
-  SrcList.SetPainter([this](SDL_Surface* canvas) { DrawList(SrcList, canvas, true); });
-  DstList.SetPainter([this](SDL_Surface* canvas) { DrawList(DstList, canvas, false); });
-  IncludeBtn.OnClick([this] {
-    IncludeBtnClick();
+  Add(Backdrop);
+  Add(FreeList);
+  Add(IncludeButton);
+  Add(ExcludeButton);
+  Add(SeatedList);
+  Add(BackButton);
+  Add(NewPlayerButton);
+  Add(NextButton);
+  AddTimer(CaptionTimer);
+  AddTimer(BackdropTimer);
+  FreeList.SetPainter([this](SDL_Surface* canvas) { DrawList(FreeList, canvas, true); });
+  SeatedList.SetPainter([this](SDL_Surface* canvas) { DrawList(SeatedList, canvas, false); });
+  IncludeButton.OnClick([this] {
+    IncludeClicked();
     return true;
   });
-  ExcludeBtn.OnClick([this] {
-    ExcludeBtnClick();
+  ExcludeButton.OnClick([this] {
+    ExcludeClicked();
     return true;
   });
-  BBackBtn.SetModalResult(kResultCancel);
-  BBackBtn.OnClick([this] {
-    BBBackClick();
+  BackButton.SetModalResult(kResultCancel);
+  BackButton.OnClick([this] {
+    BackClicked();
     return true;
   });
-  BNewPlayer.SetModalResult(kResultNewPlayer);
-  BNewPlayer.OnClick([this] {
+  NewPlayerButton.SetModalResult(kResultNewPlayer);
+  NewPlayerButton.OnClick([this] {
     host_.PlayCue(cue::SoftClick);
     return true;
   });
-  BNext.SetModalResult(kResultOk);
-  BNext.OnClick([this] {
+  NextButton.SetModalResult(kResultOk);
+  NextButton.OnClick([this] {
     if (!startEnabled_) return false;
-    BBStartClick();
+    StartClicked();
     return true;
   });
 }
 
-void TfSelectPlayers::FormActivate() {
-  TimerBack.Start();
+void HotSeatDialog::Activated() {
+  BackdropTimer.Start();
   MoveTo(231, 174);
-  Image1.Show(FindPicture(host_.Media().IL_Units, "start"));
+  Backdrop.Show(FindPicture(host_.Media().IL_Units, "start"));
   nextArrows_ = 0;
-  TimerFont.Start();
-  BNext.SetCaption("Next >>");
-  SrcList.Clear();
-  DstList.Clear();
+  CaptionTimer.Start();
+  NextButton.SetCaption("Next >>");
+  FreeList.Clear();
+  SeatedList.Clear();
   const PlayerRoster roster(host_.ExeFolder());
   if (roster.Exists()) {
-    for (auto& name : roster.Names()) SrcList.Add(std::move(name));
+    for (auto& name : roster.Names()) FreeList.Add(std::move(name));
   }
-  IncludeBtn.SetEnabled(SrcList.Count() > 0);
-  ExcludeBtn.SetEnabled(false);
-  SetFocus(&DstList);
-  if (SrcList.Count() > 0) SrcList.SetCurrent(0);
+  IncludeButton.SetEnabled(FreeList.Count() > 0);
+  ExcludeButton.SetEnabled(false);
+  SetFocus(&SeatedList);
+  if (FreeList.Count() > 0) FreeList.SetCurrent(0);
   startEnabled_ = false;
 }
 
-void TfSelectPlayers::FormClose() {
-  TimerFont.Stop();
-  TimerBack.Stop();
+void HotSeatDialog::Closing() {
+  CaptionTimer.Stop();
+  BackdropTimer.Stop();
 }
 
-void TfSelectPlayers::MoveSelected(ListBox& from, ListBox& to) {
+void HotSeatDialog::MoveSelected(ListBox& from, ListBox& to) {
   const int first = from.FirstSelected();
   for (int i = from.Count() - 1; i >= 0; --i) {
     if (!from.Selected(i)) continue;
@@ -99,41 +99,41 @@ void TfSelectPlayers::MoveSelected(ListBox& from, ListBox& to) {
   from.SetSelected(reselect, true);
 }
 
-void TfSelectPlayers::UpdateStart() {
-  IncludeBtn.SetEnabled(SrcList.Count() > 0);
-  ExcludeBtn.SetEnabled(DstList.Count() > 0);
-  startEnabled_ = CanStart(DstList.Count());
+void HotSeatDialog::UpdateStart() {
+  IncludeButton.SetEnabled(FreeList.Count() > 0);
+  ExcludeButton.SetEnabled(SeatedList.Count() > 0);
+  startEnabled_ = CanStart(SeatedList.Count());
 }
 
-void TfSelectPlayers::IncludeBtnClick() {
-  if (SrcList.Count() == 0 || DstList.Count() > kMaxSeats) return;
-  MoveSelected(SrcList, DstList);
+void HotSeatDialog::IncludeClicked() {
+  if (FreeList.Count() == 0 || SeatedList.Count() > kMaxSeats) return;
+  MoveSelected(FreeList, SeatedList);
   UpdateStart();
-  IncludeBtn.SetEnabled(DstList.Count() < kMaxSeats);
+  IncludeButton.SetEnabled(SeatedList.Count() < kMaxSeats);
 }
 
-void TfSelectPlayers::ExcludeBtnClick() {
-  if (DstList.Count() == 0) return;
-  MoveSelected(DstList, SrcList);
+void HotSeatDialog::ExcludeClicked() {
+  if (SeatedList.Count() == 0) return;
+  MoveSelected(SeatedList, FreeList);
   UpdateStart();
 }
 
-void TfSelectPlayers::TimerFontTimer() {
+void HotSeatDialog::CaptionTimerFired() {
   std::string suffix;
-  if (CanStart(DstList.Count())) {
+  if (CanStart(SeatedList.Count())) {
     suffix.assign(static_cast<std::size_t>(nextArrows_), '>');
     nextArrows_ = nextArrows_ == 3 ? 0 : nextArrows_ + 1;
   }
-  BNext.SetCaption("Next " + suffix);
+  NextButton.SetCaption("Next " + suffix);
 }
 
-void TfSelectPlayers::TimerBackTimer() {
-  for (ListBox* list : {&DstList, &SrcList}) {
+void HotSeatDialog::BackdropTimerFired() {
+  for (ListBox* list : {&SeatedList, &FreeList}) {
     if (list->Count() == 0) DrawPicture(list->Canvas(), host_.Media().IL_Misc, "dragon", 0, 0);
   }
 }
 
-void TfSelectPlayers::DrawList(ListBox& list, SDL_Surface* canvas, bool fromTopRow) {
+void HotSeatDialog::DrawList(ListBox& list, SDL_Surface* canvas, bool fromTopRow) {
   DrawPicture(canvas, host_.Media().IL_Misc, "dragon", 0, 0);
   const int top = fromTopRow ? list.TopRow() : 0;
   const int last =
@@ -144,8 +144,8 @@ void TfSelectPlayers::DrawList(ListBox& list, SDL_Surface* canvas, bool fromTopR
   }
 }
 
-void TfSelectPlayers::BBStartClick() {
-  const int seats = DstList.Count();
+void HotSeatDialog::StartClicked() {
+  const int seats = SeatedList.Count();
   if (!CanStart(seats)) return;
   host_.ShowGameTypeMenu(false);
   Match& match = host_.GetMatch();
@@ -156,7 +156,7 @@ void TfSelectPlayers::BBStartClick() {
   const PlayerRoster roster(host_.ExeFolder());
   const ImageCollection& portraits = host_.Media().IL_Players;
   for (int i = 0; i < seats; ++i) {
-    const std::string& name = DstList.Row(i);
+    const std::string& name = SeatedList.Row(i);
     const int portrait = UsablePortrait(portraits, roster.PortraitOf(name).value_or(0));
     TPlayer& seat = match.Player[static_cast<std::size_t>(i)];
     seat.Portrait = portrait;
@@ -175,7 +175,7 @@ void TfSelectPlayers::BBStartClick() {
   host_.ClearChat();
 }
 
-void TfSelectPlayers::BBBackClick() {
+void HotSeatDialog::BackClicked() {
   if (host_.ScreenState() == kGameTypeScreen) host_.ShowGameTypeMenu(true);
   host_.PlayCue(cue::SoftClick);
 }

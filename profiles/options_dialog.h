@@ -11,23 +11,23 @@ class SetupHost;
 enum class SettingKey;
 
 // The options dialog: four settings switched at the click and written to "VLM.ini" at once.
-class TdOptions : public Dialog {
+class OptionsDialog : public Dialog {
  public:
-  explicit TdOptions(SetupHost& host);
+  explicit OptionsDialog(SetupHost& host);
 
-  Picture Image1{{0, 0, 240, 240}};
-  FlatCheckBox cbFullscreen{{16, 24, 97, 19}, "Full Screen"};
-  FlatCheckBox cbSound{{16, 64, 97, 19}, "Sound"};
-  FlatCheckBox cbTooltips{{16, 104, 97, 19}, "Show ToolTips"};
-  FlatCheckBox cbISS{{16, 144, 129, 19}, "Infinite screen scroll"};
-  PushButton BOK{{80, 184, 75, 25}, "OK", kResultOk};
+  Picture Backdrop{{0, 0, 240, 240}};
+  FlatCheckBox FullScreenBox{{16, 24, 97, 19}, "Full Screen"};
+  FlatCheckBox SoundBox{{16, 64, 97, 19}, "Sound"};
+  FlatCheckBox TooltipsBox{{16, 104, 97, 19}, "Show ToolTips"};
+  FlatCheckBox EndlessScrollBox{{16, 144, 129, 19}, "Infinite screen scroll"};
+  PushButton OkButton{{80, 184, 75, 25}, "OK", kResultOk};
 
  protected:
-  void FormActivate() override;
+  void Activated() override;
 
  private:
-  void cbFullscreenClick();
-  void cbSoundClick();
+  void FullScreenBoxClicked();
+  void SoundBoxClicked();
   // Flips one setting and writes it; false (after the message) when the write failed.
   bool FlipAndWrite(bool& setting, SettingKey key);
   bool Write(SettingKey key, bool value);
