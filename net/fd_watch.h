@@ -1,0 +1,24 @@
+// Where the sockets learn that they can be read or written: the game's loop (through the shell)
+// or, in tests and benchmarks, a plain poll() loop. Callbacks run on the thread that waits.
+#pragma once
+
+#include <functional>
+
+namespace vlm::net {
+
+enum : unsigned {
+  kFdRead = 1,   // bytes, a connection or a close are waiting
+  kFdWrite = 2,  // the socket takes bytes again (a connect has finished)
+  kFdError = 4,  // the socket failed or hung up (always reported, never asked for)
+};
+
+class FdWatch {
+ public:
+  virtual ~FdWatch() = default;
+  // Calls ready(flags) whenever fd is ready for what `events` asks (kFdRead, kFdWrite); watching
+  // a watched fd again replaces its events and callback.
+  virtual void Watch(int fd, unsigned events, std::function<void(unsigned ready)> ready) = 0;
+  virtual void Unwatch(int fd) = 0;
+};
+
+}  // namespace vlm::net
