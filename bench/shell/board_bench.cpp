@@ -1,6 +1,10 @@
-// The time of one board frame with four seats, and of the game-type page with a description
-// shown, drawn into the 800 x 600 surface.
+// The time of one board frame with two and with four seats, and of the game-type page with a
+// description shown, drawn into the 800 x 600 surface.
 #include <benchmark/benchmark.h>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "shell/gdraw/gdraw.h"
 #include "shell/sprites/game_sprites.h"
@@ -9,22 +13,32 @@
 
 namespace {
 
-void BM_BoardFrameFourSeats(benchmark::State& state) {
+// One board frame of a hot-seat match with the mouse over the hand (outline and tip drawn too).
+void BM_BoardFrame(benchmark::State& state) {
   vlm::testing::HeadlessGame game;
   vlm::MainWindow& main = game.main();
   if (auto failed = main.StartUp()) {
     state.SkipWithError(failed->c_str());
     return;
   }
-  vlm::ScriptStartHotseat(main, 0, {{"Ann", 0}, {"Bob", 1}, {"Cid", 2}, {"Dee", 3}});
+  const std::vector<std::pair<std::string, int>> seats = {
+      {"Ann", 0}, {"Bob", 1}, {"Cid", 2}, {"Dee", 3}};
+  vlm::ScriptStartHotseat(main, 0, {seats.begin(), seats.begin() + state.range(0)});
   main.HelpPage = -1;
-  game.MoveMouse(400, 500);  // over the hand: outline and tip drawn too
+  game.MoveMouse(400, 500);
   for (auto _ : state) {
     vlm::BoardFrame(main, 1);
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_BoardFrameFourSeats)->Unit(benchmark::kMicrosecond);
+void BM_BoardFrameTwoSeats(benchmark::State& state) {
+  BM_BoardFrame(state);
+}
+void BM_BoardFrameFourSeats(benchmark::State& state) {
+  BM_BoardFrame(state);
+}
+BENCHMARK(BM_BoardFrameTwoSeats)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BoardFrameFourSeats)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 // Its two long lines are fitted to the surface's width every frame.
 void BM_GameTypeFrameDescription(benchmark::State& state) {
