@@ -86,6 +86,8 @@ MediaItem MakeMediaItem(std::string name, SDL_Surface* picture, int pattern_widt
     }
   }
   if (transparent) SDL_SetColorKey(out.get(), SDL_TRUE, key565);
+  KeyedSpans spans;
+  if (transparent) spans = KeyedSpans::Find(out.get(), key565);
 
   MediaItem item;
   item.name = std::move(name);
@@ -94,6 +96,7 @@ MediaItem MakeMediaItem(std::string name, SDL_Surface* picture, int pattern_widt
   item.pattern_height = pattern_height;
   item.transparent = transparent;
   item.key = key;
+  item.spans = std::move(spans);
   return item;
 }
 
@@ -137,8 +140,35 @@ const MediaItem& ImageCollection::Item(std::size_t index) const {
   return items_[index];
 }
 
+namespace {
+
+// Whether SDL's blit of `item` onto `dst` is a plain copy of the picture's pixels (all but the
+// keyed ones): both RGB565, no blending or modulation asked of the picture.
+bool PlainCopy(const MediaItem& item, const SDL_Surface* dst) {
+  SDL_Surface* picture = item.picture.get();
+  if (dst->format->format != SDL_PIXELFORMAT_RGB565 ||
+      picture->format->format != SDL_PIXELFORMAT_RGB565)
+    return false;
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  Uint8 alpha = 255, r = 255, g = 255, b = 255;
+  SDL_GetSurfaceBlendMode(picture, &blend);
+  SDL_GetSurfaceAlphaMod(picture, &alpha);
+  SDL_GetSurfaceColorMod(picture, &r, &g, &b);
+  if (blend != SDL_BLENDMODE_NONE || alpha != 255 || r != 255 || g != 255 || b != 255) return false;
+  // The runs were found for the key the picture has now; a key set or cleared since then would
+  // not be honoured by them.
+  const bool keyed = SDL_HasColorKey(picture);
+  return keyed == item.transparent && (!keyed || !item.spans.Empty());
+}
+
+}  // namespace
+
 void ImageCollection::Draw(SDL_Surface* dst, const MediaItem& item, int x, int y, int pattern) {
   SDL_Rect from = item.PatternRect(pattern);
+  if (PlainCopy(item, dst)) {
+    BlitRows(item.picture.get(), from, dst, x, y, item.transparent ? &item.spans : nullptr);
+    return;
+  }
   SDL_Rect to{x, y, from.w, from.h};
   SDL_BlitSurface(item.picture.get(), &from, dst, &to);
 }

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "media/keyed_spans.h"
+
 namespace vlm {
 
 // Every failure of the collection layer: a file that cannot be read or is damaged (the text
@@ -39,6 +41,8 @@ struct MediaItem {
   int pattern_height = 0;
   bool transparent = false;
   SDL_Color key{255, 0, 255, 255};  // the transparent colour as stored
+  // The visible runs of a transparent picture, found when the item is made.
+  KeyedSpans spans;
 
   // The item's size: its pattern size, or the picture's size when the pattern size is 0.
   int Width() const;

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "rules/catalogue.h"
 #include "media/builtin_portraits.h"
 #include "media/paint_canvas.h"
+#include "rules/catalogue.h"
 #include "tools/mkmedia/art_board.h"
 #include "tools/mkmedia/art_cards.h"
 #include "tools/mkmedia/art_portraits.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -232,6 +233,31 @@ TEST(MediaBuilder, WritesTheSameBytesEveryTime) {
     SCOPED_TRACE(file);
     EXPECT_EQ(ReadFileBytes(folder.File(file)),
               ReadFileBytes(std::string(VELMORA_MEDIA_DIR) + "/" + file));
+  }
+}
+
+// Every built picture, each pattern, drawn whole and cut by the surface's edges, paints exactly
+// the pixels SDL's own blit paints.
+TEST_F(BuiltMedia, EveryPictureDrawsExactlyAsTheSdlBlit) {
+  const ImageCollection* all[] = {&media_->IL_Cards,      &media_->IL_Buttons, &media_->IL_Misc,
+                                  &media_->IL_Units,      &media_->IL_Help,    &media_->IL_Players,
+                                  &media_->IL_PlayersBig, &media_->IL_Btns};
+  auto ours = testing::GameSurface(0x5A5A);
+  auto sdl = testing::GameSurface(0x5A5A);
+  const SDL_Point places[] = {{-7, 3}, {0, 0}, {731, 551}};
+  for (const ImageCollection* c : all) {
+    for (std::size_t i = 0; i < c->Count(); ++i) {
+      const MediaItem& item = c->Item(i);
+      for (int pattern = 0; pattern < item.PatternCount(); ++pattern) {
+        for (const SDL_Point& at : places) {
+          ImageCollection::Draw(ours.get(), item, at.x, at.y, pattern);
+          SDL_Rect from = item.PatternRect(pattern);
+          SDL_Rect to{at.x, at.y, from.w, from.h};
+          SDL_BlitSurface(item.picture.get(), &from, sdl.get(), &to);
+        }
+      }
+      ASSERT_EQ(0, std::memcmp(ours->pixels, sdl->pixels, 600u * ours->pitch)) << item.name;
+    }
   }
 }
 

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "media/collection.h"
 #include "tests/media/fixture.h"
@@ -166,6 +168,55 @@ TEST(Collection, DrawCutsPatternsAndSkipsTheTransparentColour) {
     EXPECT_EQ(PixelAt(screen.get(), 103, 52), expected[pattern]);
     EXPECT_EQ(PixelAt(screen.get(), 104, 52), fill);  // one pattern wide
     EXPECT_EQ(PixelAt(screen.get(), 103, 53), fill);  // one pattern high
+  }
+}
+
+// Draw copies rows and keyed runs itself; what lands on the surface must be exactly what SDL's
+// own blit of the same picture gives, wherever the picture is cut by the edges or a clip.
+TEST(Collection, DrawPaintsExactlyWhatTheSdlBlitPaints) {
+  // Key pixels at the row ends, in runs and alone, so every run boundary is crossed by a clip.
+  auto keyed = MakePicture(13, 7, [](int x, int y) {
+    if ((x + 2 * y) % 5 == 0 || x == 12 || (y == 3 && x < 6)) return kKey;
+    return SDL_Color{static_cast<Uint8>(20 * x), static_cast<Uint8>(30 * y), 90, 255};
+  });
+  auto opaque = MakePicture(13, 7, [](int x, int y) {
+    return SDL_Color{static_cast<Uint8>(19 * x), 200, static_cast<Uint8>(35 * y), 255};
+  });
+  const MediaItem items[] = {MakeMediaItem("keyed", keyed.release(), 0, 0, true, kKey),
+                             MakeMediaItem("opaque", opaque.release())};
+  const MediaItem grid = MakeMediaItem("grid", PatternGrid().release(), 4, 3, true, kKey);
+  struct Case {
+    const MediaItem* item;
+    int pattern, x, y;
+    SDL_Rect clip;
+  };
+  const SDL_Rect all{0, 0, 800, 600};
+  const Case cases[] = {
+      {&items[0], 0, 10, 10, all},
+      {&items[0], 0, -5, -3, all},
+      {&items[0], 0, 795, 596, all},
+      {&items[0], 0, 100, 50, {103, 51, 4, 3}},
+      {&items[0], 0, 0, 0, {12, 2, 1, 1}},
+      {&items[1], 0, -12, 593, all},
+      {&items[1], 0, 40, 40, {45, 38, 3, 20}},
+      {&grid, 3, 798, -1, all},
+      {&grid, 2, 7, 7, {8, 0, 2, 600}},
+      {&items[0], 0, 900, 10, all},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item->name + " at " + std::to_string(c.x) + "," + std::to_string(c.y));
+    auto ours = GameSurface(0x1234);
+    auto sdl = GameSurface(0x1234);
+    SDL_SetClipRect(ours.get(), &c.clip);
+    SDL_SetClipRect(sdl.get(), &c.clip);
+    ImageCollection::Draw(ours.get(), *c.item, c.x, c.y, c.pattern);
+    SDL_Rect from = c.item->PatternRect(c.pattern);
+    SDL_Rect to{c.x, c.y, from.w, from.h};
+    SDL_BlitSurface(c.item->picture.get(), &from, sdl.get(), &to);
+    for (int y = 0; y < 600; ++y)
+      ASSERT_EQ(0, std::memcmp(static_cast<Uint8*>(ours->pixels) + y * ours->pitch,
+                               static_cast<Uint8*>(sdl->pixels) + y * sdl->pitch, 1600))
+          << "row " << y;
   }
 }
 
