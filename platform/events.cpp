@@ -4,6 +4,8 @@
 
 #include "platform/clock.h"
 #include "platform/display.h"
+#include "platform/socket_waker.h"
+#include "platform/socket_watch.h"
 
 namespace vlm {
 
@@ -52,6 +54,8 @@ SdlEventSource::SdlEventSource(Clock& clock, Display& display, DesktopMouse desk
   SDL_StartTextInput();
 }
 
+SdlEventSource::~SdlEventSource() = default;
+
 void SdlEventSource::NoteDesktopMouse() {
   int x = 0, y = 0;
   if (desktopMouse_(&x, &y) & SDL_BUTTON_LMASK) {
@@ -91,8 +95,13 @@ std::optional<SDL_Event> SdlEventSource::Wait(uint64_t deadlineMs) {
     uint64_t sleep = std::min(deadlineMs - now, kMaxSleepMs);
     // With the button held the cursor is looked at again at least at the frame rate.
     if (heldAt_) sleep = std::min<uint64_t>(sleep, kHeldButtonPollMs);
+    if (sockets_ && (waker_ || !sockets_->Empty())) {
+      if (!waker_) waker_ = std::make_unique<SocketWaker>();
+      waker_->Arm(sockets_->PollSet());
+    }
     SDL_Event event;
     if (!SDL_WaitEventTimeout(&event, static_cast<int>(sleep))) continue;
+    if (waker_ && event.type == waker_->EventType()) return std::nullopt;
     if (event.type == SDL_WINDOWEVENT) {
       // Any change to the window may have wiped its picture: the next frame repaints it.
       display_.Invalidate();

@@ -10,12 +10,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace vlm {
 
 class Clock;
 class Display;
+class SocketWatch;
+class SocketWaker;
 
 // Deadline meaning "no timer or frame is waiting".
 inline constexpr uint64_t kNoDeadline = UINT64_MAX;
@@ -23,9 +26,17 @@ inline constexpr uint64_t kNoDeadline = UINT64_MAX;
 class EventSource {
  public:
   virtual ~EventSource() = default;
-  // Sleeps until the next input event or until the clock reaches deadlineMs, whichever comes
-  // first. Returns the event, or nothing when the deadline was reached. Never busy-spins.
+  // Sleeps until the next input event, until the clock reaches deadlineMs or until a socket of
+  // the attached watch is ready, whichever comes first. Returns the event, or nothing when the
+  // deadline was reached or a socket woke it (the loop then runs the socket callbacks). Never
+  // busy-spins.
   virtual std::optional<SDL_Event> Wait(uint64_t deadlineMs) = 0;
+  // The loop's sockets, which a wait should also wake for (null to detach). A source that
+  // cannot wait on them still lets the loop look at them after every wait.
+  virtual void AttachSockets(SocketWatch* sockets) { sockets_ = sockets; }
+
+ protected:
+  SocketWatch* sockets_ = nullptr;
 };
 
 // True for the event types listed above.
@@ -43,6 +54,7 @@ class SdlEventSource : public EventSource {
   // The buttons held and the cursor's desktop position (SDL's global mouse state by default).
   using DesktopMouse = std::function<Uint32(int* x, int* y)>;
   SdlEventSource(Clock& clock, Display& display, DesktopMouse desktopMouse = {});
+  ~SdlEventSource() override;
   std::optional<SDL_Event> Wait(uint64_t deadlineMs) override;
 
  private:
@@ -53,7 +65,8 @@ class SdlEventSource : public EventSource {
   Clock& clock_;
   Display& display_;
   DesktopMouse desktopMouse_;
-  std::optional<SDL_Point> heldAt_;  // the desktop cursor last seen with the left button held
+  std::optional<SDL_Point> heldAt_;     // the desktop cursor last seen with the left button held
+  std::unique_ptr<SocketWaker> waker_;  // started with the first watched socket
 };
 
 }  // namespace vlm

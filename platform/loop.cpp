@@ -27,9 +27,13 @@ uint64_t SaneInterval(uint64_t ms) {
 }  // namespace
 
 Loop::Loop(Clock& clock, EventSource& events, Display& display)
-    : clock_(clock), events_(events), display_(display), lastFrame_(clock.NowMs()) {}
+    : clock_(clock), events_(events), display_(display), lastFrame_(clock.NowMs()) {
+  events_.AttachSockets(&sockets_);
+}
 
-Loop::~Loop() = default;
+Loop::~Loop() {
+  events_.AttachSockets(nullptr);
+}
 
 void Loop::SetFrameHandler(std::function<void(int)> handler) {
   frameHandler_ = std::move(handler);
@@ -178,7 +182,10 @@ void Loop::Dispatch(const SDL_Event& event) {
 }
 
 void Loop::Step() {
-  if (std::optional<SDL_Event> event = events_.Wait(NextDeadline())) Dispatch(*event);
+  std::optional<SDL_Event> event = events_.Wait(NextDeadline());
+  // What arrived on the sockets is handled before the input that came with it.
+  sockets_.Dispatch(0);
+  if (event) Dispatch(*event);
   if (!quit_) RunDue();
 }
 

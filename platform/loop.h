@@ -10,6 +10,9 @@
 // order of their deadlines. A timer's next deadline counts from when it was enabled or last
 // fired; a timer that is late fires once, not once per missed interval.
 //
+// Sockets watched through sockets() are looked at after every wait, and the real event source
+// also wakes for them, so a message is handled as soon as it arrives, not at the next frame.
+//
 // Everything runs on the calling thread; handlers may add, enable and disable timers and open
 // nested modal loops (RunModal) from inside any callback.
 #pragma once
@@ -21,6 +24,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/socket_watch.h"
 
 namespace vlm {
 
@@ -70,6 +75,9 @@ class Loop {
   Overlay* TopOverlay() const;
   size_t ModalDepth() const { return overlays_.size(); }
 
+  // The sockets the loop waits on; their callbacks run on this thread after a wait.
+  SocketWatch& sockets() { return sockets_; }
+
   uint64_t NowMs() const;
   Clock& clock() { return clock_; }
   Display& display() { return display_; }
@@ -87,6 +95,7 @@ class Loop {
   Clock& clock_;
   EventSource& events_;
   Display& display_;
+  SocketWatch sockets_;
   std::function<void(int)> frameHandler_;
   std::function<void(const SDL_Event&)> eventHandler_;
   std::vector<std::unique_ptr<Timer>> timers_;

@@ -1,11 +1,19 @@
 #include "platform/loop.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include <string>
 #include <vector>
 
+#include "platform/clock.h"
+#include "platform/events.h"
 #include "platform/overlay.h"
+#include "platform/socket_watch.h"
 #include "tests/platform/sdl_env.h"
 
 namespace vlm {
@@ -232,6 +240,64 @@ TEST_F(LoopTest, QuitFromAHandlerEndsTheLoop) {
   loop().Run();
   EXPECT_EQ(log.entries.back(), "30 frame 1");
   EXPECT_EQ(clock.NowMs(), 30u);
+}
+
+}  // namespace
+}  // namespace vlm
+
+namespace vlm {
+namespace {
+
+// Both ends of a local stream socket, closed at the end of the test.
+struct SocketPair {
+  SocketPair() { EXPECT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0, fd), 0); }
+  ~SocketPair() {
+    close(fd[0]);
+    close(fd[1]);
+  }
+  int fd[2] = {-1, -1};
+};
+
+TEST_F(LoopTest, SocketsAreHandledAfterEveryWaitBeforeTheInput) {
+  SocketPair pair;
+  ASSERT_EQ(write(pair.fd[1], "x", 1), 1);
+  loop().sockets().Watch(pair.fd[0], POLLIN, [&](short) {
+    char c;
+    while (read(pair.fd[0], &c, 1) == 1) log.Add(clock, "socket");
+  });
+  events.At(5, KeyEvent(SDLK_RETURN));
+  events.QuitAt(20);
+  loop().Run();
+  ASSERT_GE(log.entries.size(), 2u);
+  EXPECT_EQ(log.entries[0], "5 socket");
+  EXPECT_EQ(log.entries[1], "5 page key");
+  EXPECT_EQ(log.Count("socket"), 1);
+}
+
+// The real event source: a byte on a watched socket ends a wait whose deadline is far away, and
+// a watch that no longer holds the socket leaves the wait to its deadline.
+class RealWaitTest : public testing::SdlTest {};
+
+TEST_F(RealWaitTest, ReadySocketWakesTheWaitLongBeforeItsDeadline) {
+  SdlClock clock;
+  SdlEventSource source(clock, display());
+  SocketWatch watch;
+  source.AttachSockets(&watch);
+  SocketPair pair;
+  bool ran = false;
+  watch.Watch(pair.fd[0], POLLIN, [&](short) { ran = true; });
+
+  std::thread writer([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    [[maybe_unused]] ssize_t n = write(pair.fd[1], "x", 1);
+  });
+  const uint64_t start = clock.NowMs();
+  // Any SDL event the dummy driver produces may end a wait early; only the socket ends them all.
+  while (watch.Dispatch(0) == 0 && clock.NowMs() - start < 20000) source.Wait(start + 20000);
+  writer.join();
+  EXPECT_TRUE(ran);
+  EXPECT_LT(clock.NowMs() - start, 10000u);
+  source.AttachSockets(nullptr);
 }
 
 }  // namespace
