@@ -11,12 +11,12 @@ namespace vlm {
 
 CharacterCreationDialog::CharacterCreationDialog(SetupHost& host)
     : Dialog("TFCharCreate", {280, 180, 240, 240}), host_(host) {
-  Add(Backdrop);
-  Add(NameEdit);
-  Add(PortraitShown);
-  Add(PortraitArrows);
-  Add(CancelButton);
-  Add(CreateButton);
+  Add(Backdrop, "Image2");
+  Add(NameEdit, "EName");
+  Add(PortraitShown, "IPL");
+  Add(PortraitArrows, "UpDown1");
+  Add(CancelButton, "Cancel");
+  Add(CreateButton, "Create");
   PortraitArrows.OnStep([this](int step) { PortraitArrowsStep(step); });
   CreateButton.OnClick([this] { return CreateClicked(); });
   CancelButton.OnClick([this] { return CancelClicked(); });

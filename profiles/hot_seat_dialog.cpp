@@ -22,14 +22,14 @@ bool CanStart(int seated) {
 
 HotSeatDialog::HotSeatDialog(SetupHost& host)
     : Dialog("TfSelectPlayers", {231, 174, 360, 260}), host_(host) {
-  Add(Backdrop);
-  Add(FreeList);
-  Add(IncludeButton);
-  Add(ExcludeButton);
-  Add(SeatedList);
-  Add(BackButton);
-  Add(NewPlayerButton);
-  Add(NextButton);
+  Add(Backdrop, "Image1");
+  Add(FreeList, "SrcList");
+  Add(IncludeButton, "IncludeBtn");
+  Add(ExcludeButton, "ExcludeBtn");
+  Add(SeatedList, "DstList");
+  Add(BackButton, "<< Back");
+  Add(NewPlayerButton, "New player");
+  Add(NextButton, "Next >>");
   AddTimer(CaptionTimer);
   AddTimer(BackdropTimer);
   FreeList.SetPainter([this](SDL_Surface* canvas) { DrawList(FreeList, canvas, true); });

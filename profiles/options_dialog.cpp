@@ -11,12 +11,12 @@ namespace vlm {
 
 OptionsDialog::OptionsDialog(SetupHost& host)
     : Dialog("TdOptions", {280, 180, 240, 240}), host_(host) {
-  Add(Backdrop);
-  Add(FullScreenBox);
-  Add(SoundBox);
-  Add(TooltipsBox);
-  Add(EndlessScrollBox);
-  Add(OkButton);
+  Add(Backdrop, "Image1");
+  Add(FullScreenBox, "cbFullscreen");
+  Add(SoundBox, "cbSound");
+  Add(TooltipsBox, "cbTooltips");
+  Add(EndlessScrollBox, "cbISS");
+  Add(OkButton, "OK");
   for (FlatCheckBox* box : {&FullScreenBox, &SoundBox, &TooltipsBox, &EndlessScrollBox}) {
     box->SetKlikPlayer([this] { host_.PlayKlik(); });
   }

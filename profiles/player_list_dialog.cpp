@@ -17,13 +17,13 @@ constexpr int kMaxRowsDrawn = 11;
 
 PlayerListDialog::PlayerListDialog(SetupHost& host)
     : Dialog("TfPlayerList", {280, 180, 240, 240}), host_(host) {
-  Add(Backdrop);
-  Add(PlayerList);
-  Add(PortraitShown);
-  Add(NewPlayerButton);
-  Add(DeleteButton);
-  Add(BackButton);
-  Add(NextButton);
+  Add(Backdrop, "Image2");
+  Add(PlayerList, "LBPlayers");
+  Add(PortraitShown, "IPL");
+  Add(NewPlayerButton, "New player");
+  Add(DeleteButton, "Delete player");
+  Add(BackButton, "<< Back");
+  Add(NextButton, "Next >>");
   AddTimer(BackdropTimer);
   PlayerList.SetTabStop(true);
   NewPlayerButton.SetModalResult(kResultNewPlayer);

@@ -1,3 +1,4 @@
+// The flat check box drawn over a dialog picture.
 #pragma once
 
 #include <functional>
@@ -19,6 +20,8 @@ class FlatCheckBox : public Widget {
   bool ClickSound() const { return clickSound_; }
   void SetClickSound(bool on) { clickSound_ = on; }
   const std::string& Caption() const { return caption_; }
+  std::string ReportedText() const override { return caption_; }
+  std::optional<bool> ReportedCheck() const override { return checked_; }
 
   // The sample player (the sound library's KLIK) and the click handler.
   void SetKlikPlayer(std::function<void()> play) { playKlik_ = std::move(play); }

@@ -13,9 +13,17 @@ bool Widget::Focused() const {
 
 Dialog::Dialog(const char* className, SDL_Rect place) : className_(className), place_(place) {}
 
-void Dialog::Add(Widget& widget) {
+void Dialog::Add(Widget& widget, std::string name) {
   widget.owner_ = this;
+  if (!name.empty()) widget.SetName(std::move(name));
   widgets_.push_back(&widget);
+}
+
+Widget* Dialog::FindWidget(std::string_view name) const {
+  for (Widget* w : widgets_) {
+    if (w->Name() == name) return w;
+  }
+  return nullptr;
 }
 
 void Dialog::SetPopup(Widget* widget) {

@@ -1,8 +1,10 @@
+// The modal dialog drawn inside the game surface, and its widgets' focus and mouse routing.
 #pragma once
 
 #include <SDL.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/overlay.h"
@@ -44,10 +46,15 @@ class Dialog : public Overlay {
 
   // The widget whose area holds the dialog point (x, y), topmost first; null for none.
   Widget* WidgetAt(int x, int y) const;
+  // Every widget, in the order added (the drawing order).
+  const std::vector<Widget*>& Widgets() const { return widgets_; }
+  // The widget reported under `name`, or null.
+  Widget* FindWidget(std::string_view name) const;
 
  protected:
   // Widgets are drawn in the order added; the dialog does not own them.
-  void Add(Widget& widget);
+  // `name` is what scripts and the state dump call the widget.
+  void Add(Widget& widget, std::string name = {});
   void AddTimer(DialogTimer& timer) { timers_.push_back(&timer); }
 
   // Run each time the dialog is shown, and when it closes.

@@ -103,4 +103,11 @@ bool DropDown::KeyDown(SDL_Keycode key, uint16_t /*mod*/) {
   return false;
 }
 
+std::optional<ListReport> DropDown::ReportedList() const {
+  ListReport report;
+  for (const std::string& item : items_) report.rows.push_back({item});
+  if (index_ >= 0) report.selected.push_back(index_);
+  return report;
+}
+
 }  // namespace vlm

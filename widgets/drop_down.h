@@ -1,3 +1,4 @@
+// The drop-down list of a dialog.
 #pragma once
 
 #include <functional>
@@ -24,6 +25,8 @@ class DropDown : public Widget {
   void SetItemIndex(int index);
   std::string Text() const { return index_ < 0 ? std::string() : items_[std::size_t(index_)]; }
   bool Open() const;
+  std::string ReportedText() const override { return Text(); }
+  std::optional<ListReport> ReportedList() const override;
   void OnChange(std::function<void()> handler) { onChange_ = std::move(handler); }
 
   void Draw(SDL_Surface* surface, SDL_Point origin) override;

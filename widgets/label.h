@@ -1,3 +1,4 @@
+// The label: one line of text in a dialog.
 #pragma once
 
 #include <string>
@@ -12,6 +13,7 @@ class Label : public Widget {
   Label(SDL_Rect rect, std::string text, SDL_Color color);
   void SetText(std::string text) { text_ = std::move(text); }
   const std::string& Text() const { return text_; }
+  std::string ReportedText() const override { return text_; }
   void Draw(SDL_Surface* surface, SDL_Point origin) override;
 
  private:

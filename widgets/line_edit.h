@@ -1,3 +1,4 @@
+// The one-line text field.
 #pragma once
 
 #include <cstddef>
@@ -25,6 +26,8 @@ class LineEdit : public Widget {
   void SelectAll();
   // Shows every character as `mask` (a password field); 0 shows the text.
   void SetPasswordChar(char mask) { mask_ = mask; }
+  // As drawn: a password field reports its mask characters, never the typed text.
+  std::string ReportedText() const override { return Shown(); }
 
   void Draw(SDL_Surface* surface, SDL_Point origin) override;
   void MouseDown(const MouseInput& in) override;

@@ -267,4 +267,14 @@ void ListBox::FocusChanged(bool /*focused*/) {
   dirty_ = true;
 }
 
+std::optional<ListReport> ListBox::ReportedList() const {
+  ListReport report;
+  report.multiple = mode_ == Selection::Extended;
+  for (int r = 0; r < Count(); ++r) {
+    report.rows.push_back({Row(r)});
+    if (Selected(r)) report.selected.push_back(r);
+  }
+  return report;
+}
+
 }  // namespace vlm

@@ -1,3 +1,4 @@
+// The owner-drawn list box of the profile dialogs.
 #pragma once
 
 #include <functional>
@@ -32,6 +33,7 @@ class ListBox : public Widget {
   int Count() const { return static_cast<int>(rows_.size()); }
   const std::string& Row(int index) const { return rows_.at(static_cast<std::size_t>(index)); }
   const std::vector<std::string>& Rows() const { return rows_; }
+  std::optional<ListReport> ReportedList() const override;
   // Returns the index the row went to.
   int Add(std::string row);
   void Delete(int index);

@@ -154,4 +154,11 @@ bool ListView::KeyDown(SDL_Keycode key, uint16_t /*mod*/) {
   return true;
 }
 
+std::optional<ListReport> ListView::ReportedList() const {
+  ListReport report;
+  report.rows = rows_;
+  if (selected_ >= 0) report.selected.push_back(selected_);
+  return report;
+}
+
 }  // namespace vlm

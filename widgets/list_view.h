@@ -1,3 +1,4 @@
+// The list view: rows in columns under a header, as the session browser shows them.
 #pragma once
 
 #include <functional>
@@ -29,6 +30,7 @@ class ListView : public Widget {
   const std::vector<std::string>& Row(int index) const { return rows_.at(std::size_t(index)); }
   void AddRow(std::vector<std::string> cells);
   void Clear();
+  std::optional<ListReport> ReportedList() const override;
 
   int Selected() const { return selected_; }
   void SetSelected(int index);

@@ -1,3 +1,4 @@
+// The drawn push button that closes its dialog with its result.
 #pragma once
 
 #include <functional>
@@ -21,6 +22,7 @@ class PushButton : public Widget {
 
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string caption) { caption_ = std::move(caption); }
+  std::string ReportedText() const override { return caption_; }
   int ModalResult() const { return result_; }
   void SetModalResult(int result) { result_ = result; }
   void SetCaptionColor(SDL_Color color) { captionColor_ = color; }

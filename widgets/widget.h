@@ -1,9 +1,14 @@
+// The base of every dialog control: its place, state, input hooks and what it reports about
+// itself to scripts (name, text, rows).
 #pragma once
 
 #include <SDL.h>
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/cursor.h"
 
@@ -18,6 +23,13 @@ struct MouseInput {
   int button = SDL_BUTTON_LEFT;
   uint16_t mod = 0;  // KMOD_CTRL, KMOD_SHIFT, ... held at the time
   int clicks = 1;
+};
+
+// What a list-like control holds, for scripts: each row's column texts and the selected rows.
+struct ListReport {
+  std::vector<std::vector<std::string>> rows;
+  std::vector<int> selected;
+  bool multiple = false;  // several rows may be selected at once
 };
 
 // One control of a dialog, placed in the dialog's pixels.
@@ -79,6 +91,16 @@ class Widget {
 
   Dialog* Owner() const { return owner_; }
 
+  // The name the control is known by in scripts and the state dump ("ESess", "<< Back").
+  const std::string& Name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  // The text the control shows (a caption, the typed text as drawn, the chosen item).
+  virtual std::string ReportedText() const { return {}; }
+  // Lists and drop-downs: their rows and selection.
+  virtual std::optional<ListReport> ReportedList() const { return std::nullopt; }
+  // Check boxes: whether the mark is set.
+  virtual std::optional<bool> ReportedCheck() const { return std::nullopt; }
+
  private:
   friend class Dialog;
   SDL_Rect rect_;
@@ -87,6 +109,7 @@ class Widget {
   bool tabStop_ = false;
   Cursor cursor_ = Cursor::Arrow;
   Dialog* owner_ = nullptr;
+  std::string name_;
 };
 
 }  // namespace vlm

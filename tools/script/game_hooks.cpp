@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "media/media_set.h"
+#include "platform/message_box.h"
 #include "platform/overlay.h"
 #include "platform/platform.h"
 #include "profiles/pictures.h"
@@ -11,6 +12,7 @@
 #include "rules/match.h"
 #include "shell/main_window.h"
 #include "shell/sprites/game_sprites.h"
+#include "widgets/dialog.h"
 
 namespace vlm {
 
@@ -88,6 +90,47 @@ int ClampPortrait(MainWindow& main, int portrait) {
   return UsablePortrait(main.media().IL_Players, portrait);
 }
 
+json ControlJson(const Widget& w, SDL_Point origin) {
+  const SDL_Rect& r = w.Rect();
+  json j = {{"name", w.Name()},
+            {"text", w.ReportedText()},
+            {"x", origin.x + r.x},
+            {"y", origin.y + r.y},
+            {"w", r.w},
+            {"h", r.h},
+            {"visible", w.Visible()},
+            {"enabled", w.Enabled()}};
+  if (const auto list = w.ReportedList()) {
+    j["rows"] = list->rows;
+    if (list->multiple)
+      j["selected"] = list->selected;
+    else
+      j["selected"] = list->selected.empty() ? -1 : list->selected.front();
+  }
+  if (const auto checked = w.ReportedCheck()) j["checked"] = *checked;
+  return j;
+}
+
+// The open dialog's controls in surface pixels; a message box has its OK button.
+json ControlsJson(const Overlay* top) {
+  json controls = json::array();
+  if (const auto* dialog = dynamic_cast<const Dialog*>(top)) {
+    const SDL_Point origin{dialog->Place().x, dialog->Place().y};
+    for (const Widget* w : dialog->Widgets()) controls.push_back(ControlJson(*w, origin));
+  } else if (const auto* box = dynamic_cast<const MessageBoxOverlay*>(top)) {
+    const SDL_Rect ok = box->OkRect();
+    controls.push_back({{"name", "OK"},
+                        {"text", "OK"},
+                        {"x", ok.x},
+                        {"y", ok.y},
+                        {"w", ok.w},
+                        {"h", ok.h},
+                        {"visible", true},
+                        {"enabled", true}});
+  }
+  return controls;
+}
+
 }  // namespace
 
 std::string DumpStateJson(MainWindow& main) {
@@ -98,7 +141,8 @@ std::string DumpStateJson(MainWindow& main) {
   GameSprites& sp = main.sprites();
 
   json dialog = nullptr, message = nullptr;
-  if (const Overlay* top = platform.loop.TopOverlay()) {
+  const Overlay* top = platform.loop.TopOverlay();
+  if (top) {
     dialog = top->ClassName();
     if (dialog == "message") message = top->Message();
   }
@@ -124,6 +168,7 @@ std::string DumpStateJson(MainWindow& main) {
       {"screen", main.ScreenState},
       {"dialog", dialog},
       {"message", message},
+      {"controls", ControlsJson(top)},
       {"game_mode", static_cast<int>(m.GameMode)},
       {"battle", static_cast<int>(m.BattleType)},
       {"seat_count", m.SeatCount},

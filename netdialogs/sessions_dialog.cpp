@@ -1,0 +1,125 @@
+#include "netdialogs/sessions_dialog.h"
+
+#include <charconv>
+#include <optional>
+
+#include "media/media_set.h"
+#include "profiles/pictures.h"
+#include "profiles/setup_host.h"
+#include "profiles/setup_results.h"
+
+namespace vlm {
+namespace {
+
+std::optional<int> Count(std::string_view text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// A seat is free when the row's counts say so; a row whose counts are not numbers is never
+// joined.
+bool HasFreeSeat(const ListedSession& session) {
+  const auto players = Count(session.Players);
+  const auto seats = Count(session.MaxPlayers);
+  return players && seats && *players < *seats;
+}
+
+}  // namespace
+
+SessionsDialog::SessionsDialog(SetupHost& host, NetworkSetup& network)
+    : Dialog("TdSessions", {210, 110, 380, 370}), host_(host), network_(network) {
+  Add(Backdrop, "Image1");
+  Add(SessionList, "lvSessions");
+  Add(InfoLabel, "LInfo");
+  Add(PasswordCaption, "IPass");
+  Add(PasswordEdit, "EPass");
+  Add(BackButton, "<< Back");
+  Add(RefreshButton, "Refresh");
+  Add(JoinButton, "Join");
+  PasswordEdit.SetPasswordChar('*');
+  SessionList.OnClick([this] { ShowPasswordFor(SessionList.Selected()); });
+  BackButton.OnClick([this] {
+    host_.PlayCue(cue::SoftClick);
+    return true;
+  });
+  RefreshButton.OnClick([this] {
+    RefreshSessionList();
+    ShowPasswordFor(SessionList.Selected());
+    host_.PlayCue(cue::SoftClick);
+    return false;
+  });
+  JoinButton.OnClick([this] { return JoinClicked(); });
+}
+
+int SessionsDialog::Open() {
+  if (!network_.ProbeLobby()) {
+    host_.AddChatLine(std::string(kLobbyUnreachableText));
+    return kResultNone;
+  }
+  host_.PlayCue(cue::SoftClick);
+  RefreshSessionList();
+  return host_.RunModal(*this);
+}
+
+void SessionsDialog::RefreshSessionList() {
+  SessionList.Clear();
+  sessions_.clear();
+  std::string error;
+  if (!network_.ListSessions(sessions_, error)) {
+    sessions_.clear();
+    host_.ShowMessage(error);
+    return;
+  }
+  for (const ListedSession& s : sessions_) {
+    SessionList.AddRow(
+        {s.Players + "/" + s.MaxPlayers, s.Name, s.GameType, s.HasPassword() ? "Yes" : "No"});
+  }
+  if (SessionList.Count() > 0) {
+    SessionList.SetSelected(0);
+    SessionList.SetCurrent(0);
+  }
+}
+
+void SessionsDialog::Activated() {
+  MoveTo(210, 110);
+  Backdrop.Show(FindPicture(host_.Media().IL_Units, "sessions"));
+  PasswordCaption.Show(FindPicture(host_.Media().IL_Units, "password"));
+  InfoLabel.SetText("");
+  ShowPasswordFor(-1);
+  if (SessionList.Count() > 0) {
+    SessionList.SetSelected(SessionList.Current());
+    ShowPasswordFor(SessionList.Selected());
+  }
+  SetFocus(&SessionList);
+}
+
+void SessionsDialog::ShowPasswordFor(int row) {
+  const bool shown = row >= 0 && row < static_cast<int>(sessions_.size()) &&
+                     sessions_[std::size_t(row)].HasPassword();
+  PasswordEdit.SetVisible(shown);
+  PasswordCaption.SetVisible(shown);
+  if (!shown && FocusedWidget() == &PasswordEdit) SetFocus(&SessionList);
+}
+
+bool SessionsDialog::JoinClicked() {
+  host_.PlayCue(cue::SoftClick);
+  const int row = SessionList.Selected();
+  if (row < 0 || row >= static_cast<int>(sessions_.size())) return false;
+  const ListedSession session = sessions_[std::size_t(row)];
+  if (session.HasPassword() && !network_.PasswordAccepted(session, PasswordEdit.Text())) {
+    InfoLabel.SetText(kWrongPassword);
+    return false;
+  }
+  if (!HasFreeSeat(session)) {
+    InfoLabel.SetText(kSessionFull);
+    return false;
+  }
+  InfoLabel.SetText(kJoining);
+  network_.JoinSession(session);
+  EndModal(kResultOk);
+  return false;
+}
+
+}  // namespace vlm
