@@ -3,6 +3,7 @@
 #include "media/media_set.h"
 #include "profiles/pictures.h"
 #include "profiles/player_roster.h"
+#include "profiles/screen_codes.h"
 #include "profiles/setup_host.h"
 #include "profiles/setup_results.h"
 #include "rules/match.h"
@@ -176,7 +177,7 @@ void HotSeatDialog::StartClicked() {
 }
 
 void HotSeatDialog::BackClicked() {
-  if (host_.ScreenState() == kGameTypeScreen) host_.ShowGameTypeMenu(true);
+  if (host_.ScreenState() == kScreenGameType) host_.ShowGameTypeMenu(true);
   host_.PlayCue(cue::SoftClick);
 }
 

@@ -3,6 +3,7 @@
 #include "media/media_set.h"
 #include "profiles/ini_file.h"
 #include "profiles/pictures.h"
+#include "profiles/screen_codes.h"
 #include "profiles/settings.h"
 #include "profiles/setup_host.h"
 #include "profiles/setup_results.h"
@@ -32,7 +33,7 @@ OptionsDialog::OptionsDialog(SetupHost& host)
 
 void OptionsDialog::Activated() {
   MoveTo(280, 180);
-  const char* background = host_.ScreenState() == kBoardScreen ? "game_options" : "options";
+  const char* background = host_.ScreenState() == kScreenBoard ? "game_options" : "options";
   Backdrop.Show(FindPicture(host_.Media().IL_Units, background));
   const GameSettings& settings = host_.Settings();
   SetClickSounds(settings.Sound);

@@ -4,6 +4,7 @@
 #include "profiles/ini_file.h"
 #include "profiles/pictures.h"
 #include "profiles/player_roster.h"
+#include "profiles/screen_codes.h"
 #include "profiles/setup_host.h"
 #include "profiles/setup_results.h"
 #include "rules/match.h"
@@ -101,8 +102,8 @@ bool PlayerListDialog::DeleteClicked() {
 }
 
 bool PlayerListDialog::BackClicked() {
-  if (host_.ScreenState() == kGameTypeScreen) host_.ShowGameTypeMenu(true);
-  host_.SetScreenState(Network() ? kGameTypeScreen : kTitleScreen);
+  if (host_.ScreenState() == kScreenGameType) host_.ShowGameTypeMenu(true);
+  host_.SetScreenState(Network() ? kScreenGameType : kScreenTitle);
   host_.PlayCue(cue::SoftClick);
   return true;
 }

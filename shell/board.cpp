@@ -1,19 +1,12 @@
-// Showing and hiding the board, the flight of a played card and the page for arranging teams.
-#include <algorithm>
+// Showing and hiding the board, the flight of a played card and the in-game menu.
 
 #include "media/media_set.h"
 #include "rules/match.h"
 #include "shell/main_window.h"
+#include "shell/pages/pages.h"
 #include "shell/sprites/game_sprites.h"
 
 namespace vlm {
-
-namespace {
-
-// Team page places: team 0 in the left column, team 1 in the right.
-constexpr int kTeamColumnX[2] = {225, 525};
-
-}  // namespace
 
 void MainWindow::ShowBoard(bool on) {
   GameSprites& sp = *sprites_;
@@ -52,20 +45,20 @@ void MainWindow::ShowBoard(bool on) {
   sp.LeftPortrait->SetVisible(on);
   if (!on) return;
   ShowSeatPortrait(m.CurrentSeat);
-  ScreenState = kScreenBoard;
+  screenState_ = kScreenBoard;
 }
 
 void MainWindow::HideBoard() {
   GameSprites& sp = *sprites_;
   Match& m = *match_;
-  if (ScreenState == kScreenBoard) MessageLines.clear();
+  if (screenState_ == kScreenBoard) messageLines_.clear();
   SetScrollOffset(0);
   sp.EndTurnButton->SetVisible(false);
   for (int s = 0; s < m.SeatCount; ++s) {
     sp.CastleTop[s]->SetVisible(false);
     sp.Wall[s]->SetVisible(false);
     sp.Castle[s]->SetVisible(false);
-    if (ScreenState != kScreenTeamPage) sp.Player[s]->SetVisible(false);
+    if (screenState_ != kScreenTeamPage) sp.Player[s]->SetVisible(false);
   }
   for (TImageSprite* g : sp.Ground) g->SetVisible(false);
   for (auto& hand : sp.Hand)
@@ -111,69 +104,17 @@ void MainWindow::ShowLargePortrait(int portrait) {
   sprites_->LeftPortrait->PortraitIndex = portrait;
 }
 
-void MainWindow::ShowTeamPage(bool on) {
-  GameSprites& sp = *sprites_;
-  sp.TeamBack->SetVisible(on);
-  sp.TeamNext->SetVisible(on);
-  for (int s = 0; s < SeatSlots; ++s) {
-    TPlayerSprite& p = *sp.Player[s];
-    p.SetVisible(on);
-    if (on) {
-      p.x = kTeamColumnX[s % 2];
-      p.y = 305 + 80 * (s / 2);
-      p.SetLayer(3);
-    } else {
-      p.x = sp.Castle[s]->x + 19;
-      p.y = sp.Castle[s]->y + 13;
-      p.SetLayer(-3);
-      p.Selected = false;
-    }
-  }
-  if (on) ScreenState = kScreenTeamPage;
+void MainWindow::SetInGameMenu(bool open) {
+  ScrollStep(-static_cast<int>(ScrollOffset));
+  InGameMenuOpen = open;
+  HelpPage = -1;
+  for (TButtonSprite* b : sprites_->InGameMenuButtons) b->SetVisible(open);
 }
 
-void MainWindow::SettleTeams() {
-  Match& m = *match_;
-  m.AlternateTeams();
-  for (int s = 0; s < SeatSlots; ++s) m.CastleTop[s] = m.Player[s].Team == 0 ? 0 : 1;
-}
-
-void MainWindow::TeamPageClick() {
-  GameSprites& sp = *sprites_;
-  Match& m = *match_;
-  const int mx = MouseX(), my = MouseY();
-  auto over = [&](const TSprite* s) { return s->Visible() && IsMouseOver(*s, mx, my, 0); };
-  if (over(sp.TeamBack)) {
-    ShowTeamPage(false);
-    ShowBattleMenu4(true);
-    ClickSound = cue::SoftClick;
-    return;
-  }
-  if (over(sp.TeamNext)) {
-    ShowTeamPage(false);
-    SettleTeams();
-    m.StartMatch();
-    ShowBoard(true);
-    ClickSound = cue::SoftClick;
-    return;
-  }
-  for (int s = 0; s < SeatSlots; ++s) {
-    if (!over(sp.Player[s])) continue;
-    sp.Player[s]->Selected = !sp.Player[s]->Selected;
-    ClickSound = cue::SoftClick;
-    int picked[2], count = 0;
-    for (int t = 0; t < SeatSlots; ++t)
-      if (sp.Player[t]->Selected && count < 2) picked[count++] = t;
-    const int selected = static_cast<int>(std::count_if(
-        sp.Player.begin(), sp.Player.end(), [](const TPlayerSprite* p) { return p->Selected; }));
-    if (selected == 2) {
-      m.SwapTeamPlaces(picked[0], picked[1]);
-      std::swap(sp.Player[picked[0]]->x, sp.Player[picked[1]]->x);
-      std::swap(sp.Player[picked[0]]->y, sp.Player[picked[1]]->y);
-      for (TPlayerSprite* p : sp.Player) p->Selected = false;
-    }
-    break;
-  }
+void MainWindow::QuitNetworkMatch() {
+  // No network role is active in a local match: nothing to announce.
+  HideBoard();
+  pages_->title.Show(true);
 }
 
 }  // namespace vlm

@@ -3,8 +3,10 @@
 
 #include "media/media_set.h"
 #include "profiles/settings.h"
+#include "profiles/setup_chain.h"
 #include "rules/match.h"
 #include "shell/main_window.h"
+#include "shell/pages/pages.h"
 #include "shell/sprites/game_sprites.h"
 
 namespace vlm {
@@ -51,7 +53,7 @@ void MainWindow::BoardClick() {
       SetInGameMenu(false);
       HelpPage = 0;
     } else if (menu[2]->Visible() && over(menu[2])) {
-      RunSetup(SetupStep::Options);
+      setupChain_->RunOptionsDialog();
     }
     return;
   }
@@ -63,7 +65,7 @@ void MainWindow::BoardClick() {
 
   if (m.MatchOver) {
     HideBoard();
-    ShowScoreView(true);
+    pages_->scoreView.Show(true);
     return;
   }
 
@@ -72,7 +74,7 @@ void MainWindow::BoardClick() {
     TCardSprite* waiting = sp.Hand[seat][m.PendingSlot];
     if (over(waiting) && waiting->Visible() && !waiting->Card().SlotEmpty) {
       m.AwaitingTarget = false;
-      ClickSound = cue::CardPlayed;
+      clickSound_ = cue::CardPlayed;
     }
     const bool team = m.BattleType == TBattleType::Team;
     for (int s = 0; s < m.SeatCount; ++s) {
@@ -80,7 +82,7 @@ void MainWindow::BoardClick() {
           over(sp.Player[s]) || over(sp.Castle[s]) || over(sp.Wall[s]) || over(sp.CastleTop[s]);
       if (!onSeat || s == seat || !PlaysCurrentSeat(m) || my >= 600 - sp.CardHeight()) continue;
       if (team && m.Player[s].Team == m.Player[seat].Team) continue;
-      ClickSound = cue::SoftClick;
+      clickSound_ = cue::SoftClick;
       m.PlayPendingCard(s);
       break;
     }
@@ -88,7 +90,7 @@ void MainWindow::BoardClick() {
   }
 
   if (over(sp.EndTurnButton) && sp.EndTurnButton->Visible() && PlaysCurrentSeat(m)) {
-    ClickSound = cue::SoftClick;
+    clickSound_ = cue::SoftClick;
     m.NextTurn();
   }
 
@@ -96,16 +98,15 @@ void MainWindow::BoardClick() {
     TCardSprite* card = sp.Hand[m.CurrentSeat][k];
     if (!over(card) || !card->Visible() || card->Card().SlotEmpty || !PlaysCurrentSeat(m)) continue;
     if (card->Card().Locked) {
-      ClickSound = cue::Locked;
+      clickSound_ = cue::Locked;
     } else {
-      ClickSound = cue::CardPlayed;
+      clickSound_ = cue::CardPlayed;
       m.PlayCard(k);
     }
   }
 }
 
 void MainWindow::BoardRightButton() {
-  if (ScreenState != kScreenBoard) return;
   Match& m = *match_;
   if (!PlaysCurrentSeat(m)) return;
   GameSprites& sp = *sprites_;

@@ -1,28 +1,21 @@
-// The main window's keys: help pages, scrolling, the in-game menu, closing and full screen.
+// The board's keys: help pages, scrolling and the in-game menu.
 #include "media/media_set.h"
 #include "rules/match.h"
 #include "shell/main_window.h"
 
 namespace vlm {
 
-void MainWindow::KeyDown(SDL_Keycode key, uint16_t mod) {
-  const bool board = ScreenState == kScreenBoard;
+void MainWindow::BoardKey(SDL_Keycode key, uint16_t mod) {
   const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
   const bool alt = (mod & KMOD_ALT) != 0;
-  if (enter && !alt && board && HelpPage >= 0) {
+  if (enter && !alt && HelpPage >= 0) {
     const int pages = static_cast<int>(media_->IL_Help.Count());
     HelpPage = HelpPage >= pages - 1 ? -1 : HelpPage + 1;
   }
-  if (key == SDLK_F1 && board) HelpPage = 0;
-  if (key == SDLK_F3 && board) ScrollStep(-10);
-  if (key == SDLK_F2 && board) ScrollStep(10);
-  if (key == SDLK_ESCAPE && ScreenState == kScreenTitle) {
-    CloseMainWindow();
-    return;
-  }
-  if (key == SDLK_ESCAPE && board) SetInGameMenu(!InGameMenuOpen);
-  if (key == SDLK_BACKSPACE && !ChatBuffer.empty()) ChatBuffer.pop_back();
-  if (enter && alt) ToggleFullScreen();
+  if (key == SDLK_F1) HelpPage = 0;
+  if (key == SDLK_F3) ScrollStep(-10);
+  if (key == SDLK_F2) ScrollStep(10);
+  if (key == SDLK_ESCAPE) SetInGameMenu(!InGameMenuOpen);
 }
 
 }  // namespace vlm

@@ -12,8 +12,8 @@
 #include "profiles/setup_chain.h"
 #include "rules/match.h"
 #include "rules/random.h"
-#include "shell/gdraw/gdraw.h"
 #include "shell/match_events_impl.h"
+#include "shell/pages/pages.h"
 #include "shell/setup_host_impl.h"
 #include "shell/sprites/game_sprites.h"
 
@@ -47,8 +47,8 @@ std::optional<std::string> MainWindow::StartUp() {
   random_ = std::make_unique<SeededRandom>(seed_);
   std::error_code ec;
   std::filesystem::current_path(exeFolder_, ec);
-  ScreenState = kScreenTitle;
-  MouseButtonState = kButtonNone;
+  screenState_ = kScreenTitle;
+  mouseButtonState_ = kButtonNone;
   FlyingCard = FlyingCardState{};
 
   const LoadedSettings loaded = LoadSettings(exeFolder_);
@@ -85,6 +85,7 @@ std::optional<std::string> MainWindow::StartUp() {
 
   setupHost_ = std::make_unique<MainSetupHost>(*this);
   setupChain_ = std::make_unique<SetupChain>(*setupHost_);
+  pages_ = std::make_unique<Pages>(static_cast<PageHost&>(*this), *sprites_, *this);
   RegisterTimers();
   return std::nullopt;
 }
@@ -120,10 +121,6 @@ void MainWindow::SaveShutdownSettings() {
   }
 }
 
-void MainWindow::CloseMainWindow() {
-  ShutDown();
-}
-
 void MainWindow::HandleEvent(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT:
@@ -140,7 +137,7 @@ void MainWindow::HandleEvent(const SDL_Event& e) {
       break;
     }
     case SDL_MOUSEBUTTONUP:
-      SurfaceMouseUp(e.button.button, e.button.x, e.button.y);
+      SurfaceMouseUp();
       if (e.button.button == SDL_BUTTON_LEFT) SurfaceClick();
       break;
     case SDL_KEYDOWN:
@@ -155,26 +152,33 @@ void MainWindow::FrameTick(int lagCount) {
   Loop& loop = platform_.loop;
   loop.SetEnabled(kTimerScore, loop.FramesEnabled());
   if (!platform_.display.Ready() || !Surface()) return;
-  if (ScreenState != kScreenBoard) SetScrollOffset(0);
-  DrawPage(*this, lagCount);
+  if (screenState_ != kScreenBoard) SetScrollOffset(0);
+  if (Page* page = CurrentPage()) {
+    page->Update(lagCount);
+    page->Draw(Surface());
+  }
+}
+
+Page* MainWindow::CurrentPage() {
+  return pages_ ? pages_->ForCode(screenState_) : nullptr;
 }
 
 void MainWindow::ScoreTimerFired() {
-  if (ScreenState == kScreenBoard && !match_->MatchOver) match_->MatchClock += 1;
-  if (ScreenState != kScreenBoard) HideBoard();
+  if (screenState_ == kScreenBoard && !match_->MatchOver) match_->MatchClock += 1;
+  if (screenState_ != kScreenBoard) pages_->board.Hide();
 }
 
 void MainWindow::BuildTimerFired() {
-  match_->StepBuildings(ScreenState == kScreenBoard);
+  match_->StepBuildings(screenState_ == kScreenBoard);
 }
 
 void MainWindow::ChatTimerFired() {
-  if (!MessageLines.empty()) MessageLines.pop_front();
+  if (!messageLines_.empty()) messageLines_.pop_front();
 }
 
 void MainWindow::PlayAgainTimerFired() {
   platform_.loop.SetEnabled(kTimerPlayAgain, false);
-  match_->TimerPlayAgainFired(ScreenState == kScreenBoard);
+  match_->TimerPlayAgainFired(screenState_ == kScreenBoard);
 }
 
 void MainWindow::CompEndTurnTimerFired() {
@@ -182,24 +186,40 @@ void MainWindow::CompEndTurnTimerFired() {
   match_->TimerCompEndTurnFired();
 }
 
-void MainWindow::SurfaceMouseDown(int button, int x, int y) {
-  MouseButtonState = static_cast<uint8_t>(button);
-  GrabX = x;
-  GrabY = y;
-  if (button == kButtonRight) BoardRightButton();
+void MainWindow::SurfaceClick() {
+  clickSound_ = cue::None;
+  if (Page* page = CurrentPage()) page->Click();
+  if (clickSound_ != cue::None) PlayCue(clickSound_);
 }
 
-void MainWindow::SurfaceMouseUp(int, int, int) {
-  MouseButtonState = kButtonNone;
+void MainWindow::SurfaceMouseDown(int button, int x, int y) {
+  mouseButtonState_ = static_cast<uint8_t>(button);
+  grabX_ = x;
+  grabY_ = y;
+  if (button != kButtonRight) return;
+  if (Page* page = CurrentPage()) page->RightButtonDown();
+}
+
+void MainWindow::SurfaceMouseUp() {
+  mouseButtonState_ = kButtonNone;
 }
 
 void MainWindow::SurfaceMouseMove(int x, int y) {
   Display& d = platform_.display;
   // The desktop cursor is the window's edge plus the event's place in it: reading the desktop
   // position directly lags behind while a button is held on some X servers.
-  if (MouseButtonState == kButtonLeft && !settings_->FullScreen)
-    d.MoveWindow(d.WindowX() + x - GrabX, d.WindowY() + y - GrabY);
-  HoverFeedback(x, y);
+  if (mouseButtonState_ == kButtonLeft && !settings_->FullScreen)
+    d.MoveWindow(d.WindowX() + x - grabX_, d.WindowY() + y - grabY_);
+  if (Page* page = CurrentPage()) page->Hover(x, y);
+}
+
+void MainWindow::KeyDown(SDL_Keycode key, uint16_t mod) {
+  if (Page* page = CurrentPage()) page->Key(key, mod);
+  if (closed_) return;
+  // The keys of every page.
+  const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
+  if (key == SDLK_BACKSPACE && !ChatBuffer.empty()) ChatBuffer.pop_back();
+  if (enter && (mod & KMOD_ALT) != 0) ToggleFullScreen();
 }
 
 void MainWindow::ToggleFullScreen() {
@@ -227,32 +247,22 @@ int MainWindow::MouseY() const {
 }
 
 void MainWindow::AddChatLine(const std::string& line) {
-  MessageLines.push_back(line);
+  messageLines_.push_back(line);
 }
 
 void MainWindow::PlayCue(int index) {
   if (settings_ && settings_->Sound) platform_.audio.PlayCue(index);
 }
 
-void MainWindow::PlaySoftClickNow() {
-  PlayCue(cue::SoftClick);
-}
-
 int MainWindow::RandomBelow(int below) {
   return random_->Below(below);
 }
 
-void MainWindow::RunSetup(SetupStep step) {
-  switch (step) {
-    case SetupStep::SinglePlayer:
-      return setupChain_->RunSinglePlayerSetup();
-    case SetupStep::HotSeat:
-      return setupChain_->RunHotSeatSetup();
-    case SetupStep::Network:
-      return setupChain_->RunNetworkSetup();
-    case SetupStep::Options:
-      return setupChain_->RunOptionsDialog();
-  }
+void MainWindow::StopComputerTimers() {
+  platform_.loop.SetEnabled(kTimerPlayAgain, false);
+  platform_.loop.SetEnabled(kTimerCompEndTurn, false);
+  match_->TimerPlayAgainOn = false;
+  match_->TimerCompEndTurnOn = false;
 }
 
 void MainWindow::ShowErrorMessage(const std::string& text) {

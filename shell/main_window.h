@@ -10,7 +10,9 @@
 #include <optional>
 #include <string>
 
+#include "profiles/screen_codes.h"
 #include "rules/cues.h"
+#include "shell/pages/page_host.h"
 
 namespace vlm {
 
@@ -23,20 +25,8 @@ class MainMatchEvents;
 class MainSetupHost;
 class RandomSource;
 class SetupChain;
-
-// Page codes of the screen flow.
-enum : uint8_t {
-  kScreenCredits = 1,
-  kScreenWaitingRoom = 2,
-  kScreenTitle = 4,
-  kScreenScoreView = 5,
-  kScreenGameType = 6,
-  kScreenNetwork = 7,
-  kScreenBoard = 10,
-  kScreenBattle3 = 11,
-  kScreenBattle4 = 12,
-  kScreenTeamPage = 13,
-};
+struct Pages;
+class Page;
 
 // The main window's timers on the loop.
 inline constexpr const char* kTimerBuild = "TimerBuild";
@@ -61,7 +51,8 @@ struct FlyingCardState {
   int DestX = 0, DestY = 0;
 };
 
-class MainWindow {
+// Keeps the loop, the settings and which page is current; the pages do the rest.
+class MainWindow : private PageHost {
  public:
   MainWindow(Platform& platform, std::string exeFolder, uint64_t seed);
   ~MainWindow();
@@ -75,55 +66,38 @@ class MainWindow {
   void ShutDown();
   bool Closed() const { return closed_; }
 
-  // One platform event (mouse, keys, window) in surface pixels.
+  // One platform event (mouse, keys, window) in surface pixels, handed to the current page.
   void HandleEvent(const SDL_Event& event);
-
-  // Timer and frame handlers.
+  // One frame: the current page's update, then its drawing.
   void FrameTick(int lagCount);
-  void ScoreTimerFired();
-  void BuildTimerFired();
-  void ChatTimerFired();
-  void PlayAgainTimerFired();
-  void CompEndTurnTimerFired();
 
-  // Surface mouse events and keys.
-  void SurfaceClick();
-  void SurfaceMouseDown(int button, int x, int y);
-  void SurfaceMouseUp(int button, int x, int y);
-  void SurfaceMouseMove(int x, int y);
-  void KeyDown(SDL_Keycode key, uint16_t mod);
+  // Flips FullScreen and re-creates the surface (Alt+Enter, the options dialog).
   void ToggleFullScreen();
-  // The parts of the handlers by page: clicks on menu pages and the board, the board's right
-  // button, the hover feedback of every page.
-  void MenuClick();
-  void BoardClick();
-  void TeamPageClick();
-  void BoardRightButton();
-  void HoverFeedback(int x, int y);
-  // Closes the main window (title screen's exit, Escape there): ShutDown and the loop ends.
-  void CloseMainWindow();
 
-  // Page operations of the screen flow.
-  void ShowTitle(bool on);
-  void ShowCredits(bool on);
-  void ShowScoreView(bool on);
-  void ShowGameTypeMenu(bool on);
-  void ShowNetworkMenu(bool on);
-  void ShowBattleMenu3(bool on);
-  void ShowBattleMenu4(bool on);
-  void ShowWaitingRoom(bool on);
-  void ShowBoard(bool on);
-  void HideBoard();
-  void ShowTeamPage(bool on);
-  // The team page's "next" before the match starts: players reseated so that the teams take
-  // turns, blue roofs for team 0 and red ones for team 1.
-  void SettleTeams();
-  void SetInGameMenu(bool open);
-  void QuitNetworkMatch();
+  Match& match() { return *match_; }
+  MediaSet& media() { return *media_; }
+  GameSettings& settings() { return *settings_; }
+  GameSprites& sprites() { return *sprites_; }
+  Platform& platform() { return platform_; }
+  Pages& pages() { return *pages_; }
+  const std::string& ExeFolder() const { return exeFolder_; }
+  int ScreenState() const override { return screenState_; }
+  std::deque<std::string>& MessageLines() { return messageLines_; }
+
+  // The game's one random generator.
+  int RandomBelow(int below);
   // Starts the match set up by the caller and shows the board (single player, hot seat duel).
   void StartLocalMatch();
 
-  // Board pieces.
+  // --- The board's pieces, until they move into the board page ---------------------------
+  void BoardClick();
+  void BoardRightButton();
+  void BoardHover(int x, int y);
+  void BoardKey(SDL_Keycode key, uint16_t mod);
+  void ShowBoard(bool on);
+  void HideBoard();
+  void SetInGameMenu(bool open);
+  void QuitNetworkMatch();
   void StartCardFlight(int slot);
   void ScrollStep(int delta);
   void WrapBoard();
@@ -134,65 +108,71 @@ class MainWindow {
   // The left panel's large portrait shows the seat's portrait, or a portrait by its index.
   void ShowSeatPortrait(int seat);
   void ShowLargePortrait(int portrait);
-  // The set-up dialogs the menus open.
-  enum class SetupStep { SinglePlayer, HotSeat, Network, Options };
-  void RunSetup(SetupStep step);
-  // Hides every menu page's buttons (a set-up dialog starting a match from any page).
-  void HideMenuButtons();
-
-  // Messages and cues.
-  void AddChatLine(const std::string& line);
-  void PlayCue(int index);
-  // Soft click played at once (before a dialog opens).
-  void PlaySoftClickNow();
-  // The application's error dialog.
+  void PlayCue(int index) override;
+  void AddChatLine(const std::string& line) override;
   void ShowErrorMessage(const std::string& text);
+  int MouseX() const override;
+  int MouseY() const override;
 
-  // The 800 x 600 surface every frame is drawn into.
-  SDL_Surface* Surface();
-  void SetHandCursor(bool hand);
-
-  // The game's one random generator.
-  int RandomBelow(int below);
-
-  // Mouse position in surface pixels, read anew as the hover tests do.
-  int MouseX() const;
-  int MouseY() const;
-
-  Match& match() { return *match_; }
-  MediaSet& media() { return *media_; }
-  GameSettings& settings() { return *settings_; }
-  GameSprites& sprites() { return *sprites_; }
-  Platform& platform() { return platform_; }
-  const std::string& ExeFolder() const { return exeFolder_; }
-
-  // Public state read by the dialogs and the scripted driver.
-  uint8_t ScreenState = kScreenTitle;
-  uint8_t MouseButtonState = kButtonNone;
-  int GrabX = 0, GrabY = 0;
-  int ClickSound = cue::None;
   int HelpPage = -1;
   bool InGameMenuOpen = false;
   bool RevealHands = false;
   double ScrollOffset = 0;
   int ScrollVelocity = 0;
-  std::deque<std::string> MessageLines;  // oldest first
   std::string ChatBuffer;
   FlyingCardState FlyingCard;
-  // True while a profile dialog (creation, player list, hot-seat selection) is open; the
-  // game-type screen hides its descriptions then.
-  bool ProfileDialogOpen = false;
 
  private:
+  friend class MainSetupHost;
+  friend class MainMatchEvents;
+
+  // What the pages ask of the main window.
+  Match& GetMatch() override { return *match_; }
+  GameSprites& Sprites() override { return *sprites_; }
+  const MediaSet& Media() const override { return *media_; }
+  GameSettings& Settings() override { return *settings_; }
+  Pages& AllPages() override { return *pages_; }
+  SetupChain& Setup() override { return *setupChain_; }
+  void SetScreenState(int state) override { screenState_ = static_cast<uint8_t>(state); }
+  void SetHandCursor(bool hand) override;
+  double SpriteOffset() const override { return ScrollOffset; }
+  void SetClickSound(int cue) override { clickSound_ = cue; }
+  const std::deque<std::string>& MessageLines() const override { return messageLines_; }
+  bool ProfileDialogOpen() const override { return profileDialogOpen_; }
+  void StopComputerTimers() override;
+  void CloseMainWindow() override { ShutDown(); }
+
+  // The surface's mouse events and the keys, dispatched to the current page.
+  void SurfaceClick();
+  void SurfaceMouseDown(int button, int x, int y);
+  void SurfaceMouseUp();
+  void SurfaceMouseMove(int x, int y);
+  void KeyDown(SDL_Keycode key, uint16_t mod);
+  Page* CurrentPage();
+
+  // Timers.
   void RegisterTimers();
+  void ScoreTimerFired();
+  void BuildTimerFired();
+  void ChatTimerFired();
+  void PlayAgainTimerFired();
+  void CompEndTurnTimerFired();
+
   // Both portraits at y 3 and both panel frames at y 0, after start-up and a full-screen switch.
   void PlacePanelsAtTop();
   void SaveShutdownSettings();
+  SDL_Surface* Surface();
 
   Platform& platform_;
   std::string exeFolder_;
   uint64_t seed_;
   bool closed_ = false;
+  uint8_t screenState_ = kScreenTitle;
+  uint8_t mouseButtonState_ = kButtonNone;
+  int grabX_ = 0, grabY_ = 0;
+  int clickSound_ = cue::None;
+  std::deque<std::string> messageLines_;  // oldest first
+  bool profileDialogOpen_ = false;
   std::unique_ptr<RandomSource> random_;
   std::unique_ptr<Match> match_;
   std::unique_ptr<MediaSet> media_;
@@ -201,6 +181,7 @@ class MainWindow {
   std::unique_ptr<MainMatchEvents> events_;
   std::unique_ptr<MainSetupHost> setupHost_;
   std::unique_ptr<SetupChain> setupChain_;
+  std::unique_ptr<Pages> pages_;
 };
 
 }  // namespace vlm

@@ -1,8 +1,8 @@
 #include "shell/match_events_impl.h"
 
+#include "platform/platform.h"
 #include "rules/match.h"
 #include "shell/main_window.h"
-#include "platform/platform.h"
 #include "shell/sprites/game_sprites.h"
 
 namespace vlm {
@@ -21,7 +21,7 @@ void MainMatchEvents::SetClickSound(int cue) {
   // turn, and the ones made behind a dialog opened by a click.
   const Match& m = main_.match();
   if (m.Player[m.CurrentSeat].Computer) return;
-  main_.ClickSound = cue;
+  main_.clickSound_ = cue;
 }
 
 void MainMatchEvents::StartSlide(int seat, int slot) {

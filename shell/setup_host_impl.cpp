@@ -2,6 +2,7 @@
 
 #include "platform/platform.h"
 #include "shell/main_window.h"
+#include "shell/pages/pages.h"
 
 namespace vlm {
 
@@ -18,29 +19,29 @@ std::filesystem::path MainSetupHost::ExeFolder() const {
   return main_.ExeFolder();
 }
 int MainSetupHost::ScreenState() const {
-  return main_.ScreenState;
+  return main_.screenState_;
 }
 void MainSetupHost::SetScreenState(int state) {
-  main_.ScreenState = static_cast<uint8_t>(state);
+  main_.screenState_ = static_cast<uint8_t>(state);
 }
 void MainSetupHost::ShowTitle(bool on) {
-  main_.ShowTitle(on);
+  main_.pages().title.Show(on);
 }
 void MainSetupHost::ShowGameTypeMenu(bool on) {
-  main_.ShowGameTypeMenu(on);
+  main_.pages().gameType.Show(on);
 }
 void MainSetupHost::ShowNetworkMenu(bool on) {
-  main_.ShowNetworkMenu(on);
+  main_.pages().network.Show(on);
 }
 void MainSetupHost::ShowBattleMenu3(bool on) {
-  main_.ShowBattleMenu3(on);
+  main_.pages().battle3.Show(on);
 }
 void MainSetupHost::ShowBattleMenu4(bool on) {
-  main_.ShowBattleMenu4(on);
+  main_.pages().battle4.Show(on);
 }
 
 void MainSetupHost::StartMatchAndShowBoard() {
-  main_.HideMenuButtons();
+  main_.pages().HideMenuButtons();
   main_.StartLocalMatch();
 }
 
@@ -52,11 +53,11 @@ void MainSetupHost::AddChatLine(const std::string& line) {
 }
 
 std::string MainSetupHost::LastChatLine() const {
-  return main_.MessageLines.empty() ? std::string() : main_.MessageLines.back();
+  return main_.messageLines_.empty() ? std::string() : main_.messageLines_.back();
 }
 
 void MainSetupHost::ClearChat() {
-  main_.MessageLines.clear();
+  main_.messageLines_.clear();
 }
 void MainSetupHost::PlayCue(int index) {
   main_.PlayCue(index);
@@ -74,7 +75,7 @@ void MainSetupHost::ShowMessage(const std::string& text) {
   main_.ShowErrorMessage(text);
 }
 void MainSetupHost::SetProfileDialogOpen(bool open) {
-  main_.ProfileDialogOpen = open;
+  main_.profileDialogOpen_ = open;
 }
 int MainSetupHost::RandomBelow(int below) {
   return main_.RandomBelow(below);

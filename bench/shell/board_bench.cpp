@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/gdraw/gdraw.h"
+#include "shell/pages/pages.h"
 #include "shell/sprites/game_sprites.h"
 #include "tests/shell/headless_game.h"
 #include "tools/script/game_hooks.h"
@@ -27,7 +27,7 @@ void BM_BoardFrame(benchmark::State& state) {
   main.HelpPage = -1;
   game.MoveMouse(400, 500);
   for (auto _ : state) {
-    vlm::BoardFrame(main, 1);
+    main.FrameTick(1);
     benchmark::ClobberMemory();
   }
 }
@@ -48,12 +48,12 @@ void BM_GameTypeFrameDescription(benchmark::State& state) {
     state.SkipWithError(failed->c_str());
     return;
   }
-  main.ShowTitle(false);
-  main.ShowGameTypeMenu(true);
+  main.pages().title.Show(false);
+  main.pages().gameType.Show(true);
   const vlm::TButtonSprite& internet = *main.sprites().Internet;
   game.MoveMouse(static_cast<int>(internet.x) + 5, static_cast<int>(internet.y) + 5);
   for (auto _ : state) {
-    vlm::GameTypeFrame(main, 1);
+    main.FrameTick(1);
     benchmark::ClobberMemory();
   }
 }

@@ -6,6 +6,7 @@
 #include "profiles/options_dialog.h"
 #include "profiles/player_list_dialog.h"
 #include "profiles/player_roster.h"
+#include "profiles/screen_codes.h"
 #include "profiles/setup_chain.h"
 #include "profiles/setup_results.h"
 #include "tests/profiles/fake_host.h"
@@ -141,7 +142,7 @@ TEST_F(DialogTest, SinglePlayerNextSeatsTheHumanAndAComputerWithAnotherPortrait)
 TEST_F(DialogTest, NetworkNextAndBackFollowTheGameMode) {
   AddProfiles({{"Ann", 4}});
   host.GetMatch().GameMode = TGameMode::Network;
-  host.SetScreenState(kGameTypeScreen);
+  host.SetScreenState(kScreenGameType);
   PlayerListDialog dialog(host);
   Open(dialog);
   dialog.NextButton.Click();
@@ -152,8 +153,8 @@ TEST_F(DialogTest, NetworkNextAndBackFollowTheGameMode) {
     TGameMode mode;
     int screen;
     int after;
-  } backs[] = {{TGameMode::Network, kGameTypeScreen, kGameTypeScreen},
-               {TGameMode::SinglePlayer, kTitleScreen, kTitleScreen}};
+  } backs[] = {{TGameMode::Network, kScreenGameType, kScreenGameType},
+               {TGameMode::SinglePlayer, kScreenTitle, kScreenTitle}};
   for (const auto& c : backs) {
     host.GetMatch().GameMode = c.mode;
     host.SetScreenState(c.screen);
@@ -163,7 +164,7 @@ TEST_F(DialogTest, NetworkNextAndBackFollowTheGameMode) {
     EXPECT_EQ(dialog.Result(), kResultCancel);
     EXPECT_EQ(host.ScreenState(), c.after);
     EXPECT_EQ(host.calls.back(), "cue:0");
-    EXPECT_EQ(host.calls.front() == "gametype:on", c.screen == kGameTypeScreen);
+    EXPECT_EQ(host.calls.front() == "gametype:on", c.screen == kScreenGameType);
   }
 }
 
@@ -321,10 +322,10 @@ TEST_F(DialogTest, OptionsWriteEachKeyAtTheClickAndFollowTheSoundSetting) {
 
 TEST_F(DialogTest, OptionsBackgroundDependsOnTheBoard) {
   OptionsDialog dialog(host);
-  for (int screen : {kTitleScreen, kBoardScreen}) {
+  for (int screen : {kScreenTitle, kScreenBoard}) {
     host.SetScreenState(screen);
     Open(dialog);
-    const char* expected = screen == kBoardScreen ? "game_options" : "options";
+    const char* expected = screen == kScreenBoard ? "game_options" : "options";
     const int index = host.Media().IL_Units.IndexOf(expected);
     if (index >= 0) {
       EXPECT_EQ(dialog.Backdrop.Shown(), &host.Media().IL_Units.Item(index));

@@ -77,13 +77,23 @@ class HeadlessGame {
   // Puts the mouse at (x, y) as the hover tests read it and tells the game it moved.
   void MoveMouse(int x, int y) {
     display_.SetScriptedMouse(x, y);
-    main_.SurfaceMouseMove(x, y);
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    main_.HandleEvent(e);
   }
+  // A left button pressed and released at (x, y).
   void Click(int x, int y) {
     MoveMouse(x, y);
-    main_.SurfaceMouseDown(kButtonLeft, x, y);
-    main_.SurfaceMouseUp(kButtonLeft, x, y);
-    main_.SurfaceClick();
+    SDL_Event e{};
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    e.type = SDL_MOUSEBUTTONDOWN;
+    main_.HandleEvent(e);
+    e.type = SDL_MOUSEBUTTONUP;
+    main_.HandleEvent(e);
   }
 
  private:

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 #include "media/media_set.h"
+#include "platform/platform.h"
 #include "profiles/settings.h"
 #include "rules/match.h"
-#include "shell/gdraw/gdraw.h"
 #include "shell/main_window.h"
+#include "shell/pages/pages.h"
 #include "shell/sprites/game_sprites.h"
 #include "tests/shell/headless_game.h"
 #include "tools/script/game_hooks.h"
@@ -97,7 +100,7 @@ TEST_F(BoardTest, PlayedCardFliesTwentyNineStepsHoldsAndDisappears) {
   ScriptStartSingle(main(), "Ann", 0);
   main().HelpPage = -1;
   ScriptDeal(main(), 0, 0, 0);  // Red Mountains: affordable, no target
-  BoardFrame(main(), 1);
+  main().FrameTick(1);
   const TCardSprite& card = *sprites().Hand[0][0];
   const int x0 = static_cast<int>(card.x), y0 = static_cast<int>(card.y);
   game.Click(x0 + 5, y0 + 5);
@@ -105,12 +108,12 @@ TEST_F(BoardTest, PlayedCardFliesTwentyNineStepsHoldsAndDisappears) {
   const FlyingCardState start = main().FlyingCard;
   EXPECT_EQ(start.DestX, 400 - sprites().CardWidth() / 2);
   EXPECT_EQ(start.DestY, 300 - sprites().CardHeight() / 2);
-  for (int frame = 0; frame < 29; ++frame) BoardFrame(main(), 1);
+  for (int frame = 0; frame < 29; ++frame) main().FrameTick(1);
   EXPECT_EQ(main().FlyingCard.X, x0 + 29 * static_cast<int>(start.StepX));
   EXPECT_EQ(main().FlyingCard.Y, y0 + 29 * static_cast<int>(start.StepY));
-  for (int frame = 0; frame < 100; ++frame) BoardFrame(main(), 1);
+  for (int frame = 0; frame < 100; ++frame) main().FrameTick(1);
   EXPECT_EQ(main().FlyingCard.CardId, 0) << "held for 100 frames";
-  BoardFrame(main(), 1);
+  main().FrameTick(1);
   EXPECT_EQ(main().FlyingCard.CardId, -1);
 }
 
@@ -118,22 +121,83 @@ TEST_F(BoardTest, NewMatchStartsWithoutTheLastMatchsFlightOrSlides) {
   ScriptStartHotseat(main(), 0, {{"Ann", 0}, {"Bob", 1}});
   main().HelpPage = -1;
   ScriptDeal(main(), 0, 0, 0);  // Red Mountains: affordable, no target
-  BoardFrame(main(), 1);
+  main().FrameTick(1);
   game.Click(5, static_cast<int>(sprites().Hand[0][0]->y) + 5);
   ASSERT_EQ(main().FlyingCard.CardId, 0);
   ASSERT_TRUE(main().match().Hand[0][1].Sliding);
   // Left for the title before the flight and the slides are over; a board frame never runs on
   // the pages between.
   main().HideBoard();
-  main().ShowTitle(true);
+  main().pages().title.Show(true);
 
   ScriptStartHotseat(main(), 0, {{"Ann", 0}, {"Bob", 1}});
   EXPECT_EQ(main().FlyingCard.CardId, -1);
-  BoardFrame(main(), 1);
+  main().FrameTick(1);
   const int step = sprites().CardWidth() + 10;
   for (int k = 0; k < HandSize; ++k) {
     EXPECT_FALSE(main().match().Hand[0][k].Sliding) << k;
     EXPECT_EQ(sprites().Hand[0][k]->x, k * step) << k;
+  }
+}
+
+// The pixels of the surface, to compare two drawings of the same frame.
+std::vector<uint8_t> Pixels(SDL_Surface* s) {
+  const auto* bytes = static_cast<const uint8_t*>(s->pixels);
+  return {bytes, bytes + static_cast<size_t>(s->pitch) * s->h};
+}
+
+TEST_F(BoardTest, DrawingAPageTwiceGivesTheSamePictureAndMovesNothing) {
+  ScriptStartHotseat(main(), 0, {{"A", 0}, {"B", 1}, {"C", 2}});
+  main().HelpPage = -1;
+  ScriptDeal(main(), 0, 0, 0);  // Red Mountains: affordable, no target
+  main().FrameTick(1);
+  game.Click(5, static_cast<int>(sprites().Hand[0][0]->y) + 5);
+  ASSERT_EQ(main().FlyingCard.CardId, 0);
+  ASSERT_TRUE(main().match().Hand[0][1].Sliding);
+  game.MoveMouse(795, 300);  // the row scrolls while the mouse rests at the edge
+  main().FrameTick(1);
+
+  SDL_Surface* surface = main().platform().display.Surface();
+  ASSERT_NE(surface, nullptr);
+  struct Snapshot {
+    int flightX, flightY, flightMoves, slideDX;
+    double cardX, scroll;
+    bool operator==(const Snapshot&) const = default;
+  };
+  auto snapshot = [&] {
+    const FlyingCardState& f = main().FlyingCard;
+    return Snapshot{f.X,
+                    f.Y,
+                    f.MoveCount,
+                    main().match().Hand[0][1].SlideDX,
+                    sprites().Hand[0][1]->x,
+                    main().ScrollOffset};
+  };
+  struct Case {
+    const char* what;
+    void (*enter)(MainWindow&);
+  };
+  const Case cases[] = {
+      {"board", [](MainWindow&) {}},
+      {"title",
+       [](MainWindow& m) {
+         m.HideBoard();
+         m.pages().title.Show(true);
+       }},
+      {"game type", [](MainWindow& m) { m.pages().gameType.Show(true); }},
+      {"team page", [](MainWindow& m) { m.pages().team.Show(true); }},
+  };
+  for (const Case& c : cases) {
+    c.enter(main());
+    main().FrameTick(1);
+    Page* page = main().pages().ForCode(main().ScreenState());
+    ASSERT_NE(page, nullptr) << c.what;
+    const Snapshot before = snapshot();
+    page->Draw(surface);
+    const std::vector<uint8_t> first = Pixels(surface);
+    page->Draw(surface);
+    EXPECT_EQ(Pixels(surface), first) << c.what;
+    EXPECT_EQ(snapshot(), before) << c.what;
   }
 }
 
@@ -143,14 +207,14 @@ TEST_F(BoardTest, EndlessRowSwitchedOffBringsSeatZeroBackFromTheFarEnd) {
   game.MoveMouse(400, 300);
   main().settings().ISS = true;
   main().SetScrollOffset(-800);
-  BoardFrame(main(), 1);
+  main().FrameTick(1);
   GameSprites& sp = sprites();
   ASSERT_EQ(sp.Castle[0]->x, 1900 - 3 * sp.CastleWidth()) << "wrapped to the far end";
   // "Infinite screen scroll" switched off in the options: the bounded row never reaches the far
   // end, so seat 0 must stand at its own place again.
   main().settings().ISS = false;
   main().SetScrollOffset(0);
-  BoardFrame(main(), 1);
+  main().FrameTick(1);
   EXPECT_EQ(sp.Castle[0]->x, 100);
   EXPECT_EQ(sp.Wall[0]->x, 100 + sp.CastleWidth() / 2 - sp.Wall[0]->width / 2);
   EXPECT_EQ(sp.CastleTop[0]->x, 114);
@@ -161,12 +225,12 @@ TEST_F(BoardTest, TargetFrameStaysOnTheWaitingCardWhileTheRowScrolls) {
   ScriptStartHotseat(main(), 0, {{"A", 0}, {"B", 1}, {"C", 2}});
   main().HelpPage = -1;
   ScriptDeal(main(), 0, 0, 44);  // Fireball: affordable, waits for one of two enemies
-  BoardFrame(main(), 1);
+  main().FrameTick(1);
   game.Click(5, static_cast<int>(sprites().Hand[0][0]->y) + 5);
   ASSERT_TRUE(main().match().AwaitingTarget);
   // The mouse rests in the right edge zone: the row scrolls with no further mouse motion.
   game.MoveMouse(795, 300);
-  for (int frame = 0; frame < 20; ++frame) BoardFrame(main(), 1);
+  for (int frame = 0; frame < 20; ++frame) main().FrameTick(1);
   ASSERT_LT(main().ScrollOffset, 0);
   const GameSprites& sp = sprites();
   EXPECT_EQ(sp.TargetFrame->x, sp.Hand[0][0]->x - 2);
@@ -179,8 +243,8 @@ TEST_F(BoardTest, TeamPageSwapsTwoSelectedPlayers) {
   Match& m = main().match();
   m.BattleType = TBattleType::Team;
   for (int s = 0; s < 4; ++s) m.Player[s].Team = static_cast<uint8_t>(s % 2);
-  main().ShowTeamPage(true);
-  ASSERT_EQ(main().ScreenState, kScreenTeamPage);
+  main().pages().team.Show(true);
+  ASSERT_EQ(main().ScreenState(), kScreenTeamPage);
   GameSprites& sp = sprites();
   EXPECT_EQ(sp.Player[0]->x, 225);
   EXPECT_EQ(sp.Player[1]->x, 525);
@@ -204,7 +268,7 @@ TEST_F(BoardTest, TeamPageSwapsTwoSelectedPlayers) {
 
   // next: the teams alternate in seat order and the board shows them with their roofs.
   game.Click(static_cast<int>(sp.TeamNext->x) + 5, static_cast<int>(sp.TeamNext->y) + 5);
-  EXPECT_EQ(main().ScreenState, kScreenBoard);
+  EXPECT_EQ(main().ScreenState(), kScreenBoard);
   for (int s = 0; s < 3; ++s) EXPECT_NE(m.Player[s].Team, m.Player[s + 1].Team) << s;
   for (int s = 0; s < 4; ++s)
     EXPECT_EQ(sp.CastleTop[s]->Picture()->name, m.Player[s].Team == 0 ? "blue_top" : "red_top");

@@ -11,6 +11,7 @@
 #include "rules/catalogue.h"
 #include "rules/match.h"
 #include "shell/main_window.h"
+#include "shell/pages/pages.h"
 #include "shell/sprites/game_sprites.h"
 #include "widgets/dialog.h"
 
@@ -165,7 +166,7 @@ std::string DumpStateJson(MainWindow& main) {
   }
 
   json state = {
-      {"screen", main.ScreenState},
+      {"screen", main.ScreenState()},
       {"dialog", dialog},
       {"message", message},
       {"controls", ControlsJson(top)},
@@ -187,7 +188,8 @@ std::string DumpStateJson(MainWindow& main) {
       {"in_game_menu", main.InGameMenuOpen},
       {"scroll", main.ScrollOffset},
       {"local_seat", m.LocalSeat},
-      {"chat", json(std::vector<std::string>(main.MessageLines.begin(), main.MessageLines.end()))},
+      {"chat",
+       json(std::vector<std::string>(main.MessageLines().begin(), main.MessageLines().end()))},
       {"chat_buffer", main.ChatBuffer},
       {"cursor", display.CurrentCursor() == Cursor::Hand ? "hand" : "arrow"},
       {"window",
@@ -212,7 +214,7 @@ void ScriptStartSingle(MainWindow& main, const std::string& name, int portrait) 
   m.GameMode = TGameMode::SinglePlayer;
   m.SeatCount = 2;
   m.BattleType = TBattleType::War;
-  main.HideMenuButtons();
+  main.pages().HideMenuButtons();
   m.Player[0].Portrait = portrait;
   main.ShowLargePortrait(portrait);
   m.Player[0].PlayerName = name;
@@ -236,15 +238,15 @@ void ScriptStartHotseat(MainWindow& main, int battle,
   for (auto& seat : seated) seat.second = ClampPortrait(main, seat.second);
   m.GameMode = TGameMode::HotSeat;
   m.BattleType = TBattleType::War;
-  main.HideMenuButtons();
+  main.pages().HideMenuButtons();
   SeatPlayers(main, seated);
   if (m.SeatCount > 2) m.BattleType = static_cast<TBattleType>(battle);
   if (m.BattleType == TBattleType::Team) {
     for (int s = 0; s < SeatSlots; ++s) m.Player[s].Team = static_cast<uint8_t>(s % 2);
-    main.SettleTeams();
+    main.pages().team.SettleTeams();
   }
   main.StartLocalMatch();
-  main.MessageLines.clear();  // as the hot-seat selection's start does
+  main.MessageLines().clear();  // as the hot-seat selection's start does
 }
 
 void ScriptDeal(MainWindow& main, int seat, int slot, int cardId) {

@@ -1,4 +1,5 @@
-// The board's frame routine and the page for arranging teams.
+// The board's frame: the update that scrolls, lays out the hand and moves the slides and the
+// flying card, and the drawing of the whole board.
 #include <string>
 
 #include "media/media_set.h"
@@ -6,8 +7,9 @@
 #include "profiles/settings.h"
 #include "rules/match.h"
 #include "shell/board_input.h"
-#include "shell/gdraw/gdraw.h"
 #include "shell/main_window.h"
+#include "shell/pages/board_page.h"
+#include "shell/pages/page_drawing.h"
 #include "shell/sprites/game_sprites.h"
 
 namespace vlm {
@@ -36,8 +38,7 @@ void PinScreenPanels(MainWindow& main) {
   sp.RightPanel->x = 800 - off - sp.RightPanel->width;
 }
 
-void DrawOverlays(MainWindow& main) {
-  SDL_Surface* s = main.Surface();
+void DrawOverlays(MainWindow& main, SDL_Surface* s) {
   const MediaSet& media = main.media();
   const Match& m = main.match();
   auto misc = [&](const char* name, int x, int y) {
@@ -78,12 +79,11 @@ void DrawCounters(SDL_Surface* s, const Match& m, int seat, int x) {
   }
 }
 
-void DrawBoardTexts(MainWindow& main) {
-  SDL_Surface* s = main.Surface();
+void DrawBoardTexts(MainWindow& main, SDL_Surface* s) {
   const Match& m = main.match();
   GameSprites& sp = main.sprites();
   DrawText(s, 0, 160, main.ChatBuffer, kBlack);
-  DrawMessageLines(main, s);
+  DrawMessageLines(s, main.MessageLines());
   DrawText(s, 5, 2, m.Player[m.CurrentSeat].PlayerName, kWhite);
   DrawCounters(s, m, m.CurrentSeat, 128);
   if (sp.RightPortrait->Visible()) {
@@ -109,8 +109,7 @@ bool NetworkMatch(const Match& m) {
   return m.NetHosting || m.NetConnected;
 }
 
-void DrawHandMarks(MainWindow& main) {
-  SDL_Surface* s = main.Surface();
+void DrawHandMarks(MainWindow& main, SDL_Surface* s) {
   const Match& m = main.match();
   GameSprites& sp = main.sprites();
   const MediaSet& media = main.media();
@@ -123,7 +122,6 @@ void DrawHandMarks(MainWindow& main) {
     auto screenY = [&] { return static_cast<int>(card->y); };
     if (visible && c.Locked)
       ImageCollection::Draw(s, media.IL_Misc.Item(kShadeIndex), screenX(), screenY());
-    if (c.Sliding && visible) SlideStep(*card);
     // Only the machine that plays the current seat sees its cards; the computer's never show.
     const bool hidden =
         m.Player[m.CurrentSeat].Computer ||
@@ -147,24 +145,22 @@ void DrawHandMarks(MainWindow& main) {
   }
 }
 
+void StepSlides(MainWindow& main) {
+  for (TCardSprite* card : main.sprites().Hand[main.match().CurrentSeat])
+    if (card->Card().Sliding && card->Visible()) SlideStep(*card);
+}
+
 void StepFlyingCard(MainWindow& main) {
   FlyingCardState& f = main.FlyingCard;
   if (f.CardId < 0) return;
-  const MediaSet& media = main.media();
-  auto draw = [&] {
-    if (static_cast<std::size_t>(f.CardId) < media.IL_Cards.Count())
-      ImageCollection::Draw(main.Surface(), media.IL_Cards.Item(f.CardId), f.X, f.Y);
-  };
   f.MoveCount += 1;
   if (f.MoveCount < f.MoveFrames) {
     f.X += static_cast<int>(f.StepX);
     f.Y += static_cast<int>(f.StepY);
     f.Right = f.X + main.sprites().CardWidth();
     f.Bottom = f.Y + main.sprites().CardHeight();
-    draw();
   } else if (f.HoldCount < f.HoldFrames) {
     f.HoldCount += 1;
-    draw();
   } else {
     f.HoldCount = 0;
     f.MoveCount = 0;
@@ -172,9 +168,16 @@ void StepFlyingCard(MainWindow& main) {
   }
 }
 
+void DrawFlyingCard(MainWindow& main, SDL_Surface* s) {
+  const FlyingCardState& f = main.FlyingCard;
+  const MediaSet& media = main.media();
+  if (f.CardId >= 0 && static_cast<std::size_t>(f.CardId) < media.IL_Cards.Count())
+    ImageCollection::Draw(s, media.IL_Cards.Item(f.CardId), f.X, f.Y);
+}
+
 }  // namespace
 
-void BoardFrame(MainWindow& main, int lagCount) {
+void BoardUpdate(MainWindow& main, int lagCount) {
   Match& m = main.match();
   if (m.SeatCount > 2 && !m.MatchOver && !main.InGameMenuOpen) {
     if (main.settings().ISS) {
@@ -186,13 +189,17 @@ void BoardFrame(MainWindow& main, int lagCount) {
   }
   LayOutHand(main);
   PinScreenPanels(main);
-  DrawOverlays(main);
-  MoveSprites(main, lagCount);
-  DrawSprites(main);
-  DrawBoardTexts(main);
-  DrawHandMarks(main);
+  MoveSprites(main.sprites(), lagCount);
+  StepSlides(main);
   StepFlyingCard(main);
-  SDL_Surface* s = main.Surface();
+}
+
+void BoardDraw(MainWindow& main, SDL_Surface* s) {
+  DrawOverlays(main, s);
+  DrawSprites(s, main.sprites(), main.ScrollOffset);
+  DrawBoardTexts(main, s);
+  DrawHandMarks(main, s);
+  DrawFlyingCard(main, s);
   if (main.settings().ShowTips)
     DrawText(s, 155, main.MouseY(), ResourceTip(main.MouseX(), main.MouseY()), kBlue, kBold);
   if (main.HelpPage >= 0 &&
@@ -200,25 +207,6 @@ void BoardFrame(MainWindow& main, int lagCount) {
     ImageCollection::Draw(s, main.media().IL_Help.Item(main.HelpPage), 234, 95);
     ImageCollection::Draw(s, main.media().IL_Misc.Find("click_to_continue"), 324, 60);
   }
-}
-
-void TeamPageFrame(MainWindow& main, int lagCount) {
-  SDL_Surface* s = main.Surface();
-  const MediaSet& media = main.media();
-  GameSprites& sp = main.sprites();
-  ImageCollection::Draw(s, media.IL_Buttons.Find("back_red"), 0, 0);
-  MoveSprites(main, lagCount);
-  const int mx = main.MouseX(), my = main.MouseY();
-  for (TPlayerSprite* p : sp.Player) {
-    const int x = static_cast<int>(p->x), y = static_cast<int>(p->y);
-    DrawText(s, x, y + p->height + 2, p->Player().PlayerName, kWhite);
-    if (IsMouseOver(*p, mx, my, main.ScrollOffset) || p->Selected)
-      FillArea(s, x - 2, y - 2, x + p->width + 2, y + p->height + 2,
-               p->Player().Team == 1 ? kRed : kBlue);
-  }
-  DrawSprites(main);
-  ImageCollection::Draw(s, media.IL_Misc.Find("castle_blue"), 230, 230);
-  ImageCollection::Draw(s, media.IL_Misc.Find("castle_red"), 530, 230);
 }
 
 }  // namespace vlm

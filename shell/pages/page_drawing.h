@@ -1,29 +1,18 @@
-// The pages' frame routines: each draws its whole page, background first, every frame.
+// Drawing shared by the pages: the colours of their texts, outlines and filled areas, texts
+// fitted to the surface, the message lines, pictures by name and the sprites.
 #pragma once
 
 #include <SDL.h>
 
+#include <deque>
+#include <string>
 #include <string_view>
 
 namespace vlm {
 
-class MainWindow;
-struct MediaItem;
+class ImageCollection;
+struct GameSprites;
 
-void TitleFrame(MainWindow& main, int lagCount);
-void CreditsFrame(MainWindow& main, int lagCount);
-void ScoreViewFrame(MainWindow& main, int lagCount);
-void GameTypeFrame(MainWindow& main, int lagCount);
-void NetworkFrame(MainWindow& main, int lagCount);
-void WaitingRoomFrame(MainWindow& main, int lagCount);
-void BattleMenuFrame(MainWindow& main, int lagCount);
-void BoardFrame(MainWindow& main, int lagCount);
-void TeamPageFrame(MainWindow& main, int lagCount);
-
-// Calls the frame routine of the current page; other codes draw nothing.
-void DrawPage(MainWindow& main, int lagCount);
-
-// Drawing helpers shared by the pages.
 inline constexpr SDL_Color kWhite{255, 255, 255, 255};
 inline constexpr SDL_Color kBlack{0, 0, 0, 255};
 inline constexpr SDL_Color kYellow{255, 255, 0, 255};
@@ -39,9 +28,13 @@ void FillArea(SDL_Surface* surface, int x1, int y1, int x2, int y2, SDL_Color co
 void DrawTextFitted(SDL_Surface* surface, int x, int y, std::string_view text, SDL_Color color,
                     bool bold = false);
 // The first six message lines, line i at (150, 18 i).
-void DrawMessageLines(MainWindow& main, SDL_Surface* surface);
-// Moves the sprites (lag count) and removes dead ones.
-void MoveSprites(MainWindow& main, int lagCount);
-void DrawSprites(MainWindow& main);
+void DrawMessageLines(SDL_Surface* surface, const std::deque<std::string>& lines);
+// The collection's picture of that name with its top-left corner at (x, y).
+void DrawNamed(SDL_Surface* surface, const ImageCollection& pictures, std::string_view name, int x,
+               int y);
+// Every visible sprite, shifted by the scroll offset.
+void DrawSprites(SDL_Surface* surface, const GameSprites& sprites, double scrollOffset);
+// The sprite engine's move step (lag count) and the removal of dead sprites.
+void MoveSprites(GameSprites& sprites, int lagCount);
 
 }  // namespace vlm

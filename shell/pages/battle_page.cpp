@@ -1,0 +1,51 @@
+#include "shell/pages/battle_page.h"
+
+#include "rules/cues.h"
+#include "rules/match.h"
+#include "shell/pages/page_host.h"
+#include "shell/pages/pages.h"
+#include "shell/sprites/game_sprites.h"
+
+namespace vlm {
+
+BattlePage::BattlePage(PageHost& host, int code, const std::vector<TButtonSprite*>& buttons)
+    // The heading is shown with the page but answers no mouse.
+    : MenuPage(host, code, buttons, {buttons.begin() + 1, buttons.end()}), buttons_(buttons) {}
+
+void BattlePage::Click() {
+  Match& m = host_.GetMatch();
+  Pages& pages = host_.AllPages();
+  auto start = [&](TBattleType type) {
+    m.BattleType = type;
+    ShowButtons(false);
+    m.StartMatch();
+    pages.board.Show(true);
+    host_.SetClickSound(cue::SoftClick);
+  };
+  if (Over(buttons_[1])) {
+    start(TBattleType::Cycle);
+  } else if (Over(buttons_[2])) {
+    start(TBattleType::War);
+  } else if (HasTeam() && Over(buttons_[3])) {
+    m.BattleType = TBattleType::Team;
+    GameSprites& sp = host_.Sprites();
+    for (int s = 0; s < SeatSlots; ++s) {
+      m.Player[s].Team = static_cast<uint8_t>(s % 2);
+      sp.Player[s]->Selected = false;
+    }
+    ShowButtons(false);
+    pages.team.Show(true);
+    host_.SetClickSound(cue::SoftClick);
+  } else if (Over(buttons_.back())) {
+    ShowButtons(false);
+    pages.title.Show(true);
+    host_.SetClickSound(cue::SoftClick);
+  }
+}
+
+void BattlePage::Draw(SDL_Surface* surface) const {
+  DrawBackground(surface);
+  DrawButtons(surface);
+}
+
+}  // namespace vlm

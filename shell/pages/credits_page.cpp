@@ -1,0 +1,34 @@
+#include "shell/pages/credits_page.h"
+
+#include "media/media_set.h"
+#include "platform/text.h"
+#include "profiles/screen_codes.h"
+#include "rules/cues.h"
+#include "shell/pages/page_drawing.h"
+#include "shell/pages/page_host.h"
+#include "shell/pages/pages.h"
+#include "shell/sprites/game_sprites.h"
+
+namespace vlm {
+
+CreditsPage::CreditsPage(PageHost& host, GameSprites& sprites)
+    : MenuPage(host, kScreenCredits, {sprites.CreditsBack}, {sprites.CreditsBack}),
+      back_(sprites.CreditsBack) {}
+
+void CreditsPage::Click() {
+  if (!Over(back_)) return;
+  Show(false);
+  host_.AllPages().title.Show(true);
+  host_.SetClickSound(cue::SoftClick);
+}
+
+void CreditsPage::Draw(SDL_Surface* surface) const {
+  const MediaSet& media = host_.Media();
+  DrawBackground(surface);
+  DrawNamed(surface, media.IL_Misc, "title", 138, 40);
+  DrawNamed(surface, media.IL_Misc, "credits_all", 205, 225);
+  DrawButtons(surface);
+  DrawText(surface, 350, 580, "Version: 1.0.0.4", kYellow);
+}
+
+}  // namespace vlm

@@ -1,0 +1,20 @@
+// The credits: the title, the makers' names and the version, with a back button.
+#pragma once
+
+#include "shell/pages/menu_page.h"
+
+namespace vlm {
+
+struct GameSprites;
+
+class CreditsPage : public MenuPage {
+ public:
+  CreditsPage(PageHost& host, GameSprites& sprites);
+  void Click() override;
+  void Draw(SDL_Surface* surface) const override;
+
+ private:
+  TButtonSprite* back_;
+};
+
+}  // namespace vlm

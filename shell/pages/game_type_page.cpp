@@ -1,0 +1,77 @@
+#include "shell/pages/game_type_page.h"
+
+#include "profiles/screen_codes.h"
+#include "profiles/setup_chain.h"
+#include "rules/cues.h"
+#include "rules/match.h"
+#include "shell/pages/page_drawing.h"
+#include "shell/pages/page_host.h"
+#include "shell/pages/pages.h"
+#include "shell/sprites/game_sprites.h"
+
+namespace vlm {
+
+namespace {
+
+struct DescriptionLine {
+  int x, y;
+  const char* text;
+};
+
+constexpr DescriptionLine kHotSeatDescription[] = {
+    {150, 560,
+     "Hot seat allows multiple human opponents to play against each other using a single "
+     "computer."},
+    {100, 580,
+     "Each player takes their respective turn at the computer, then lets the next player sit "
+     "down and play his or her turn"}};
+
+constexpr DescriptionLine kInternetDescription[] = {
+    {160, 560,
+     "A popular way to play Velmora is online over the Internet using simultaneous turns"},
+    {100, 580,
+     "There are several ways to play online, such as over a LAN (local area network) or "
+     "through a direct IP connection"}};
+
+}  // namespace
+
+GameTypePage::GameTypePage(PageHost& host, GameSprites& sprites)
+    : MenuPage(host, kScreenGameType, {sprites.HotSeat, sprites.Internet, sprites.GameTypeBack},
+               {sprites.HotSeat, sprites.Internet, sprites.GameTypeBack}),
+      hotSeat_(sprites.HotSeat),
+      internet_(sprites.Internet),
+      back_(sprites.GameTypeBack) {}
+
+void GameTypePage::Click() {
+  if (Over(hotSeat_)) {
+    host_.PlayCue(cue::SoftClick);
+    host_.GetMatch().GameMode = TGameMode::HotSeat;
+    ShowButtons(false);  // the page stays current behind the dialog
+    host_.Setup().RunHotSeatSetup();
+  } else if (Over(internet_)) {
+    host_.PlayCue(cue::SoftClick);
+    ShowButtons(false);
+    host_.GetMatch().GameMode = TGameMode::Network;
+    host_.Setup().RunNetworkSetup();
+  } else if (Over(back_)) {
+    Show(false);
+    host_.AllPages().title.Show(true);
+    host_.SetClickSound(cue::SoftClick);
+  }
+}
+
+void GameTypePage::Draw(SDL_Surface* surface) const {
+  DrawBackground(surface);
+  DrawButtons(surface);
+  if (host_.ProfileDialogOpen()) return;
+  const int mx = host_.MouseX(), my = host_.MouseY();
+  auto describe = [&](const TButtonSprite& button, const auto& lines) {
+    if (!IsMouseOver(button, mx, my, 0)) return;
+    for (const DescriptionLine& line : lines)
+      DrawTextFitted(surface, line.x, line.y, line.text, kWhite);
+  };
+  describe(*hotSeat_, kHotSeatDescription);
+  describe(*internet_, kInternetDescription);
+}
+
+}  // namespace vlm

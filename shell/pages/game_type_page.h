@@ -1,0 +1,22 @@
+// The game-type screen: hot seat or Internet play, each described while the mouse is over it.
+#pragma once
+
+#include "shell/pages/menu_page.h"
+
+namespace vlm {
+
+struct GameSprites;
+
+class GameTypePage : public MenuPage {
+ public:
+  GameTypePage(PageHost& host, GameSprites& sprites);
+  void Click() override;
+  void Draw(SDL_Surface* surface) const override;
+
+ private:
+  TButtonSprite* hotSeat_;
+  TButtonSprite* internet_;
+  TButtonSprite* back_;
+};
+
+}  // namespace vlm

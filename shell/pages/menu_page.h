@@ -1,0 +1,45 @@
+// A menu page: its picture buttons, shown when the page is entered and hidden when it is left,
+// highlighted while the mouse is over them.
+#pragma once
+
+#include <vector>
+
+#include "shell/pages/page.h"
+
+namespace vlm {
+
+class PageHost;
+class TButtonSprite;
+
+class MenuPage : public Page {
+ public:
+  // Shows or hides the page's buttons; with on the page becomes current.
+  virtual void Show(bool on);
+  // The buttons alone, the page staying current or not as it was.
+  void ShowButtons(bool on);
+
+  void Hover(int x, int y) override;
+  void Update(int lagCount) override;
+
+ protected:
+  // `highlighted` are the buttons that answer the mouse (a heading does not). With
+  // `arrowFirst` the pointer is set back to the arrow before the buttons are tested.
+  MenuPage(PageHost& host, int code, std::vector<TButtonSprite*> buttons,
+           std::vector<TButtonSprite*> highlighted, bool arrowFirst = false);
+
+  // The button is visible and under the mouse.
+  bool Over(const TButtonSprite* button) const;
+  // The red background most pages draw first.
+  void DrawBackground(SDL_Surface* surface) const;
+  void DrawButtons(SDL_Surface* surface) const;
+
+  PageHost& host_;
+
+ private:
+  int code_;
+  std::vector<TButtonSprite*> buttons_;
+  std::vector<TButtonSprite*> highlighted_;
+  bool arrowFirst_;
+};
+
+}  // namespace vlm

@@ -1,0 +1,39 @@
+#include "shell/pages/network_page.h"
+
+#include "profiles/screen_codes.h"
+#include "rules/cues.h"
+#include "shell/pages/page_drawing.h"
+#include "shell/pages/page_host.h"
+#include "shell/pages/pages.h"
+#include "shell/sprites/game_sprites.h"
+
+namespace vlm {
+
+NetworkPage::NetworkPage(PageHost& host, GameSprites& sprites)
+    : MenuPage(host, kScreenNetwork, {sprites.Host, sprites.Join, sprites.NetworkBack},
+               {sprites.Host, sprites.Join, sprites.NetworkBack}),
+      hostButton_(sprites.Host),
+      join_(sprites.Join),
+      back_(sprites.NetworkBack) {}
+
+void NetworkPage::Click() {
+  if (Over(hostButton_)) {
+    // The host dialog comes with network play; the click is all it does for now.
+    host_.SetClickSound(cue::SoftClick);
+  } else if (Over(join_)) {
+    // No lobby can be reached without network play.
+    host_.AddChatLine("All servers are full or no network found. Please try again later.");
+  } else if (Over(back_)) {
+    Show(false);
+    host_.AllPages().gameType.Show(true);
+    host_.SetClickSound(cue::SoftClick);
+  }
+}
+
+void NetworkPage::Draw(SDL_Surface* surface) const {
+  DrawBackground(surface);
+  DrawButtons(surface);
+  DrawMessageLines(surface, host_.MessageLines());
+}
+
+}  // namespace vlm

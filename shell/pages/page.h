@@ -1,0 +1,30 @@
+// One full-screen page of the game: its answers to the mouse and the keys, the update of a frame
+// and the drawing of it.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+
+namespace vlm {
+
+class Page {
+ public:
+  virtual ~Page() = default;
+
+  // A left click on the surface; the page reads the mouse as the hover tests do.
+  virtual void Click() {}
+  // The right button went down on the surface.
+  virtual void RightButtonDown() {}
+  // The mouse moved; (x, y) is the event's place on the surface.
+  virtual void Hover(int /*x*/, int /*y*/) {}
+  // A key press, before the keys every page shares.
+  virtual void Key(SDL_Keycode /*key*/, uint16_t /*mod*/) {}
+  // One frame's update: timers' visible effects, animations and the sprites' move step.
+  virtual void Update(int lagCount) = 0;
+  // Draws the whole page, background first. Drawing changes nothing: two draws of the same
+  // frame give the same picture and leave the same state.
+  virtual void Draw(SDL_Surface* surface) const = 0;
+};
+
+}  // namespace vlm

@@ -1,0 +1,59 @@
+// The main window as the pages see it: the match, the sprites and pictures, the settings, the
+// mouse, the click's cue, the message lines and the page that is current.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+
+namespace vlm {
+
+class Match;
+class SetupChain;
+struct GameSettings;
+struct GameSprites;
+struct MediaSet;
+struct Pages;
+
+class PageHost {
+ public:
+  virtual ~PageHost() = default;
+
+  virtual Match& GetMatch() = 0;
+  virtual GameSprites& Sprites() = 0;
+  virtual const MediaSet& Media() const = 0;
+  virtual GameSettings& Settings() = 0;
+  // Every page, for the moves from one to another.
+  virtual Pages& AllPages() = 0;
+  // The set-up dialogs the menus open.
+  virtual SetupChain& Setup() = 0;
+
+  // The current page's code; a page entered with Show(true) makes itself current.
+  virtual int ScreenState() const = 0;
+  virtual void SetScreenState(int state) = 0;
+
+  // Mouse position in surface pixels, read anew as the hover tests do.
+  virtual int MouseX() const = 0;
+  virtual int MouseY() const = 0;
+  virtual void SetHandCursor(bool hand) = 0;
+  // The sprite engine's horizontal offset; 0 on every page but the board.
+  virtual double SpriteOffset() const = 0;
+
+  // The cue played once the click has been handled (cue::None for none).
+  virtual void SetClickSound(int cue) = 0;
+  // A cue played at once, when the Sound setting is on.
+  virtual void PlayCue(int cue) = 0;
+
+  // Message lines, oldest first.
+  virtual const std::deque<std::string>& MessageLines() const = 0;
+  virtual void AddChatLine(const std::string& line) = 0;
+  // True while a profile dialog (creation, player list, hot-seat selection) is open.
+  virtual bool ProfileDialogOpen() const = 0;
+
+  // A computer turn left running must not end a turn of the next match.
+  virtual void StopComputerTimers() = 0;
+  // Closes the main window: shutdown, and the loop ends.
+  virtual void CloseMainWindow() = 0;
+};
+
+}  // namespace vlm

@@ -1,0 +1,22 @@
+// The score view after a finished match: the ten best scores, the newest one in yellow.
+#pragma once
+
+#include "shell/pages/menu_page.h"
+
+namespace vlm {
+
+struct GameSprites;
+
+class ScoreViewPage : public MenuPage {
+ public:
+  ScoreViewPage(PageHost& host, GameSprites& sprites);
+  // Entering and leaving both hide the board.
+  void Show(bool on) override;
+  void Click() override;
+  void Draw(SDL_Surface* surface) const override;
+
+ private:
+  TButtonSprite* back_;
+};
+
+}  // namespace vlm

@@ -1,0 +1,124 @@
+#include "shell/pages/team_page.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "media/media_set.h"
+#include "platform/text.h"
+#include "profiles/screen_codes.h"
+#include "rules/cues.h"
+#include "rules/match.h"
+#include "shell/pages/page_drawing.h"
+#include "shell/pages/page_host.h"
+#include "shell/pages/pages.h"
+#include "shell/sprites/game_sprites.h"
+
+namespace vlm {
+
+namespace {
+
+// Team 0 in the left column, team 1 in the right.
+constexpr int kTeamColumnX[2] = {225, 525};
+
+}  // namespace
+
+void TeamPage::Show(bool on) {
+  GameSprites& sp = host_.Sprites();
+  sp.TeamBack->SetVisible(on);
+  sp.TeamNext->SetVisible(on);
+  for (int s = 0; s < SeatSlots; ++s) {
+    TPlayerSprite& p = *sp.Player[s];
+    p.SetVisible(on);
+    if (on) {
+      p.x = kTeamColumnX[s % 2];
+      p.y = 305 + 80 * (s / 2);
+      p.SetLayer(3);
+    } else {
+      p.x = sp.Castle[s]->x + 19;
+      p.y = sp.Castle[s]->y + 13;
+      p.SetLayer(-3);
+      p.Selected = false;
+    }
+  }
+  if (on) host_.SetScreenState(kScreenTeamPage);
+}
+
+void TeamPage::SettleTeams() {
+  Match& m = host_.GetMatch();
+  m.AlternateTeams();
+  for (int s = 0; s < SeatSlots; ++s) m.CastleTop[s] = m.Player[s].Team == 0 ? 0 : 1;
+}
+
+void TeamPage::Click() {
+  GameSprites& sp = host_.Sprites();
+  Match& m = host_.GetMatch();
+  const int mx = host_.MouseX(), my = host_.MouseY();
+  auto over = [&](const TSprite* s) { return s->Visible() && IsMouseOver(*s, mx, my, 0); };
+  if (over(sp.TeamBack)) {
+    Show(false);
+    host_.AllPages().battle4.Show(true);
+    host_.SetClickSound(cue::SoftClick);
+    return;
+  }
+  if (over(sp.TeamNext)) {
+    Show(false);
+    SettleTeams();
+    m.StartMatch();
+    host_.AllPages().board.Show(true);
+    host_.SetClickSound(cue::SoftClick);
+    return;
+  }
+  for (int s = 0; s < SeatSlots; ++s) {
+    if (!over(sp.Player[s])) continue;
+    sp.Player[s]->Selected = !sp.Player[s]->Selected;
+    host_.SetClickSound(cue::SoftClick);
+    int picked[2], count = 0;
+    for (int t = 0; t < SeatSlots; ++t)
+      if (sp.Player[t]->Selected && count < 2) picked[count++] = t;
+    const int selected = static_cast<int>(std::count_if(
+        sp.Player.begin(), sp.Player.end(), [](const TPlayerSprite* p) { return p->Selected; }));
+    if (selected == 2) {
+      m.SwapTeamPlaces(picked[0], picked[1]);
+      std::swap(sp.Player[picked[0]]->x, sp.Player[picked[1]]->x);
+      std::swap(sp.Player[picked[0]]->y, sp.Player[picked[1]]->y);
+      for (TPlayerSprite* p : sp.Player) p->Selected = false;
+    }
+    break;
+  }
+}
+
+void TeamPage::Hover(int, int) {
+  GameSprites& sp = host_.Sprites();
+  const int mx = host_.MouseX(), my = host_.MouseY();
+  host_.SetHandCursor(false);
+  for (TButtonSprite* b : {sp.TeamBack, sp.TeamNext}) {
+    const bool over = IsMouseOver(*b, mx, my, host_.SpriteOffset());
+    b->pattern = over ? 1 : 0;
+    if (over) host_.SetHandCursor(true);
+  }
+  for (TPlayerSprite* p : sp.Player)
+    if (IsMouseOver(*p, mx, my, 0)) host_.SetHandCursor(true);
+}
+
+void TeamPage::Update(int lagCount) {
+  MoveSprites(host_.Sprites(), lagCount);
+}
+
+void TeamPage::Draw(SDL_Surface* surface) const {
+  const MediaSet& media = host_.Media();
+  const GameSprites& sp = host_.Sprites();
+  DrawNamed(surface, media.IL_Buttons, "back_red", 0, 0);
+  const int mx = host_.MouseX(), my = host_.MouseY();
+  for (const TPlayerSprite* p : sp.Player) {
+    const int x = static_cast<int>(p->x), y = static_cast<int>(p->y);
+    DrawText(surface, x, y + p->height + 2, p->Player().PlayerName, kWhite);
+    if (IsMouseOver(*p, mx, my, host_.SpriteOffset()) || p->Selected)
+      FillArea(surface, x - 2, y - 2, x + p->width + 2, y + p->height + 2,
+               p->Player().Team == 1 ? kRed : kBlue);
+  }
+  DrawSprites(surface, sp, host_.SpriteOffset());
+  DrawNamed(surface, media.IL_Misc, "castle_blue", 230, 230);
+  DrawNamed(surface, media.IL_Misc, "castle_red", 530, 230);
+}
+
+}  // namespace vlm

@@ -1,0 +1,30 @@
+// The page for arranging teams before a Team battle: team 0 on the left under the blue banner,
+// team 1 on the right under the red one; two players picked change places.
+#pragma once
+
+#include "shell/pages/page.h"
+
+namespace vlm {
+
+class PageHost;
+
+class TeamPage : public Page {
+ public:
+  explicit TeamPage(PageHost& host) : host_(host) {}
+  // Shows or hides its buttons and the four players; with on the page becomes current and the
+  // players stand in their team's column, with off they go back to their castles.
+  void Show(bool on);
+  // Before the match starts: players reseated so that the teams take turns, blue roofs for
+  // team 0 and red ones for team 1.
+  void SettleTeams();
+
+  void Click() override;
+  void Hover(int x, int y) override;
+  void Update(int lagCount) override;
+  void Draw(SDL_Surface* surface) const override;
+
+ private:
+  PageHost& host_;
+};
+
+}  // namespace vlm

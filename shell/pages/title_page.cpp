@@ -1,0 +1,69 @@
+#include "shell/pages/title_page.h"
+
+#include "media/media_set.h"
+#include "profiles/screen_codes.h"
+#include "profiles/setup_chain.h"
+#include "rules/cues.h"
+#include "rules/match.h"
+#include "shell/pages/page_drawing.h"
+#include "shell/pages/page_host.h"
+#include "shell/pages/pages.h"
+#include "shell/sprites/game_sprites.h"
+
+namespace vlm {
+
+TitlePage::TitlePage(PageHost& host, GameSprites& sprites)
+    : MenuPage(host, kScreenTitle, sprites.MainMenuButtons, sprites.MainMenuButtons, true) {}
+
+void TitlePage::Show(bool on) {
+  MenuPage::Show(on);
+  if (!on) return;
+  host_.GetMatch().ResetSeats();
+  host_.AllPages().board.StopCardFlight();
+  host_.StopComputerTimers();
+}
+
+void TitlePage::Click() {
+  const auto& b = host_.Sprites().MainMenuButtons;  // single, multy, options, credits, exit
+  Pages& pages = host_.AllPages();
+  if (Over(b[0])) {
+    host_.PlayCue(cue::SoftClick);
+    host_.GetMatch().GameMode = TGameMode::SinglePlayer;
+    host_.Setup().RunSinglePlayerSetup();
+  } else if (Over(b[1])) {
+    Show(false);
+    pages.gameType.Show(true);
+    host_.SetClickSound(cue::SoftClick);
+  } else if (Over(b[2])) {
+    host_.PlayCue(cue::SoftClick);
+    host_.Setup().RunOptionsDialog();
+  } else if (Over(b[3])) {
+    Show(false);
+    pages.credits.Show(true);
+    host_.SetClickSound(cue::SoftClick);
+  } else if (Over(b[4])) {
+    host_.CloseMainWindow();
+  }
+}
+
+void TitlePage::Key(SDL_Keycode key, uint16_t) {
+  if (key == SDLK_ESCAPE) host_.CloseMainWindow();
+}
+
+void TitlePage::Update(int lagCount) {
+  // The buttons come back whatever hid them (start-up creates them visible).
+  ShowButtons(true);
+  host_.Sprites().TargetFrame->SetVisible(false);
+  MenuPage::Update(lagCount);
+}
+
+void TitlePage::Draw(SDL_Surface* surface) const {
+  const MediaSet& media = host_.Media();
+  DrawBackground(surface);
+  DrawNamed(surface, media.IL_Misc, "title", 138, 40);
+  DrawNamed(surface, media.IL_Misc, "tw", 0, 570);
+  DrawMessageLines(surface, host_.MessageLines());
+  DrawButtons(surface);
+}
+
+}  // namespace vlm

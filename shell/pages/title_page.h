@@ -1,0 +1,21 @@
+// The title screen with the main menu: single, multy, options, credits and exit.
+#pragma once
+
+#include "shell/pages/menu_page.h"
+
+namespace vlm {
+
+struct GameSprites;
+
+class TitlePage : public MenuPage {
+ public:
+  TitlePage(PageHost& host, GameSprites& sprites);
+  // With on the seats are reset for the next match and nothing of the last one goes on.
+  void Show(bool on) override;
+  void Click() override;
+  void Key(SDL_Keycode key, uint16_t mod) override;
+  void Update(int lagCount) override;
+  void Draw(SDL_Surface* surface) const override;
+};
+
+}  // namespace vlm
