@@ -1,3 +1,4 @@
+// The character creation dialog: a new profile's name and portrait.
 #pragma once
 
 #include "widgets/arrow_pair.h"

@@ -1,3 +1,4 @@
+// The hot-seat selection: two to four profiles seated at one machine.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// Profile files ("VLM.ini", "players.ini"): sections of key=value lines.
 #pragma once
 
 #include <filesystem>

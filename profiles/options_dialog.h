@@ -1,3 +1,4 @@
+// The options dialog: full screen, sound, hover tips and endless scrolling.
 #pragma once
 
 #include "widgets/check_box.h"

@@ -1,3 +1,4 @@
+// Pictures and portraits the dialogs look up by name or index; a missing one shows none.
 #pragma once
 
 #include <string_view>

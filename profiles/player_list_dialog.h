@@ -1,3 +1,4 @@
+// The player list: the profile a human plays with.
 #pragma once
 
 #include "widgets/dialog.h"

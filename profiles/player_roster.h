@@ -1,3 +1,4 @@
+// The player roster file "players.ini": profiles with a name and a portrait.
 #pragma once
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// The settings file "VLM.ini": the five user settings and the window's place.
 #pragma once
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// The profile dialogs and the set-up chains the menus run through them.
 #pragma once
 
 #include <memory>

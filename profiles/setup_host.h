@@ -1,3 +1,4 @@
+// What the set-up dialogs need from the main window.
 #pragma once
 
 #include <filesystem>

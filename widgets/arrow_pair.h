@@ -1,3 +1,4 @@
+// A pair of arrows that step a value down or up.
 #pragma once
 
 #include <functional>

@@ -1,3 +1,4 @@
+// A timer that runs while its dialog is open.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Drawing helpers of the widgets: fills, frames, bevels, lines and shadowed text.
 #pragma once
 
 #include <SDL.h>

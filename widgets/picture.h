@@ -1,3 +1,4 @@
+// A widget showing one picture of a collection.
 #pragma once
 
 #include "media/collection.h"

@@ -1,3 +1,4 @@
+// A button drawn as a picture, with a second picture under the mouse.
 #pragma once
 
 #include <functional>

@@ -1,3 +1,4 @@
+// A vertical scroll bar for the lists.
 #pragma once
 
 #include <SDL.h>

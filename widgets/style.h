@@ -1,3 +1,4 @@
+// The dialogs' colours and lettering.
 #pragma once
 
 #include <SDL.h>

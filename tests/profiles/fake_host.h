@@ -1,3 +1,4 @@
+// A stand-in for the main window that records what the set-up dialogs ask of it.
 #pragma once
 
 #include <deque>

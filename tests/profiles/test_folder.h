@@ -1,3 +1,4 @@
+// A fresh folder per test for the profile files.
 #pragma once
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// A dialog the widget tests fill, and the platform events they send it.
 #pragma once
 
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// Runs the game through the scripted driver for the dialog flows and reads its dumps.
 #pragma once
 
 #include <gtest/gtest.h>
