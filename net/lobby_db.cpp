@@ -45,7 +45,9 @@ struct Params {
 }  // namespace
 
 LobbyDb::LobbyDb(const LobbyConfig& config) {
-  mysql_ = mysql_init(nullptr);
+  // The connector's global set-up is not safe to race; this runs it once, before any connection.
+  static const bool libraryReady = mysql_library_init(0, nullptr, nullptr) == 0;
+  mysql_ = libraryReady ? mysql_init(nullptr) : nullptr;
   if (!mysql_) {
     error_ = "Out of memory";
     return;

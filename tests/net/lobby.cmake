@@ -2,6 +2,7 @@
 # statements against a throwaway MariaDB server of the tests' own (fixture lobby_server).
 add_executable(lobby_tests
   ${CMAKE_CURRENT_LIST_DIR}/hidden_text_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/lobby_browser_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/lobby_config_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/lobby_password_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/lobby_unreachable_test.cpp
@@ -10,7 +11,10 @@ target_include_directories(lobby_tests PRIVATE ${PROJECT_SOURCE_DIR})
 target_link_libraries(lobby_tests PRIVATE velmora_lobby GTest::gtest_main)
 gtest_discover_tests(lobby_tests)
 
-set(VELMORA_TEST_LOBBY_DIR ${CMAKE_CURRENT_BINARY_DIR}/lobby-server)
+# Other tests that need a lobby server require the fixture lobby_server, pass this folder in
+# VELMORA_TEST_LOBBY_DIR and use tests/net/lobby_test_server.h.
+set(VELMORA_TEST_LOBBY_DIR ${CMAKE_BINARY_DIR}/lobby-test-server CACHE INTERNAL
+    "Data folder of the tests' throwaway lobby server")
 add_test(NAME lobby_server.start
          COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/lobby_fixture.sh start ${VELMORA_TEST_LOBBY_DIR})
 add_test(NAME lobby_server.stop

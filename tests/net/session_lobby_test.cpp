@@ -1,76 +1,25 @@
 // The lobby statements against a real MariaDB server started for the tests (fixture
 // lobby_server). Tests run in parallel on the one server, so each works on host addresses of its
 // own (documentation ranges: only text in the table, never connected to).
-#include <mysql.h>
-#include <pwd.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "net/lobby_db.h"
 #include "net/session_lobby.h"
+#include "tests/net/lobby_test_server.h"
 
 namespace vlm {
 namespace {
 
-std::string ReadLine(const std::string& path) {
-  std::ifstream in(path);
-  std::string line;
-  std::getline(in, line);
-  return line;
-}
-
-std::string ServerDir() {
-  const char* dir = std::getenv("VELMORA_TEST_LOBBY_DIR");
-  return dir ? dir : "";
-}
-
-// The game's own parameters, aimed at the test server's port.
-LobbyConfig TestConfig() {
-  LobbyConfig config = BuiltInLobbyConfig();
-  config.Port = static_cast<unsigned>(std::stoul(ReadLine(ServerDir() + "/port")));
-  return config;
-}
-
-// The server's administrator, through its socket, for what no game may do: planting rows of
-// other versions and ageing heartbeats.
-class Admin {
- public:
-  Admin() {
-    mysql_ = mysql_init(nullptr);
-    const passwd* me = getpwuid(geteuid());
-    const std::string socket = ReadLine(ServerDir() + "/socket");
-    if (!mysql_real_connect(mysql_, nullptr, me ? me->pw_name : "root", nullptr, "velmora", 0,
-                            socket.c_str(), 0)) {
-      ADD_FAILURE() << "admin connection: " << mysql_error(mysql_);
-    }
-  }
-  ~Admin() { mysql_close(mysql_); }
-  void Run(const std::string& sql) {
-    if (mysql_query(mysql_, sql.c_str()) != 0) ADD_FAILURE() << sql << ": " << mysql_error(mysql_);
-  }
-  long Count(const std::string& where) {
-    Run("SELECT COUNT(*) FROM vlm_sessions WHERE " + where);
-    MYSQL_RES* result = mysql_store_result(mysql_);
-    long count = -1;
-    if (result) {
-      if (MYSQL_ROW row = mysql_fetch_row(result)) count = std::atol(row[0]);
-      mysql_free_result(result);
-    }
-    return count;
-  }
-
- private:
-  MYSQL* mysql_ = nullptr;
-};
+using testing::Admin;
+using testing::ServerDir;
+using testing::TestConfig;
 
 class SessionLobbyTest : public ::testing::Test {
  protected:
