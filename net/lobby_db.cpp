@@ -58,6 +58,10 @@ LobbyDb::LobbyDb(const LobbyConfig& config) {
   mysql_options(mysql_, MYSQL_OPT_READ_TIMEOUT, &ioTimeout);
   mysql_options(mysql_, MYSQL_OPT_WRITE_TIMEOUT, &ioTimeout);
   mysql_options(mysql_, MYSQL_SET_CHARSET_NAME, "utf8mb4");
+  // Always TCP to the configured port: the connector would take "localhost" to mean the system
+  // server's socket instead.
+  const unsigned protocol = MYSQL_PROTOCOL_TCP;
+  mysql_options(mysql_, MYSQL_OPT_PROTOCOL, &protocol);
   const char* database = config.Database.empty() ? nullptr : config.Database.c_str();
   connected_ =
       mysql_real_connect(mysql_, config.Host.c_str(), config.User.c_str(), config.Password.c_str(),

@@ -59,6 +59,12 @@ TEST_F(SessionLobbyTest, ARegisteredSessionIsListedToAnotherGame) {
   EXPECT_EQ(s.Pass, "");
 }
 
+TEST_F(SessionLobbyTest, LocalhostMeansTheLobbyPortToo) {
+  LobbyConfig config = TestConfig();
+  config.Host = "localhost";
+  EXPECT_TRUE(SessionLobby(config).ProbeLobby());
+}
+
 TEST_F(SessionLobbyTest, PasswordsAreStoredAsDigestsAndCheckedByTheBrowser) {
   struct Case {
     const char* ip;
