@@ -24,8 +24,11 @@ void Match::RecordScore(int winner) {
   constexpr std::int64_t highest = std::numeric_limits<std::int32_t>::max();
   constexpr std::int64_t lowest = std::numeric_limits<std::int32_t>::min();
   MatchScore = static_cast<std::int32_t>(std::clamp(score, lowest, highest));
+  // The new score goes in at the first row it beats (a tie does not beat a row); the rows below
+  // move down one and the tenth drops off, so no earlier best score is lost above the last row.
   for (int row = 0; row < ScoreRows; ++row) {
     if (Scores[row].score < MatchScore) {
+      std::move_backward(Scores.begin() + row, Scores.end() - 1, Scores.end());
       Scores[row] = {Player[winner].PlayerName, MatchScore};
       ScoreRank = row;
       break;

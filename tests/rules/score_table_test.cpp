@@ -76,28 +76,35 @@ TEST_F(ScoreRecording, AWholeQuotientIsScoredExactly) {
 struct Placement {
   int raw, seconds;
   int rank;
-  std::array<int, 3> topThree;
+  std::array<int, ScoreRows> rows;  // the whole table afterwards
 };
 
 class ScorePlacement : public ScoreRecording, public ::testing::WithParamInterface<Placement> {};
 
-TEST_P(ScorePlacement, TakesTheFirstRowItBeatsAndOverwritesIt) {
+TEST_P(ScorePlacement, GoesInAtTheFirstRowItBeatsAndPushesTheRestDown) {
   const Placement c = GetParam();
   Win(c.raw, c.seconds);
   EXPECT_EQ(m.ScoreRank, c.rank);
-  for (int r = 0; r < 3; ++r) EXPECT_EQ(m.Scores[r].score, c.topThree[r]) << r;
-  if (c.rank >= 0) {
-    EXPECT_EQ(m.Scores[c.rank].name, "Ann");
+  for (int r = 0; r < ScoreRows; ++r) EXPECT_EQ(m.Scores[r].score, c.rows[r]) << "row " << r;
+  // The rows that moved keep their names; the old tenth row is gone.
+  for (int r = 0; r < ScoreRows; ++r) {
+    const int from = c.rank < 0 || r < c.rank ? r : r - 1;
+    const std::string expected = r == c.rank ? "Ann" : "Row" + std::to_string(from);
+    EXPECT_EQ(m.Scores[r].name, expected) << "row " << r;
   }
-  EXPECT_EQ(m.Scores[3].score, 2000);  // the rows below do not move
 }
 
-INSTANTIATE_TEST_SUITE_P(Scores, ScorePlacement,
-                         ::testing::Values(Placement{9, 2, 1, {5000, 4500, 3000}},
-                                           Placement{4, 1, 2, {5000, 4000, 4000}},
-                                           Placement{1, 10, -1, {5000, 4000, 3000}},
-                                           // before the clock's first second: one second
-                                           Placement{6, 0, 0, {6000, 4000, 3000}}));
+INSTANTIATE_TEST_SUITE_P(
+    Scores, ScorePlacement,
+    ::testing::Values(Placement{9, 2, 1, {5000, 4500, 4000, 3000, 2000, 1000, 900, 800, 700, 600}},
+                      // a tie with 4000 does not beat it
+                      Placement{4, 1, 2, {5000, 4000, 4000, 3000, 2000, 1000, 900, 800, 700, 600}},
+                      Placement{1, 10, -1, {5000, 4000, 3000, 2000, 1000, 900, 800, 700, 600, 500}},
+                      // beats only the last row, which it replaces
+                      Placement{11, 20, 9, {5000, 4000, 3000, 2000, 1000, 900, 800, 700, 600, 550}},
+                      // before the clock's first second: one second
+                      Placement{
+                          6, 0, 0, {6000, 5000, 4000, 3000, 2000, 1000, 900, 800, 700, 600}}));
 
 TEST_F(ScoreRecording, IsWrittenAfterEveryScoreEvenOneThatTakesNoRow) {
   TempFolder folder;
@@ -120,6 +127,7 @@ TEST_F(ScoreRecording, AFailedWriteKeepsTheOldFileAndTellsWhere) {
   ASSERT_EQ(events.saveFailures.size(), 1u);
   EXPECT_NE(events.saveFailures[0].find(file.string()), std::string::npos);
   EXPECT_EQ(m.Scores[1].score, 4500);  // the table in memory keeps the score
+  EXPECT_EQ(m.Scores[2].score, 4000);
 }
 
 TEST(ScoreFile, WritesTwentyCrLfLinesAndReadsThemBack) {

@@ -295,8 +295,11 @@ TEST_F(MatchEnd, ADecidedMatchStaysDecided) {
   m.EvaluateMatchEnd();
   EXPECT_EQ(m.MatchWinner, 0);
   EXPECT_EQ(m.ScoreRank, 0);
-  EXPECT_EQ(m.Scores[1].name, "Old");
-  EXPECT_EQ(m.Scores[0].score, scores[0].score);
+  EXPECT_EQ(m.Scores[2].name, "Old");  // pushed down once by the one score, not twice
+  for (int r = 0; r < ScoreRows; ++r) {
+    EXPECT_EQ(m.Scores[r].name, scores[r].name) << r;
+    EXPECT_EQ(m.Scores[r].score, scores[r].score) << r;
+  }
 }
 
 class Buildings : public ::testing::Test, public MatchFixture {};
