@@ -2,6 +2,7 @@
 // flying card, and the drawing of the whole board.
 #include <string>
 
+#include "media/dim.h"
 #include "media/media_set.h"
 #include "platform/text.h"
 #include "profiles/settings.h"
@@ -120,8 +121,9 @@ void DrawHandMarks(MainWindow& main, SDL_Surface* s) {
     const bool visible = card->Visible();
     auto screenX = [&] { return static_cast<int>(card->x + main.ScrollOffset); };
     auto screenY = [&] { return static_cast<int>(card->y); };
-    if (visible && c.Locked)
-      ImageCollection::Draw(s, media.IL_Misc.Item(kShadeIndex), screenX(), screenY());
+    // A card that cannot be paid for is dimmed evenly, so its name, costs and effect stay
+    // readable.
+    if (visible && c.Locked) DimArea(s, {screenX(), screenY(), card->width, card->height});
     // Only the machine that plays the current seat sees its cards; the computer's never show.
     const bool hidden =
         m.Player[m.CurrentSeat].Computer ||

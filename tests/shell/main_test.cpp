@@ -237,6 +237,42 @@ TEST_F(BoardTest, TargetFrameStaysOnTheWaitingCardWhileTheRowScrolls) {
   EXPECT_EQ(sp.TargetFrame->y, sp.Hand[0][0]->y - 2);
 }
 
+// Pixels of the surface inside `r`, row by row.
+std::vector<Uint16> PixelsIn(SDL_Surface* s, const SDL_Rect& r) {
+  std::vector<Uint16> out;
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    const auto* row =
+        reinterpret_cast<const Uint16*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    out.insert(out.end(), row + r.x, row + r.x + r.w);
+  }
+  return out;
+}
+
+TEST_F(BoardTest, ACardThatCannotBePaidForIsDimmedEvenly) {
+  ScriptStartSingle(main(), "Ann", 0);
+  main().HelpPage = -1;
+  game.MoveMouse(420, 40);  // over no card
+  TCardSprite& sprite = *sprites().Hand[0][2];
+  TCard& card = main().match().Hand[0][2];
+  card.Locked = false;
+  main().FrameTick(1);
+  const SDL_Rect area{static_cast<int>(sprite.x), static_cast<int>(sprite.y), sprite.width,
+                      sprite.height};
+  const std::vector<Uint16> plain = PixelsIn(game.display().Surface(), area);
+  card.Locked = true;
+  main().FrameTick(1);
+  const std::vector<Uint16> shaded = PixelsIn(game.display().Surface(), area);
+  // Every pixel keeps half of each channel: no dots of the picture left whole, none blacked out.
+  int differing = 0;
+  for (size_t i = 0; i < plain.size(); ++i) {
+    const int p = plain[i];
+    const Uint16 half = static_cast<Uint16>(
+        ((((p >> 11) + 1) / 2) << 11) | (((((p >> 5) & 63) + 1) / 2) << 5) | (((p & 31) + 1) / 2));
+    if (shaded[i] != half) ++differing;
+  }
+  EXPECT_EQ(differing, 0) << "of " << plain.size() << " pixels";
+}
+
 TEST_F(BoardTest, TeamPageSwapsTwoSelectedPlayers) {
   StartFour();
   main().HideBoard();
