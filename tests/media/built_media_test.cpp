@@ -139,14 +139,17 @@ TEST_F(BuiltMedia, PortraitFilesAgreeAndExtendTheBuiltinEight) {
   }
 }
 
-TEST_F(BuiltMedia, HelpHasFourToSixPagesThatFitTheBoard) {
+TEST_F(BuiltMedia, HelpHasFourToSixPagesThatEndAboveTheHand) {
   const std::size_t pages = media_->IL_Help.Count();
   EXPECT_GE(pages, 4u);
   EXPECT_LE(pages, 6u);
+  // The hand row starts at 598 - card height; a page reaching into it would hide the top of the
+  // cards, and a click on the page's own footer would play the card beneath.
+  const int handTop = 598 - media_->IL_Cards.Item(0).Height();
   for (std::size_t i = 0; i < pages; ++i) {
     const MediaItem& page = media_->IL_Help.Item(i);
     EXPECT_LE(234 + page.Width(), 800) << i;
-    EXPECT_LE(95 + page.Height(), 600) << i;
+    EXPECT_LE(95 + page.Height(), handTop) << i;
   }
 }
 

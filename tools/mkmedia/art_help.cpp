@@ -1,6 +1,7 @@
-// The help pages of help.dat (330 x 400, shown on the board at (234, 95)): what a new player
-// needs, one subject per page, in reading order.
+// The help pages of help.dat (330 x 372, shown on the board at (234, 95), so they end above the
+// hand row at y 470): what a new player needs, one subject per page, in reading order.
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,9 @@ namespace vlm::art {
 namespace {
 
 namespace p = palette;
-constexpr int kW = 330, kH = 400;
+constexpr int kW = 330, kH = 372;
+constexpr int kBodyTop = 50;
+constexpr int kFootY = kH - 22;  // the page number and "Click for the next page"
 
 const TextStyle kBody{p::kFontBody, 11, p::kInk, 0};
 const TextStyle kBold{p::kFontBodyBold, 11, p::kInk, 0};
@@ -25,7 +28,7 @@ struct Page {
 };
 
 int Paragraph(SDL_Surface* s, int y, const std::string& text) {
-  return DrawWrapped(s, text, kBody, {22, y, kW - 44, kH}, 1) + 6;
+  return DrawWrapped(s, text, kBody, {22, y, kW - 44, kH}, 1) + 5;
 }
 
 // A row with a marker on the left and a bold term followed by its explanation.
@@ -33,7 +36,7 @@ int Entry(SDL_Surface* s, int y, const std::function<void(SDL_Surface*, int, int
           const std::string& term, const std::string& text) {
   marker(s, 34, y + 8);
   DrawText(s, term, kBold, 54, y);
-  return DrawWrapped(s, text, kBody, {54, y + LineHeight(kBold), kW - 54 - 20, kH}, 0) + 6;
+  return DrawWrapped(s, text, kBody, {54, y + LineHeight(kBold), kW - 54 - 20, kH}, 0) + 3;
 }
 
 auto GemMarker(SDL_Color c) {
@@ -103,7 +106,7 @@ int RoofLineUp(SDL_Surface* s, int y) {
     DrawText(s, seats[i], {p::kFontBodyBold, 9, Scale(p::kInk, 1.6f), 0}, int(x), y + 74,
              Align::Centre);
   }
-  return Paragraph(s, y + 90,
+  return Paragraph(s, y + 88,
                    "The roofs tell the players apart; in a Team battle the roofs are blue "
                    "and red, one colour a team.");
 }
@@ -158,14 +161,14 @@ std::vector<Page> Pages() {
                        "stock of the player whose turn it is; point at a row to see its name.");
          y = Paragraph(s, y, "Each card shows its costs in the same colours.");
          const int px = 60;
-         PanelRow(s, px, y + 4, p::kMana, 2, 15);
-         PanelRow(s, px, y + 28, p::kStoneRes, 1, 7);
-         PanelRow(s, px, y + 52, p::kGoldRes, 3, 22);
-         DrawText(s, "production", kNote, px + 38, y + 78, Align::Centre);
-         DrawText(s, "stock", kNote, px + 80, y + 78, Align::Centre);
-         DrawText(s, "collected", kNote, px + 112, y + 20);
-         DrawText(s, "every round", kNote, px + 112, y + 32);
-         return y + 96;
+         PanelRow(s, px, y + 2, p::kMana, 2, 15);
+         PanelRow(s, px, y + 25, p::kStoneRes, 1, 7);
+         PanelRow(s, px, y + 48, p::kGoldRes, 3, 22);
+         DrawText(s, "production", kNote, px + 38, y + 73, Align::Centre);
+         DrawText(s, "stock", kNote, px + 80, y + 73, Align::Centre);
+         DrawText(s, "collected", kNote, px + 112, y + 18);
+         DrawText(s, "every round", kNote, px + 112, y + 30);
+         return y + 86;
        }},
       {"Playing and discarding",
        [](SDL_Surface* s, int y) {
@@ -204,7 +207,7 @@ std::vector<Page> Pages() {
       {"Battle types",
        [](SDL_Surface* s, int y) {
          y = Entry(s, y, GemMarker(p::kRoofYellow), "Duel",
-                   "Two players: each attack goes to the other one.");
+                   "Two players: each attack goes to the other.");
          y = Entry(s, y, GemMarker(p::kRoofRed), "War",
                    "Three or four players, each for himself. You choose the enemy of every "
                    "attack.");
@@ -241,11 +244,16 @@ ArtList DrawHelpPages() {
     const TextStyle title{p::kFontHeading, 17, p::kGoldDark, 1, Scale(p::kInk, 0.6f)};
     DrawText(c, pages[i].title, title, kW / 2, 14, Align::Centre);
     Ornament(c, kW / 2, 42, 120);
-    pages[i].body(c, 54);
+    // A page whose text runs into its footer would be cut or overprinted: stop the build.
+    const int bottom = pages[i].body(c, kBodyTop);
+    if (bottom > kFootY - 4)
+      throw std::runtime_error("help page \"" + std::string(pages[i].title) + "\" ends at y " +
+                               std::to_string(bottom) + ", below its footer at " +
+                               std::to_string(kFootY));
     const std::string foot = std::to_string(i + 1) + " / " + std::to_string(pages.size()) +
                              (i + 1 < pages.size() ? "   \u2022   Click for the next page"
                                                    : "   \u2022   Click to close");
-    DrawText(c, foot, {p::kFontBody, 9, Scale(p::kInk, 1.8f), 0}, kW / 2, kH - 24, Align::Centre);
+    DrawText(c, foot, {p::kFontBody, 9, Scale(p::kInk, 1.8f), 0}, kW / 2, kFootY, Align::Centre);
     items.push_back(MakeItem("help" + std::to_string(i + 1), std::move(s), false));
   }
   return items;
