@@ -5,6 +5,7 @@
 #include "media/dim.h"
 #include "media/media_set.h"
 #include "platform/text.h"
+#include "platform/text_fit.h"
 #include "profiles/settings.h"
 #include "rules/match.h"
 #include "shell/board_input.h"
@@ -18,6 +19,9 @@ namespace vlm {
 namespace {
 
 constexpr TextStyle kBold{13, true, Face::Sans};
+// Widest a winner's name under its large portrait may be: the two portraits of a team win stand
+// 120 pixels apart.
+constexpr int kWinnerNameWidth = 116;
 
 void LayOutHand(MainWindow& main) {
   GameSprites& sp = main.sprites();
@@ -45,10 +49,20 @@ void DrawOverlays(MainWindow& main, SDL_Surface* s) {
   auto misc = [&](const char* name, int x, int y) {
     ImageCollection::Draw(s, media.IL_Misc.Find(name), x, y);
   };
+  // The large portrait with the player's name centred under it, so a win and a loss alike say
+  // who won.
   auto bigPortrait = [&](int seat, int x, int y) {
     const int portrait = m.Player[seat].Portrait;
-    if (portrait >= 0 && static_cast<std::size_t>(portrait) < media.IL_PlayersBig.Count())
-      ImageCollection::Draw(s, media.IL_PlayersBig.Item(portrait), x, y);
+    int w = 100, h = 150;
+    if (portrait >= 0 && static_cast<std::size_t>(portrait) < media.IL_PlayersBig.Count()) {
+      const MediaItem& item = media.IL_PlayersBig.Item(portrait);
+      ImageCollection::Draw(s, item, x, y);
+      w = item.Width();
+      h = item.Height();
+    }
+    const FittedText name = FitText(m.Player[seat].PlayerName, kWinnerNameWidth, kBold);
+    DrawTextOutlined(s, x + (w - TextWidth(name.text, name.style)) / 2, y + h + 4, name.text,
+                     kWhite, name.style);
   };
 
   ImageCollection::Draw(s, media.IL_Buttons.Find("game_back"), 0, 0);
@@ -85,12 +99,15 @@ void DrawBoardTexts(MainWindow& main, SDL_Surface* s) {
   GameSprites& sp = main.sprites();
   DrawText(s, 0, 160, main.ChatBuffer, kBlack);
   DrawMessageLines(s, main.MessageLines());
-  DrawText(s, 5, 2, m.Player[m.CurrentSeat].PlayerName, kWhite);
+  // Names stay on their portraits, clear of the counters and the message lines.
+  const FittedText name = FitText(m.Player[m.CurrentSeat].PlayerName, sp.LeftPortrait->width - 4);
+  DrawText(s, 5, 2, name.text, kWhite, name.style);
   DrawCounters(s, m, m.CurrentSeat, 128);
   if (sp.RightPortrait->Visible()) {
     const int shown = sp.RightPortrait->ShownSeat;
     if (shown >= 0 && shown < SeatSlots) {
-      DrawText(s, 655, 2, m.Player[shown].PlayerName, kWhite);
+      const FittedText right = FitText(m.Player[shown].PlayerName, sp.RightPortrait->width - 4);
+      DrawText(s, 655, 2, right.text, kWhite, right.style);
       DrawCounters(s, m, shown, 778);
     }
   }
@@ -132,7 +149,8 @@ void DrawHandMarks(MainWindow& main, SDL_Surface* s) {
     if (IsMouseOver(*card, mx, my, main.ScrollOffset) && visible && !c.Sliding &&
         !main.InGameMenuOpen) {
       if (main.settings().ShowTips)
-        DrawText(s, 260, 450, "left click to play  -  right click to discard", kBlue, kBold);
+        DrawTextOutlined(s, 260, 450, "left click to play  -  right click to discard", kBlue,
+                         kBold);
       const int x = screenX(), y = screenY(), w = card->width, h = card->height;
       DrawOutline(s, x - 1, y - 1, x + w + 1, y + h + 1, kGreen);
       DrawOutline(s, x - 2, y - 2, x + w + 2, y + h + 2, kGreen);
@@ -154,6 +172,8 @@ void StepSlides(MainWindow& main) {
 
 void StepFlyingCard(MainWindow& main) {
   FlyingCardState& f = main.FlyingCard;
+  // The card that decided the match does not fly on over the winner or game-over overlay.
+  if (main.match().MatchOver) f.CardId = -1;
   if (f.CardId < 0) return;
   f.MoveCount += 1;
   if (f.MoveCount < f.MoveFrames) {
@@ -203,7 +223,8 @@ void BoardDraw(MainWindow& main, SDL_Surface* s) {
   DrawHandMarks(main, s);
   DrawFlyingCard(main, s);
   if (main.settings().ShowTips)
-    DrawText(s, 155, main.MouseY(), ResourceTip(main.MouseX(), main.MouseY()), kBlue, kBold);
+    DrawTextOutlined(s, 155, main.MouseY(), ResourceTip(main.MouseX(), main.MouseY()), kBlue,
+                     kBold);
   if (main.HelpPage >= 0 &&
       static_cast<std::size_t>(main.HelpPage) < main.media().IL_Help.Count()) {
     ImageCollection::Draw(s, main.media().IL_Help.Item(main.HelpPage), 234, 95);

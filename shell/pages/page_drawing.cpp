@@ -4,6 +4,7 @@
 
 #include "media/collection.h"
 #include "platform/text.h"
+#include "platform/text_fit.h"
 #include "shell/sprites/game_sprites.h"
 
 namespace vlm {
@@ -32,7 +33,8 @@ void DrawTextFitted(SDL_Surface* surface, int x, int y, std::string_view text, S
 
 void DrawMessageLines(SDL_Surface* surface, const std::deque<std::string>& lines) {
   const int shown = std::min<int>(6, static_cast<int>(lines.size()));
-  for (int i = 0; i < shown; ++i) DrawText(surface, 150, 18 * i, lines[i], kWhite);
+  // Outlined: the lines run over the sky, the overlays and the "Click to continue" ribbon.
+  for (int i = 0; i < shown; ++i) DrawTextOutlined(surface, 150, 18 * i, lines[i], kWhite);
 }
 
 void DrawNamed(SDL_Surface* surface, const ImageCollection& pictures, std::string_view name, int x,

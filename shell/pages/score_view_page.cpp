@@ -4,6 +4,7 @@
 
 #include "media/media_set.h"
 #include "platform/text.h"
+#include "platform/text_fit.h"
 #include "profiles/screen_codes.h"
 #include "rules/cues.h"
 #include "rules/match.h"
@@ -13,6 +14,12 @@
 #include "shell/sprites/game_sprites.h"
 
 namespace vlm {
+
+namespace {
+// The score column: from just right of the row numbers to just before the names at x 380.
+constexpr int kScoreLeft = 326;
+constexpr int kScoreRight = 374;
+}  // namespace
 
 ScoreViewPage::ScoreViewPage(PageHost& host, GameSprites& sprites)
     : MenuPage(host, kScreenScoreView, {sprites.ScoreBack}, {sprites.ScoreBack}),
@@ -35,11 +42,15 @@ void ScoreViewPage::Draw(SDL_Surface* surface) const {
   DrawBackground(surface);
   DrawNamed(surface, host_.Media().IL_Misc, "hiscore", 295, 155);
   const Match& m = host_.GetMatch();
+  // Scores end just before the names' column; names end inside the table's frame.
+  const int nameWidth = 295 + host_.Media().IL_Misc.Find("hiscore").Width() - 12 - 380;
   for (int i = 0; i < ScoreRows; ++i) {
     const SDL_Color colour = i == m.ScoreRank ? kYellow : kWhite;
     const int y = 165 + 25 * i;
-    DrawText(surface, 330, y, std::to_string(m.Scores[i].score), colour);
-    DrawText(surface, 380, y, m.Scores[i].name, colour);
+    DrawTextRightAligned(surface, kScoreRight, y, std::to_string(m.Scores[i].score),
+                         kScoreRight - kScoreLeft, colour);
+    const FittedText name = FitText(m.Scores[i].name, nameWidth);
+    DrawText(surface, 380, y, name.text, colour, name.style);
   }
   DrawButtons(surface);
 }

@@ -273,6 +273,120 @@ TEST_F(BoardTest, ACardThatCannotBePaidForIsDimmedEvenly) {
   EXPECT_EQ(differing, 0) << "of " << plain.size() << " pixels";
 }
 
+TEST_F(BoardTest, LongNamesStayOnTheirPortraits) {
+  ScriptStartHotseat(main(), 0, {{"A", 0}, {"B", 1}});
+  main().HelpPage = -1;
+  game.MoveMouse(650, 330);  // the right panel shows seat 1
+  ASSERT_TRUE(sprites().RightPortrait->Visible());
+  // The counter columns beside both portraits and the message lines' place between them.
+  const SDL_Rect beside[] = {{103, 0, 47, 20}, {150, 0, 500, 20}, {753, 0, 47, 20}};
+  auto capture = [&] {
+    main().FrameTick(1);
+    std::vector<std::vector<Uint16>> out;
+    for (const SDL_Rect& r : beside) out.push_back(PixelsIn(game.display().Surface(), r));
+    return out;
+  };
+  const auto shortNames = capture();
+  for (int s = 0; s < 2; ++s)
+    main().match().Player[s].PlayerName = "Bartholomew the Unyielding of the Western Marches";
+  EXPECT_EQ(capture(), shortNames);
+}
+
+TEST_F(BoardTest, ScoreViewKeepsScoresRightAlignedBeforeTheNamesAndNamesInTheFrame) {
+  main().HideBoard();
+  main().pages().scoreView.Show(true);
+  Match& m = main().match();
+  const int frameRight = 295 + main().media().IL_Misc.Find("hiscore").Width();
+  const SDL_Rect namesColumn{376, 160, 800 - 376, 255};
+  const SDL_Rect pastTheFrame{frameRight - 8, 160, 800 - (frameRight - 8), 255};
+  const SDL_Rect firstScore{300, 165, 76, 18};
+  auto frame = [&](std::int32_t score, const std::string& name) {
+    for (THiScoreRecord& row : m.Scores) row = {name, score};
+    main().FrameTick(1);
+  };
+  frame(0, "");
+  const auto names = PixelsIn(game.display().Surface(), namesColumn);
+  const auto past = PixelsIn(game.display().Surface(), pastTheFrame);
+  const auto zero = PixelsIn(game.display().Surface(), firstScore);
+
+  for (const std::int32_t score : {412345, 2147483647, -2147483647 - 1}) {
+    frame(score, "");
+    EXPECT_EQ(PixelsIn(game.display().Surface(), namesColumn), names)
+        << score << " runs into the names";
+  }
+  frame(0, "Bartholomew the Unyielding Lord of the Western Marches and Keeper of Keys");
+  EXPECT_EQ(PixelsIn(game.display().Surface(), pastTheFrame), past)
+      << "a long name leaves the frame";
+
+  // "1" and "0" differ only where the score column ends: the numbers are right-aligned.
+  frame(1, "");
+  const auto one = PixelsIn(game.display().Surface(), firstScore);
+  int leftmost = firstScore.w;
+  for (size_t i = 0; i < one.size(); ++i)
+    if (one[i] != zero[i]) leftmost = std::min(leftmost, static_cast<int>(i % firstScore.w));
+  EXPECT_GE(firstScore.x + leftmost, 360);
+}
+
+TEST_F(BoardTest, MatchEndNamesTheWinnersUnderTheirPortraitsAndNoCardFliesOverThem) {
+  ScriptStartHotseat(main(), 0, {{"Ann", 0}, {"Bob", 1}, {"Cid", 2}, {"Dee", 3}});
+  main().HelpPage = -1;
+  game.MoveMouse(420, 580);
+  Match& m = main().match();
+  const MediaItem& portrait = main().media().IL_PlayersBig.Item(m.Player[1].Portrait);
+  SurfaceHandle alone(SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 16, SDL_PIXELFORMAT_RGB565));
+  ImageCollection::Draw(alone.get(), portrait, 350, 180);
+  const SDL_Rect portraitArea{350, 180, portrait.Width(), portrait.Height()};
+  // Near-white pixels (the names) in an area.
+  auto whiteIn = [&](const SDL_Rect& r) {
+    int n = 0;
+    for (Uint16 p : PixelsIn(game.display().Surface(), r)) n += (p >> 11) >= 28 && (p & 31) >= 28;
+    return n;
+  };
+
+  main().StartCardFlight(0);  // the card that decides the match
+  m.MatchOver = true;
+  m.MatchWinner = 1;
+  m.MatchWinnerMate = -1;
+  m.Player[1].PlayerName = "Bartholomew the Unyielding";
+  for (int frame = 0; frame < 40; ++frame) main().FrameTick(1);
+  EXPECT_EQ(main().FlyingCard.CardId, -1);
+  EXPECT_EQ(PixelsIn(game.display().Surface(), portraitArea), PixelsIn(alone.get(), portraitArea))
+      << "nothing covers the winner's portrait";
+  const int nameY = 180 + portrait.Height() + 2;
+  EXPECT_GT(whiteIn({342, nameY, 116, 18}), 20) << "the winner's name under the portrait";
+  EXPECT_EQ(whiteIn({300, nameY, 42, 18}) + whiteIn({458, nameY, 42, 18}), 0)
+      << "a long name is fitted to the portrait's place";
+
+  // A team win names both winners under their two portraits.
+  m.BattleType = TBattleType::Team;
+  m.MatchWinnerMate = 3;
+  main().FrameTick(1);
+  EXPECT_GT(whiteIn({282, nameY, 116, 18}), 20);
+  EXPECT_GT(whiteIn({402, nameY, 116, 18}), 20);
+}
+
+TEST_F(BoardTest, MessageLinesAndBlueTipsAreOutlinedToReadOnAnyPicture) {
+  ScriptStartSingle(main(), "Ann", 0);
+  main().HelpPage = -1;
+  main().settings().ShowTips = true;
+  main().AddChatLine("Ann plays \"Barbarian\"");
+  // The outline's colour, as the surface holds it.
+  const Uint16 outline = static_cast<Uint16>(((16 >> 3) << 11) | ((12 >> 2) << 5) | (24 >> 3));
+  auto outlined = [&](const SDL_Rect& r) {
+    int n = 0;
+    for (Uint16 p : PixelsIn(game.display().Surface(), r)) n += p == outline;
+    return n;
+  };
+  const TCardSprite& card = *sprites().Hand[0][0];
+  game.MoveMouse(static_cast<int>(card.x) + 10, static_cast<int>(card.y) + 10);
+  main().FrameTick(1);
+  EXPECT_GT(outlined({150, 0, 300, 18}), 20) << "message line";
+  EXPECT_GT(outlined({258, 448, 300, 18}), 20) << "card tip";
+  game.MoveMouse(120, 30);  // the "Mana" row of the counter panel
+  main().FrameTick(1);
+  EXPECT_GT(outlined({153, 28, 60, 18}), 10) << "resource tip";
+}
+
 TEST_F(BoardTest, TeamPageSwapsTwoSelectedPlayers) {
   StartFour();
   main().HideBoard();
