@@ -1,0 +1,34 @@
+// The seam to the session lobby: the probe and the insert, join and removal statements. Without
+// a lobby (a direct host or join) every step succeeds and does nothing.
+#pragma once
+
+#include <string>
+
+namespace vlm::net {
+
+// The row a host registers.
+struct SessionInfo {
+  int MaxPlayers = 2;
+  std::string Name;
+  std::string GameType;  // "Duel", "WAR!", "Cycle", "Team" or "none"
+  std::string IP;
+  std::string Password;
+};
+
+class LobbyLink {
+ public:
+  virtual ~LobbyLink() = default;
+  // ProbeLobby: true when the lobby can be reached.
+  virtual bool Probe() { return true; }
+  // The session insert; false when it failed (the host then does not listen).
+  virtual bool Register(const SessionInfo& /*session*/) { return true; }
+  // The join statement: one more player in the row of `localIp`.
+  virtual void Joined(const std::string& /*localIp*/) {}
+  // The removal statement: the row of `localIp` leaves the lobby.
+  virtual void Remove(const std::string& /*localIp*/) {}
+};
+
+// The game type text of a session: "Duel" for two seats, else by battle type.
+std::string GameTypeText(int seatCount, int battleType);
+
+}  // namespace vlm::net

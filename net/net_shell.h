@@ -1,0 +1,30 @@
+// What the network roles ask of the game around them: pages, message lines, the large portrait
+// and the error dialog. The main window implements it; tests record it.
+#pragma once
+
+#include <string>
+
+namespace vlm::net {
+
+class NetShell {
+ public:
+  virtual ~NetShell() = default;
+  // Append a line to the message lines.
+  virtual void AddChatLine(const std::string& line) = 0;
+  // The application's error dialog (a client's socket errors, a client's unreadable number).
+  virtual void ShowError(const std::string& text) = 0;
+  // Leave the waiting room and show the board: the match has begun on this machine.
+  virtual void ShowBoardFromWaitingRoom() = 0;
+  // Host of a Team battle: leave the waiting room for the page for arranging teams.
+  virtual void ShowTeamPageFromWaitingRoom() = 0;
+  // Host: a seat was freed while the team page was up; back to the waiting room.
+  virtual void BackToWaitingRoom() = 0;
+  // HideBoard and the main menu (the host left, or this client's departure was confirmed).
+  virtual void LeaveToMainMenu() = 0;
+  // The large portrait of the left panel shows portrait `portrait` (seat 0's on a client).
+  virtual void ShowLargePortrait(int portrait) = 0;
+  // The discarded card in `slot` of the current seat starts its flight.
+  virtual void StartCardFlight(int slot) = 0;
+};
+
+}  // namespace vlm::net
