@@ -1,5 +1,7 @@
 #include "net/socket_io.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -55,6 +57,11 @@ int SendQueued(int fd, std::string& outbox, std::string_view bytes) {
   }
   if (!error && outbox.size() > kMaxQueuedBytes) error = ENOBUFS;
   return error;
+}
+
+void SendAtOnce(int fd) {
+  const int yes = 1;
+  setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
 }
 
 int PendingError(int fd) {

@@ -24,6 +24,10 @@ ReadResult ReadWaiting(int fd, size_t maxBytes = 1 << 20);
 // send, 0 when none.
 int SendQueued(int fd, std::string& outbox, std::string_view bytes);
 
+// Every message is its own small send; without this each would wait for the last one's
+// acknowledgement.
+void SendAtOnce(int fd);
+
 // The socket's pending error (SO_ERROR), 0 when none.
 int PendingError(int fd);
 

@@ -89,6 +89,7 @@ void TcpClient::SetConnected(bool on) {
     return;
   }
   ++generation_;
+  SendAtOnce(fd_);
   sockaddr_in addr{};
   addr.sin_family = AF_INET;
   addr.sin_port = htons(port_);

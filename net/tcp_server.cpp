@@ -112,6 +112,7 @@ void TcpServer::AcceptWaiting() {
       ReportError(listening, err);
       return;
     }
+    SendAtOnce(fd);
     auto connection = std::make_unique<TcpConnection>();
     connection->fd_ = fd;
     char dotted[INET_ADDRSTRLEN] = "";

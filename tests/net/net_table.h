@@ -1,0 +1,171 @@
+// Host and clients as separate matches in one test, joined over loopback on a free port, all
+// served by one poll() loop; and a raw socket for bytes no client would send.
+#pragma once
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "net/poll_watch.h"
+#include "net/session.h"
+#include "net/tcp_client.h"
+#include "rules/catalogue.h"
+#include "rules/match.h"
+#include "rules/random.h"
+
+namespace vlm::net::test {
+
+// The shell side, written down.
+class RecordingShell : public NetShell {
+ public:
+  std::vector<std::string> lines, errors;
+  int boardShown = 0, teamPage = 0, waitingRoom = 0, mainMenu = 0;
+  std::vector<int> flights;
+  void AddChatLine(const std::string& line) override { lines.push_back(line); }
+  void ShowError(const std::string& text) override { errors.push_back(text); }
+  void ShowBoardFromWaitingRoom() override { ++boardShown; }
+  void ShowTeamPageFromWaitingRoom() override { ++teamPage; }
+  void BackToWaitingRoom() override { ++waitingRoom; }
+  void LeaveToMainMenu() override { ++mainMenu; }
+  void ShowLargePortrait(int) override {}
+  void StartCardFlight(int slot) override { flights.push_back(slot); }
+};
+
+// The rules' events: a turn-start draw goes to the session, as the shell does it.
+class SessionEvents : public MatchEvents {
+ public:
+  NetSession* session = nullptr;
+  void CardDealt(int seat, int slot, int cardId) override {
+    if (session) session->CardDealt(seat, slot, cardId);
+  }
+};
+
+struct Machine {
+  Machine(PollWatch& watch, uint64_t seed, const std::string& name, int portrait)
+      : random(seed), match(events, random), session(match, watch, shell, lobby) {
+    events.session = &session;
+    match.ScoreFilePath.clear();
+    match.GameMode = TGameMode::Network;
+    match.Player[0].PlayerName = name;
+    match.Player[0].Portrait = portrait;
+  }
+  // What the waiting room does when it opens.
+  void OpenWaitingRoom() {
+    match.StartMatch();
+    match.Player[0].Connected = true;
+  }
+  RecordingShell shell;
+  SessionEvents events;
+  LobbyLink lobby;
+  SeededRandom random;
+  Match match;
+  NetSession session;
+};
+
+class NetTable {
+ public:
+  // A host of `seats` seats listening on a free port.
+  NetTable(int seats, TBattleType battle) {
+    host = std::make_unique<Machine>(watch, 1, "Hal", 0);
+    Match& m = host->match;
+    m.SeatCount = seats;
+    m.BattleType = battle;
+    host->session.SetPort(0);
+    host->session.RegisterSession("Hal's game", "");
+    host->OpenWaitingRoom();
+    if (battle == TBattleType::Team) {
+      for (int s = 0; s < SeatSlots; ++s) m.Player[s].Team = static_cast<uint8_t>(s % 2);
+    }
+  }
+
+  uint16_t Port() const { return host->session.Server().BoundPort(); }
+
+  // A client that joins and is given its seat.
+  Machine& Join(const std::string& name, int portrait) {
+    clients.push_back(std::make_unique<Machine>(watch, 100 + clients.size(), name, portrait));
+    Machine& c = *clients.back();
+    c.session.SetPort(Port());
+    const char* types[] = {"WAR!", "Cycle", "Team"};
+    c.session.Join(
+        "127.0.0.1", host->match.SeatCount,
+        host->match.SeatCount == 2 ? "Duel" : types[static_cast<int>(host->match.BattleType)]);
+    c.OpenWaitingRoom();
+    c.OpenWaitingRoom();
+    return c;
+  }
+
+  // Every client joined and every machine has the board up.
+  void Fill() {
+    const char* names[] = {"Ann", "Bob", "Cid"};
+    for (int i = 1; i < host->match.SeatCount; ++i) {
+      Machine& c = Join(names[i - 1], i);
+      Settle([&] { return c.match.LocalSeat == i; });
+    }
+    Settle([&] {
+      for (auto& c : clients)
+        if (!c->session.AllSeatsJoined()) return false;
+      return host->match.MatchStarted;
+    });
+  }
+
+  // Runs the loop until `done` holds (true) or a generous time has passed (false).
+  bool Settle(const std::function<bool()>& done) { return watch.PollUntil(done, 5000); }
+  // Runs the loop until nothing has arrived for a moment.
+  void Drain() {
+    while (watch.Poll(30) > 0) {
+    }
+  }
+
+  Machine& client(int i) { return *clients[i]; }
+  // The machine that plays `seat`.
+  Machine& at(int seat) {
+    if (seat == 0) return *host;
+    for (auto& c : clients)
+      if (c->match.LocalSeat == seat) return *c;
+    return *host;
+  }
+
+  PollWatch watch;
+  std::unique_ptr<Machine> host;
+  std::vector<std::unique_ptr<Machine>> clients;
+};
+
+// A plain TCP connection for bytes of our own choosing.
+class RawPeer {
+ public:
+  RawPeer(PollWatch& watch, uint16_t port) : client(watch) {
+    client.SetHost("127.0.0.1");
+    client.SetPort(port);
+    client.OnRead = [this](const std::string& b) { received += b; };
+    client.OnDisconnected = [this] { closed = true; };
+    client.SetConnected(true);
+  }
+  TcpClient client;
+  std::string received;
+  bool closed = false;
+};
+
+// The state every machine must agree on.
+inline std::string Snapshot(const Match& m) {
+  std::string s = "cur " + std::to_string(m.CurrentSeat) + " over " + std::to_string(m.MatchOver) +
+                  " win " + std::to_string(m.MatchWinner);
+  for (int seat = 0; seat < m.SeatCount; ++seat) {
+    const TPlayer& p = m.Player[seat];
+    s += " | " + p.PlayerName + " " + std::to_string(p.Portrait) + " t" + std::to_string(p.Team) +
+         " e" + std::to_string(p.Eliminated) + " w" + std::to_string(m.Wall[seat].Height) + " c" +
+         std::to_string(m.Castle[seat].Height) + " r" + std::to_string(m.Mana[seat].Stock) + "/" +
+         std::to_string(m.Stone[seat].Stock) + "/" + std::to_string(m.Gold[seat].Stock) + " h";
+    for (const TCard& card : m.Hand[seat]) {
+      s += card.SlotEmpty ? "-" : std::to_string(card.CardId);
+      s += ",";
+    }
+  }
+  return s;
+}
+
+}  // namespace vlm::net::test

@@ -1,0 +1,258 @@
+// Host and client roles over loopback: the set-up, relays and echoes, the host's checks of who
+// may act, departures and lost connections, chat.
+#include <gtest/gtest.h>
+
+#include "net/wire.h"
+#include "tests/net/net_table.h"
+
+namespace vlm::net::test {
+namespace {
+
+constexpr int kRanger = 13;        // needs a target, costs 1 gold
+constexpr int kTaxCollector = 25;  // no target, costs 2 gold
+constexpr int kPlague = 63;        // may not be discarded
+
+// Puts a card into a slot of every machine's copy, as if it had been dealt.
+void DealEverywhere(NetTable& t, int seat, int slot, int id) {
+  std::vector<Match*> all{&t.host->match};
+  for (auto& c : t.clients) all.push_back(&c->match);
+  for (Match* m : all) {
+    AssignCard(m->Hand[seat][slot], id);
+    m->Hand[seat][slot].SlotEmpty = false;
+    m->RefreshPlayable(m->Player[m->CurrentSeat], false);
+  }
+}
+
+bool AllEqual(NetTable& t) {
+  for (auto& c : t.clients)
+    if (Snapshot(c->match) != Snapshot(t.host->match)) return false;
+  return true;
+}
+
+TEST(NetSetUp, DuelStartsWithTheFirstClientsNameAndEveryMachineAgrees) {
+  NetTable t(2, TBattleType::War);
+  Machine& ann = t.Join("Ann", 3);
+  ASSERT_TRUE(t.Settle([&] { return ann.shell.boardShown == 1 && t.host->shell.boardShown == 1; }));
+  EXPECT_EQ(ann.match.LocalSeat, 1);
+  EXPECT_TRUE(t.host->match.MatchStarted);
+  EXPECT_EQ(t.host->match.Player[1].PlayerName, "Ann");
+  EXPECT_EQ(t.host->match.Player[1].Portrait, 3);
+  EXPECT_EQ(ann.match.Player[0].PlayerName, "Hal");
+  EXPECT_EQ(Snapshot(ann.match), Snapshot(t.host->match));
+  EXPECT_EQ(t.host->shell.lines, (std::vector<std::string>{"Client connected..."}));
+  // A third connection to a full duel is refused while the match carries on.
+  RawPeer extra(t.watch, t.Port());
+  ASSERT_TRUE(t.Settle([&] { return extra.closed; }));
+  EXPECT_EQ(t.host->session.Server().Connections().size(), 1u);
+}
+
+TEST(NetSetUp, StartsOnlyWhenEverySeatAnnouncedPortraitAndName) {
+  NetTable t(3, TBattleType::War);
+  RawPeer first(t.watch, t.Port());
+  ASSERT_TRUE(t.Settle([&] { return first.client.Connected(); }));
+  first.client.Send("IMG:1,");
+  ASSERT_TRUE(t.Settle([&] { return first.received.find("PIN:1,") != std::string::npos; }));
+  // The last seat announces itself fully before the first has sent its name.
+  Machine& bob = t.Join("Bob", 2);
+  ASSERT_TRUE(t.Settle([&] { return bob.match.LocalSeat == 2; }));
+  t.Drain();
+  EXPECT_FALSE(t.host->session.AllSeatsJoined());
+  EXPECT_FALSE(t.host->match.MatchStarted);
+  first.client.Send("NAM:Ann,");
+  ASSERT_TRUE(t.Settle([&] { return bob.shell.boardShown == 1; }));
+  EXPECT_EQ(bob.match.Player[1].PlayerName, "Ann");
+}
+
+TEST(NetSetUp, SeatOfAClientLostBeforeTheStartGoesToTheNextPlayer) {
+  NetTable t(3, TBattleType::Cycle);
+  {
+    RawPeer gone(t.watch, t.Port());
+    ASSERT_TRUE(t.Settle([&] { return gone.client.Connected(); }));
+    gone.client.Send("IMG:1,NAM:Gus,");
+    ASSERT_TRUE(t.Settle([&] { return t.host->match.Player[1].PlayerName == "Gus"; }));
+    EXPECT_EQ(t.host->session.JoinedCount(), 2);
+  }
+  ASSERT_TRUE(t.Settle([&] { return t.host->session.JoinedCount() == 1; }));
+  EXPECT_FALSE(t.host->match.Player[1].Connected);
+  t.Fill();
+  EXPECT_EQ(t.host->match.Player[1].PlayerName, "Ann");
+  EXPECT_EQ(t.host->match.Player[2].PlayerName, "Bob");
+  EXPECT_TRUE(AllEqual(t));
+}
+
+TEST(NetSetUp, UnreadableNumberDropsTheRestOfTheReadWithAMessageLine) {
+  NetTable t(2, TBattleType::War);
+  RawPeer raw(t.watch, t.Port());
+  ASSERT_TRUE(t.Settle([&] { return raw.client.Connected(); }));
+  raw.client.Send("IMG:x1,NAM:Eve,");
+  t.Drain();
+  EXPECT_EQ(t.host->match.Player[1].PlayerName, "");
+  EXPECT_EQ(t.host->shell.lines.back(), "'x1' is not a valid integer value");
+  EXPECT_TRUE(t.host->shell.errors.empty());  // no dialog stops the host's game
+  // Later reads are handled normally; garbage and half messages change nothing.
+  raw.client.Send("\x01\xff garbage,,,\"unclosed");
+  t.Drain();
+  raw.client.Send("IMG:2,NAM:E");
+  t.Drain();
+  raw.client.Send("ve,");
+  ASSERT_TRUE(t.Settle([&] { return t.host->match.MatchStarted; }));
+  EXPECT_EQ(t.host->match.Player[1].PlayerName, "E");  // a message cut across reads: two items
+}
+
+// A running 3-seat War match: seat 1 (Ann) is current after the host's turn.
+class RunningMatch : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    t.Fill();
+    DealEverywhere(t, 1, 0, kRanger);
+    DealEverywhere(t, 1, 1, kTaxCollector);
+    DealEverywhere(t, 1, 2, kPlague);
+    t.host->session.OwnEndTurn();
+    ASSERT_TRUE(
+        t.Settle([&] { return ann().match.CurrentSeat == 1 && bob().match.CurrentSeat == 1; }));
+    t.Drain();
+    ASSERT_TRUE(AllEqual(t));
+  }
+  Machine& ann() { return t.at(1); }
+  Machine& bob() { return t.at(2); }
+  NetTable t{3, TBattleType::War};
+};
+
+TEST_F(RunningMatch, OwnPlayTakesEffectOnlyWithTheHostsEcho) {
+  const std::string before = Snapshot(ann().match);
+  ann().session.OwnPlay(1);
+  EXPECT_EQ(Snapshot(ann().match), before);
+  ASSERT_TRUE(t.Settle([&] { return ann().match.Hand[1][1].SlotEmpty; }));
+  t.Drain();
+  EXPECT_NE(Snapshot(t.host->match), before);
+  EXPECT_TRUE(AllEqual(t));
+}
+
+TEST_F(RunningMatch, HostCountsOnlyTheCurrentSeatsAllowedActions) {
+  const std::string before = Snapshot(t.host->match);
+  const size_t annHad = ann().shell.lines.size();
+  struct Case {
+    Machine* from;
+    std::string message;
+  };
+  // Bob is not on turn; Ann asks for what the rules refuse; Bob forges Ann's seat.
+  const Case cases[] = {
+      {&bob(), "PLC:1,"}, {&bob(), "DSC:1,"},    {&bob(), "ETR:1,"},       {&bob(), "ETR:2,"},
+      {&bob(), "SOP:0,"}, {&bob(), "KIL:1,"},    {&bob(), "MSG:1forged,"}, {&bob(), "CRD:1063,"},
+      {&ann(), "DSC:2,"}, {&ann(), "ETR:2,"},    {&ann(), "SOP:2,"},       {&ann(), "PLC:9,"},
+      {&ann(), "PLC:5,"}, {&ann(), "CRD:2063,"},
+  };
+  for (const Case& c : cases) c.from->session.Client().Send(c.message);
+  t.Drain();
+  EXPECT_EQ(Snapshot(t.host->match), before);
+  EXPECT_TRUE(AllEqual(t));
+  EXPECT_EQ(ann().shell.lines.size(), annHad);  // nothing was relayed
+  EXPECT_TRUE(t.host->shell.lines.back() != "Ann: forged");
+}
+
+TEST_F(RunningMatch, TakingBackAWaitingCardIsLocalAndALaterPlayClearsItEverywhere) {
+  ann().session.OwnPlay(0);  // Ranger: two enemies in War, so it waits for a target
+  ASSERT_TRUE(t.Settle([&] { return bob().match.AwaitingTarget && ann().match.AwaitingTarget; }));
+  ASSERT_TRUE(t.host->match.AwaitingTarget);
+  ann().match.AwaitingTarget = false;  // the click on the waiting card takes it back here only
+  ann().session.OwnPlay(1);
+  ASSERT_TRUE(t.Settle([&] { return ann().match.Hand[1][1].SlotEmpty; }));
+  t.Drain();
+  EXPECT_FALSE(t.host->match.AwaitingTarget);
+  EXPECT_FALSE(bob().match.AwaitingTarget);
+  EXPECT_TRUE(AllEqual(t));
+}
+
+TEST_F(RunningMatch, TargetPickReachesEveryMachine) {
+  ann().session.OwnPlay(0);
+  ASSERT_TRUE(t.Settle([&] { return ann().match.AwaitingTarget; }));
+  ann().session.OwnTarget(2);
+  ASSERT_TRUE(t.Settle([&] { return !bob().match.AwaitingTarget; }));
+  t.Drain();
+  EXPECT_LT(t.host->match.Wall[2].Height + t.host->match.Castle[2].Height, StartWall + StartCastle);
+  EXPECT_TRUE(AllEqual(t));
+}
+
+TEST_F(RunningMatch, OwnDiscardThenEndOfTurnAtOnceIgnoreTheirEchoes) {
+  ann().session.OwnDiscard(1);
+  ann().session.OwnEndTurn();
+  EXPECT_EQ(ann().match.CurrentSeat, 2);
+  t.Drain();
+  EXPECT_EQ(bob().match.CurrentSeat, 2);
+  // The echo of Ann's discard did not discard from Bob's hand.
+  for (const TCard& card : ann().match.Hand[2]) EXPECT_FALSE(card.SlotEmpty);
+  EXPECT_TRUE(AllEqual(t));
+}
+
+TEST_F(RunningMatch, ClientsOwnDrawWaitsForTheHostsCard) {
+  ann().session.OwnEndTurn();
+  t.Drain();
+  bob().session.OwnDiscard(0);
+  bob().session.OwnDiscard(1);
+  bob().session.OwnEndTurn();
+  t.Drain();
+  t.host->session.OwnEndTurn();
+  t.Drain();
+  ASSERT_EQ(ann().match.CurrentSeat, 1);
+  // Ann's end of turn starts Bob's, who holds five cards: her copy draws a stand-in that waits
+  // for the host's card and is replaced by it.
+  ann().session.OwnEndTurn();
+  EXPECT_FALSE(ann().match.Hand[2][0].SlotEmpty);
+  EXPECT_TRUE(ann().session.AwaitingDeal(2, 0));
+  t.Drain();
+  EXPECT_FALSE(ann().session.AwaitingDeal(2, 0));
+  EXPECT_FALSE(bob().session.AwaitingDeal(2, 0));
+  EXPECT_EQ(bob().match.Hand[2][0].CardId, t.host->match.Hand[2][0].CardId);
+  EXPECT_TRUE(AllEqual(t));
+}
+
+TEST_F(RunningMatch, LostConnectionOfTheCurrentSeatCountsAsItsDeparture) {
+  ann().session.Client().SetConnected(false);  // vanishes without "KIL"
+  ASSERT_TRUE(t.Settle([&] { return bob().match.Player[1].Eliminated; }));
+  t.Drain();
+  EXPECT_TRUE(t.host->match.Player[1].Eliminated);
+  EXPECT_EQ(t.host->match.CurrentSeat, 2);
+  EXPECT_EQ(bob().match.CurrentSeat, 2);
+  EXPECT_EQ(Snapshot(bob().match), Snapshot(t.host->match));
+  // The match goes on with the others.
+  bob().session.OwnEndTurn();
+  ASSERT_TRUE(t.Settle([&] { return t.host->match.CurrentSeat == 0; }));
+}
+
+TEST_F(RunningMatch, LeavingClientIsEliminatedEverywhereAndConfirmed) {
+  ann().session.SendLeave();
+  ASSERT_TRUE(t.Settle([&] { return !ann().session.ClientConnected(); }));
+  t.Drain();
+  EXPECT_EQ(ann().shell.mainMenu, 1);
+  EXPECT_TRUE(bob().match.Player[1].Eliminated);
+  EXPECT_TRUE(t.host->match.Player[1].Eliminated);
+  EXPECT_EQ(bob().match.CurrentSeat, 2);
+  EXPECT_EQ(Snapshot(bob().match), Snapshot(t.host->match));
+  EXPECT_TRUE(bob().session.ClientConnected());
+}
+
+TEST_F(RunningMatch, HostLeavingSendsEveryClientToTheMainMenu) {
+  t.host->session.LeaveAsHost();
+  ASSERT_TRUE(t.Settle(
+      [&] { return !ann().session.ClientConnected() && !bob().session.ClientConnected(); }));
+  EXPECT_EQ(ann().shell.mainMenu, 1);
+  EXPECT_EQ(bob().shell.mainMenu, 1);
+  EXPECT_FALSE(t.host->session.Networked());  // a later local match is not a network one
+}
+
+TEST_F(RunningMatch, ChatTravelsEscapedAndTheRevealCodeOnlyOpensClients) {
+  bob().session.SendChat("a, b");
+  ASSERT_TRUE(t.Settle(
+      [&] { return !ann().shell.lines.empty() && ann().shell.lines.back() == "Bob: a, b"; }));
+  t.Drain();
+  EXPECT_EQ(t.host->shell.lines.back(), "Bob: a, b");
+  EXPECT_EQ(std::count(bob().shell.lines.begin(), bob().shell.lines.end(), "Bob: a, b"), 1);
+
+  t.host->session.SendChat(kRevealCode);
+  ASSERT_TRUE(t.Settle([&] { return ann().session.RevealHands() && bob().session.RevealHands(); }));
+  EXPECT_FALSE(t.host->session.RevealHands());
+  EXPECT_EQ(ann().shell.lines.back(), "Hal: QXZ");
+}
+
+}  // namespace
+}  // namespace vlm::net::test
