@@ -1,6 +1,10 @@
 #include "media/media_set.h"
 
+#include <exception>
 #include <filesystem>
+#include <functional>
+#include <future>
+#include <vector>
 
 #include "media/builtin_portraits.h"
 
@@ -25,14 +29,40 @@ MediaSet::MediaSet() {
 void MediaSet::LoadAll(const std::string& media_folder) {
   const std::filesystem::path folder(media_folder);
   auto path = [&](const char* file) { return (folder / file).string(); };
-  IL_Cards.Load(path(kCardsFile));
-  IL_Buttons.Load(path(kButtonsFile));
-  IL_Misc.Load(path(kMiscFile));
-  IL_Units.Load(path(kUnitsFile));
-  IL_Help.Load(path(kHelpFile));
-  if (std::filesystem::exists(path(kPlayersBigFile))) IL_PlayersBig.Load(path(kPlayersBigFile));
-  if (std::filesystem::exists(path(kPlayersFile))) IL_Players.Load(path(kPlayersFile));
-  IL_Btns.Load(path(kBtnsFile));
+  auto required = [&](ImageCollection& c, const char* file) {
+    return [&c, p = path(file)] { c.Load(p); };
+  };
+  auto portraits = [&](ImageCollection& c, const char* file, bool big) {
+    return [&c, p = path(file), big] {
+      if (std::filesystem::exists(p)) {
+        c.Load(p);
+      } else if (c.Count() == 0) {
+        LoadBuiltinPortraits(c, big);
+      }
+    };
+  };
+  // The files are decoded side by side, each into its own collection; the failure reported is
+  // still the one of the first file in loading order.
+  std::vector<std::function<void()>> jobs = {required(IL_Cards, kCardsFile),
+                                             required(IL_Buttons, kButtonsFile),
+                                             required(IL_Misc, kMiscFile),
+                                             required(IL_Units, kUnitsFile),
+                                             required(IL_Help, kHelpFile),
+                                             portraits(IL_PlayersBig, kPlayersBigFile, true),
+                                             portraits(IL_Players, kPlayersFile, false),
+                                             required(IL_Btns, kBtnsFile)};
+  std::vector<std::future<void>> running;
+  running.reserve(jobs.size());
+  for (auto& job : jobs) running.push_back(std::async(std::launch::async, job));
+  std::exception_ptr first;
+  for (auto& done : running) {
+    try {
+      done.get();
+    } catch (...) {
+      if (!first) first = std::current_exception();
+    }
+  }
+  if (first) std::rethrow_exception(first);
 }
 
 }  // namespace vlm

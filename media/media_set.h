@@ -33,10 +33,15 @@ struct MediaSet {
 
   // Both portrait collections start with the eight built-in portraits.
   MediaSet();
+  // Both portrait collections start empty: LoadAll paints the built-in portraits only for a
+  // portrait file that is missing. The game starts this way, as its files normally replace them.
+  struct PortraitsOnDemand {};
+  explicit MediaSet(PortraitsOnDemand) {}
 
   // Start-up loading from `media_folder`: cards.dat, back.dat, misc.dat, units.dat, help.dat
-  // (required, in this order), then pb.dat and ps.dat only if they exist, then btns.dat
-  // (required). Throws MediaError at the first file that fails; its file() names it.
+  // (required, in this order), then pb.dat and ps.dat only if they exist (an empty portrait
+  // collection gets the built-ins instead), then btns.dat (required). The files are decoded side by
+  // side; throws MediaError for the first file in this order that fails; its file() names it.
   void LoadAll(const std::string& media_folder);
 };
 

@@ -61,7 +61,7 @@ std::optional<std::string> MainWindow::StartUp() {
   InGameMenuOpen = false;
   HelpPage = InitialHelpPage(*settings_);
 
-  media_ = std::make_unique<MediaSet>();
+  media_ = std::make_unique<MediaSet>(MediaSet::PortraitsOnDemand{});
   try {
     media_->LoadAll(exeFolder_ + "Media/");
   } catch (const MediaError& e) {

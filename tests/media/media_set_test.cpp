@@ -1,6 +1,8 @@
 // Start-up loading of all collections, and the built-in portraits.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "media/builtin_portraits.h"
 #include "media/media_set.h"
 #include "tests/media/fixture.h"
@@ -39,29 +41,40 @@ TEST(MediaSet, StartsWithTheEightBuiltinPortraits) {
   ExpectBuiltins(media.IL_PlayersBig, 100, 150);
 }
 
-TEST(MediaSet, MissingPortraitFilesLeaveTheBuiltins) {
+// Whether the set starts with the built-ins or paints them only when a file lacks them, the
+// loaded set is the same.
+class MediaSetStart : public ::testing::TestWithParam<bool> {
+ protected:
+  std::unique_ptr<MediaSet> Made() const {
+    return GetParam() ? std::make_unique<MediaSet>(MediaSet::PortraitsOnDemand{})
+                      : std::make_unique<MediaSet>();
+  }
+};
+INSTANTIATE_TEST_SUITE_P(BuiltinsUpFrontOrOnDemand, MediaSetStart, ::testing::Bool());
+
+TEST_P(MediaSetStart, MissingPortraitFilesLeaveTheBuiltins) {
   TempFolder folder;
   WriteRequired(folder);
-  MediaSet media;
-  media.LoadAll(folder.Path());
-  EXPECT_EQ(media.IL_Cards.Item(0).name, kCardsFile);
-  EXPECT_EQ(media.IL_Btns.Item(0).name, kBtnsFile);
-  ExpectBuiltins(media.IL_Players, 50, 50);
-  ExpectBuiltins(media.IL_PlayersBig, 100, 150);
+  auto media = Made();
+  media->LoadAll(folder.Path());
+  EXPECT_EQ(media->IL_Cards.Item(0).name, kCardsFile);
+  EXPECT_EQ(media->IL_Btns.Item(0).name, kBtnsFile);
+  ExpectBuiltins(media->IL_Players, 50, 50);
+  ExpectBuiltins(media->IL_PlayersBig, 100, 150);
 }
 
-TEST(MediaSet, PortraitFilesReplaceTheBuiltinsOneByOne) {
+TEST_P(MediaSetStart, PortraitFilesReplaceTheBuiltinsOneByOne) {
   TempFolder folder;
   WriteRequired(folder);
   auto small = SolidPicture(50, 50, {1, 1, 1, 255});
   std::vector<StoredItem> ten;
   for (int i = 0; i < 10; ++i) ten.push_back(Stored("p" + std::to_string(i), small.get()));
   folder.WriteItems(kPlayersFile, ten);
-  MediaSet media;
-  media.LoadAll(folder.Path());
-  EXPECT_EQ(media.IL_Players.Count(), 10u);
-  EXPECT_EQ(media.IL_Players.Item(9).name, "p9");
-  ExpectBuiltins(media.IL_PlayersBig, 100, 150);  // pb.dat absent: nothing checks they agree
+  auto media = Made();
+  media->LoadAll(folder.Path());
+  EXPECT_EQ(media->IL_Players.Count(), 10u);
+  EXPECT_EQ(media->IL_Players.Item(9).name, "p9");
+  ExpectBuiltins(media->IL_PlayersBig, 100, 150);  // pb.dat absent: nothing checks they agree
 }
 
 TEST(MediaSet, AMissingOrDamagedRequiredFileIsNamed) {
