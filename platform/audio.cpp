@@ -21,18 +21,31 @@ Mix_Chunk* Load(const WavImage& image) {
 
 Audio::Audio(AudioOptions options) : options_(options), bank_(BuildSoundBank()) {
   if (!options_.openDevice) return;
+  if (options_.openInBackground) {
+    opener_ = std::thread([this] { OpenDevice(); });
+  } else {
+    OpenDevice();
+  }
+}
+
+void Audio::OpenDevice() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 512) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
-  open_ = true;
   Mix_AllocateChannels(1);
   for (int i = 0; i < kCueCount; ++i) chunks_[i] = Load(bank_.cues[i]);
   klik_ = Load(bank_.klik);
+  open_.store(true, std::memory_order_release);
+}
+
+void Audio::WaitForDevice() {
+  if (opener_.joinable()) opener_.join();
 }
 
 Audio::~Audio() {
+  WaitForDevice();
   if (!open_) return;
   Mix_HaltChannel(-1);
   for (Mix_Chunk* chunk : chunks_) {
@@ -44,7 +57,7 @@ Audio::~Audio() {
 }
 
 void Audio::Start(Mix_Chunk* chunk) {
-  if (!open_ || !chunk) return;
+  if (!DeviceOpen() || !chunk) return;
   Mix_HaltChannel(kChannel);
   Mix_PlayChannel(kChannel, chunk, 0);
 }
@@ -58,7 +71,7 @@ void Audio::PlayCue(int index) {
 void Audio::PlayKlik() {
   if (options_.recordCues) started_.push_back("KLIK");
   Start(klik_);
-  if (open_ && klik_ && options_.waitForKlik) SDL_Delay(kKlikWaitMs);
+  if (DeviceOpen() && klik_ && options_.waitForKlik) SDL_Delay(kKlikWaitMs);
 }
 
 std::vector<std::string> Audio::TakeStartedCues() {

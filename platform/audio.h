@@ -8,7 +8,9 @@
 // audio device can be opened the game stays silent but keeps recording.
 #pragma once
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/sound_bank.h"
@@ -19,6 +21,9 @@ namespace vlm {
 
 struct AudioOptions {
   bool openDevice = true;
+  // The device is opened on a thread of its own, so that a slow or missing sound card does not
+  // hold up start-up; cues started before it is open are recorded but not heard.
+  bool openInBackground = false;
   // The check box's click is played to its end before PlayKlik returns (the scripted driver turns
   // this off: it never waits in real time).
   bool waitForKlik = true;
@@ -42,15 +47,20 @@ class Audio {
   // The cues started since the previous call, in order: "0", "2", ..., and "KLIK".
   std::vector<std::string> TakeStartedCues();
 
-  bool DeviceOpen() const { return open_; }
+  bool DeviceOpen() const { return open_.load(std::memory_order_acquire); }
+  // Returns once the device has been opened, or has failed to open.
+  void WaitForDevice();
   const SoundBank& Bank() const { return bank_; }
 
  private:
   void Start(Mix_Chunk* chunk);
+  // Opens the device and loads the samples into it; sets open_ last.
+  void OpenDevice();
 
   AudioOptions options_;
   SoundBank bank_;
-  bool open_ = false;
+  std::atomic<bool> open_ = false;
+  std::thread opener_;
   Mix_Chunk* chunks_[kCueCount] = {};
   Mix_Chunk* klik_ = nullptr;
   std::vector<std::string> started_;

@@ -25,7 +25,7 @@ SdlRuntime::~SdlRuntime() {
 RealPlatform::RealPlatform(int windowX, int windowY, bool fullScreen)
     : display_(windowX, windowY, fullScreen),
       events_(clock_, display_),
-      audio_(AudioOptions{.recordCues = false}),
+      audio_(AudioOptions{.openInBackground = true, .recordCues = false}),
       loop_(clock_, events_, display_),
       platform_{clock_, events_, display_, audio_, loop_} {}
 

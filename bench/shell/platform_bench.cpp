@@ -4,8 +4,9 @@
 // deadline as it would while the game sleeps. The "core_pct" counter is the processor time of that
 // second as a percentage of one core.
 //
-// And the start-up: from nothing to the first frame presented, with the sound device opened as the
-// environment's audio driver allows (the real game's path; only the video driver is dummy).
+// And the start-up: from nothing to the first frame presented, on the game's own platform (its
+// clock, its events, its sound device as the environment's audio driver allows); only the video
+// driver is dummy.
 #include <benchmark/benchmark.h>
 
 #include <ctime>
@@ -102,19 +103,15 @@ void BM_StartUpToFirstFrame(benchmark::State& state) {
     state.ResumeTiming();
     {
       vlm::SdlRuntime sdl;
-      vlm::ManualClock clock;
-      vlm::Display display(0, 0, false);
-      vlm::testing::QueuedEvents events(clock);
-      vlm::Audio audio(vlm::AudioOptions{.recordCues = false});
-      vlm::Loop loop(clock, events, display);
-      vlm::Platform platform{clock, events, display, audio, loop};
+      vlm::RealPlatform real(0, 0, false);
+      vlm::Platform& platform = real.Get();
       vlm::MainWindow main(platform, folder.string(), 7);
       if (auto failed = main.StartUp()) {
         state.SkipWithError(failed->c_str());
         break;
       }
       FirstFrame first;
-      loop.RunModal(first);
+      platform.loop.RunModal(first);
       benchmark::ClobberMemory();
       state.PauseTiming();
     }

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <SDL_mixer.h>
+
 #include "platform/audio.h"
 #include "platform/platform.h"
 #include "platform/sound_bank.h"
@@ -127,6 +129,24 @@ TEST(Audio, PlaysOnTheDummyDeviceWithoutBlocking) {
     audio.PlayKlik();
     EXPECT_LT(SDL_GetTicks64() - before, 500u);
     EXPECT_EQ(audio.TakeStartedCues().size(), 3u);
+  }
+  SDL_Quit();
+}
+
+// The game opens the device beside start-up: cues asked for before it is open are recorded and
+// silently dropped, and once it is open they are played.
+TEST(Audio, OpensTheDeviceInTheBackground) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ASSERT_EQ(SDL_Init(0), 0);
+  {
+    Audio audio(AudioOptions{.openInBackground = true, .waitForKlik = false});
+    audio.PlayCue(kCueWallStep);
+    audio.PlayKlik();
+    audio.WaitForDevice();
+    EXPECT_TRUE(audio.DeviceOpen());
+    audio.PlayCue(kCueCastleStep);
+    EXPECT_EQ(audio.TakeStartedCues(), (std::vector<std::string>{"3", "KLIK", "4"}));
+    EXPECT_EQ(Mix_Playing(0), 1);
   }
   SDL_Quit();
 }
