@@ -96,5 +96,22 @@ TEST(MediaSet, AMissingOrDamagedRequiredFileIsNamed) {
   }
 }
 
+// The files are decoded side by side, but with several bad files the one named is the first in
+// loading order, whichever fails first.
+TEST(MediaSet, OfSeveralBadFilesTheFirstInLoadingOrderIsNamed) {
+  MediaSet media(MediaSet::PortraitsOnDemand{});
+  TempFolder folder;
+  WriteRequired(folder);
+  std::filesystem::remove(folder.File(kBtnsFile));
+  folder.Write(kMiscFile, {'V', 'L', 'M'});
+  std::filesystem::remove(folder.File(kHelpFile));
+  try {
+    media.LoadAll(folder.Path());
+    ADD_FAILURE() << "loaded";
+  } catch (const MediaError& e) {
+    EXPECT_EQ(e.file(), folder.File(kMiscFile));
+  }
+}
+
 }  // namespace
 }  // namespace vlm
