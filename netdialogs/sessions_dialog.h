@@ -43,7 +43,11 @@ class SessionsDialog : public Dialog {
   ListView SessionList{
       places::kSessionsList,
       {{"Players", 51}, {"Session name", 100}, {"Game type", 70}, {"Passwod required", 100}}};
-  Label InfoLabel{places::kSessionsInfo, "", style::kWhite};
+  // Inside its dark band, clear of the band's rounded ends.
+  Label InfoLabel{{places::kSessionsInfo.x + 6, places::kSessionsInfo.y + 2,
+                   places::kSessionsInfo.w - 12, places::kSessionsInfo.h - 2},
+                  "",
+                  style::kWhite};
   Picture PasswordCaption{places::kSessionsPassLabel};
   LineEdit PasswordEdit{places::kSessionsPassword, "", kMaxPassword};
   PushButton BackButton{places::kSessionsBack, "<< Back", kResultCancel};

@@ -13,6 +13,7 @@
 #include "rules/match.h"
 #include "rules/random.h"
 #include "shell/match_events_impl.h"
+#include "shell/network_setup_impl.h"
 #include "shell/pages/pages.h"
 #include "shell/setup_host_impl.h"
 #include "shell/sprites/game_sprites.h"
@@ -85,6 +86,7 @@ std::optional<std::string> MainWindow::StartUp() {
 
   setupHost_ = std::make_unique<MainSetupHost>(*this);
   setupChain_ = std::make_unique<SetupChain>(*setupHost_);
+  networkSetup_ = std::make_unique<MainNetworkSetup>(*this, *setupHost_);
   pages_ = std::make_unique<Pages>(static_cast<PageHost&>(*this), *sprites_, *this);
   RegisterTimers();
   return std::nullopt;
@@ -109,6 +111,7 @@ void MainWindow::PlacePanelsAtTop() {
 void MainWindow::ShutDown() {
   if (closed_) return;
   closed_ = true;
+  if (networkSetup_) networkSetup_->RemoveOwnSession();  // a host leaves its session
   SaveShutdownSettings();
   platform_.loop.Quit();
 }

@@ -25,6 +25,7 @@ class MainMatchEvents;
 class MainSetupHost;
 class RandomSource;
 class SetupChain;
+class MainNetworkSetup;
 struct Pages;
 class Page;
 
@@ -133,6 +134,7 @@ class MainWindow : private PageHost {
   GameSettings& Settings() override { return *settings_; }
   Pages& AllPages() override { return *pages_; }
   SetupChain& Setup() override { return *setupChain_; }
+  MainNetworkSetup& Network() override { return *networkSetup_; }
   void SetScreenState(int state) override { screenState_ = static_cast<uint8_t>(state); }
   void SetHandCursor(bool hand) override;
   double SpriteOffset() const override { return ScrollOffset; }
@@ -181,6 +183,7 @@ class MainWindow : private PageHost {
   std::unique_ptr<MainMatchEvents> events_;
   std::unique_ptr<MainSetupHost> setupHost_;
   std::unique_ptr<SetupChain> setupChain_;
+  std::unique_ptr<MainNetworkSetup> networkSetup_;
   std::unique_ptr<Pages> pages_;
 };
 

@@ -6,6 +6,9 @@
 #include "widgets/style.h"
 
 namespace vlm {
+namespace {
+constexpr int kSmallestCaptionPx = 9;
+}  // namespace
 
 ListView::ListView(SDL_Rect rect, std::vector<Column> columns)
     : Widget(rect), columns_(std::move(columns)) {
@@ -63,8 +66,11 @@ void ListView::Draw(SDL_Surface* surface, SDL_Point origin) {
     paint::Bevel(surface, cell, style::kWoodLight, style::kShadow, 1);
     {
       paint::ClipScope clip(surface, {cell.x + 1, cell.y, cell.w - 2, cell.h});
-      paint::ShadowedText(surface, cell.x + 4, cell.y + 3, c.caption, style::kText,
-                          style::kDialogText);
+      // A caption wider than its column is lettered a size or two smaller ("Passwod required").
+      TextStyle caption = style::kDialogText;
+      while (caption.px > kSmallestCaptionPx && TextWidth(c.caption, caption) > cell.w - 6)
+        --caption.px;
+      paint::ShadowedText(surface, cell.x + 4, cell.y + 3, c.caption, style::kText, caption);
     }
     x += c.width;
   }

@@ -2,6 +2,7 @@
 
 #include "rules/cues.h"
 #include "rules/match.h"
+#include "shell/network_setup_impl.h"
 #include "shell/pages/page_host.h"
 #include "shell/pages/pages.h"
 #include "shell/sprites/game_sprites.h"
@@ -15,11 +16,17 @@ BattlePage::BattlePage(PageHost& host, int code, const std::vector<TButtonSprite
 void BattlePage::Click() {
   Match& m = host_.GetMatch();
   Pages& pages = host_.AllPages();
+  // A hosted game is offered in the lobby once its battle is chosen.
+  const bool hosting = m.GameMode == TGameMode::Network;
   auto start = [&](TBattleType type) {
     m.BattleType = type;
     ShowButtons(false);
-    m.StartMatch();
-    pages.board.Show(true);
+    if (hosting) {
+      host_.Network().HostChosenBattle();
+    } else {
+      m.StartMatch();
+      pages.board.Show(true);
+    }
     host_.SetClickSound(cue::SoftClick);
   };
   if (Over(buttons_[1])) {
@@ -34,7 +41,10 @@ void BattlePage::Click() {
       sp.Player[s]->Selected = false;
     }
     ShowButtons(false);
-    pages.team.Show(true);
+    if (hosting)
+      host_.Network().HostChosenBattle();
+    else
+      pages.team.Show(true);
     host_.SetClickSound(cue::SoftClick);
   } else if (Over(buttons_.back())) {
     ShowButtons(false);

@@ -2,6 +2,7 @@
 
 #include "profiles/screen_codes.h"
 #include "rules/cues.h"
+#include "shell/network_setup_impl.h"
 #include "shell/pages/page_drawing.h"
 #include "shell/pages/page_host.h"
 #include "shell/pages/pages.h"
@@ -18,11 +19,9 @@ NetworkPage::NetworkPage(PageHost& host, GameSprites& sprites)
 
 void NetworkPage::Click() {
   if (Over(hostButton_)) {
-    // The host dialog comes with network play; the click is all it does for now.
-    host_.SetClickSound(cue::SoftClick);
+    host_.Network().OpenHostDialog();
   } else if (Over(join_)) {
-    // No lobby can be reached without network play.
-    host_.AddChatLine("All servers are full or no network found. Please try again later.");
+    host_.Network().OpenSessionBrowser();
   } else if (Over(back_)) {
     Show(false);
     host_.AllPages().gameType.Show(true);

@@ -10,6 +10,7 @@ namespace vlm {
 
 class Match;
 class SetupChain;
+class MainNetworkSetup;
 struct GameSettings;
 struct GameSprites;
 struct MediaSet;
@@ -27,6 +28,8 @@ class PageHost {
   virtual Pages& AllPages() = 0;
   // The set-up dialogs the menus open.
   virtual SetupChain& Setup() = 0;
+  // The host dialog, the session browser and the session this machine offers.
+  virtual MainNetworkSetup& Network() = 0;
 
   // The current page's code; a page entered with Show(true) makes itself current.
   virtual int ScreenState() const = 0;

@@ -6,6 +6,7 @@
 #include "profiles/screen_codes.h"
 #include "rules/cues.h"
 #include "rules/match.h"
+#include "shell/network_setup_impl.h"
 #include "shell/pages/page_drawing.h"
 #include "shell/pages/page_host.h"
 #include "shell/pages/pages.h"
@@ -29,6 +30,7 @@ void WaitingRoomPage::Click() {
   if (!Over(back_)) return;
   Show(false);
   host_.AllPages().title.Show(true);
+  host_.Network().RemoveOwnSession();  // a host stops offering the game
   host_.SetClickSound(cue::SoftClick);
 }
 

@@ -1,0 +1,209 @@
+#!/usr/bin/env python3
+"""Games in separate processes find each other through the dialogs and one lobby server.
+
+    lobby_flows.py DRIVER MEDIA_DIR LOBBY_DIR FLOW
+
+Each game runs velmora-script in a folder of its own whose VLM.ini points the lobby at the
+test server (its port is in LOBBY_DIR/port). Every game is stopped when the flow ends, also
+when it fails. The lobby's own tests share the server with rows of other addresses, so rows
+are looked for by this machine's session names.
+"""
+
+import json
+import os
+import shutil
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell"))
+from run_script import Game, sprite  # noqa: E402
+
+PROFILE = "[General]\nPlayerCount=1\n[Player_1]\nName={name}\nImage={image}\n"
+
+
+class Player:
+    """One game process with a profile, driven through the menus and dialogs by name."""
+
+    def __init__(self, driver, media, port, name, image, folders):
+        self.folder = tempfile.mkdtemp(prefix="velmora-lobby-flow-")
+        folders.append(self.folder)
+        os.symlink(os.path.abspath(media), os.path.join(self.folder, "Media"))
+        with open(os.path.join(self.folder, "players.ini"), "w") as f:
+            f.write(PROFILE.format(name=name, image=image))
+        with open(os.path.join(self.folder, "VLM.ini"), "w") as f:
+            f.write(f"[Lobby]\nPort={port}\n")
+        self.game = Game(driver, self.folder, 7)
+        self.send("wait 50")
+
+    def send(self, command):
+        self.game.send(command)
+
+    def dump(self):
+        return self.game.dump()
+
+    def click_sprite(self, name):
+        s = sprite(self.dump(), name)
+        self.send(f"click {s['x'] + s['w'] // 2} {s['y'] + s['h'] // 2}")
+        self.send("wait 50")
+
+    def control(self, name):
+        d = self.dump()
+        found = [c for c in d["controls"] if c["name"] == name]
+        if not found:
+            raise AssertionError(f"no control {name!r} in {d['dialog']}: {d['controls']}")
+        return found[0]
+
+    def click_control(self, name, dx=None, dy=None):
+        c = self.control(name)
+        x = c["x"] + (c["w"] // 2 if dx is None else dx)
+        y = c["y"] + (c["h"] // 2 if dy is None else dy)
+        self.send(f"click {x} {y}")
+        self.send("wait 30")
+
+    def type_into(self, name, text):
+        self.click_control(name)
+        self.send("key Ctrl+a")
+        self.send("key Delete")
+        if text:
+            self.send("type " + text)
+
+    def to_network_screen(self):
+        self.click_sprite("multy")
+        self.click_sprite("internet")
+        expect(self.dump()["dialog"] == "TfPlayerList", "the player list opens")
+        self.click_control("Next >>")
+        expect(self.dump()["screen"] == 7, "the network screen follows")
+
+    def host(self, session, password, seats, battle=None):
+        self.to_network_screen()
+        self.click_sprite("host")
+        expect(self.dump()["dialog"] == "TdHostJoin", "the host dialog opens")
+        self.type_into("ESess", session)
+        self.type_into("EPass", password)
+        self.click_control("cbPlayers")
+        box = self.control("cbPlayers")
+        item = box["rows"].index([str(seats)])
+        # The open list lies under the box, one item per 15 pixels.
+        self.send(f"click {box['x'] + 10} {box['y'] + box['h'] + item * 15 + 7}")
+        self.send("wait 30")
+        expect(self.control("cbPlayers")["text"] == str(seats), "the seat count is chosen")
+        self.click_control("ImgNext")
+        if battle:
+            self.click_sprite(battle)
+        d = self.dump()
+        expect(d["screen"] == 2 and d["dialog"] is None, f"the host waits: {d['chat']}")
+
+    def open_browser(self):
+        self.click_sprite("join")
+        expect(self.dump()["dialog"] == "TdSessions", "the session browser opens")
+
+    def row_of(self, session):
+        rows = self.control("lvSessions")["rows"]
+        found = [i for i, row in enumerate(rows) if row[1] == session]
+        return found[0] if found else None, rows
+
+    def select(self, session):
+        row, rows = self.row_of(session)
+        expect(row is not None, f"{session!r} is listed: {rows}")
+        # The lobby's own tests may have listed rows too, more than fit: a click on the first
+        # row (under the 17-pixel header), then Down to ours.
+        self.click_control("lvSessions", 30, 1 + 17 + 7)
+        for _ in range(row):
+            self.send("key Down")
+        expect(self.control("lvSessions")["selected"] == row, "the row is selected")
+        return rows[row]
+
+    def finish(self):
+        status, _ = self.game.finish()
+        return status
+
+
+def expect(condition, what):
+    if not condition:
+        raise AssertionError(what)
+
+
+def host_and_join(make):
+    """A password session with a name full of quotes, listed, refused, joined and removed."""
+    name = 'Ann\'s "best"; game\\ --'
+    ann = make("Ann", 1)
+    ann.host(name, "se\"cr;et", 2)
+    bob = make("Bob", 2)
+    bob.to_network_screen()
+    bob.open_browser()
+    expect(bob.select(name) == ["1/2", name, "Duel", "Yes"], "the row as stored")
+    expect(bob.control("EPass")["visible"], "a password session asks for it")
+    bob.type_into("EPass", "secret")
+    bob.click_control("Join")
+    expect(bob.control("LInfo")["text"] == "Wrong password", "a wrong password is refused")
+    expect(bob.dump()["dialog"] == "TdSessions", "and the browser stays")
+    bob.type_into("EPass", "se\"cr;et")
+    bob.click_control("Join")
+    d = bob.dump()
+    expect(d["dialog"] is None and d["screen"] == 2, "the right one leads to the waiting room")
+    expect(d["seat_count"] == 2, "with the session's seat count")
+
+    # The host leaves the waiting room: its row leaves the lobby.
+    ann.click_sprite("4pl_back")
+    carl = make("Carl", 3)
+    carl.to_network_screen()
+    carl.open_browser()
+    expect(carl.row_of(name)[0] is None, "a host that left is not listed")
+
+
+def vanished_host_is_replaced(make):
+    """A host that vanished without leaving is replaced by its next registration."""
+    first = make("Ann", 1)
+    first.host("Vanished duel", "", 2)
+    first.game.proc.kill()
+    first.game.proc.wait()
+    again = make("Ann", 1)
+    again.host("Three of us", "", 3, battle="3pl_war")
+    bob = make("Bob", 2)
+    bob.to_network_screen()
+    bob.open_browser()
+    expect(bob.row_of("Vanished duel")[0] is None, "the vanished host's row is gone")
+    expect(bob.select("Three of us") == ["1/3", "Three of us", "WAR!", "No"], "the new row")
+    expect(not bob.control("EPass")["visible"], "no password asked")
+    bob.click_control("Join")
+    d = bob.dump()
+    expect(d["screen"] == 2 and d["seat_count"] == 3 and d["battle"] == 0, "joined a War for 3")
+
+
+FLOWS = {"host_and_join": host_and_join, "vanished_host_is_replaced": vanished_host_is_replaced}
+
+
+def main():
+    driver, media, lobby_dir, flow = sys.argv[1:5]
+    with open(os.path.join(lobby_dir, "port")) as f:
+        port = f.read().strip()
+    players, folders = [], []
+
+    def make(name, image):
+        player = Player(driver, media, port, name, image, folders)
+        players.append(player)
+        return player
+
+    try:
+        FLOWS[flow](make)
+    except AssertionError as e:
+        print(f"{flow}: {e}", file=sys.stderr)
+        for p in players:
+            if p.game.state is not None:
+                print("  last state: " + json.dumps(p.game.state)[:2000], file=sys.stderr)
+        return 1
+    finally:
+        for p in players:
+            if p.game.proc.poll() is None:
+                try:
+                    p.finish()  # a host that quits leaves its session
+                except Exception:
+                    p.game.proc.kill()
+                    p.game.proc.wait()
+        for folder in folders:
+            shutil.rmtree(folder, ignore_errors=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
