@@ -30,3 +30,14 @@ target_compile_definitions(lobby_server_tests PRIVATE
 gtest_discover_tests(lobby_server_tests
   PROPERTIES FIXTURES_REQUIRED lobby_server
              ENVIRONMENT "VELMORA_TEST_LOBBY_DIR=${VELMORA_TEST_LOBBY_DIR}")
+
+# The stored-text tool: known answers both ways, and a usage error for anything else.
+if(TARGET velmora-lobbytext)
+  add_test(NAME lobbytext.encode COMMAND velmora-lobbytext encode velmora)
+  set_tests_properties(lobbytext.encode PROPERTIES PASS_REGULAR_EXPRESSION "^c63\\+JK3Z\\+g==\n$")
+  add_test(NAME lobbytext.decode COMMAND velmora-lobbytext decode "RKb8brGLuY8FjUBbiKyF")
+  set_tests_properties(lobbytext.decode PROPERTIES
+                       PASS_REGULAR_EXPRESSION "^Ann's \"game\"; \\\\\n$")
+  add_test(NAME lobbytext.usage COMMAND velmora-lobbytext encipher velmora)
+  set_tests_properties(lobbytext.usage PROPERTIES WILL_FAIL TRUE)
+endif()
