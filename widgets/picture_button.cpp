@@ -9,7 +9,18 @@ void PictureButton::Draw(SDL_Surface* surface, SDL_Point origin) {
 }
 
 void PictureButton::MouseDown(const MouseInput& in) {
-  if (in.button == SDL_BUTTON_LEFT && onClick_) onClick_();
+  if (in.button == SDL_BUTTON_LEFT) pressed_ = true;
+}
+
+void PictureButton::MouseUp(const MouseInput& in) {
+  if (in.button != SDL_BUTTON_LEFT || !pressed_) return;
+  pressed_ = false;
+  const bool inside = in.x >= 0 && in.y >= 0 && in.x < Rect().w && in.y < Rect().h;
+  if (inside && onClick_) onClick_();
+}
+
+void PictureButton::MouseMove(const MouseInput& in) {
+  hovered_ = in.x >= 0 && in.y >= 0 && in.x < Rect().w && in.y < Rect().h;
 }
 
 }  // namespace vlm

@@ -10,7 +10,8 @@ namespace vlm {
 
 // A button drawn as a picture, with another picture while the mouse is over it (when the
 // button allows it: the caller may keep the plain one, e.g. while a field is empty). A left
-// click runs the handler.
+// click, pressed and released on it, runs the handler: a handler that closes the dialog on the
+// press would leave the release to the page behind, which would take it for a click of its own.
 class PictureButton : public Widget {
  public:
   explicit PictureButton(SDL_Rect rect) : Widget(rect) { SetCursor(Cursor::Hand); }
@@ -26,7 +27,8 @@ class PictureButton : public Widget {
 
   void Draw(SDL_Surface* surface, SDL_Point origin) override;
   void MouseDown(const MouseInput& in) override;
-  void MouseMove(const MouseInput& /*in*/) override { hovered_ = true; }
+  void MouseUp(const MouseInput& in) override;
+  void MouseMove(const MouseInput& in) override;
   void MouseLeave() override { hovered_ = false; }
 
  private:
@@ -35,6 +37,7 @@ class PictureButton : public Widget {
   std::function<bool()> hoverAllowed_;
   std::function<void()> onClick_;
   bool hovered_ = false;
+  bool pressed_ = false;
 };
 
 }  // namespace vlm

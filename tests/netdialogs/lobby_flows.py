@@ -89,6 +89,7 @@ class Player:
         expect(self.control("cbPlayers")["text"] == str(seats), "the seat count is chosen")
         self.click_control("ImgNext")
         if battle:
+            expect(self.dump()["screen"] in (11, 12), "the battle page comes first")
             self.click_sprite(battle)
         d = self.dump()
         expect(d["screen"] == 2 and d["dialog"] is None, f"the host waits: {d['chat']}")
@@ -158,16 +159,17 @@ def vanished_host_is_replaced(make):
     first.game.proc.kill()
     first.game.proc.wait()
     again = make("Ann", 1)
-    again.host("Three of us", "", 3, battle="3pl_war")
+    # Four seats lead to the battle page, whose War button lies under the dialog's "next".
+    again.host("Four of us", "", 4, battle="4pl_war")
     bob = make("Bob", 2)
     bob.to_network_screen()
     bob.open_browser()
     expect(bob.row_of("Vanished duel")[0] is None, "the vanished host's row is gone")
-    expect(bob.select("Three of us") == ["1/3", "Three of us", "WAR!", "No"], "the new row")
+    expect(bob.select("Four of us") == ["1/4", "Four of us", "WAR!", "No"], "the new row")
     expect(not bob.control("EPass")["visible"], "no password asked")
     bob.click_control("Join")
     d = bob.dump()
-    expect(d["screen"] == 2 and d["seat_count"] == 3 and d["battle"] == 0, "joined a War for 3")
+    expect(d["screen"] == 2 and d["seat_count"] == 4 and d["battle"] == 0, "joined a War for 4")
 
 
 FLOWS = {"host_and_join": host_and_join, "vanished_host_is_replaced": vanished_host_is_replaced}

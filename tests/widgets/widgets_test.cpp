@@ -8,6 +8,7 @@
 #include "widgets/line_edit.h"
 #include "widgets/list_box.h"
 #include "widgets/list_view.h"
+#include "widgets/picture_button.h"
 #include "widgets/push_button.h"
 #include "widgets/style.h"
 
@@ -101,6 +102,24 @@ TEST(PushButton, ClickNeedsPressAndReleaseOnItAndAnEnabledButton) {
   dialog.SetFocus(&button);
   dialog.HandleEvent(Key(SDLK_SPACE));
   EXPECT_TRUE(dialog.Closed());
+}
+
+// A picture button that closed its dialog on the press left the release to the page behind,
+// which took it for a click on whatever lay under the button.
+TEST(PictureButton, RunsOnReleaseOverItAfterAPressOnIt) {
+  TestDialog dialog;
+  PictureButton button({98, 142, 70, 30});
+  int clicks = 0;
+  button.OnClick([&] { ++clicks; });
+  dialog.Add(button);
+  dialog.HandleEvent(MouseButton(SDL_MOUSEBUTTONDOWN, 220, 200));
+  EXPECT_EQ(clicks, 0);
+  dialog.HandleEvent(MouseButton(SDL_MOUSEBUTTONUP, 220, 200));
+  EXPECT_EQ(clicks, 1);
+  dialog.HandleEvent(MouseButton(SDL_MOUSEBUTTONDOWN, 220, 200));
+  dialog.HandleEvent(MouseButton(SDL_MOUSEBUTTONUP, 10, 10));    // released elsewhere
+  dialog.HandleEvent(MouseButton(SDL_MOUSEBUTTONUP, 220, 200));  // a release without a press
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST(PushButton, HighlightsWhileTheMouseIsOverIt) {
