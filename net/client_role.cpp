@@ -109,7 +109,10 @@ bool NetSession::ClientItem(const std::string& item) {
   } else if (code == "MSG") {
     const std::string text = UnescapeChat(body);
     if (seatKnown && s != m.LocalSeat) shell_.AddChatLine(m.Player[s].PlayerName + ": " + text);
-    if (text == kRevealCode) revealHands_ = true;
+    if (text == kRevealCode && !revealHands_) {
+      revealHands_ = true;
+      shell_.RevealHands();
+    }
   } else if (code == "PLC" || code == "SOP" || code == "DSC" || code == "PCO" || code == "PDI" ||
              code == "ETR" || code == "OKD" || code == "PCN" || code == "PIN" || code == "KIL") {
     const std::optional<int> n = number(payload);

@@ -17,12 +17,12 @@ int NetSession::ConnectionSeat(const TcpConnection& connection) const {
 }
 
 bool NetSession::RegisterSession(const std::string& name, const std::string& password) {
-  if (!lobby_.Probe()) return false;
+  if (!lobby_->Probe()) return false;
   sessionIp_ = LocalIP();
   SessionInfo info{match_.SeatCount, name,
                    GameTypeText(match_.SeatCount, static_cast<int>(match_.BattleType)), sessionIp_,
                    password};
-  if (!lobby_.Register(info)) return false;
+  if (!lobby_->Register(info)) return false;
   server_.SetPort(port_);
   server_.SetListen(true);
   joinedCount_ = 1;
@@ -54,7 +54,7 @@ void NetSession::Accept(TcpConnection& connection, bool& accept) {
   allSeatsJoined_ = false;
   match_.MatchStarted = false;
   shell_.AddChatLine("Client connected...");
-  if (lobby_.Probe()) lobby_.Joined(sessionIp_);
+  if (lobby_->Probe()) lobby_->Joined(sessionIp_);
   match_.Player[seat].Connected = true;
   portraitAnnounced_[seat] = false;
   seated_[&connection] = seat;
@@ -155,7 +155,7 @@ void NetSession::StartStep() {
   } else {
     shell_.ShowTeamPageFromWaitingRoom();
   }
-  if (lobby_.Probe()) lobby_.Remove(sessionIp_);
+  if (lobby_->Probe()) lobby_->Remove(sessionIp_);
 }
 
 void NetSession::BroadcastMatchSetup() {
@@ -179,7 +179,7 @@ void NetSession::BroadcastMatchSetup() {
 }
 
 void NetSession::LeaveAsHost() {
-  if (lobby_.Probe()) lobby_.Remove(sessionIp_);
+  if (lobby_->Probe()) lobby_->Remove(sessionIp_);
   server_.SendToAll("KIL:0,");
   // The session is over: its connections lose their seats, and the server stops listening so
   // that a later local match is not taken for a network one (the clients got "KIL:0," first).

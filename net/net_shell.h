@@ -25,6 +25,8 @@ class NetShell {
   virtual void ShowLargePortrait(int portrait) = 0;
   // The discarded card in `slot` of the current seat starts its flight.
   virtual void StartCardFlight(int slot) = 0;
+  // The reveal code arrived: the other seats' hands are shown face up from now on.
+  virtual void RevealHands() {}
 };
 
 }  // namespace vlm::net

@@ -29,7 +29,7 @@ std::string GameTypeText(int seatCount, int battleType) {
 }
 
 NetSession::NetSession(Match& match, FdWatch& watch, NetShell& shell, LobbyLink& lobby)
-    : match_(match), shell_(shell), lobby_(lobby), server_(watch), client_(watch) {
+    : match_(match), shell_(shell), lobby_(&lobby), server_(watch), client_(watch) {
   server_.OnAccept = [this](TcpConnection& c, bool& accept) { Accept(c, accept); };
   server_.OnClientRead = [this](TcpConnection& c, const std::string& b) { ClientRead(c, b); };
   server_.OnClientDisconnected = [this](TcpConnection& c) { ClientLost(c); };

@@ -37,6 +37,10 @@ class NetSession {
   NetSession(const NetSession&) = delete;
   NetSession& operator=(const NetSession&) = delete;
 
+  // The lobby the host's steps talk to from now on; null for none (a direct host: every lobby
+  // step succeeds and does nothing).
+  void UseLobby(LobbyLink* lobby) { lobby_ = lobby ? lobby : &direct_; }
+
   // The port both roles use (1212 unless the game was started with --port).
   void SetPort(uint16_t port);
   uint16_t Port() const { return port_; }
@@ -108,7 +112,8 @@ class NetSession {
 
   Match& match_;
   NetShell& shell_;
-  LobbyLink& lobby_;
+  LobbyLink direct_;
+  LobbyLink* lobby_;
   TcpServer server_;
   TcpClient client_;
   uint16_t port_ = kDefaultPort;

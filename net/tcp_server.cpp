@@ -7,11 +7,22 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 
 #include "net/socket_errors.h"
 #include "net/socket_io.h"
 
 namespace vlm::net {
+
+std::optional<uint16_t> ParsePort(std::string_view text) {
+  unsigned value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value < 1 ||
+      value > 65535) {
+    return std::nullopt;
+  }
+  return static_cast<uint16_t>(value);
+}
 
 TcpServer::TcpServer(FdWatch& watch) : watch_(watch) {}
 

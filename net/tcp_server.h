@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,9 @@
 namespace vlm::net {
 
 inline constexpr uint16_t kDefaultPort = 1212;
+
+// A port number given on the command line (1-65535), nothing when it is not one.
+std::optional<uint16_t> ParsePort(std::string_view text);
 
 class TcpConnection {
  public:

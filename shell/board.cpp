@@ -1,6 +1,7 @@
 // Showing and hiding the board, the flight of a played card and the in-game menu.
 
 #include "media/media_set.h"
+#include "net/session.h"
 #include "rules/match.h"
 #include "shell/main_window.h"
 #include "shell/pages/pages.h"
@@ -112,8 +113,18 @@ void MainWindow::SetInGameMenu(bool open) {
 }
 
 void MainWindow::QuitNetworkMatch() {
-  // No network role is active in a local match: nothing to announce.
+  net::NetSession& net = *net_;
+  if (net.ClientConnected()) {
+    // The board stays until the host confirms the departure ("OKD").
+    net.SendLeave();
+    return;
+  }
+  if (net.Listening()) {
+    net.SendLeave();
+    net.LeaveAsHost();
+  }
   HideBoard();
+  pages_->waitingRoom.Show(false);
   pages_->title.Show(true);
 }
 

@@ -2,6 +2,7 @@
 #include "shell/board_input.h"
 
 #include "media/media_set.h"
+#include "net/session.h"
 #include "profiles/settings.h"
 #include "profiles/setup_chain.h"
 #include "rules/match.h"
@@ -63,9 +64,16 @@ void MainWindow::BoardClick() {
     HelpPage = HelpPage >= pages - 1 ? -1 : HelpPage + 1;
   }
 
+  net::NetSession& net = *net_;
+  // A client's board answers only once the host's set-up has arrived.
+  if (net.ClientConnected() && !net.AllSeatsJoined()) return;
+
   if (m.MatchOver) {
     HideBoard();
     pages_->scoreView.Show(true);
+    const bool hosting = net.Listening();
+    net.SendLeave();
+    if (hosting) net.LeaveAsHost();
     return;
   }
 
@@ -83,7 +91,11 @@ void MainWindow::BoardClick() {
       if (!onSeat || s == seat || !PlaysCurrentSeat(m) || my >= 600 - sp.CardHeight()) continue;
       if (team && m.Player[s].Team == m.Player[seat].Team) continue;
       clickSound_ = cue::SoftClick;
-      m.PlayPendingCard(s);
+      if (Networked()) {
+        net.OwnTarget(s);  // a client's pick takes effect with the host's echo
+      } else {
+        m.PlayPendingCard(s);
+      }
       break;
     }
     return;
@@ -91,17 +103,27 @@ void MainWindow::BoardClick() {
 
   if (over(sp.EndTurnButton) && sp.EndTurnButton->Visible() && PlaysCurrentSeat(m)) {
     clickSound_ = cue::SoftClick;
-    m.NextTurn();
+    if (Networked()) {
+      net.OwnEndTurn();
+    } else {
+      m.NextTurn();
+    }
   }
 
   for (int k = 0; k < HandSize; ++k) {
     TCardSprite* card = sp.Hand[m.CurrentSeat][k];
     if (!over(card) || !card->Visible() || card->Card().SlotEmpty || !PlaysCurrentSeat(m)) continue;
+    // A card this machine drew itself waits for the host's card before it can be played.
+    if (net.AwaitingDeal(m.CurrentSeat, k)) continue;
     if (card->Card().Locked) {
       clickSound_ = cue::Locked;
     } else {
       clickSound_ = cue::CardPlayed;
-      m.PlayCard(k);
+      if (Networked()) {
+        net.OwnPlay(k);
+      } else {
+        m.PlayCard(k);
+      }
     }
   }
 }
@@ -115,9 +137,13 @@ void MainWindow::BoardRightButton() {
     TCardSprite* card = sp.Hand[m.CurrentSeat][k];
     const TCard& c = card->Card();
     if (IsMouseOver(*card, mx, my, ScrollOffset) && !m.AwaitingTarget && c.Discardable &&
-        card->Visible() && !c.SlotEmpty) {
-      m.DiscardCard(k);
-      StartCardFlight(k);
+        card->Visible() && !c.SlotEmpty && !net_->AwaitingDeal(m.CurrentSeat, k)) {
+      if (Networked()) {
+        net_->OwnDiscard(k);  // applied here at once and sent
+      } else {
+        m.DiscardCard(k);
+        StartCardFlight(k);
+      }
     }
   }
 }

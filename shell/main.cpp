@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "net/tcp_server.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
 #include "shell/main_window.h"
@@ -22,7 +23,18 @@ std::string ExecutableFolder() {
 
 }  // namespace
 
-int main(int, char**) {
+int main(int argc, char** argv) {
+  uint16_t port = vlm::net::kDefaultPort;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    std::optional<uint16_t> parsed;
+    if (arg == "--port" && i + 1 < argc) parsed = vlm::net::ParsePort(argv[++i]);
+    if (!parsed) {
+      std::cerr << "usage: velmora [--port N]   (N: the network port, 1-65535, 1212 by default)\n";
+      return 2;
+    }
+    port = *parsed;
+  }
   try {
     vlm::SdlRuntime sdl;
     // The window stays hidden until the first frame; start-up reads the settings and moves it
@@ -31,6 +43,7 @@ int main(int, char**) {
     vlm::Platform& platform = real.Get();
 
     vlm::MainWindow main(platform, ExecutableFolder(), static_cast<uint64_t>(std::time(nullptr)));
+    main.SetNetPort(port);
     if (auto failure = main.StartUp()) {
       std::cerr << "velmora: " << *failure << "\n";
       vlm::ShowMessage(platform.loop, *failure);

@@ -5,6 +5,8 @@
 #include <iostream>
 
 #include "media/media_set.h"
+#include "net/lobby_link.h"
+#include "net/session.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
 #include "profiles/ini_file.h"
@@ -13,6 +15,7 @@
 #include "rules/match.h"
 #include "rules/random.h"
 #include "shell/match_events_impl.h"
+#include "shell/net_glue.h"
 #include "shell/network_setup_impl.h"
 #include "shell/pages/pages.h"
 #include "shell/setup_host_impl.h"
@@ -78,6 +81,12 @@ std::optional<std::string> MainWindow::StartUp() {
     return std::string(e.what());
   }
 
+  socketWatch_ = std::make_unique<LoopFdWatch>(platform_.loop.sockets());
+  lobby_ = std::make_unique<net::LobbyLink>();  // direct until a lobby registration
+  netShell_ = std::make_unique<MainNetShell>(*this);
+  net_ = std::make_unique<net::NetSession>(*match_, *socketWatch_, *netShell_, *lobby_);
+  net_->SetPort(netPort_);
+
   match_->ScoreFilePath = exeFolder_ + "st.dat";
   if (auto failed = CheckScoreFile(match_->ScoreFilePath)) return failed;
   match_->LoadScoreTable();
@@ -112,6 +121,8 @@ void MainWindow::ShutDown() {
   if (closed_) return;
   closed_ = true;
   if (networkSetup_) networkSetup_->RemoveOwnSession();  // a host leaves its session
+  if (net_ && net_->Listening()) net_->LeaveAsHost();
+  if (net_ && net_->ClientConnected()) QuitNetworkMatch();
   SaveShutdownSettings();
   platform_.loop.Quit();
 }
@@ -145,6 +156,9 @@ void MainWindow::HandleEvent(const SDL_Event& e) {
       break;
     case SDL_KEYDOWN:
       KeyDown(e.key.keysym.sym, e.key.keysym.mod);
+      break;
+    case SDL_TEXTINPUT:
+      TextTyped(e.text.text);
       break;
     default:
       break;
@@ -222,6 +236,9 @@ void MainWindow::KeyDown(SDL_Keycode key, uint16_t mod) {
   // The keys of every page.
   const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
   if (key == SDLK_BACKSPACE && !ChatBuffer.empty()) ChatBuffer.pop_back();
+  if (enter && (mod & KMOD_ALT) == 0 && !ChatBuffer.empty() && net_->SendChat(ChatBuffer)) {
+    ChatBuffer.clear();
+  }
   if (enter && (mod & KMOD_ALT) != 0) ToggleFullScreen();
 }
 
@@ -266,6 +283,52 @@ void MainWindow::StopComputerTimers() {
   platform_.loop.SetEnabled(kTimerCompEndTurn, false);
   match_->TimerPlayAgainOn = false;
   match_->TimerCompEndTurnOn = false;
+}
+
+void MainWindow::TextTyped(const char* text) {
+  if (!Networked()) return;
+  for (const char* c = text; *c; ++c) {
+    // "=" and "|" never reach a chat line.
+    if (*c >= 32 && *c <= 126 && *c != '=' && *c != '|') ChatBuffer += *c;
+  }
+}
+
+bool MainWindow::Networked() const {
+  return net_ && net_->Networked();
+}
+
+bool MainWindow::NetworkSetUp() const {
+  return net_ && net_->Listening();
+}
+
+bool MainWindow::HostNetworkGame(const std::string& sessionName, const std::string& password) {
+  match_->GameMode = TGameMode::Network;
+  match_->CurrentSeat = 0;
+  match_->TargetSeat = 1;
+  for (int s = 1; s < SeatSlots; ++s) match_->Player[s].PlayerName.clear();
+  if (!net_->RegisterSession(sessionName, password)) return false;
+  pages_->waitingRoom.Show(true);
+  return true;
+}
+
+void MainWindow::JoinNetworkGame(const std::string& ip, int maxPlayers,
+                                 const std::string& gameType) {
+  match_->GameMode = TGameMode::Network;
+  net_->Join(ip, maxPlayers, gameType);
+  pages_->network.Show(false);
+  pages_->waitingRoom.Show(true);
+  match_->StartMatch();
+}
+
+void MainWindow::AnnounceDeparture() {
+  // The waiting room's back button: the leave message over the active connection.
+  const bool hosting = net_->Listening();
+  net_->SendLeave();
+  if (hosting) net_->LeaveAsHost();
+}
+
+void MainWindow::BroadcastMatchSetup() {
+  net_->BroadcastMatchSetup();
 }
 
 void MainWindow::ShowErrorMessage(const std::string& text) {

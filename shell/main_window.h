@@ -16,6 +16,13 @@
 
 namespace vlm {
 
+namespace net {
+class LobbyLink;
+class NetSession;
+}  // namespace net
+class LoopFdWatch;
+class MainNetShell;
+
 class Match;
 struct MediaSet;
 struct Platform;
@@ -87,6 +94,18 @@ class MainWindow : private PageHost {
 
   // The game's one random generator.
   int RandomBelow(int below);
+
+  // --- Network play ------------------------------------------------------------------------
+  // The port both roles use; set before StartUp (--port N), 1212 otherwise.
+  void SetNetPort(uint16_t port) { netPort_ = port; }
+  net::NetSession& Net() { return *net_; }
+  // Listening as host or connected as client.
+  bool Networked() const;
+  // The host's player registers the session (seat count and battle type already chosen) and
+  // the waiting room opens; false when the lobby or the port said no.
+  bool HostNetworkGame(const std::string& sessionName, const std::string& password);
+  // The client role joins a session's host and the waiting room opens.
+  void JoinNetworkGame(const std::string& ip, int maxPlayers, const std::string& gameType);
   // Starts the match set up by the caller and shows the board (single player, hot seat duel).
   void StartLocalMatch();
 
@@ -126,6 +145,7 @@ class MainWindow : private PageHost {
  private:
   friend class MainSetupHost;
   friend class MainMatchEvents;
+  friend class MainNetShell;
 
   // What the pages ask of the main window.
   Match& GetMatch() override { return *match_; }
@@ -143,6 +163,9 @@ class MainWindow : private PageHost {
   bool ProfileDialogOpen() const override { return profileDialogOpen_; }
   void StopComputerTimers() override;
   void CloseMainWindow() override { ShutDown(); }
+  void AnnounceDeparture() override;
+  bool NetworkSetUp() const override;
+  void BroadcastMatchSetup() override;
 
   // The surface's mouse events and the keys, dispatched to the current page.
   void SurfaceClick();
@@ -150,6 +173,8 @@ class MainWindow : private PageHost {
   void SurfaceMouseUp();
   void SurfaceMouseMove(int x, int y);
   void KeyDown(SDL_Keycode key, uint16_t mod);
+  // Typed characters go into the chat line while networked.
+  void TextTyped(const char* text);
   Page* CurrentPage();
 
   // Timers.
@@ -185,6 +210,11 @@ class MainWindow : private PageHost {
   std::unique_ptr<SetupChain> setupChain_;
   std::unique_ptr<MainNetworkSetup> networkSetup_;
   std::unique_ptr<Pages> pages_;
+  uint16_t netPort_ = 1212;
+  std::unique_ptr<LoopFdWatch> socketWatch_;
+  std::unique_ptr<net::LobbyLink> lobby_;
+  std::unique_ptr<MainNetShell> netShell_;
+  std::unique_ptr<net::NetSession> net_;
 };
 
 }  // namespace vlm

@@ -1,5 +1,6 @@
 #include "shell/match_events_impl.h"
 
+#include "net/session.h"
 #include "platform/platform.h"
 #include "rules/match.h"
 #include "shell/main_window.h"
@@ -9,6 +10,10 @@ namespace vlm {
 
 void MainMatchEvents::ChatLine(const std::string& line) {
   main_.AddChatLine(line);
+}
+
+void MainMatchEvents::CardDealt(int seat, int slot, int cardId) {
+  if (main_.net_) main_.net_->CardDealt(seat, slot, cardId);
 }
 
 void MainMatchEvents::PlayCue(int cue) {

@@ -14,6 +14,7 @@ class MainMatchEvents : public MatchEvents {
 
   void ChatLine(const std::string& line) override;
   void PlayCue(int cue) override;
+  void CardDealt(int seat, int slot, int cardId) override;
   void SetClickSound(int cue) override;
   void StartSlide(int seat, int slot) override;
   void StartCardFlight(int slot) override;

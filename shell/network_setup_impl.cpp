@@ -4,8 +4,10 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "net/lobby_link.h"
 #include "net/lobby_password.h"
 #include "net/local_ip.h"
+#include "net/session.h"
 #include "net/session_lobby.h"
 #include "netdialogs/host_dialog.h"
 #include "netdialogs/sessions_dialog.h"
@@ -38,19 +40,32 @@ std::string FailureText(const LobbyResult& result) {
   return result.Error;
 }
 
-bool ContainsIgnoringCase(std::string text, std::string_view part) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text.find(part) != std::string::npos;
-}
-
 }  // namespace
 
 MainNetworkSetup::MainNetworkSetup(MainWindow& main, SetupHost& setupHost)
     : main_(main),
       lobby_(std::make_unique<SessionLobby>(LoadLobbyConfig(main.ExeFolder()))),
       hostDialog_(std::make_unique<HostDialog>(setupHost, *this)),
-      sessionsDialog_(std::make_unique<SessionsDialog>(setupHost, *this)) {}
+      sessionsDialog_(std::make_unique<SessionsDialog>(setupHost, *this)),
+      link_(std::make_unique<RoleLobby>(*this)) {}
+
+// The host role's lobby steps on the real lobby: the row was inserted by the registration above,
+// each accepted player raises its count and the start step or the host's leaving removes it.
+class MainNetworkSetup::RoleLobby : public net::LobbyLink {
+ public:
+  explicit RoleLobby(MainNetworkSetup& setup) : setup_(setup) {}
+  bool Probe() override { return setup_.ProbeLobby(); }
+  bool Register(const net::SessionInfo&) override { return true; }
+  void Joined(const std::string&) override {
+    if (!setup_.registered_) return;
+    const LobbyResult result = setup_.lobby_->JoinSession(setup_.ownIp_);
+    if (!result.Done()) setup_.main_.ShowErrorMessage(FailureText(result));
+  }
+  void Remove(const std::string&) override { setup_.RemoveOwnSession(); }
+
+ private:
+  MainNetworkSetup& setup_;
+};
 
 MainNetworkSetup::~MainNetworkSetup() = default;
 
@@ -115,22 +130,19 @@ bool MainNetworkSetup::RegisterSessionAndWait() {
   registered_ = true;
   main_.platform().loop.AddTimer(kTimerHeartbeat, kLobbyHeartbeatSeconds * 1000ull, true,
                                  [this] { Heartbeat(); });
-  main_.pages().waitingRoom.Show(true);
+  // The row is in: the host role listens, counts its players in the row and removes it.
+  main_.Net().UseLobby(link_.get());
+  if (!main_.HostNetworkGame(offeredName_, offeredPassword_)) {
+    RemoveOwnSession();
+    return false;
+  }
   return true;
 }
 
 void MainNetworkSetup::JoinSession(const ListedSession& session) {
-  Match& m = main_.match();
-  m.SeatCount = std::clamp(std::atoi(session.MaxPlayers.c_str()), 2, static_cast<int>(SeatSlots));
-  // "team" wins when both words are in the text.
-  if (ContainsIgnoringCase(session.GameType, "team"))
-    m.BattleType = TBattleType::Team;
-  else if (ContainsIgnoringCase(session.GameType, "cycle"))
-    m.BattleType = TBattleType::Cycle;
-  else
-    m.BattleType = TBattleType::War;
-  main_.pages().network.Show(false);
-  main_.pages().waitingRoom.Show(true);
+  // The client role takes the seat count and battle type ("team" wins over "cycle") from the
+  // row, connects to its address and opens the waiting room.
+  main_.JoinNetworkGame(session.IP, std::atoi(session.MaxPlayers.c_str()), session.GameType);
 }
 
 void MainNetworkSetup::RemoveOwnSession() {

@@ -48,6 +48,7 @@ class MainNetworkSetup : public NetworkSetup {
 
  private:
   void Heartbeat();
+  class RoleLobby;
 
   MainWindow& main_;
   std::unique_ptr<SessionLobby> lobby_;
@@ -57,6 +58,7 @@ class MainNetworkSetup : public NetworkSetup {
   std::string offeredPassword_;
   std::string ownIp_;  // the address of the row this host registered
   bool registered_ = false;
+  std::unique_ptr<RoleLobby> link_;
 };
 
 }  // namespace vlm

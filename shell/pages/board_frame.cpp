@@ -4,6 +4,7 @@
 
 #include "media/dim.h"
 #include "media/media_set.h"
+#include "net/session.h"
 #include "platform/text.h"
 #include "platform/text_fit.h"
 #include "profiles/settings.h"
@@ -133,7 +134,8 @@ void DrawHandMarks(MainWindow& main, SDL_Surface* s) {
   const MediaSet& media = main.media();
   const int mx = main.MouseX(), my = main.MouseY();
   const MediaItem& cardBack = media.IL_Misc.Find("blank_card");
-  for (TCardSprite* card : sp.Hand[m.CurrentSeat]) {
+  for (int slot = 0; slot < HandSize; ++slot) {
+    TCardSprite* card = sp.Hand[m.CurrentSeat][slot];
     const TCard& c = card->Card();
     const bool visible = card->Visible();
     auto screenX = [&] { return static_cast<int>(card->x + main.ScrollOffset); };
@@ -144,7 +146,8 @@ void DrawHandMarks(MainWindow& main, SDL_Surface* s) {
     // Only the machine that plays the current seat sees its cards; the computer's never show.
     const bool hidden =
         m.Player[m.CurrentSeat].Computer ||
-        (!c.SlotEmpty && NetworkMatch(m) && !main.RevealHands && m.LocalSeat != m.CurrentSeat);
+        (!c.SlotEmpty && NetworkMatch(m) && !main.RevealHands && m.LocalSeat != m.CurrentSeat) ||
+        main.Net().AwaitingDeal(m.CurrentSeat, slot);  // a client's own draw waits for the host
     if (visible && hidden) ImageCollection::Draw(s, cardBack, screenX(), screenY());
     if (IsMouseOver(*card, mx, my, main.ScrollOffset) && visible && !c.Sliding &&
         !main.InGameMenuOpen) {

@@ -57,6 +57,12 @@ class PageHost {
   virtual void StopComputerTimers() = 0;
   // Closes the main window: shutdown, and the loop ends.
   virtual void CloseMainWindow() = 0;
+
+  // Network play: the leave message of the waiting room's back button; whether this machine
+  // hosts the match being set up; the host's match set-up sent to every client.
+  virtual void AnnounceDeparture() {}
+  virtual bool NetworkSetUp() const { return false; }
+  virtual void BroadcastMatchSetup() {}
 };
 
 }  // namespace vlm

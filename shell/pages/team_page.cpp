@@ -63,7 +63,12 @@ void TeamPage::Click() {
   if (over(sp.TeamNext)) {
     Show(false);
     SettleTeams();
-    m.StartMatch();
+    // A network host sends the match it set up; a local match starts here.
+    if (host_.NetworkSetUp()) {
+      host_.BroadcastMatchSetup();
+    } else {
+      m.StartMatch();
+    }
     host_.AllPages().board.Show(true);
     host_.SetClickSound(cue::SoftClick);
     return;

@@ -26,11 +26,16 @@ void WaitingRoomPage::Show(bool on) {
   m.Player[0].Connected = true;
 }
 
+void WaitingRoomPage::Return() {
+  MenuPage::Show(true);
+}
+
 void WaitingRoomPage::Click() {
   if (!Over(back_)) return;
   Show(false);
   host_.AllPages().title.Show(true);
   host_.Network().RemoveOwnSession();  // a host stops offering the game
+  host_.AnnounceDeparture();
   host_.SetClickSound(cue::SoftClick);
 }
 

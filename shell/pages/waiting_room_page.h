@@ -12,6 +12,8 @@ class WaitingRoomPage : public MenuPage {
   WaitingRoomPage(PageHost& host, GameSprites& sprites);
   // With on the match starts and seat 0's player is there.
   void Show(bool on) override;
+  // Current again without starting the seats afresh (a seat freed while the host arranged teams).
+  void Return();
   void Click() override;
   void Draw(SDL_Surface* surface) const override;
 

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "media/media_set.h"
+#include "net/local_ip.h"
+#include "net/session.h"
 #include "platform/message_box.h"
 #include "platform/overlay.h"
 #include "platform/platform.h"
@@ -134,6 +136,34 @@ json ControlsJson(const Overlay* top) {
 
 }  // namespace
 
+namespace {
+
+// The network roles' state: the sockets, the host's seats and connections.
+json NetJson(MainWindow& main) {
+  net::NetSession& net = main.Net();
+  const Match& m = main.match();
+  json seats = json::array();
+  for (int s = 0; s < SeatSlots; ++s) {
+    seats.push_back({{"connected", m.Player[s].Connected}, {"eliminated", m.Player[s].Eliminated}});
+  }
+  json connections = json::array();
+  for (const auto& c : net.Server().Connections()) {
+    connections.push_back({{"host", c->Host()}, {"seat", net.ConnectionSeat(*c)}});
+  }
+  return {{"listening", net.Listening()},
+          {"connected", net.ClientConnected()},
+          {"joined_count", net.JoinedCount()},
+          {"all_seats_joined", net.AllSeatsJoined()},
+          {"match_started", m.MatchStarted},
+          {"port", net.Listening() ? net.Server().BoundPort() : net.Port()},
+          {"local_ip", net::LocalIP()},
+          {"reveal_hands", main.RevealHands},
+          {"seats", std::move(seats)},
+          {"connections", std::move(connections)}};
+}
+
+}  // namespace
+
 std::string DumpStateJson(MainWindow& main) {
   const Match& m = main.match();
   Platform& platform = main.platform();
@@ -204,6 +234,7 @@ std::string DumpStateJson(MainWindow& main) {
       {"sprites", std::move(sprites)},
       {"seats", std::move(seats)},
       {"cues", std::move(cues)},
+      {"net", NetJson(main)},
   };
   return state.dump(-1, ' ', false, json::error_handler_t::replace);
 }
@@ -247,6 +278,47 @@ void ScriptStartHotseat(MainWindow& main, int battle,
   }
   main.StartLocalMatch();
   main.MessageLines().clear();  // as the hot-seat selection's start does
+}
+
+namespace {
+
+void SeatLocalPlayer(MainWindow& main, const std::string& name, int portrait) {
+  Match& m = main.match();
+  portrait = ClampPortrait(main, portrait);
+  main.pages().HideMenuButtons();
+  m.Player[0].PlayerName = name;
+  m.Player[0].Portrait = portrait;
+  m.Player[0].Computer = false;
+  for (int s = 1; s < SeatSlots; ++s) m.Player[s].Computer = false;
+  main.ShowLargePortrait(portrait);
+}
+
+const char* GameTypeOf(int seats, int battle) {
+  if (seats == 2) return "Duel";
+  return battle == 1 ? "Cycle" : battle == 2 ? "Team" : "WAR!";
+}
+
+}  // namespace
+
+void ScriptHost(MainWindow& main, int seats, int battle, const std::string& name, int portrait) {
+  if (seats < 2 || seats > SeatSlots || battle < 0 || battle > 2) return;
+  if (battle == 2 && seats != SeatSlots) return;
+  Match& m = main.match();
+  SeatLocalPlayer(main, name, portrait);
+  m.SeatCount = seats;
+  m.BattleType = seats == 2 ? TBattleType::War : static_cast<TBattleType>(battle);
+  if (m.BattleType == TBattleType::Team) {
+    for (int s = 0; s < SeatSlots; ++s) m.Player[s].Team = static_cast<uint8_t>(s % 2);
+  }
+  main.Net().UseLobby(nullptr);  // the lobby steps are skipped
+  main.HostNetworkGame(name + "'s game", "");
+}
+
+void ScriptJoin(MainWindow& main, const std::string& address, int seats, int battle,
+                const std::string& name, int portrait) {
+  if (seats < 2 || seats > SeatSlots || battle < 0 || battle > 2) return;
+  SeatLocalPlayer(main, name, portrait);
+  main.JoinNetworkGame(address, seats, GameTypeOf(seats, battle));
 }
 
 void ScriptDeal(MainWindow& main, int seat, int slot, int cardId) {

@@ -22,6 +22,13 @@ void ScriptStartSingle(MainWindow& main, const std::string& name, int portrait);
 void ScriptStartHotseat(MainWindow& main, int battle,
                         const std::vector<std::pair<std::string, int>>& seats);
 
+// Network play without the lobby. Host: seat 0 gets the player, the session of `seats` seats
+// and battle type (0 war, 1 cycle, 2 team) is registered and the waiting room opens. Join: the
+// player sits in seat 0 and the client role joins the host at `address`.
+void ScriptHost(MainWindow& main, int seats, int battle, const std::string& name, int portrait);
+void ScriptJoin(MainWindow& main, const std::string& address, int seats, int battle,
+                const std::string& name, int portrait);
+
 // Puts a card into a hand slot and refreshes what the current seat can play.
 void ScriptDeal(MainWindow& main, int seat, int slot, int cardId);
 

@@ -1,4 +1,4 @@
-// velmora-script --dir GAMEDIR [--seed S] SCRIPT|-
+// velmora-script --dir GAMEDIR [--seed S] [--port N] SCRIPT|-
 //
 // Runs the real game (start-up, frame loop, timers, dialogs, shutdown) on SDL's dummy video and
 // audio drivers, with the clock and the input taken from the script. GAMEDIR stands in for the
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "net/tcp_server.h"
 #include "platform/platform.h"
 #include "shell/main_window.h"
 #include "tools/script/game_hooks.h"
@@ -22,11 +23,12 @@ namespace {
 
 constexpr int kUsageStatus = 2;
 
-const char kUsage[] = "usage: velmora-script --dir GAMEDIR [--seed S] SCRIPT|-\n";
+const char kUsage[] = "usage: velmora-script --dir GAMEDIR [--seed S] [--port N] SCRIPT|-\n";
 
 struct Options {
   std::string gameDir;
   std::optional<uint64_t> seed;
+  uint16_t port = vlm::net::kDefaultPort;
   std::string script;
 };
 
@@ -35,12 +37,20 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
   Options options;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if ((arg == "--dir" || arg == "--seed") && i + 1 >= argc) {
+    if ((arg == "--dir" || arg == "--seed" || arg == "--port") && i + 1 >= argc) {
       std::cerr << "error: " << arg << " needs a value\n" << kUsage;
       return std::nullopt;
     }
     if (arg == "--dir") {
       options.gameDir = argv[++i];
+    } else if (arg == "--port") {
+      const std::optional<uint16_t> port = vlm::net::ParsePort(argv[++i]);
+      if (!port) {
+        std::cerr << "error: --port needs a port number from 1 to 65535, not \"" << argv[i]
+                  << "\"\n";
+        return std::nullopt;
+      }
+      options.port = *port;
     } else if (arg == "--seed") {
       const std::string value = argv[++i];
       char* end = nullptr;
@@ -85,6 +95,13 @@ class GameHost : public vlm::script::ScriptHost {
   bool Set(int seat, const std::string& field, int value) override {
     return vlm::ScriptSet(main_, seat, field, value);
   }
+  void Host(int seats, int battle, const std::string& name, int portrait) override {
+    vlm::ScriptHost(main_, seats, battle, name, portrait);
+  }
+  void Join(const std::string& address, int seats, int battle, const std::string& name,
+            int portrait) override {
+    vlm::ScriptJoin(main_, address, seats, battle, name, portrait);
+  }
 
  private:
   vlm::MainWindow& main_;
@@ -112,6 +129,7 @@ int Run(const Options& options, vlm::script::LineSource& lines) {
 
   const uint64_t seed = options.seed.value_or(static_cast<uint64_t>(std::time(nullptr)));
   vlm::MainWindow main(platform, FolderWithSeparator(options.gameDir), seed);
+  main.SetNetPort(options.port);
   GameHost host(main);
   events.SetHost(&host);
   if (auto failure = main.StartUp()) {

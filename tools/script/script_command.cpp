@@ -118,6 +118,37 @@ std::pair<std::string, int> ParseSeat(const LineParser& p, std::string_view toke
   return {std::string(token.substr(0, colon)), portrait};
 }
 
+int ParseBattle(const LineParser& p, std::string_view battle) {
+  if (battle == "war") return 0;
+  if (battle == "cycle") return 1;
+  if (battle == "team") return 2;
+  p.Fail("battle type must be war, cycle or team, not \"" + std::string(battle) + "\"");
+  return 0;
+}
+
+// host SEATS war|cycle|team NAME PORTRAIT and join ADDRESS SEATS war|cycle|team NAME PORTRAIT:
+// the name may hold spaces, it is everything between the battle type and the portrait.
+void ParseNetwork(const LineParser& p, std::string_view verb, std::string_view rest, Command& c) {
+  const bool join = verb == "join";
+  const size_t first = join ? 1 : 0;
+  if (p.Size() < first + 4) {
+    p.Fail(join ? "usage: join ADDRESS SEATS war|cycle|team NAME PORTRAIT"
+                : "usage: host SEATS war|cycle|team NAME PORTRAIT");
+  }
+  c.op = join ? Op::Join : Op::Host;
+  if (join) c.address = std::string(p.Arg(0));
+  c.seatCount = static_cast<int>(p.Int(first, 2, 4, "SEATS"));
+  c.battle = ParseBattle(p, p.Arg(first + 1));
+  if (c.battle == 2 && c.seatCount != 4) p.Fail("a team battle has 4 seats");
+  c.portrait = static_cast<int>(p.Int(p.Size() - 1, 0, 1000, "PORTRAIT"));
+  std::string_view name = rest;
+  for (size_t i = 0; i < first + 2; ++i) {
+    name = Trim(name.substr(std::min(name.find_first_of(" \t"), name.size())));
+  }
+  name = Trim(name.substr(0, name.find_last_of(" \t")));
+  c.name = std::string(name);
+}
+
 void ParseStart(const LineParser& p, std::string_view rest, Command& c) {
   if (p.Size() == 0) p.Fail("usage: start single NAME PORTRAIT | start hotseat war|cycle|team ...");
   const std::string_view mode = p.Arg(0);
@@ -221,6 +252,12 @@ std::optional<Command> ParseLine(std::string_view raw, int lineNumber) {
              "\" (wall, castle, mana, stone, gold, mana_prod, stone_prod, gold_prod)");
     }
     c.value = static_cast<int>(p.Int(2, -1'000'000, 1'000'000, "VALUE"));
+  } else if (verb == "host" || verb == "join") {
+    ParseNetwork(p, verb, rest, c);
+  } else if (verb == "sleep") {
+    p.Count(1, "sleep MS");
+    c.op = Op::Sleep;
+    c.ms = static_cast<uint64_t>(p.Int(0, 0, 600'000, "MS"));
   } else if (verb == "quit") {
     p.Count(0, "quit");
     c.op = Op::Quit;

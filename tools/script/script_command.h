@@ -29,21 +29,26 @@ enum class Op {
   StartHotseat,
   Deal,
   Set,
+  Host,
+  Join,
+  Sleep,
   Quit,
 };
 
 struct Command {
   Op op = Op::Quit;
   int line = 0;
-  uint64_t ms = 0;           // wait
+  uint64_t ms = 0;           // wait, sleep
   int x = 0, y = 0;          // move, click, rclick, down, up
   int notches = 0;           // wheel
   SDL_Keycode key = 0;       // key
   uint16_t mod = KMOD_NONE;  // key
   std::string text;          // type; shot and dump: the file ("-" for standard output)
-  std::string name;          // start single
-  int portrait = 0;          // start single
-  int battle = 0;            // start hotseat: 0 war, 1 cycle, 2 team
+  std::string name;          // start single, host, join
+  int portrait = 0;          // start single, host, join
+  int battle = 0;            // start hotseat, host, join: 0 war, 1 cycle, 2 team
+  int seatCount = 0;         // host, join
+  std::string address;       // join
   std::vector<std::pair<std::string, int>> seats;  // start hotseat
   int seat = 0, slot = 0, card = 0;                // deal, set
   std::string field;                               // set

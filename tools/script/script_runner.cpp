@@ -1,11 +1,24 @@
 #include "tools/script/script_runner.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
-#include "rules/file_replace.h"
 #include "platform/display.h"
+#include "platform/socket_watch.h"
+#include "rules/file_replace.h"
 
 namespace vlm::script {
+
+namespace {
+
+int64_t SteadyMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
 
 std::optional<std::string> StreamLines::Next() {
   std::string line;
@@ -34,6 +47,14 @@ std::optional<SDL_Event> ScriptEvents::Wait(uint64_t deadlineMs) {
       // The pointer is where the last mouse event put it, for the game's hover tests.
       if (event.type == SDL_MOUSEMOTION) display_.SetScriptedMouse(event.motion.x, event.motion.y);
       return event;
+    }
+    if (sleepUntil_) {
+      if (SteadyMs() >= *sleepUntil_) {
+        sleepUntil_.reset();
+        continue;
+      }
+      SleepStep(deadlineMs);
+      return std::nullopt;
     }
     if (waitUntil_) {
       if (deadlineMs <= *waitUntil_) {
@@ -72,6 +93,15 @@ void ScriptEvents::Run(const Command& c) {
   switch (c.op) {
     case Op::Wait:
       if (c.ms > 0) waitUntil_ = clock_.NowMs() + c.ms;
+      break;
+    case Op::Sleep:
+      if (c.ms > 0) sleepUntil_ = SteadyMs() + static_cast<int64_t>(c.ms);
+      break;
+    case Op::Host:
+      Host(c).Host(c.seatCount, c.battle, c.name, c.portrait);
+      break;
+    case Op::Join:
+      Host(c).Join(c.address, c.seatCount, c.battle, c.name, c.portrait);
       break;
     case Op::Move:
       PushMouseMotion(c.x, c.y);
@@ -136,6 +166,23 @@ void ScriptEvents::Run(const Command& c) {
       finished_ = true;
       break;
   }
+}
+
+void ScriptEvents::SleepStep(uint64_t deadlineMs) {
+  // The manual clock follows real time while sleeping, so frames and timers keep their pace.
+  const uint64_t now = clock_.NowMs();
+  const int64_t left = *sleepUntil_ - SteadyMs();
+  const int64_t step = std::min<int64_t>(left, deadlineMs > now ? deadlineMs - now : 0);
+  const int64_t start = SteadyMs();
+  if (step > 0) {
+    if (sockets_ && !sockets_->Empty()) {
+      sockets_->Dispatch(static_cast<int>(step));
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(step));
+    }
+  }
+  const uint64_t elapsed = static_cast<uint64_t>(std::max<int64_t>(SteadyMs() - start, 0));
+  clock_.AdvanceTo(std::min(deadlineMs, now + elapsed));
 }
 
 void ScriptEvents::PushMouseMotion(int x, int y) {

@@ -34,6 +34,11 @@ class ScriptHost {
   virtual void Deal(int seat, int slot, int cardId) = 0;
   // False for a field the game does not know.
   virtual bool Set(int seat, const std::string& field, int value) = 0;
+  // Network play without the lobby: host a session of `seats` seats and open the waiting room,
+  // or join the host at `address` as the session browser would.
+  virtual void Host(int /*seats*/, int /*battle*/, const std::string& /*name*/, int /*portrait*/) {}
+  virtual void Join(const std::string& /*address*/, int /*seats*/, int /*battle*/,
+                    const std::string& /*name*/, int /*portrait*/) {}
 };
 
 // Where the script's lines come from, one at a time.
@@ -102,6 +107,10 @@ class ScriptEvents : public EventSource {
   int lineNumber_ = 0;
   std::deque<SDL_Event> pending_;
   std::optional<uint64_t> waitUntil_;
+  // "sleep": the real moment it ends, in steady-clock milliseconds.
+  std::optional<int64_t> sleepUntil_;
+  // Sleeps in real time toward the deadline, handling the sockets as they wake.
+  void SleepStep(uint64_t deadlineMs);
   bool finished_ = false;
   int mouseX_ = 0, mouseY_ = 0;
   Uint32 buttons_ = 0;

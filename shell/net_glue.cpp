@@ -1,0 +1,75 @@
+#include "shell/net_glue.h"
+
+#include <poll.h>
+
+#include "net/session.h"
+#include "platform/socket_watch.h"
+#include "shell/main_window.h"
+#include "shell/pages/pages.h"
+
+namespace vlm {
+
+void LoopFdWatch::Watch(int fd, unsigned events, std::function<void(unsigned)> ready) {
+  short wanted = 0;
+  if (events & net::kFdRead) wanted |= POLLIN;
+  if (events & net::kFdWrite) wanted |= POLLOUT;
+  sockets_.Watch(fd, wanted, [ready = std::move(ready)](short revents) {
+    unsigned flags = 0;
+    if (revents & POLLIN) flags |= net::kFdRead;
+    if (revents & POLLOUT) flags |= net::kFdWrite;
+    if (revents & (POLLERR | POLLHUP | POLLNVAL)) flags |= net::kFdError;
+    ready(flags);
+  });
+}
+
+void LoopFdWatch::Unwatch(int fd) {
+  sockets_.Unwatch(fd);
+}
+
+void MainNetShell::AddChatLine(const std::string& line) {
+  main_.AddChatLine(line);
+}
+
+void MainNetShell::ShowError(const std::string& text) {
+  main_.ShowErrorMessage(text);
+}
+
+void MainNetShell::ShowBoardFromWaitingRoom() {
+  Pages& pages = main_.pages();
+  pages.waitingRoom.Show(false);
+  main_.ShowBoard(true);
+}
+
+void MainNetShell::ShowTeamPageFromWaitingRoom() {
+  Pages& pages = main_.pages();
+  pages.waitingRoom.Show(false);
+  if (main_.ScreenState() != kScreenTeamPage) pages.team.Show(true);
+}
+
+void MainNetShell::BackToWaitingRoom() {
+  Pages& pages = main_.pages();
+  pages.team.Show(false);
+  pages.waitingRoom.Return();
+}
+
+void MainNetShell::LeaveToMainMenu() {
+  Pages& pages = main_.pages();
+  main_.HideBoard();
+  pages.waitingRoom.Show(false);
+  pages.team.Show(false);
+  pages.title.Show(true);
+}
+
+void MainNetShell::ShowLargePortrait(int portrait) {
+  main_.ShowLargePortrait(portrait);
+}
+
+void MainNetShell::StartCardFlight(int slot) {
+  main_.StartCardFlight(slot);
+}
+
+void MainNetShell::RevealHands() {
+  main_.RevealHands = true;
+}
+
+}  // namespace vlm

@@ -1,0 +1,40 @@
+// The network roles' ties to the main window: the loop's socket watch as the roles' FdWatch, and
+// the pages, message lines and dialogs the roles ask for.
+#pragma once
+
+#include "net/fd_watch.h"
+#include "net/net_shell.h"
+
+namespace vlm {
+
+class MainWindow;
+class SocketWatch;
+
+class LoopFdWatch : public net::FdWatch {
+ public:
+  explicit LoopFdWatch(SocketWatch& sockets) : sockets_(sockets) {}
+  void Watch(int fd, unsigned events, std::function<void(unsigned)> ready) override;
+  void Unwatch(int fd) override;
+
+ private:
+  SocketWatch& sockets_;
+};
+
+class MainNetShell : public net::NetShell {
+ public:
+  explicit MainNetShell(MainWindow& main) : main_(main) {}
+  void AddChatLine(const std::string& line) override;
+  void ShowError(const std::string& text) override;
+  void ShowBoardFromWaitingRoom() override;
+  void ShowTeamPageFromWaitingRoom() override;
+  void BackToWaitingRoom() override;
+  void LeaveToMainMenu() override;
+  void ShowLargePortrait(int portrait) override;
+  void StartCardFlight(int slot) override;
+  void RevealHands() override;
+
+ private:
+  MainWindow& main_;
+};
+
+}  // namespace vlm
