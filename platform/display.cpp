@@ -84,10 +84,7 @@ void Display::Present() {
     shown_ = true;
     Invalidate();
   }
-  const auto* pixels = static_cast<const uint8_t*>(surface_->pixels);
-  const size_t bytes = static_cast<size_t>(surface_->pitch) * surface_->h;
-  if (lastShown_.size() == bytes && std::memcmp(lastShown_.data(), pixels, bytes) == 0) return;
-  lastShown_.assign(pixels, pixels + bytes);
+  changed_ = false;
   SDL_UpdateTexture(texture_, nullptr, surface_->pixels, surface_->pitch);
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) {
@@ -202,6 +199,7 @@ void Display::SetScriptedMouse(int surfaceX, int surfaceY) {
   scripted_ = true;
   scriptedX_ = surfaceX;
   scriptedY_ = surfaceY;
+  MarkChanged();  // the hover the page shows follows the pointer
 }
 
 bool Display::SaveFramePng(const std::string& path, std::string* error) {

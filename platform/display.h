@@ -40,12 +40,15 @@ class Display {
   SDL_Surface* Surface() { return surface_; }
   // False while the surface cannot be drawn on (window minimised): the frame is skipped.
   bool Ready() const;
-  // Shows the surface in the window, scaled and letterboxed. A frame identical to the one last
-  // shown is not sent again (an idle page costs little), unless the window needs repainting.
+  // Shows the surface in the window, scaled and letterboxed.
   void Present();
+  // Something shown may have changed (an input, a timer, a message, a scripted change): the next
+  // frame is drawn and presented. Frames with nothing changed are neither drawn nor presented.
+  void MarkChanged() { changed_ = true; }
+  bool Changed() const { return changed_; }
   // The window lost its picture (uncovered, resized, switched to or from full screen): the next
-  // Present sends the frame even if it did not change.
-  void Invalidate() { lastShown_.clear(); }
+  // frame is drawn and presented again.
+  void Invalidate() { MarkChanged(); }
 
   // Switches between the desktop's full screen and the window; the window returns to the place it
   // had before it went full screen.
@@ -92,7 +95,7 @@ class Display {
   bool fullScreen_ = false;
   int savedX_ = 0, savedY_ = 0;
   bool shown_ = false;
-  std::vector<uint8_t> lastShown_;  // pixels of the frame last presented
+  bool changed_ = true;  // since the last Present
   bool scripted_ = false;
   int scriptedX_ = 0, scriptedY_ = 0;
 };

@@ -15,6 +15,7 @@ struct Loop::Timer {
   bool enabled;
   uint64_t dueMs;
   std::function<void()> callback;
+  bool showsChanges = true;
 };
 
 namespace {
@@ -39,12 +40,19 @@ void Loop::SetFrameHandler(std::function<void(int)> handler) {
   frameHandler_ = std::move(handler);
 }
 
+void Loop::SetDrawHandler(std::function<void()> handler) {
+  drawHandler_ = std::move(handler);
+}
+
 void Loop::SetEventHandler(std::function<void(const SDL_Event&)> handler) {
   eventHandler_ = std::move(handler);
 }
 
 void Loop::SetFramesEnabled(bool enabled) {
-  if (enabled && !framesEnabled_) lastFrame_ = clock_.NowMs();
+  if (enabled && !framesEnabled_) {
+    lastFrame_ = clock_.NowMs();
+    display_.MarkChanged();
+  }
   framesEnabled_ = enabled;
 }
 
@@ -56,20 +64,20 @@ Loop::Timer* Loop::Find(const std::string& name) const {
 }
 
 void Loop::AddTimer(const std::string& name, uint64_t intervalMs, bool enabled,
-                    std::function<void()> callback) {
+                    std::function<void()> callback, bool showsChanges) {
   const uint64_t interval = SaneInterval(intervalMs);
   const uint64_t due = clock_.NowMs() + interval;
   if (Timer* existing = Find(name)) {
     if (!dispatching_) {
-      *existing = Timer{name, interval, enabled, due, std::move(callback)};
+      *existing = Timer{name, interval, enabled, due, std::move(callback), showsChanges};
       return;
     }
     // Its callback may be running right now: retire it and add the new one beside it.
     existing->enabled = false;
     existing->name.clear();
   }
-  timers_.push_back(
-      std::make_unique<Timer>(Timer{name, interval, enabled, due, std::move(callback)}));
+  timers_.push_back(std::make_unique<Timer>(
+      Timer{name, interval, enabled, due, std::move(callback), showsChanges}));
 }
 
 void Loop::RemoveTimer(const std::string& name) {
@@ -121,8 +129,13 @@ void Loop::RunFrame(uint64_t now) {
   if (frameHandler_) frameHandler_(lag);
   // A dialog opened by the frame handler is drawn from the next frame on.
   const std::vector<Overlay*> open = overlays_;
+  // Nothing is compared afterwards: a frame is drawn because something marked it changed.
+  const bool draw = !drawHandler_ || drawEveryFrame_ || display_.Changed() ||
+                    std::any_of(open.begin(), open.end(),
+                                [](const Overlay* o) { return !o->Closed() && o->Animating(); });
+  if (drawHandler_ && draw && display_.Ready()) drawHandler_();
   for (Overlay* overlay : open) overlay->Tick(now);
-  if (!display_.Ready()) return;
+  if (!display_.Ready() || !draw) return;
   for (Overlay* overlay : open) {
     if (!overlay->Closed()) overlay->Draw(display_.Surface());
   }
@@ -155,6 +168,7 @@ void Loop::RunDue() {
     } else if (bestTimer) {
       fired.push_back(bestTimer);
       bestTimer->dueMs = now + bestTimer->intervalMs;
+      if (bestTimer->showsChanges) display_.MarkChanged();
       bestTimer->callback();
     } else {
       break;
@@ -165,6 +179,7 @@ void Loop::RunDue() {
 }
 
 void Loop::Dispatch(const SDL_Event& event) {
+  display_.MarkChanged();
   if (!overlays_.empty()) {
     if (event.type == SDL_QUIT) {
       quitEventPending_ = true;
@@ -184,7 +199,7 @@ void Loop::Dispatch(const SDL_Event& event) {
 void Loop::Step() {
   std::optional<SDL_Event> event = events_.Wait(NextDeadline());
   // What arrived on the sockets is handled before the input that came with it.
-  sockets_.Dispatch(0);
+  if (sockets_.Dispatch(0) > 0) display_.MarkChanged();
   if (event) Dispatch(*event);
   if (!quit_) RunDue();
 }
@@ -202,6 +217,10 @@ void Loop::Run() {
   }
 }
 
+void Loop::RunUntil(uint64_t ms) {
+  while (!quit_ && !quitEventPending_ && clock_.NowMs() < ms) Step();
+}
+
 void Loop::Quit() {
   quit_ = true;
 }
@@ -213,9 +232,11 @@ int Loop::RunModal(Overlay& overlay) {
   overlay.Reopen();
   overlay.OnShow();
   overlays_.push_back(&overlay);
+  display_.MarkChanged();
   while (!overlay.Closed() && !quit_ && !quitEventPending_) Step();
   if (!overlay.Closed()) overlay.Close(kResultCancel);
   overlays_.erase(std::find(overlays_.begin(), overlays_.end(), &overlay));
+  display_.MarkChanged();
   return overlay.Result();
 }
 

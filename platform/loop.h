@@ -1,9 +1,10 @@
 // The game's one loop: named timers, the frame cadence and the input events, all timed by one
 // Clock and fed by one EventSource.
 //
-// Frames come at most every 10 ms. The frame handler (the main window's FrameTick, which
-// draws the page) gets LagCount = the whole 10 ms intervals since the previous frame, at least
-// 1; then the loop draws the open overlays on top, oldest first, and presents the surface.
+// Frames come at most every 10 ms. The frame handler (the main window's UpdateFrame) gets
+// LagCount = the whole 10 ms intervals since the previous frame, at least 1; then, when something
+// shown changed, the draw handler draws the page, the loop draws the open overlays on top, oldest
+// first, and presents the surface.
 //
 // The loop sleeps in EventSource::Wait until the next event or the next deadline (the next frame
 // or timer); when a wait ends at a deadline, every timer and the frame that are due run in the
@@ -45,6 +46,14 @@ class Loop {
 
   // The page's frame routine, called with LagCount.
   void SetFrameHandler(std::function<void(int lagCount)> handler);
+  // With a draw handler the frame handler only updates, and the draw handler draws the page; a
+  // frame in which nothing shown changed (Display::Changed stays false, no open overlay is
+  // Animating) is then neither drawn nor presented. An event, a timer whose callback may show
+  // something, what arrived on a socket, and a dialog opening or closing mark the frame changed.
+  // Without one, the frame handler draws and every frame is presented.
+  void SetDrawHandler(std::function<void()> handler);
+  // Every frame drawn and presented, changed or not (the tests compare both ways).
+  void SetDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
   // The page's input handler: every event while no overlay is open (SDL_QUIT included).
   void SetEventHandler(std::function<void(const SDL_Event&)> handler);
   // Frames run only while enabled (the surface is ready); on by default.
@@ -52,8 +61,10 @@ class Loop {
   bool FramesEnabled() const { return framesEnabled_; }
 
   // Adds (or replaces) a named timer. Its first deadline is intervalMs from now if enabled.
+  // A timer whose callback only changes what the frame handler itself finds changed (the frame's
+  // own check) is added with showsChanges false, so it does not force a redraw each time.
   void AddTimer(const std::string& name, uint64_t intervalMs, bool enabled,
-                std::function<void()> callback);
+                std::function<void()> callback, bool showsChanges = true);
   void RemoveTimer(const std::string& name);
   // Enabling a disabled timer restarts its interval from now; enabling an enabled one changes
   // nothing. Unknown names are ignored.
@@ -63,6 +74,8 @@ class Loop {
 
   // Runs until Quit() or an SDL_QUIT event (handed to the event handler first).
   void Run();
+  // Runs until the clock reaches `ms` (or a quit): events, timers and frames as Run.
+  void RunUntil(uint64_t ms);
   void Quit();
   bool QuitRequested() const { return quit_; }
 
@@ -97,6 +110,8 @@ class Loop {
   Display& display_;
   SocketWatch sockets_;
   std::function<void(int)> frameHandler_;
+  std::function<void()> drawHandler_;
+  bool drawEveryFrame_ = false;
   std::function<void(const SDL_Event&)> eventHandler_;
   std::vector<std::unique_ptr<Timer>> timers_;
   std::vector<Overlay*> overlays_;

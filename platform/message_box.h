@@ -20,6 +20,7 @@ class MessageBoxOverlay : public Overlay {
   void HandleEvent(const SDL_Event& event) override;
   Cursor CursorAt(int x, int y) const override;
   std::string Message() const override { return text_; }
+  bool Animating() const override { return false; }
 
   // Panel and OK button places on the surface (for tests and scripts).
   SDL_Rect PanelRect() const { return panel_; }

@@ -33,6 +33,9 @@ class Overlay {
   virtual void HandleEvent(const SDL_Event& event) = 0;
   // Once per frame while open.
   virtual void Tick(uint64_t nowMs) { (void)nowMs; }
+  // Whether the dialog's picture may change without an input event (a caret, a timer, an
+  // animation): the frame is then drawn again. A dialog that only changes on input says false.
+  virtual bool Animating() const { return true; }
   // Called when RunModal shows the dialog (after Closed() was cleared).
   virtual void OnShow() {}
   // The pointer to show at surface position (x, y) while this dialog is on top.

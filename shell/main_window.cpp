@@ -19,6 +19,7 @@
 #include "shell/network_setup_impl.h"
 #include "shell/pages/pages.h"
 #include "shell/setup_host_impl.h"
+#include "shell/shown_state.h"
 #include "shell/sprites/game_sprites.h"
 
 namespace vlm {
@@ -43,7 +44,10 @@ std::optional<std::string> CheckScoreFile(const std::string& path) {
 }  // namespace
 
 MainWindow::MainWindow(Platform& platform, std::string exeFolder, uint64_t seed)
-    : platform_(platform), exeFolder_(WithTrailingSeparator(std::move(exeFolder))), seed_(seed) {}
+    : platform_(platform),
+      exeFolder_(WithTrailingSeparator(std::move(exeFolder))),
+      seed_(seed),
+      shownState_(std::make_unique<ShownState>()) {}
 
 MainWindow::~MainWindow() = default;
 
@@ -103,10 +107,15 @@ std::optional<std::string> MainWindow::StartUp() {
 
 void MainWindow::RegisterTimers() {
   Loop& loop = platform_.loop;
-  loop.SetFrameHandler([this](int lag) { FrameTick(lag); });
+  loop.SetFrameHandler([this](int lag) { UpdateFrame(lag); });
+  loop.SetDrawHandler([this] { DrawFrame(); });
   loop.SetEventHandler([this](const SDL_Event& e) { HandleEvent(e); });
-  loop.AddTimer(kTimerBuild, 100, true, [this] { BuildTimerFired(); });
-  loop.AddTimer(kTimerScore, 1000, true, [this] { ScoreTimerFired(); });
+  // What these two change on the screen are sprites' places and visibility, which the frame
+  // finds changed itself; they need not force a redraw every time they fire.
+  loop.AddTimer(
+      kTimerBuild, 100, true, [this] { BuildTimerFired(); }, false);
+  loop.AddTimer(
+      kTimerScore, 1000, true, [this] { ScoreTimerFired(); }, false);
   loop.AddTimer(kTimerChat, 3000, true, [this] { ChatTimerFired(); });
   loop.AddTimer(kTimerPlayAgain, 1500, false, [this] { PlayAgainTimerFired(); });
   loop.AddTimer(kTimerCompEndTurn, 1500, false, [this] { CompEndTurnTimerFired(); });
@@ -166,14 +175,21 @@ void MainWindow::HandleEvent(const SDL_Event& e) {
 }
 
 void MainWindow::FrameTick(int lagCount) {
+  UpdateFrame(lagCount);
+  if (platform_.display.Ready() && Surface()) DrawFrame();
+}
+
+void MainWindow::UpdateFrame(int lagCount) {
   Loop& loop = platform_.loop;
   loop.SetEnabled(kTimerScore, loop.FramesEnabled());
   if (!platform_.display.Ready() || !Surface()) return;
   if (screenState_ != kScreenBoard) SetScrollOffset(0);
-  if (Page* page = CurrentPage()) {
-    page->Update(lagCount);
-    page->Draw(Surface());
-  }
+  if (Page* page = CurrentPage()) page->Update(lagCount);
+  if (shownState_->Changed(*this)) platform_.display.MarkChanged();
+}
+
+void MainWindow::DrawFrame() {
+  if (Page* page = CurrentPage()) page->Draw(Surface());
 }
 
 Page* MainWindow::CurrentPage() {

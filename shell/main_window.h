@@ -33,6 +33,7 @@ class MainSetupHost;
 class RandomSource;
 class SetupChain;
 class MainNetworkSetup;
+class ShownState;
 struct Pages;
 class Page;
 
@@ -77,7 +78,13 @@ class MainWindow : private PageHost {
   // One platform event (mouse, keys, window) in surface pixels, handed to the current page.
   void HandleEvent(const SDL_Event& event);
   // One frame: the current page's update, then its drawing.
+  // One whole frame: the update, then the drawing.
   void FrameTick(int lagCount);
+  // A frame's update (the loop's frame handler); it marks the frame changed when the page's
+  // update moved anything shown.
+  void UpdateFrame(int lagCount);
+  // Draws the current page (the loop's draw handler, run when something shown changed).
+  void DrawFrame();
 
   // Flips FullScreen and re-creates the surface (Alt+Enter, the options dialog).
   void ToggleFullScreen();
@@ -209,6 +216,7 @@ class MainWindow : private PageHost {
   std::unique_ptr<MainSetupHost> setupHost_;
   std::unique_ptr<SetupChain> setupChain_;
   std::unique_ptr<MainNetworkSetup> networkSetup_;
+  std::unique_ptr<ShownState> shownState_;
   std::unique_ptr<Pages> pages_;
   uint16_t netPort_ = 1212;
   std::unique_ptr<LoopFdWatch> socketWatch_;

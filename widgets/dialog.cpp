@@ -85,6 +85,14 @@ void Dialog::Draw(SDL_Surface* surface) {
   }
 }
 
+bool Dialog::Animating() const {
+  for (const DialogTimer* t : timers_)
+    if (t->Running()) return true;
+  for (const Widget* w : widgets_)
+    if (w->Animating()) return true;
+  return false;
+}
+
 void Dialog::Tick(uint64_t nowMs) {
   for (DialogTimer* t : timers_) {
     if (!Closed()) t->Tick(nowMs);

@@ -24,6 +24,8 @@ class Dialog : public Overlay {
   void Draw(SDL_Surface* surface) override;
   void HandleEvent(const SDL_Event& event) override;
   void Tick(uint64_t nowMs) override;
+  // While one of its timers runs or a widget animates; otherwise it changes only on input.
+  bool Animating() const override;
   void OnShow() override;
   Cursor CursorAt(int x, int y) const override;
 

@@ -37,6 +37,7 @@ class LineEdit : public Widget {
   void TextInput(std::string_view utf8) override;
   void FocusChanged(bool focused) override;
   void Tick(uint64_t nowMs) override;
+  bool Animating() const override { return true; }
 
  private:
   // Byte offsets of the caret and of the selection's other end, always on character starts.

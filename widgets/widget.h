@@ -78,6 +78,8 @@ class Widget {
   virtual void TextInput(std::string_view /*utf8*/) {}
   virtual void FocusChanged(bool /*focused*/) {}
   virtual void Tick(uint64_t /*nowMs*/) {}
+  // Whether the widget's picture changes over time, without input (a blinking caret).
+  virtual bool Animating() const { return false; }
 
   // A pop-up part outside the widget's area (an open drop-down list), in dialog pixels. While
   // the dialog has it as its pop-up, it is drawn over everything and takes the next press; a

@@ -35,6 +35,7 @@ class OneSecond : public vlm::Overlay {
     if (dialog_) dialog_->Draw(surface);
   }
   void HandleEvent(const SDL_Event&) override {}
+  bool Animating() const override { return dialog_ && dialog_->Animating(); }
   void Tick(uint64_t nowMs) override {
     if (!started_) {
       started_ = true;

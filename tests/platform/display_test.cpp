@@ -96,8 +96,8 @@ TEST_F(DisplayTest, PresentShowsEveryChangedFrameInTheWindow) {
     return pixel & 0xFFFFFF;
   };
   SDL_Surface* s = display().Surface();
-  // Green, green again (the same frame is not sent twice), red, red again after the window
-  // lost its picture, then blue: each time the window holds the last frame drawn.
+  // Green, green again, red, red again after the window lost its picture, then blue: each time
+  // the window holds the last frame drawn.
   const struct {
     Uint8 r, g, b;
     bool invalidate;

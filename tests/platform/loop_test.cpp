@@ -88,6 +88,26 @@ TEST_F(LoopTest, FramesAndTimersRunInDeadlineOrder) {
   EXPECT_EQ(log.entries, wanted);
 }
 
+// With a draw handler, a frame is drawn (and presented) only after something marked it changed:
+// an event, a timer that shows changes, a dialog opening or closing, the display itself; the
+// updates still run every 10 ms.
+TEST_F(LoopTest, OnlyFramesWithSomethingChangedAreDrawn) {
+  int updates = 0;
+  loop().SetFrameHandler([&](int) { ++updates; });
+  loop().SetDrawHandler([&] { log.Add(clock, "draw"); });
+  loop().AddTimer(
+      "quiet", 25, true, [] {}, false);
+  loop().AddTimer("chat", 100, true, [] {});
+  events.At(53, KeyEvent(SDLK_a));
+  events.QuitAt(145);
+  loop().Run();
+  EXPECT_GE(updates, 14);
+  // The first frame (nothing shown yet), the frame after the key, the frame after the chat timer
+  // (due with the frame at 100, it runs after it); the quiet timer never forces one.
+  EXPECT_EQ(log.entries, (std::vector<std::string>{"10 draw", "53 page key", "60 draw", "110 draw",
+                                                   "145 page quit"}));
+}
+
 TEST_F(LoopTest, LagCountsWholeIntervalsSinceThePreviousFrame) {
   events.StallUntil(35);  // busy until 35: the frame due at 10 comes late
   events.StallUntil(44);  // 9 ms after it: no frame yet

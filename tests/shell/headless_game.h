@@ -72,6 +72,7 @@ class HeadlessGame {
   MainWindow& main() { return main_; }
   Display& display() { return display_; }
   Loop& loop() { return loop_; }
+  QueuedEvents& events() { return events_; }
   const std::filesystem::path& folder() const { return folder_; }
 
   // Puts the mouse at (x, y) as the hover tests read it and tells the game it moved.

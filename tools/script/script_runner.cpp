@@ -90,6 +90,9 @@ ScriptHost& ScriptEvents::Host(const Command& command) {
 }
 
 void ScriptEvents::Run(const Command& c) {
+  // What the script changes in the game directly is shown by the next frame.
+  if (c.op != Op::Wait && c.op != Op::Sleep && c.op != Op::Shot && c.op != Op::Dump)
+    display_.MarkChanged();
   switch (c.op) {
     case Op::Wait:
       if (c.ms > 0) waitUntil_ = clock_.NowMs() + c.ms;
