@@ -179,7 +179,7 @@ void ScriptEvents::SleepStep(uint64_t deadlineMs) {
   const int64_t start = SteadyMs();
   if (step > 0) {
     if (sockets_ && !sockets_->Empty()) {
-      sockets_->Dispatch(static_cast<int>(step));
+      if (sockets_->Dispatch(static_cast<int>(step)) > 0) display_.MarkChanged();
     } else {
       std::this_thread::sleep_for(std::chrono::milliseconds(step));
     }
