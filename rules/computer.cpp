@@ -244,17 +244,14 @@ void Match::ComputerMove() {
     }
   }
 
+  // The computer's choices enter through the same door as a player's clicks.
   int discarded = -1;
   if (pick < 0 && Player[Own].CardsHeld >= 5) {
     discarded = ChooseDiscard();
-    if (discarded >= 0) {
-      DiscardCard(discarded);
-      events_.StartCardFlight(discarded);
-    }
+    if (discarded >= 0 && !Apply({ActionKind::DiscardSlot, Own, discarded}).Applied) discarded = -1;
   }
+  if (pick >= 0 && !Apply({ActionKind::PlaySlot, Own, pick}).Applied) pick = -1;
   if (pick >= 0) {
-    TargetSeat = Enemy;
-    PlaySlot(pick);
     if (Hand[Own][pick].PlayAgain) {
       TimerPlayAgainOn = true;
       events_.StartTimerPlayAgain();
@@ -275,7 +272,7 @@ void Match::TimerPlayAgainFired(bool boardShown) {
 void Match::TimerCompEndTurnFired() {
   TimerCompEndTurnOn = false;
   events_.SetEndTurnButtonVisible(true);
-  if (!MatchOver) NextTurn();
+  Apply({ActionKind::EndTurn, Own, Own});
 }
 
 }  // namespace vlm

@@ -55,6 +55,9 @@ struct TCard {
   bool Discardable = true;
   std::string CardName;
   bool Visible = false;  // the slot is shown on the board
+  // A network client's turn-start draw: the slot is filled but waits for the card the host
+  // deals into it (AssignCard); until then it is shown as a card back and cannot be played.
+  bool AwaitingDeal = false;
 };
 
 // A wall or a castle: the value the rules change and the height currently drawn.

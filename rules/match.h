@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "rules/action.h"
 #include "rules/gtypes.h"
 #include "rules/match_events.h"
 #include "rules/random.h"
@@ -79,17 +80,23 @@ class Match {
   // The luck number of a play of `card` by CurrentSeat, from the state before the play.
   int LuckValue(const TCard& card) const;
 
+  // --- The door for players' actions -----------------------------------------------------------
+  // Applies a click's, the computer's, a script's or a peer's action for its acting seat whole,
+  // or refuses it with the reason and changes nothing.
+  ActionResult Apply(const Action& action);
+  // Why Apply would refuse the action now; Refusal::None when it would apply it.
+  Refusal Check(const Action& action) const;
+
   // --- Turn cycle ------------------------------------------------------------------------------
+  // Ends CurrentSeat's turn and starts the next one. Players end turns through Apply; this is
+  // also the way on when the current seat's player leaves a network match.
   void NextTurn();
-  void PlayCard(int slot);
-  void DiscardCard(int slot);
   void EliminateSeat(int seat, bool withSound);
   void EvaluateMatchEnd();
   // Moves the drawn heights one unit toward the values; boardShown enables the step sounds.
   void StepBuildings(bool boardShown);
 
   // --- Battle types and targeting --------------------------------------------------------------
-  void PlayPendingCard(int seat);
   void SwapTeamPlaces(int a, int b);
   void AlternateTeams();
   // A seat below SeatCount, in play, not CurrentSeat and on another team than CurrentSeat.
@@ -118,13 +125,18 @@ class Match {
 
  private:
   struct SeatValues;
+  // The door's steps, run once Check has accepted the action.
+  void PlayCard(int slot);
+  void DiscardCard(int slot);
+  void PlayPendingCard(int seat);
+  // Why the current seat's `slot` cannot be acted on, or Refusal::None.
+  Refusal SlotRefusal(int slot) const;
   void ApplyEffect(int code, int luck);
   void SlideCardsRightOf(int slot);
   // Slides the cards right of `slot` left, resolves the card and starts its flight.
   void PlaySlot(int slot);
   // Chooses TargetSeat for the card in `slot`; false when the player must choose the enemy.
   bool ChooseTarget(int slot);
-  bool HoldsCard(int seat, int slot) const;
   bool NoSeatInPlay() const;
   void ClampAfterPlay(const std::array<SeatValues, SeatSlots>& before, int code);
   bool SettleFallenSeats();

@@ -34,10 +34,6 @@ bool Match::ChooseTarget(int slot) {
 }
 
 void Match::PlayPendingCard(int seat) {
-  // A target message with no card waiting for one (or for a slot that is gone) plays nothing.
-  if (!AwaitingTarget || seat < 0 || seat >= SeatCount || !HoldsCard(CurrentSeat, PendingSlot)) {
-    return;
-  }
   TargetSeat = seat;
   PlaySlot(PendingSlot);
   AwaitingTarget = false;

@@ -13,11 +13,6 @@ constexpr int ShakeBelowY = 500;
 constexpr int ShakeReach = 3;
 }  // namespace
 
-bool Match::HoldsCard(int seat, int slot) const {
-  return seat >= 0 && seat < SeatSlots && slot >= 0 && slot < HandSize &&
-         !Hand[seat][slot].SlotEmpty;
-}
-
 bool Match::NoSeatInPlay() const {
   for (int s = 0; s < SeatCount; ++s) {
     if (!Player[s].Eliminated) return false;
@@ -86,14 +81,11 @@ void Match::PlaySlot(int slot) {
 }
 
 void Match::PlayCard(int slot) {
-  // A slot that does not exist or holds no card (a stray network message) plays nothing.
-  if (!HoldsCard(CurrentSeat, slot)) return;
   if (!ChooseTarget(slot)) return;
   PlaySlot(slot);
 }
 
 void Match::DiscardCard(int slot) {
-  if (!HoldsCard(CurrentSeat, slot)) return;
   const int c = CurrentSeat;
   events_.HideTargetFrame();
   SlideCardsRightOf(slot);

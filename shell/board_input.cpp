@@ -27,20 +27,47 @@ std::string ResourceTip(int mouseX, int mouseY) {
 
 namespace {
 
-// In a local match this machine plays every human seat; in a network match only its own. The
-// computer's hand never answers the mouse.
-bool PlaysCurrentSeat(const Match& m) {
-  if (m.Player[m.CurrentSeat].Computer) return false;
+// The seat whose actions this machine's clicks make: in a local match every human seat when its
+// turn comes, in a network match only its own. The computer's hand never answers the mouse (-1,
+// which the rules refuse as not this seat's turn).
+int ActingSeat(const Match& m) {
+  if (m.Player[m.CurrentSeat].Computer) return -1;
   const bool networked = m.NetHosting || m.NetConnected;
-  return !networked || m.LocalSeat == m.CurrentSeat;
+  return networked ? m.LocalSeat : m.CurrentSeat;
+}
+
+// This machine's action: in a network match through the session, which sends what the rules
+// accept (the host applies it at once, a client mostly with the host's echo); otherwise straight
+// through the rules' door. Taking back a waiting card stays on this machine: the next play or
+// discard takes it back on the others.
+ActionResult Act(Match& m, net::NetSession& net, bool networked, const Action& action) {
+  if (!networked || action.Kind == ActionKind::TakeBack) return m.Apply(action);
+  const Refusal why = m.Check(action);
+  if (why != Refusal::None) return {false, why};
+  switch (action.Kind) {
+    case ActionKind::PlaySlot:
+      net.OwnPlay(action.Value);
+      break;
+    case ActionKind::ChooseTarget:
+      net.OwnTarget(action.Value);
+      break;
+    case ActionKind::DiscardSlot:
+      net.OwnDiscard(action.Value);
+      break;
+    case ActionKind::EndTurn:
+      net.OwnEndTurn();
+      break;
+    case ActionKind::TakeBack:
+      break;
+  }
+  return {true, Refusal::None};
 }
 
 }  // namespace
 
-void MainWindow::BoardClick() {
+void MainWindow::BoardClick(int mx, int my) {
   GameSprites& sp = *sprites_;
   Match& m = *match_;
-  const int mx = MouseX(), my = MouseY();
   auto over = [&](const TSprite* s) { return IsMouseOver(*s, mx, my, ScrollOffset); };
 
   if (InGameMenuOpen) {
@@ -77,73 +104,54 @@ void MainWindow::BoardClick() {
     return;
   }
 
-  const int seat = m.CurrentSeat;
+  const bool networked = Networked();
+  auto act = [&](ActionKind kind, int value) {
+    return Act(m, net, networked, {kind, ActingSeat(m), value});
+  };
   if (m.AwaitingTarget) {
-    TCardSprite* waiting = sp.Hand[seat][m.PendingSlot];
-    if (over(waiting) && waiting->Visible() && !waiting->Card().SlotEmpty) {
-      m.AwaitingTarget = false;
+    TCardSprite* waiting = sp.Hand[m.CurrentSeat][m.PendingSlot];
+    if (over(waiting) && waiting->Visible() && act(ActionKind::TakeBack, 0).Applied) {
       clickSound_ = cue::CardPlayed;
     }
-    const bool team = m.BattleType == TBattleType::Team;
+    // An enemy is chosen on its portrait, castle, wall or roof, above the hand.
+    if (my >= 600 - sp.CardHeight()) return;
     for (int s = 0; s < m.SeatCount; ++s) {
       const bool onSeat =
           over(sp.Player[s]) || over(sp.Castle[s]) || over(sp.Wall[s]) || over(sp.CastleTop[s]);
-      if (!onSeat || s == seat || !PlaysCurrentSeat(m) || my >= 600 - sp.CardHeight()) continue;
-      if (team && m.Player[s].Team == m.Player[seat].Team) continue;
-      clickSound_ = cue::SoftClick;
-      if (Networked()) {
-        net.OwnTarget(s);  // a client's pick takes effect with the host's echo
-      } else {
-        m.PlayPendingCard(s);
-      }
-      break;
+      if (!onSeat) continue;
+      const int before = clickSound_;
+      clickSound_ = cue::SoftClick;  // a castle that falls to the card replaces it
+      if (act(ActionKind::ChooseTarget, s).Applied) break;
+      clickSound_ = before;
     }
     return;
   }
 
-  if (over(sp.EndTurnButton) && sp.EndTurnButton->Visible() && PlaysCurrentSeat(m)) {
+  if (over(sp.EndTurnButton) && sp.EndTurnButton->Visible() &&
+      act(ActionKind::EndTurn, m.CurrentSeat).Applied) {
     clickSound_ = cue::SoftClick;
-    if (Networked()) {
-      net.OwnEndTurn();
-    } else {
-      m.NextTurn();
-    }
   }
 
   for (int k = 0; k < HandSize; ++k) {
     TCardSprite* card = sp.Hand[m.CurrentSeat][k];
-    if (!over(card) || !card->Visible() || card->Card().SlotEmpty || !PlaysCurrentSeat(m)) continue;
+    if (!over(card) || !card->Visible()) continue;
     // A card this machine drew itself waits for the host's card before it can be played.
     if (net.AwaitingDeal(m.CurrentSeat, k)) continue;
-    if (card->Card().Locked) {
-      clickSound_ = cue::Locked;
-    } else {
-      clickSound_ = cue::CardPlayed;
-      if (Networked()) {
-        net.OwnPlay(k);
-      } else {
-        m.PlayCard(k);
-      }
-    }
+    const int before = clickSound_;
+    clickSound_ = cue::CardPlayed;  // a castle that falls to the card replaces it
+    const ActionResult played = act(ActionKind::PlaySlot, k);
+    if (!played.Applied) clickSound_ = played.Why == Refusal::Locked ? cue::Locked : before;
   }
 }
 
-void MainWindow::BoardRightButton() {
+void MainWindow::BoardRightButton(int mx, int my) {
   Match& m = *match_;
-  if (!PlaysCurrentSeat(m)) return;
   GameSprites& sp = *sprites_;
-  const int mx = MouseX(), my = MouseY();
   for (int k = 0; k < HandSize; ++k) {
     TCardSprite* card = sp.Hand[m.CurrentSeat][k];
-    const TCard& c = card->Card();
-    if (IsMouseOver(*card, mx, my, ScrollOffset) && !m.AwaitingTarget && c.Discardable &&
-        card->Visible() && !c.SlotEmpty && !net_->AwaitingDeal(m.CurrentSeat, k)) {
-      if (Networked()) {
-        net_->OwnDiscard(k);  // applied here at once and sent
-      } else {
-        m.DiscardCard(k);
-        StartCardFlight(k);
-      }
+    if (IsMouseOver(*card, mx, my, ScrollOffset) && card->Visible() &&
+        !net_->AwaitingDeal(m.CurrentSeat, k)) {
+      Act(m, *net_, Networked(), {ActionKind::DiscardSlot, ActingSeat(m), k});
     }
   }
 }

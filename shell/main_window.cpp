@@ -161,7 +161,7 @@ void MainWindow::HandleEvent(const SDL_Event& e) {
     }
     case SDL_MOUSEBUTTONUP:
       SurfaceMouseUp();
-      if (e.button.button == SDL_BUTTON_LEFT) SurfaceClick();
+      if (e.button.button == SDL_BUTTON_LEFT) SurfaceClick(e.button.x, e.button.y);
       break;
     case SDL_KEYDOWN:
       KeyDown(e.key.keysym.sym, e.key.keysym.mod);
@@ -219,9 +219,9 @@ void MainWindow::CompEndTurnTimerFired() {
   match_->TimerCompEndTurnFired();
 }
 
-void MainWindow::SurfaceClick() {
+void MainWindow::SurfaceClick(int x, int y) {
   clickSound_ = cue::None;
-  if (Page* page = CurrentPage()) page->Click();
+  if (Page* page = CurrentPage()) page->Click(x, y);
   if (clickSound_ != cue::None) PlayCue(clickSound_);
 }
 
@@ -230,7 +230,7 @@ void MainWindow::SurfaceMouseDown(int button, int x, int y) {
   grabX_ = x;
   grabY_ = y;
   if (button != kButtonRight) return;
-  if (Page* page = CurrentPage()) page->RightButtonDown();
+  if (Page* page = CurrentPage()) page->RightButtonDown(x, y);
 }
 
 void MainWindow::SurfaceMouseUp() {

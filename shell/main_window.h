@@ -117,8 +117,8 @@ class MainWindow : private PageHost {
   void StartLocalMatch();
 
   // --- The board's pieces, until they move into the board page ---------------------------
-  void BoardClick();
-  void BoardRightButton();
+  void BoardClick(int x, int y);
+  void BoardRightButton(int x, int y);
   void BoardHover(int x, int y);
   void BoardKey(SDL_Keycode key, uint16_t mod);
   void ShowBoard(bool on);
@@ -175,7 +175,7 @@ class MainWindow : private PageHost {
   void BroadcastMatchSetup() override;
 
   // The surface's mouse events and the keys, dispatched to the current page.
-  void SurfaceClick();
+  void SurfaceClick(int x, int y);
   void SurfaceMouseDown(int button, int x, int y);
   void SurfaceMouseUp();
   void SurfaceMouseMove(int x, int y);

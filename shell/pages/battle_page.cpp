@@ -13,7 +13,7 @@ BattlePage::BattlePage(PageHost& host, int code, const std::vector<TButtonSprite
     // The heading is shown with the page but answers no mouse.
     : MenuPage(host, code, buttons, {buttons.begin() + 1, buttons.end()}), buttons_(buttons) {}
 
-void BattlePage::Click() {
+void BattlePage::Click(int /*x*/, int /*y*/) {
   Match& m = host_.GetMatch();
   Pages& pages = host_.AllPages();
   // A hosted game is offered in the lobby once its battle is chosen.

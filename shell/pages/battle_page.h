@@ -11,7 +11,7 @@ class BattlePage : public MenuPage {
  public:
   // `buttons`: the "battle_type" heading, then Cycle, War, Team (four seats only) and back.
   BattlePage(PageHost& host, int code, const std::vector<TButtonSprite*>& buttons);
-  void Click() override;
+  void Click(int x, int y) override;
   void Draw(SDL_Surface* surface) const override;
 
  private:

@@ -13,11 +13,11 @@ void BoardPage::Hide() {
 void BoardPage::StopCardFlight() {
   main_.FlyingCard.CardId = -1;
 }
-void BoardPage::Click() {
-  main_.BoardClick();
+void BoardPage::Click(int x, int y) {
+  main_.BoardClick(x, y);
 }
-void BoardPage::RightButtonDown() {
-  main_.BoardRightButton();
+void BoardPage::RightButtonDown(int x, int y) {
+  main_.BoardRightButton(x, y);
 }
 void BoardPage::Hover(int x, int y) {
   main_.BoardHover(x, y);

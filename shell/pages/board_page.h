@@ -17,8 +17,8 @@ class BoardPage : public Page {
   // No card flies any more.
   void StopCardFlight();
 
-  void Click() override;
-  void RightButtonDown() override;
+  void Click(int x, int y) override;
+  void RightButtonDown(int x, int y) override;
   void Hover(int x, int y) override;
   void Key(SDL_Keycode key, uint16_t mod) override;
   void Update(int lagCount) override;

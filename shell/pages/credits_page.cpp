@@ -15,7 +15,7 @@ CreditsPage::CreditsPage(PageHost& host, GameSprites& sprites)
     : MenuPage(host, kScreenCredits, {sprites.CreditsBack}, {sprites.CreditsBack}),
       back_(sprites.CreditsBack) {}
 
-void CreditsPage::Click() {
+void CreditsPage::Click(int /*x*/, int /*y*/) {
   if (!Over(back_)) return;
   Show(false);
   host_.AllPages().title.Show(true);

@@ -10,7 +10,7 @@ struct GameSprites;
 class CreditsPage : public MenuPage {
  public:
   CreditsPage(PageHost& host, GameSprites& sprites);
-  void Click() override;
+  void Click(int x, int y) override;
   void Draw(SDL_Surface* surface) const override;
 
  private:

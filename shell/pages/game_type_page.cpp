@@ -42,7 +42,7 @@ GameTypePage::GameTypePage(PageHost& host, GameSprites& sprites)
       internet_(sprites.Internet),
       back_(sprites.GameTypeBack) {}
 
-void GameTypePage::Click() {
+void GameTypePage::Click(int /*x*/, int /*y*/) {
   if (Over(hotSeat_)) {
     host_.PlayCue(cue::SoftClick);
     host_.GetMatch().GameMode = TGameMode::HotSeat;

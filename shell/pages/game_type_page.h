@@ -10,7 +10,7 @@ struct GameSprites;
 class GameTypePage : public MenuPage {
  public:
   GameTypePage(PageHost& host, GameSprites& sprites);
-  void Click() override;
+  void Click(int x, int y) override;
   void Draw(SDL_Surface* surface) const override;
 
  private:

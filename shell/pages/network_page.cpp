@@ -17,7 +17,7 @@ NetworkPage::NetworkPage(PageHost& host, GameSprites& sprites)
       join_(sprites.Join),
       back_(sprites.NetworkBack) {}
 
-void NetworkPage::Click() {
+void NetworkPage::Click(int /*x*/, int /*y*/) {
   if (Over(hostButton_)) {
     host_.Network().OpenHostDialog();
   } else if (Over(join_)) {

@@ -12,10 +12,10 @@ class Page {
  public:
   virtual ~Page() = default;
 
-  // A left click on the surface; the page reads the mouse as the hover tests do.
-  virtual void Click() {}
-  // The right button went down on the surface.
-  virtual void RightButtonDown() {}
+  // A left click on the surface, released at (x, y).
+  virtual void Click(int /*x*/, int /*y*/) {}
+  // The right button went down on the surface at (x, y).
+  virtual void RightButtonDown(int /*x*/, int /*y*/) {}
   // The mouse moved; (x, y) is the event's place on the surface.
   virtual void Hover(int /*x*/, int /*y*/) {}
   // A key press, before the keys every page shares.

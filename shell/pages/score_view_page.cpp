@@ -31,7 +31,7 @@ void ScoreViewPage::Show(bool on) {
   if (on) MenuPage::Show(true);
 }
 
-void ScoreViewPage::Click() {
+void ScoreViewPage::Click(int /*x*/, int /*y*/) {
   if (!Over(back_)) return;
   Show(false);
   host_.AllPages().title.Show(true);

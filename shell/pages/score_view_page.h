@@ -12,7 +12,7 @@ class ScoreViewPage : public MenuPage {
   ScoreViewPage(PageHost& host, GameSprites& sprites);
   // Entering and leaving both hide the board.
   void Show(bool on) override;
-  void Click() override;
+  void Click(int x, int y) override;
   void Draw(SDL_Surface* surface) const override;
 
  private:

@@ -49,7 +49,7 @@ void TeamPage::SettleTeams() {
   for (int s = 0; s < SeatSlots; ++s) m.CastleTop[s] = m.Player[s].Team == 0 ? 0 : 1;
 }
 
-void TeamPage::Click() {
+void TeamPage::Click(int /*x*/, int /*y*/) {
   GameSprites& sp = host_.Sprites();
   Match& m = host_.GetMatch();
   const int mx = host_.MouseX(), my = host_.MouseY();

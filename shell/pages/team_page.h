@@ -18,7 +18,7 @@ class TeamPage : public Page {
   // team 0 and red ones for team 1.
   void SettleTeams();
 
-  void Click() override;
+  void Click(int x, int y) override;
   void Hover(int x, int y) override;
   void Update(int lagCount) override;
   void Draw(SDL_Surface* surface) const override;

@@ -23,7 +23,7 @@ void TitlePage::Show(bool on) {
   host_.StopComputerTimers();
 }
 
-void TitlePage::Click() {
+void TitlePage::Click(int /*x*/, int /*y*/) {
   const auto& b = host_.Sprites().MainMenuButtons;  // single, multy, options, credits, exit
   Pages& pages = host_.AllPages();
   if (Over(b[0])) {

@@ -12,7 +12,7 @@ class TitlePage : public MenuPage {
   TitlePage(PageHost& host, GameSprites& sprites);
   // With on the seats are reset for the next match and nothing of the last one goes on.
   void Show(bool on) override;
-  void Click() override;
+  void Click(int x, int y) override;
   void Key(SDL_Keycode key, uint16_t mod) override;
   void Update(int lagCount) override;
   void Draw(SDL_Surface* surface) const override;

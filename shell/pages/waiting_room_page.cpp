@@ -30,7 +30,7 @@ void WaitingRoomPage::Return() {
   MenuPage::Show(true);
 }
 
-void WaitingRoomPage::Click() {
+void WaitingRoomPage::Click(int /*x*/, int /*y*/) {
   if (!Over(back_)) return;
   Show(false);
   host_.AllPages().title.Show(true);

@@ -14,7 +14,7 @@ class WaitingRoomPage : public MenuPage {
   void Show(bool on) override;
   // Current again without starting the seats afresh (a seat freed while the host arranged teams).
   void Return();
-  void Click() override;
+  void Click(int x, int y) override;
   void Draw(SDL_Surface* surface) const override;
 
  private:

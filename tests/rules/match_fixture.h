@@ -98,6 +98,12 @@ class MatchFixture {
     m.Player[seat].CardsHeld = held;
   }
 
+  // The current seat's actions through the rules' door.
+  ActionResult Play(int slot) { return m.Apply({ActionKind::PlaySlot, m.CurrentSeat, slot}); }
+  ActionResult Target(int seat) { return m.Apply({ActionKind::ChooseTarget, m.CurrentSeat, seat}); }
+  ActionResult Discard(int slot) { return m.Apply({ActionKind::DiscardSlot, m.CurrentSeat, slot}); }
+  ActionResult EndTurn() { return m.Apply({ActionKind::EndTurn, m.CurrentSeat, m.CurrentSeat}); }
+
   // Plays Hand[CurrentSeat][slot] against `target` straight through ResolveCard.
   void Resolve(int slot, int target) {
     m.TargetSeat = target;

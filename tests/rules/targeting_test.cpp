@@ -18,7 +18,7 @@ class Targeting : public ::testing::Test, public MatchFixture {
 TEST_F(Targeting, WarWithTwoEnemiesWaitsForTheChoice) {
   Start(3);
   Arm(0);
-  m.PlayCard(0);
+  Play(0);
   EXPECT_TRUE(m.AwaitingTarget);
   EXPECT_EQ(m.PendingSlot, 0);
   EXPECT_FALSE(m.Hand[0][0].SlotEmpty);  // nothing happened yet
@@ -26,7 +26,7 @@ TEST_F(Targeting, WarWithTwoEnemiesWaitsForTheChoice) {
   EXPECT_TRUE(events.flights.empty());
   EXPECT_EQ(Get(1), SeatState{});
 
-  m.PlayPendingCard(2);
+  Target(2);
   EXPECT_FALSE(m.AwaitingTarget);
   EXPECT_EQ(m.Wall[2].Height, 13);
   EXPECT_EQ(m.Wall[1].Height, 20);
@@ -38,7 +38,7 @@ TEST_F(Targeting, TheLastEnemyIsHitAtOnce) {
   Start(3);
   Arm(0);
   m.EliminateSeat(1, false);
-  m.PlayCard(0);
+  Play(0);
   EXPECT_FALSE(m.AwaitingTarget);
   EXPECT_EQ(m.TargetSeat, 2);
   EXPECT_EQ(m.Wall[2].Height, 13);
@@ -47,7 +47,7 @@ TEST_F(Targeting, TheLastEnemyIsHitAtOnce) {
 TEST_F(Targeting, ACardWithoutTargetIsPlayedAtOnceAgainstManyEnemies) {
   Start(4);
   Arm(0);
-  m.PlayCard(1);
+  Play(1);
   EXPECT_FALSE(m.AwaitingTarget);
   EXPECT_TRUE(m.Hand[0][1].SlotEmpty);
   EXPECT_EQ(m.Wall[0].Height, 26);
@@ -68,7 +68,7 @@ TEST_P(CycleTarget, IsTheNextSeatInPlay) {
   m.CurrentSeat = c.current;
   for (int s : c.fallen) m.EliminateSeat(s, false);
   GiveHand(c.current, {card::Fireball});
-  m.PlayCard(0);
+  Play(0);
   EXPECT_FALSE(m.AwaitingTarget);
   EXPECT_EQ(m.TargetSeat, c.target);
 }
@@ -82,7 +82,7 @@ TEST_F(Targeting, ADuelAlwaysHitsTheOtherSeat) {
   Start(2);
   Arm(1);
   m.TargetSeat = 1;
-  m.PlayCard(0);
+  Play(0);
   EXPECT_EQ(m.TargetSeat, 0);
   EXPECT_EQ(m.Wall[0].Height, 13);
 }
@@ -93,14 +93,14 @@ TEST_F(Targeting, TeamMatesAreNoEnemies) {
   EXPECT_FALSE(m.IsEnemy(2));
   EXPECT_TRUE(m.IsEnemy(1));
   EXPECT_TRUE(m.IsEnemy(3));
-  m.PlayCard(0);
+  Play(0);
   EXPECT_TRUE(m.AwaitingTarget);
-  m.PlayPendingCard(3);
+  Target(3);
   EXPECT_EQ(m.Wall[3].Height, 13);
 
   m.EliminateSeat(1, false);
   GiveHand(0, {card::Fireball});
-  m.PlayCard(0);
+  Play(0);
   EXPECT_FALSE(m.AwaitingTarget);
   EXPECT_EQ(m.TargetSeat, 3);
 }
@@ -108,13 +108,13 @@ TEST_F(Targeting, TeamMatesAreNoEnemies) {
 TEST_F(Targeting, APendingCardThatIsGoneIsNotPlayed) {
   Start(3);
   Arm(0);
-  m.PlayCard(0);
+  Play(0);
   m.Hand[0][0].SlotEmpty = true;  // e.g. a stray target message
   m.Player[0].CardsHeld = 2;
-  m.PlayPendingCard(1);
+  Target(1);
   EXPECT_EQ(m.Player[0].CardsHeld, 2);
   EXPECT_EQ(m.Wall[1].Height, 20);
-  m.PlayPendingCard(7);
+  Target(7);
   EXPECT_TRUE(events.chat.empty());
 }
 
@@ -126,14 +126,14 @@ TEST_F(Targeting, AnEndedTurnTakesBackTheCardWaitingForATarget) {
   Arm(0);
   GiveHand(1, {card::RedDragon, card::Fireball, card::Moat, card::Eden, card::Ranger});
   Set(1, {.mana = 0, .stone = 0, .gold = 0});
-  m.PlayCard(0);
+  Play(0);
   ASSERT_TRUE(m.AwaitingTarget);
 
   m.NextTurn();
   EXPECT_EQ(m.CurrentSeat, 1);
   EXPECT_FALSE(m.AwaitingTarget);
 
-  m.PlayPendingCard(2);
+  Target(2);
   EXPECT_FALSE(m.Hand[1][0].SlotEmpty);
   EXPECT_EQ(m.Wall[2].Height, SeatState{}.wall);
   EXPECT_TRUE(events.chat.empty());

@@ -120,7 +120,7 @@ TEST_F(TurnCycle, APlayedCardClosesItsGapAndFlies) {
   Start(2);
   GiveHand(0, {card::Moat, card::Eden, -1, card::Caravan});
   m.Hand[0][1].Visible = false;  // a hidden card does not slide
-  m.PlayCard(0);
+  Play(0);
   EXPECT_EQ(events.slides, (std::vector<std::pair<int, int>>{{0, 3}}));
   EXPECT_EQ(events.flights, std::vector<int>{0});
   EXPECT_TRUE(m.Hand[0][0].SlotEmpty);
@@ -131,7 +131,7 @@ TEST_F(TurnCycle, ADiscardLocksTheHandAndNarrates) {
   GiveHand(0, {card::Moat, card::Eden, card::Caravan});
   Set(0, {});
   m.RefreshPlayable(m.Player[0], false);
-  m.DiscardCard(1);
+  Discard(1);
   EXPECT_EQ(events.targetFrameHidden, 1);
   EXPECT_EQ(events.slides, (std::vector<std::pair<int, int>>{{0, 2}}));
   EXPECT_TRUE(m.Hand[0][0].Locked);
@@ -139,13 +139,13 @@ TEST_F(TurnCycle, ADiscardLocksTheHandAndNarrates) {
   EXPECT_FALSE(m.Hand[0][1].Visible);
   EXPECT_EQ(m.Player[0].CardsHeld, 2);
   EXPECT_EQ(events.chat, std::vector<std::string>{"Ann discards \"Eden\""});
-  EXPECT_TRUE(events.flights.empty());  // the caller starts the flight
+  EXPECT_EQ(events.flights, std::vector<int>{1});
 }
 
 TEST_F(TurnCycle, TwoDiscardsFromSixLeaveFiveAfterTheNextDraw) {
   Start(2);
-  m.DiscardCard(0);
-  m.DiscardCard(5);
+  Discard(0);
+  Discard(5);
   m.NextTurn();
   m.NextTurn();
   EXPECT_EQ(m.Player[0].CardsHeld, 5);
@@ -156,8 +156,8 @@ TEST_F(TurnCycle, AStrayPlayOrDiscardOfAnEmptyOrMissingSlotDoesNothing) {
   m.Hand[0][2].SlotEmpty = true;
   m.Player[0].CardsHeld = 5;
   for (int slot : {2, -1, 6}) {
-    m.PlayCard(slot);
-    m.DiscardCard(slot);
+    Play(slot);
+    Discard(slot);
   }
   EXPECT_EQ(m.Player[0].CardsHeld, 5);
   EXPECT_TRUE(events.chat.empty());

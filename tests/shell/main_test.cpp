@@ -385,6 +385,29 @@ TEST_F(BoardTest, MessageLinesAndBlueTipsAreOutlinedToReadOnAnyPicture) {
   game.MoveMouse(120, 30);  // the "Mana" row of the counter panel
   main().FrameTick(1);
   EXPECT_GT(outlined({153, 28, 60, 18}), 10) << "resource tip";
+// A seat whose player left while a card waited stands on the board but is no enemy any more.
+TEST_F(BoardTest, AWaitingCardIsNotAimedAtAFallenSeat) {
+  StartFour();
+  main().HelpPage = -1;
+  ScriptDeal(main(), 0, 0, 44);  // Fireball
+  main().FrameTick(1);
+  game.Click(5, static_cast<int>(sprites().Hand[0][0]->y) + 5);
+  Match& m = main().match();
+  ASSERT_TRUE(m.AwaitingTarget);
+  m.EliminateSeat(1, false);
+  auto clickCastle = [&](int seat) {
+    const TSprite& castle = *sprites().Castle[seat];
+    game.Click(static_cast<int>(castle.x + main().ScrollOffset) + 50,
+               static_cast<int>(castle.y) + 40);
+  };
+  clickCastle(1);
+  EXPECT_TRUE(m.AwaitingTarget);
+  EXPECT_FALSE(m.Hand[0][0].SlotEmpty);
+  EXPECT_EQ(m.Wall[1].Height, FallenWall);
+  clickCastle(2);
+  EXPECT_FALSE(m.AwaitingTarget);
+  EXPECT_TRUE(m.Hand[0][0].SlotEmpty);
+  EXPECT_EQ(m.TargetSeat, 2);
 }
 
 TEST_F(BoardTest, TeamPageSwapsTwoSelectedPlayers) {

@@ -134,13 +134,13 @@ class Simulation : public MatchEvents {
     const int slot =
         RandomSlot([](const TCard& c) { return c.Visible && !c.SlotEmpty && c.Discardable; });
     if (slot < 0) return;
-    match_.DiscardCard(slot);
+    if (!Act(ActionKind::DiscardSlot, slot, "discard")) return;
     RecordDiscard(slot, "random");
   }
 
   // Returns false when the card could not be played (no enemy to choose).
   bool PlayRandomCard(int slot) {
-    match_.PlayCard(slot);
+    if (!Act(ActionKind::PlaySlot, slot, "play")) return false;
     if (match_.AwaitingTarget) {
       int enemies[SeatSlots];
       int count = 0;
@@ -148,10 +148,12 @@ class Simulation : public MatchEvents {
         if (match_.IsEnemy(s)) enemies[count++] = s;
       }
       if (count == 0) {
-        match_.AwaitingTarget = false;  // the player takes the card back
+        Act(ActionKind::TakeBack, 0, "take back");
         return false;
       }
-      match_.PlayPendingCard(enemies[policyRandom_.Below(count)]);
+      if (!Act(ActionKind::ChooseTarget, enemies[policyRandom_.Below(count)], "target")) {
+        return false;
+      }
     }
     RecordPlay(slot, "random");
     return true;
@@ -159,7 +161,18 @@ class Simulation : public MatchEvents {
 
   void EndTurn() {
     endingSeat_ = match_.CurrentSeat;
-    match_.NextTurn();
+    Act(ActionKind::EndTurn, endingSeat_, "end of turn");
+  }
+
+  // The random player's action for the current seat, through the rules' door. The player only
+  // asks for what the rules allow, so a refusal is a fault of the door and counts as a violation.
+  bool Act(ActionKind kind, int value, const char* what) {
+    const ActionResult result = match_.Apply({kind, match_.CurrentSeat, value});
+    if (!result.Applied) {
+      Violation(std::string("the rules refused a ") + what +
+                " they allow: " + RefusalText(result.Why));
+    }
+    return result.Applied;
   }
 
   // The work of the computer's two timers, done at once.
@@ -224,13 +237,14 @@ class Simulation : public MatchEvents {
   void Check(int actingSeat, const char* after) {
     broken_.clear();
     CheckInvariants(match_, actingSeat, broken_);
-    for (const std::string& text : broken_) {
-      ++totals_.violations;
-      if (totals_.firstViolations.size() < ViolationsKept) {
-        totals_.firstViolations.push_back("match " + std::to_string(currentMatch_) + " turn " +
-                                          std::to_string(turnsThisMatch_) + " after " + after +
-                                          ": " + text);
-      }
+    for (const std::string& text : broken_) Violation("after " + std::string(after) + ": " + text);
+  }
+
+  void Violation(const std::string& text) {
+    ++totals_.violations;
+    if (totals_.firstViolations.size() < ViolationsKept) {
+      totals_.firstViolations.push_back("match " + std::to_string(currentMatch_) + " turn " +
+                                        std::to_string(turnsThisMatch_) + " " + text);
     }
   }
 
