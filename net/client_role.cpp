@@ -118,18 +118,24 @@ bool NetSession::ClientItem(const std::string& item) {
     const std::optional<int> n = number(payload);
     if (!n) return false;
     const int v = *n;
+    // The host relays only what its rules accepted; this machine's rules apply it for the
+    // current seat through the same door.
+    const int acting = m.CurrentSeat;
+    auto takeBack = [&] {
+      // A card that waited for a target was taken back on the sender's machine.
+      if (m.AwaitingTarget) m.Apply({ActionKind::TakeBack, acting, 0});
+    };
     if (code == "PLC") {
-      m.AwaitingTarget = false;  // a card that waited for a target was taken back there
-      if (inHand(v)) m.PlayCard(v);
+      takeBack();
+      m.Apply({ActionKind::PlaySlot, acting, v});
     } else if (code == "SOP") {
-      if (inSeats(v)) m.PlayPendingCard(v);
+      m.Apply({ActionKind::ChooseTarget, acting, v});
     } else if (code == "DSC") {
       if (unechoedDiscards_ > 0) {
         --unechoedDiscards_;  // this machine's own discard, applied when it was made
-      } else if (inHand(v)) {
-        m.AwaitingTarget = false;
-        m.DiscardCard(v);
-        shell_.StartCardFlight(v);
+      } else {
+        takeBack();
+        m.Apply({ActionKind::DiscardSlot, acting, v});
       }
     } else if (code == "PCO" || code == "PDI") {
       if (v >= 0 && v < SeatSlots) m.Player[v].Connected = code == "PCO";
@@ -138,8 +144,8 @@ bool NetSession::ClientItem(const std::string& item) {
         // The echo of this machine's own end of turn; its discards have all come back before it.
         if (unechoedEnds_ > 0) --unechoedEnds_;
         unechoedDiscards_ = 0;
-      } else if (v == m.CurrentSeat) {
-        m.NextTurn();
+      } else {
+        m.Apply({ActionKind::EndTurn, acting, v});
       }
     } else if (code == "OKD") {
       if (v == m.LocalSeat) {

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "net/local_ip.h"
-#include "net/remote_actions.h"
 #include "net/session.h"
 #include "net/session_internal.h"
 #include "net/wire.h"
@@ -235,21 +234,18 @@ bool NetSession::RunningItem(TcpConnection& connection, const std::string& item,
     const std::optional<int> n = number();
     if (!n) return false;
     // A card that waited for a target was taken back on the sender's machine.
-    if (code == "PLC" || code == "DSC") match_.AwaitingTarget = false;
-    if (code == "PLC" && CanPlay(match_, *n)) {
-      Relay(item);
-      match_.PlayCard(*n);
-    } else if (code == "DSC" && CanDiscard(match_, *n)) {
-      Relay(item);
-      match_.DiscardCard(*n);
-      shell_.StartCardFlight(*n);
-    } else if (code == "SOP" && CanTarget(match_, *n)) {
-      Relay(item);
-      match_.PlayPendingCard(*n);
-    } else if (code == "ETR" && CanEndTurn(match_, *n)) {
-      Relay(item);  // before NextTurn, so every client has "ETR" before the new card's "CRD"
-      match_.NextTurn();
+    if ((code == "PLC" || code == "DSC") && match_.AwaitingTarget) {
+      match_.Apply({ActionKind::TakeBack, seat, 0});
     }
+    const ActionKind kind = code == "PLC"   ? ActionKind::PlaySlot
+                            : code == "DSC" ? ActionKind::DiscardSlot
+                            : code == "SOP" ? ActionKind::ChooseTarget
+                                            : ActionKind::EndTurn;
+    const Action action{kind, seat, *n};
+    // What the rules refuse is neither relayed nor applied.
+    if (match_.Check(action) != Refusal::None) return true;
+    Relay(item);  // before the action, so every client has "ETR" before the new card's "CRD"
+    match_.Apply(action);
   }
   // "CRD" from a client is ignored: only the host deals.
   return true;

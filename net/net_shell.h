@@ -23,8 +23,6 @@ class NetShell {
   virtual void LeaveToMainMenu() = 0;
   // The large portrait of the left panel shows portrait `portrait` (seat 0's on a client).
   virtual void ShowLargePortrait(int portrait) = 0;
-  // The discarded card in `slot` of the current seat starts its flight.
-  virtual void StartCardFlight(int slot) = 0;
   // The reveal code arrived: the other seats' hands are shown face up from now on.
   virtual void RevealHands() {}
 };

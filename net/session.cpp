@@ -61,25 +61,34 @@ bool NetSession::AwaitingDeal(int seat, int slot) const {
   return awaitingDeal_[seat][slot];
 }
 
+// This machine's own actions: what the rules refuse is neither sent nor applied. The host
+// applies its own at once; a client waits for the host's echo, except for its discards and its
+// end of turn, which take effect at once.
 void NetSession::OwnPlay(int slot) {
+  const Action action{ActionKind::PlaySlot, match_.LocalSeat, slot};
+  if (match_.Check(action) != Refusal::None) return;
   if (Listening()) {
     server_.SendToAll(Message("PLC", slot));
-    match_.PlayCard(slot);
+    match_.Apply(action);
   } else if (ClientConnected()) {
     client_.Send(Message("PLC", slot));  // takes effect when the host's echo arrives
   }
 }
 
 void NetSession::OwnTarget(int seat) {
+  const Action action{ActionKind::ChooseTarget, match_.LocalSeat, seat};
+  if (match_.Check(action) != Refusal::None) return;
   if (Listening()) {
     server_.SendToAll(Message("SOP", seat));
-    match_.PlayPendingCard(seat);
+    match_.Apply(action);
   } else if (ClientConnected()) {
     client_.Send(Message("SOP", seat));
   }
 }
 
 void NetSession::OwnDiscard(int slot) {
+  const Action action{ActionKind::DiscardSlot, match_.LocalSeat, slot};
+  if (match_.Check(action) != Refusal::None) return;
   if (Listening()) {
     server_.SendToAll(Message("DSC", slot));
   } else if (ClientConnected()) {
@@ -88,12 +97,13 @@ void NetSession::OwnDiscard(int slot) {
   } else {
     return;
   }
-  match_.DiscardCard(slot);
-  shell_.StartCardFlight(slot);
+  match_.Apply(action);  // the rules start the card's flight
 }
 
 void NetSession::OwnEndTurn() {
   const int seat = match_.CurrentSeat;
+  const Action action{ActionKind::EndTurn, match_.LocalSeat, seat};
+  if (match_.Check(action) != Refusal::None) return;
   if (Listening()) {
     server_.SendToAll(Message("ETR", seat));
   } else if (ClientConnected()) {
@@ -102,7 +112,7 @@ void NetSession::OwnEndTurn() {
   } else {
     return;
   }
-  match_.NextTurn();
+  match_.Apply(action);
 }
 
 void NetSession::SendLeave() {

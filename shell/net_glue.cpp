@@ -64,10 +64,6 @@ void MainNetShell::ShowLargePortrait(int portrait) {
   main_.ShowLargePortrait(portrait);
 }
 
-void MainNetShell::StartCardFlight(int slot) {
-  main_.StartCardFlight(slot);
-}
-
 void MainNetShell::RevealHands() {
   main_.RevealHands = true;
 }

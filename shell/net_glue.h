@@ -30,7 +30,6 @@ class MainNetShell : public net::NetShell {
   void BackToWaitingRoom() override;
   void LeaveToMainMenu() override;
   void ShowLargePortrait(int portrait) override;
-  void StartCardFlight(int slot) override;
   void RevealHands() override;
 
  private:

@@ -25,7 +25,6 @@ class RecordingShell : public NetShell {
  public:
   std::vector<std::string> lines, errors;
   int boardShown = 0, teamPage = 0, waitingRoom = 0, mainMenu = 0;
-  std::vector<int> flights;
   void AddChatLine(const std::string& line) override { lines.push_back(line); }
   void ShowError(const std::string& text) override { errors.push_back(text); }
   void ShowBoardFromWaitingRoom() override { ++boardShown; }
@@ -33,7 +32,6 @@ class RecordingShell : public NetShell {
   void BackToWaitingRoom() override { ++waitingRoom; }
   void LeaveToMainMenu() override { ++mainMenu; }
   void ShowLargePortrait(int) override {}
-  void StartCardFlight(int slot) override { flights.push_back(slot); }
 };
 
 // The rules' events: a turn-start draw goes to the session, as the shell does it.

@@ -154,7 +154,8 @@ TEST_F(RunningMatch, TakingBackAWaitingCardIsLocalAndALaterPlayClearsItEverywher
   ann().session.OwnPlay(0);  // Ranger: two enemies in War, so it waits for a target
   ASSERT_TRUE(t.Settle([&] { return bob().match.AwaitingTarget && ann().match.AwaitingTarget; }));
   ASSERT_TRUE(t.host->match.AwaitingTarget);
-  ann().match.AwaitingTarget = false;  // the click on the waiting card takes it back here only
+  // The click on the waiting card takes it back here only.
+  ASSERT_TRUE(ann().match.Apply({ActionKind::TakeBack, 1, 0}).Applied);
   ann().session.OwnPlay(1);
   ASSERT_TRUE(t.Settle([&] { return ann().match.Hand[1][1].SlotEmpty; }));
   t.Drain();

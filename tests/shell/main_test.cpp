@@ -385,6 +385,8 @@ TEST_F(BoardTest, MessageLinesAndBlueTipsAreOutlinedToReadOnAnyPicture) {
   game.MoveMouse(120, 30);  // the "Mana" row of the counter panel
   main().FrameTick(1);
   EXPECT_GT(outlined({153, 28, 60, 18}), 10) << "resource tip";
+}
+
 // A seat whose player left while a card waited stands on the board but is no enemy any more.
 TEST_F(BoardTest, AWaitingCardIsNotAimedAtAFallenSeat) {
   StartFour();
