@@ -18,12 +18,12 @@
 // file before it reads, so truncated or oversized files fail with the file's (and item's) name.
 #include "media/container.h"
 
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
+#include <string_view>
 
 #include "media/collection.h"
+#include "rules/file_replace.h"
+#include "rules/regular_file.h"
 
 namespace vlm {
 namespace {
@@ -165,39 +165,19 @@ std::vector<StoredItem> DecodeContainer(std::span<const std::uint8_t> bytes,
 }
 
 std::vector<std::uint8_t> ReadFileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw MediaError("Cannot open media file '" + path + "'", path);
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  if (size < 0) throw MediaError("Cannot read media file '" + path + "'", path);
-  if (static_cast<std::uint64_t>(size) > kMaxContainerBytes)
-    throw MediaError("Media file '" + path + "' is too large", path);
-  in.seekg(0, std::ios::beg);
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-  if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size))
-    throw MediaError("Cannot read media file '" + path + "'", path);
-  return bytes;
+  std::string content;
+  bool cut = false;
+  if (const int error = ReadRegularFile(path, kMaxContainerBytes, content, &cut)) {
+    throw MediaError("Cannot open media file '" + path + "': " + FileErrorText(error), path);
+  }
+  if (cut) throw MediaError("Media file '" + path + "' is too large", path);
+  return std::vector<std::uint8_t>(content.begin(), content.end());
 }
 
 void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
-  const std::string temp = path + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) throw MediaError("Cannot write media file '" + path + "'", path);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      std::remove(temp.c_str());
-      throw MediaError("Cannot write media file '" + path + "'", path);
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, path, ec);
-  if (ec) {
-    std::remove(temp.c_str());
-    throw MediaError("Cannot write media file '" + path + "': " + ec.message(), path);
-  }
+  const std::string_view content(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (const int error = ReplaceFileContent(path, content))
+    throw MediaError("Cannot write media file '" + path + "': " + FileErrorText(error), path);
 }
 
 }  // namespace vlm

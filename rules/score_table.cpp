@@ -1,58 +1,87 @@
 #include "rules/score_table.h"
 
-#include <charconv>
-#include <cstring>
-#include <fstream>
-#include <istream>
+#include <cstdint>
+#include <limits>
 
 #include "rules/file_replace.h"
+#include "rules/regular_file.h"
 
 namespace vlm {
 
 namespace {
 
-bool IsBlank(int ch) {
-  return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n';
+bool IsLineEnd(char ch) {
+  return ch == '\r' || ch == '\n';
 }
 
-// Reads an integer after blanks and line breaks and drops the rest of its line. Text that is not
-// a number gives nothing.
-std::optional<std::int32_t> ReadScoreLine(std::istream& in) {
-  while (in.peek() != std::char_traits<char>::eof() && IsBlank(in.peek())) in.get();
-  std::string token;
-  while (in.peek() != std::char_traits<char>::eof() && !IsBlank(in.peek())) {
-    token.push_back(static_cast<char>(in.get()));
+bool IsBlank(char ch) {
+  return ch == ' ' || ch == '\t' || IsLineEnd(ch);
+}
+
+// Steps past one line end: CR LF, LF or CR.
+void SkipLineEnd(std::string_view text, std::size_t& pos) {
+  if (pos < text.size() && text[pos] == '\r') ++pos;
+  if (pos < text.size() && text[pos] == '\n') ++pos;
+}
+
+// The line at `pos` (cut to kMaxScoreLine characters) and `pos` past its end.
+std::string NextLine(std::string_view text, std::size_t& pos) {
+  const std::size_t start = pos;
+  while (pos < text.size() && !IsLineEnd(text[pos])) ++pos;
+  std::string line(text.substr(start, std::min(pos - start, kMaxScoreLine)));
+  SkipLineEnd(text, pos);
+  return line;
+}
+
+// A whole number with an optional sign, clamped to the 32-bit range; nothing for other text.
+std::optional<std::int32_t> ParseScore(std::string_view token) {
+  bool negative = false;
+  if (!token.empty() && (token[0] == '+' || token[0] == '-')) {
+    negative = token[0] == '-';
+    token.remove_prefix(1);
   }
-  std::string rest;
-  std::getline(in, rest);
-  std::int32_t value = 0;
-  const char* end = token.data() + token.size();
-  const char* begin = token.data();
-  if (!token.empty() && token[0] == '+') ++begin;
-  const auto [stop, error] = std::from_chars(begin, end, value);
-  if (token.empty() || error != std::errc() || stop != end) return std::nullopt;
-  return value;
+  if (token.empty()) return std::nullopt;
+  constexpr std::int64_t kLimit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
+  std::int64_t value = 0;
+  for (const char ch : token) {
+    if (ch < '0' || ch > '9') return std::nullopt;
+    value = std::min(value * 10 + (ch - '0'), kLimit);  // saturates, so no digit count overflows
+  }
+  if (negative) return static_cast<std::int32_t>(-value);
+  return static_cast<std::int32_t>(std::min(value, kLimit - 1));
+}
+
+// Reads an integer after blanks and line breaks and drops the rest of its line.
+std::optional<std::int32_t> ReadScoreLine(std::string_view text, std::size_t& pos) {
+  while (pos < text.size() && IsBlank(text[pos])) ++pos;
+  const std::size_t start = pos;
+  while (pos < text.size() && !IsBlank(text[pos])) ++pos;
+  const std::string_view token = text.substr(start, pos - start);
+  while (pos < text.size() && !IsLineEnd(text[pos])) ++pos;
+  SkipLineEnd(text, pos);
+  return ParseScore(token);
 }
 
 }  // namespace
 
-ScoreTable ReadScoreTable(std::istream& in) {
+ScoreTable ReadScoreTable(std::string_view text) {
   ScoreTable table{};
-  for (int row = 0; row < ScoreRows && in.peek() != std::char_traits<char>::eof(); ++row) {
-    std::string name;
-    std::getline(in, name);
-    if (!name.empty() && name.back() == '\r') name.pop_back();
-    const std::optional<std::int32_t> score = ReadScoreLine(in);
+  std::size_t pos = 0;
+  for (int row = 0; row < ScoreRows && pos < text.size(); ++row) {
+    std::string name = NextLine(text, pos);
+    const std::optional<std::int32_t> score = ReadScoreLine(text, pos);
     // A row whose score is not a number stays empty.
-    if (score) table[row] = {name, *score};
+    if (score) table[row] = {std::move(name), *score};
   }
   return table;
 }
 
-ScoreTable ReadScoreFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return ScoreTable{};
-  return ReadScoreTable(in);
+ScoreTable ReadScoreFile(const std::string& path, int* error) {
+  std::string text;
+  const int failed = ReadRegularFile(path, kMaxScoreFileBytes, text);
+  if (error) *error = failed;
+  if (failed != 0) return ScoreTable{};
+  return ReadScoreTable(text);
 }
 
 std::optional<std::string> WriteScoreFile(const ScoreTable& table, const std::string& path) {
@@ -61,7 +90,7 @@ std::optional<std::string> WriteScoreFile(const ScoreTable& table, const std::st
     text += row.name + "\r\n" + std::to_string(row.score) + "\r\n";
   }
   if (const int error = ReplaceFileContent(path, text)) {
-    return "Unable to write to " + path + ": " + std::strerror(error);
+    return "Unable to write to " + path + ": " + FileErrorText(error);
   }
   return std::nullopt;
 }

@@ -3,9 +3,9 @@
 
 #include <array>
 #include <cstdint>
-#include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace vlm {
 
@@ -17,11 +17,19 @@ struct THiScoreRecord {
 inline constexpr int ScoreRows = 10;
 using ScoreTable = std::array<THiScoreRecord, ScoreRows>;
 
-// Reads at most ten rows of a name line and a score line. Rows the text does not fill, and a
-// score that is not a number, stay empty with score 0; nothing here fails.
-ScoreTable ReadScoreTable(std::istream& in);
-// The same from a file; a missing or unreadable file gives the empty table.
-ScoreTable ReadScoreFile(const std::string& path);
+// Longest name line kept; the rest of a longer line is dropped.
+inline constexpr std::size_t kMaxScoreLine = 255;
+// The most of "st.dat" ever read: ten rows of two full lines with their CR LF.
+inline constexpr std::size_t kMaxScoreFileBytes = ScoreRows * 2 * (kMaxScoreLine + 2);
+
+// Reads at most ten rows of a name line and a score line; lines may end in CR LF, LF or CR.
+// Rows the text does not fill, and a score that is not a number, stay empty with score 0; a
+// score beyond the 32-bit range is clamped to it. Nothing here fails.
+ScoreTable ReadScoreTable(std::string_view text);
+// The same from a file, of which at most kMaxScoreFileBytes are read. A missing file, or one that
+// cannot be read (a folder, a pipe, a device: see ReadRegularFile), gives the empty table and,
+// when `error` is given, its error (ENOENT for a missing file).
+ScoreTable ReadScoreFile(const std::string& path, int* error = nullptr);
 
 // Writes all ten rows, lines ending in CR LF, through a temporary file in the same folder that
 // is renamed over `path`, so the old table stays whole if the write fails. Returns an error text

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <sys/stat.h>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
+#include <cerrno>
+#include <iterator>
+
+#include "rules/file_replace.h"
 #include "rules/score_table.h"
 #include "tests/rules/match_fixture.h"
 
@@ -113,19 +117,19 @@ TEST_F(ScoreRecording, IsWrittenAfterEveryScoreEvenOneThatTakesNoRow) {
   EXPECT_EQ(m.ScoreRank, -1);
   const std::string text = ReadAll(folder / "st.dat");
   EXPECT_EQ(text.substr(0, 18), "Row0\r\n5000\r\nRow1\r\n");
-  EXPECT_FALSE(fs::exists(folder / "st.dat.tmp"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder / ""), fs::directory_iterator()), 1);
 }
 
 TEST_F(ScoreRecording, AFailedWriteKeepsTheOldFileAndTellsWhere) {
   TempFolder folder;
   const fs::path file = folder / "st.dat";
   { std::ofstream(file, std::ios::binary) << "Old\r\n7\r\n"; }
-  fs::create_directory(folder / "st.dat.tmp");  // the temporary file cannot be created
+  fs::permissions(file, fs::perms::owner_read);  // refused, even to root
   m.ScoreFilePath = file.string();
   Win(9, 2);
   EXPECT_EQ(ReadAll(file), "Old\r\n7\r\n");
   ASSERT_EQ(events.saveFailures.size(), 1u);
-  EXPECT_NE(events.saveFailures[0].find(file.string()), std::string::npos);
+  EXPECT_EQ(events.saveFailures[0], "Unable to write to " + file.string() + ": Permission denied");
   EXPECT_EQ(m.Scores[1].score, 4500);  // the table in memory keeps the score
   EXPECT_EQ(m.Scores[2].score, 4000);
 }
@@ -182,8 +186,7 @@ class ScoreLoading : public ::testing::TestWithParam<LoadCase> {};
 
 TEST_P(ScoreLoading, ReadsAtMostTenRowsAndNeverFails) {
   const LoadCase& c = GetParam();
-  std::istringstream in(c.text);
-  const ScoreTable table = ReadScoreTable(in);
+  const ScoreTable table = ReadScoreTable(c.text);
   for (int r = 0; r < ScoreRows; ++r) {
     const auto expected =
         r < static_cast<int>(c.rows.size()) ? c.rows[r] : std::pair<std::string, int>{"", 0};
@@ -200,6 +203,9 @@ std::string Rows(int count) {
 }
 const std::string kSixRows = Rows(6);
 const std::string kTwelveRows = Rows(12);
+// A name line far longer than any name: its first 255 characters are kept, the rest dropped.
+const std::string kLongName = std::string(300, 'n') + "\r\n5\r\nBob\r\n6\r\n";
+const std::string kLongNameKept(255, 'n');
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ScoreLoading,
@@ -226,16 +232,51 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"AScoreThatIsNoNumberLeavesItsRowEmpty",
                  "Ann\r\nlots\r\nBob\r\n7\r\n",
                  {{"", 0}, {"Bob", 7}}},
-        LoadCase{"ATooLargeNumberLeavesItsRowEmpty", "Ann\r\n99999999999\r\n", {{"", 0}}},
+        LoadCase{"LineFeedRows", "Ann\n42\nBob\n7\n", {{"Ann", 42}, {"Bob", 7}}},
+        LoadCase{"CarriageReturnRows", "Ann\r42\rBob\r7\r", {{"Ann", 42}, {"Bob", 7}}},
+        LoadCase{"MixedLineEnds", "Ann\r\n42\rBob\n7", {{"Ann", 42}, {"Bob", 7}}},
+        LoadCase{"ScoresBeyondTheRangeAreClampedAndKeepTheirNames",
+                 "Ann\r\n99999999999\r\nBob\r\n-2147483649\r\nCy\r\n"
+                 "+123456789012345678901234567890\r\n",
+                 {{"Ann", 2147483647}, {"Bob", -2147483648}, {"Cy", 2147483647}}},
+        LoadCase{"AnOverlongNameIsCut", kLongName.c_str(), {{kLongNameKept, 5}, {"Bob", 6}}},
         LoadCase{"ANameWithoutAScore", "Ann\r\n", {}}),
     CaseName());
 
-TEST(ScoreFile, AMissingFileGivesTheEmptyTable) {
-  const ScoreTable table = ReadScoreFile("/nonexistent-velmora-folder/st.dat");
-  for (const THiScoreRecord& row : table) {
-    EXPECT_EQ(row.name, "");
-    EXPECT_EQ(row.score, 0);
+TEST(ScoreFile, AMissingOrUnreadableFileGivesTheEmptyTableAndItsError) {
+  TempFolder folder;
+  fs::create_directory(folder / "folder");
+  ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0644), 0);
+  fs::create_symlink("/dev/zero", folder / "zero");
+  const std::pair<std::string, int> cases[] = {{"/nonexistent-velmora-folder/st.dat", ENOENT},
+                                               {(folder / "folder").string(), EISDIR},
+                                               {(folder / "pipe").string(), kNotRegularFile},
+                                               {(folder / "zero").string(), kNotRegularFile}};
+  for (const auto& [path, expected] : cases) {
+    int error = 0;
+    const ScoreTable table = ReadScoreFile(path, &error);
+    EXPECT_EQ(error, expected) << path;
+    for (const THiScoreRecord& row : table) {
+      EXPECT_EQ(row.name, "");
+      EXPECT_EQ(row.score, 0);
+    }
   }
+}
+
+TEST(ScoreFile, AHugeFileIsReadOnlyAsFarAsTenRowsCanReach) {
+  TempFolder folder;
+  const fs::path path = folder / "st.dat";
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << "Ann\r\n42\r\n";
+    const std::string block(1 << 20, 'x');
+    for (int i = 0; i < 8; ++i) out << block;  // 8 MB on one line
+    out << "\r\n7\r\n";
+  }
+  const ScoreTable table = ReadScoreFile(path.string());
+  EXPECT_EQ(table[0].name, "Ann");
+  EXPECT_EQ(table[0].score, 42);
+  EXPECT_EQ(table[1].name, "");  // its score line lies past what is read
 }
 
 TEST_F(ScoreRecording, LoadScoreTableReadsTheMatchesFile) {

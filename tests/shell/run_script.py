@@ -9,6 +9,8 @@ three kinds are read here instead:
     #! seed N          the driver's --seed
     #! file NAME       the following "#| text" lines are written to NAME in the game folder
     #! folder NAME     NAME is made a folder (a file the game cannot read)
+    #! pipe NAME       NAME is made a named pipe with no writer (after Media is set up, so
+                       "Media/x.dat" works together with "#! without x.dat")
     #! without NAME    Media holds every built collection but NAME
     #! fails TEXT      start-up must fail: non-zero exit, TEXT on standard error
     #! expect NAME TEXT after the run, the game folder's file NAME holds TEXT
@@ -118,7 +120,7 @@ def main():
     driver, media, script = sys.argv[1:4]
     with open(script) as f:
         lines = [line.rstrip("\n") for line in f]
-    seed, files, folders, without, fails, expects = 7, {}, [], set(), None, []
+    seed, files, folders, pipes, without, fails, expects = 7, {}, [], [], set(), None, []
     current = None
     for line in lines:
         words = line.split(maxsplit=2)
@@ -131,6 +133,8 @@ def main():
             files[current] += line[3:] + "\n"
         elif line.startswith("#! folder"):
             folders.append(words[2])
+        elif line.startswith("#! pipe"):
+            pipes.append(words[2])
         elif line.startswith("#! without"):
             without.add(words[2])
         elif line.startswith("#! fails"):
@@ -152,6 +156,8 @@ def main():
                 f.write(text)
         for name in folders:
             os.mkdir(os.path.join(folder, name))
+        for name in pipes:
+            os.mkfifo(os.path.join(folder, name))
         if fails is not None:
             run = subprocess.run([driver, "--dir", folder, "--seed", str(seed), "-"],
                                  input="wait 100\nquit\n", capture_output=True, text=True,
