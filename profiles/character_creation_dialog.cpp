@@ -46,8 +46,8 @@ bool CharacterCreationDialog::CreateClicked() {
   if (NameEdit.Text().empty()) return false;
   host_.PlayCue(cue::SoftClick);
   const PlayerRoster roster(host_.ExeFolder());
-  if (!roster.Add(NameEdit.Text(), portrait_)) {
-    host_.ShowMessage(UnableToWriteText(roster.Path()));
+  if (const IniWrite written = roster.Add(NameEdit.Text(), portrait_); !written) {
+    host_.ShowMessage(UnableToWriteText(roster.Path(), written.error));
     return false;
   }
   return true;

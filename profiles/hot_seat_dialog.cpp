@@ -71,9 +71,7 @@ void HotSeatDialog::Activated() {
   FreeList.Clear();
   SeatedList.Clear();
   const PlayerRoster roster(host_.ExeFolder());
-  if (roster.Exists()) {
-    for (auto& name : roster.Names()) FreeList.Add(std::move(name));
-  }
+  for (auto& name : roster.Names()) FreeList.Add(std::move(name));
   IncludeButton.SetEnabled(FreeList.Count() > 0);
   ExcludeButton.SetEnabled(false);
   SetFocus(&SeatedList);

@@ -1,13 +1,13 @@
 #include "profiles/ini_file.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <vector>
 
 #include "rules/file_replace.h"
+#include "rules/regular_file.h"
 
 namespace vlm {
 namespace {
@@ -39,32 +39,36 @@ bool SameName(std::string_view a, std::string_view b) {
   return true;
 }
 
-// The file as lines (without their line ends), plus how it ended its lines.
-struct Lines {
-  std::vector<std::string> rows;
-  bool crlf = false;
-};
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// Reads the whole file; nullopt when it exists but cannot be read. A missing file is empty.
-std::optional<Lines> LoadLines(const std::filesystem::path& path) {
-  Lines lines;
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return lines;
-  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string row;
+// Reads the whole file: its lines (without their line ends), how it ended them and whether it
+// began with a byte-order mark. A missing file has no lines; one that cannot be read has none
+// and its error.
+void LoadLines(const std::filesystem::path& path, std::vector<std::string>& rows, bool& crlf,
+               bool& bom, int& readError) {
+  std::string text;
+  bool cut = false;
+  const int error = ReadRegularFile(path, IniFile::kMaxFileBytes, text, &cut);
+  if (error == ENOENT) return;
+  readError = error != 0 ? error : cut ? EFBIG : 0;
+  if (readError != 0) return;
+  std::string_view rest = text;
+  if (rest.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+    bom = true;
+    rest.remove_prefix(kByteOrderMark.size());
+  }
   bool first = true;
-  while (std::getline(in, row)) {
+  while (!rest.empty()) {
+    const auto end = rest.find('\n');
+    std::string_view row = rest.substr(0, end);
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
     if (!row.empty() && row.back() == '\r') {
-      row.pop_back();
-      if (first) lines.crlf = true;
+      row.remove_suffix(1);
+      if (first) crlf = true;
     }
     first = false;
-    lines.rows.push_back(std::move(row));
+    rows.emplace_back(row);
   }
-  if (in.bad()) return std::nullopt;
-  return lines;
 }
 
 std::optional<std::string_view> SectionName(std::string_view row) {
@@ -157,10 +161,20 @@ bool ParseProfileInteger(std::string_view text, int& out) {
   return true;
 }
 
-std::string UnableToWriteText(const std::filesystem::path& path) {
+std::string FullPath(const std::filesystem::path& path) {
   std::error_code ec;
   auto full = std::filesystem::absolute(path, ec);
-  return "Unable to write to " + (ec ? path : full).string();
+  return (ec ? path : full).string();
+}
+
+std::string UnableToWriteText(const std::filesystem::path& path, int error) {
+  std::string text = "Unable to write to " + FullPath(path);
+  if (error != 0) text += ": " + FileErrorText(error);
+  return text;
+}
+
+std::string UnableToReadText(const std::filesystem::path& path, int error) {
+  return "Unable to read " + FullPath(path) + ": " + FileErrorText(error);
 }
 
 bool IniFile::Exists() const {
@@ -168,13 +182,13 @@ bool IniFile::Exists() const {
   return std::filesystem::is_regular_file(path_, ec);
 }
 
-void IniSnapshot::IndexSections() {
+void IniDocument::IndexSections() {
   for (std::size_t i = 0; i < rows_.size(); ++i) {
     if (const auto name = SectionName(rows_[i])) sectionRows_.try_emplace(Lowered(*name), i);
   }
 }
 
-std::string IniSnapshot::ReadString(std::string_view section, std::string_view key,
+std::string IniDocument::ReadString(std::string_view section, std::string_view key,
                                     std::string_view fallback) const {
   const auto header = sectionRows_.find(Lowered(section));
   if (header == sectionRows_.end()) return std::string(fallback);
@@ -183,17 +197,45 @@ std::string IniSnapshot::ReadString(std::string_view section, std::string_view k
   return Unquoted(KeyValue(rows_[*place.key])->second);
 }
 
-int IniSnapshot::ReadInteger(std::string_view section, std::string_view key, int fallback) const {
+int IniDocument::ReadInteger(std::string_view section, std::string_view key, int fallback) const {
   const auto text = ReadString(section, key, "");
   int value = fallback;
   return ParseProfileInteger(Trim(text), value) ? value : fallback;
 }
 
-bool IniSnapshot::ReadBool(std::string_view section, std::string_view key, bool fallback) const {
+bool IniDocument::ReadBool(std::string_view section, std::string_view key, bool fallback) const {
   return ReadInteger(section, key, fallback ? 1 : 0) != 0;
 }
 
-std::vector<std::string> IniSnapshot::SectionNames() const {
+bool IniDocument::HasKey(std::string_view section, std::string_view key) const {
+  const auto header = sectionRows_.find(Lowered(section));
+  return header != sectionRows_.end() && Find(rows_, section, key, header->second).key.has_value();
+}
+
+bool IniDocument::HasSection(std::string_view section) const {
+  return sectionRows_.count(Lowered(section)) > 0;
+}
+
+void IniDocument::Set(std::string_view section, std::string_view key, std::string_view value) {
+  const std::string row = std::string(Trim(key)) + "=" + StoredForm(value);
+  const auto header = sectionRows_.find(Lowered(section));
+  const auto place =
+      header == sectionRows_.end() ? Place{} : Find(rows_, section, key, header->second);
+  if (place.key) {
+    rows_[*place.key] = row;
+    return;
+  }
+  if (place.section) {
+    rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(place.sectionEnd), row);
+  } else {
+    rows_.push_back("[" + std::string(Trim(section)) + "]");
+    rows_.push_back(row);
+  }
+  sectionRows_.clear();
+  IndexSections();  // the rows below the new one moved
+}
+
+std::vector<std::string> IniDocument::SectionNames() const {
   std::vector<std::string> names;
   for (const auto& row : rows_) {
     if (const auto name = SectionName(row)) names.emplace_back(*name);
@@ -201,11 +243,22 @@ std::vector<std::string> IniSnapshot::SectionNames() const {
   return names;
 }
 
-IniSnapshot IniFile::Read() const {
-  IniSnapshot snapshot;
-  if (auto lines = LoadLines(path_)) snapshot.rows_ = std::move(lines->rows);
-  snapshot.IndexSections();
-  return snapshot;
+IniDocument IniFile::Read() const {
+  IniDocument doc;
+  LoadLines(path_, doc.rows_, doc.crlf_, doc.bom_, doc.readError_);
+  doc.IndexSections();
+  return doc;
+}
+
+IniWrite IniFile::Write(const IniDocument& doc) const {
+  if (doc.readError_ != 0) return {doc.readError_};  // never replace a file we could not read
+  const std::string_view end = doc.crlf_ ? "\r\n" : "\n";
+  std::string content(doc.bom_ ? kByteOrderMark : "");
+  for (const auto& r : doc.rows_) {
+    content += r;
+    content += end;
+  }
+  return {ReplaceFileContent(path_, content)};
 }
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key,
@@ -221,34 +274,18 @@ bool IniFile::ReadBool(std::string_view section, std::string_view key, bool fall
   return Read().ReadBool(section, key, fallback);
 }
 
-bool IniFile::WriteString(std::string_view section, std::string_view key,
-                          std::string_view value) const {
-  auto lines = LoadLines(path_);
-  if (!lines) return false;  // never replace a file we could not read
-  const std::string row = std::string(Trim(key)) + "=" + StoredForm(value);
-  const auto place = Find(lines->rows, section, key);
-  if (place.key) {
-    lines->rows[*place.key] = row;
-  } else if (place.section) {
-    lines->rows.insert(lines->rows.begin() + static_cast<std::ptrdiff_t>(place.sectionEnd), row);
-  } else {
-    lines->rows.push_back("[" + std::string(Trim(section)) + "]");
-    lines->rows.push_back(row);
-  }
-  const std::string_view end = lines->crlf ? "\r\n" : "\n";
-  std::string content;
-  for (const auto& r : lines->rows) {
-    content += r;
-    content += end;
-  }
-  return ReplaceFileContent(path_, content) == 0;
+IniWrite IniFile::WriteString(std::string_view section, std::string_view key,
+                              std::string_view value) const {
+  IniDocument doc = Read();
+  doc.Set(section, key, value);
+  return Write(doc);
 }
 
-bool IniFile::WriteInteger(std::string_view section, std::string_view key, int value) const {
+IniWrite IniFile::WriteInteger(std::string_view section, std::string_view key, int value) const {
   return WriteString(section, key, std::to_string(value));
 }
 
-bool IniFile::WriteBool(std::string_view section, std::string_view key, bool value) const {
+IniWrite IniFile::WriteBool(std::string_view section, std::string_view key, bool value) const {
   return WriteString(section, key, value ? "1" : "0");
 }
 

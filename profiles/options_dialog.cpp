@@ -49,8 +49,9 @@ void OptionsDialog::SetClickSounds(bool on) {
 }
 
 bool OptionsDialog::Write(SettingKey key, bool value) {
-  if (WriteSetting(host_.ExeFolder(), key, value)) return true;
-  host_.ShowMessage(UnableToWriteText(SettingsPath(host_.ExeFolder())));
+  const IniWrite written = WriteSetting(host_.ExeFolder(), key, value);
+  if (written) return true;
+  host_.ShowMessage(UnableToWriteText(SettingsPath(host_.ExeFolder()), written.error));
   return false;
 }
 

@@ -51,9 +51,7 @@ void PlayerListDialog::Activated() {
   Backdrop.Show(FindPicture(host_.Media().IL_Units, "players"));
   PlayerList.Clear();
   const PlayerRoster roster(host_.ExeFolder());
-  if (roster.Exists()) {
-    for (auto& name : roster.Names()) PlayerList.Add(std::move(name));
-  }
+  for (auto& name : roster.Names()) PlayerList.Add(std::move(name));
   if (PlayerList.Count() > 0) PlayerList.SetItemIndex(0);
   RefreshPortrait();
   SetFocus(&PlayerList);
@@ -90,8 +88,8 @@ bool PlayerListDialog::DeleteClicked() {
   const int row = PlayerList.ItemIndex();
   if (row < 0) return false;
   const PlayerRoster roster(host_.ExeFolder());
-  if (!roster.Remove(PlayerList.Row(row))) {
-    host_.ShowMessage(UnableToWriteText(roster.Path()));
+  if (const IniWrite written = roster.Remove(PlayerList.Row(row)); !written) {
+    host_.ShowMessage(UnableToWriteText(roster.Path(), written.error));
     return false;
   }
   PlayerList.Delete(row);

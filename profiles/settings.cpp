@@ -12,7 +12,7 @@ std::filesystem::path SettingsPath(const std::filesystem::path& exeFolder) {
 }
 
 LoadedSettings LoadSettings(const std::filesystem::path& exeFolder) {
-  const IniSnapshot file = IniFile(SettingsPath(exeFolder)).Read();  // one read for all keys
+  const IniDocument file = IniFile(SettingsPath(exeFolder)).Read();  // one read for all keys
   LoadedSettings loaded;
   GameSettings& s = loaded.settings;
   s.Sound = file.ReadBool(kSection, "Sound", true);
@@ -25,11 +25,13 @@ LoadedSettings LoadSettings(const std::filesystem::path& exeFolder) {
   return loaded;
 }
 
-bool SaveSettingsAtShutdown(const std::filesystem::path& exeFolder, int windowX, int windowY) {
+IniWrite SaveSettingsAtShutdown(const std::filesystem::path& exeFolder, int windowX, int windowY) {
   const IniFile file(SettingsPath(exeFolder));
-  return file.WriteBool(kSection, "ShowHelp", false) &&
-         file.WriteInteger(kSection, "EngineX", windowX) &&
-         file.WriteInteger(kSection, "EngineY", windowY);
+  IniDocument doc = file.Read();
+  doc.Set(kSection, "ShowHelp", "0");
+  doc.Set(kSection, "EngineX", std::to_string(windowX));
+  doc.Set(kSection, "EngineY", std::to_string(windowY));
+  return file.Write(doc);
 }
 
 const char* SettingKeyName(SettingKey key) {
@@ -46,7 +48,7 @@ const char* SettingKeyName(SettingKey key) {
   return "";
 }
 
-bool WriteSetting(const std::filesystem::path& exeFolder, SettingKey key, bool value) {
+IniWrite WriteSetting(const std::filesystem::path& exeFolder, SettingKey key, bool value) {
   return IniFile(SettingsPath(exeFolder)).WriteBool(kSection, SettingKeyName(key), value);
 }
 

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 
+#include "profiles/ini_file.h"
+
 namespace vlm {
 
 // The five user settings, read once at start-up and consulted at the moment of use.
@@ -33,17 +35,18 @@ inline int InitialHelpPage(const GameSettings& settings) {
   return settings.ShowHelp ? 0 : -1;
 }
 
-// Shutdown: writes "ShowHelp" = 0, "EngineX", "EngineY" in that order. Stops at the first failed
-// write and returns false (the caller shows UnableToWriteText(SettingsPath(...))).
-[[nodiscard]] bool SaveSettingsAtShutdown(const std::filesystem::path& exeFolder, int windowX,
-                                          int windowY);
+// Shutdown: writes "ShowHelp" = 0, "EngineX", "EngineY" in that order, in one replace of the file.
+// On failure the caller shows UnableToWriteText(SettingsPath(...), error).
+[[nodiscard]] IniWrite SaveSettingsAtShutdown(const std::filesystem::path& exeFolder, int windowX,
+                                              int windowY);
 
 // The four settings the options dialog writes, one key per click.
 enum class SettingKey { Sound, FullScreen, ShowTips, ISS };
 
 const char* SettingKeyName(SettingKey key);
 
-// Writes the one key; false when the file could not be written.
-[[nodiscard]] bool WriteSetting(const std::filesystem::path& exeFolder, SettingKey key, bool value);
+// Writes the one key; false (with the reason) when the file could not be written.
+[[nodiscard]] IniWrite WriteSetting(const std::filesystem::path& exeFolder, SettingKey key,
+                                    bool value);
 
 }  // namespace vlm

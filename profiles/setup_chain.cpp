@@ -22,7 +22,12 @@ SetupChain::~SetupChain() = default;
 template <typename Dialog>
 void SetupChain::RunChain(Dialog& origin, bool createFirstWhenEmpty) {
   host_.SetProfileDialogOpen(true);
-  if (createFirstWhenEmpty && PlayerRoster(host_.ExeFolder()).Count() == 0) {
+  const PlayerRoster roster(host_.ExeFolder());
+  if (const int error = roster.ReadError()) {
+    // Said once; the dialog then lists nothing, and a change is refused rather than written over
+    // the profiles the file may still hold.
+    host_.ShowMessage(UnableToReadText(roster.Path(), error));
+  } else if (createFirstWhenEmpty && roster.Count() == 0) {
     host_.RunModal(*charCreate_);
   }
   while (host_.RunModal(origin) == kResultNewPlayer) host_.RunModal(*charCreate_);

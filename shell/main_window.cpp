@@ -1,7 +1,7 @@
 #include "shell/main_window.h"
 
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 
 #include "media/media_set.h"
@@ -12,8 +12,10 @@
 #include "profiles/ini_file.h"
 #include "profiles/settings.h"
 #include "profiles/setup_chain.h"
+#include "rules/file_replace.h"
 #include "rules/match.h"
 #include "rules/random.h"
+#include "rules/score_table.h"
 #include "shell/match_events_impl.h"
 #include "shell/net_glue.h"
 #include "shell/network_setup_impl.h"
@@ -32,13 +34,13 @@ std::string WithTrailingSeparator(std::string folder) {
   return folder;
 }
 
-// An existing "st.dat" that cannot be read stops start-up; a missing one is an empty table.
+// An existing "st.dat" that cannot be read (no permission, a folder, a pipe or a device in its
+// place) stops start-up with the reason; a missing one is an empty table.
 std::optional<std::string> CheckScoreFile(const std::string& path) {
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (std::filesystem::is_directory(path, ec) || !in) return "Cannot open file \"" + path + "\".";
-  return std::nullopt;
+  int error = 0;
+  ReadScoreFile(path, &error);
+  if (error == 0 || error == ENOENT) return std::nullopt;
+  return "Cannot open file \"" + path + "\": " + FileErrorText(error) + ".";
 }
 
 }  // namespace
@@ -138,8 +140,9 @@ void MainWindow::ShutDown() {
 
 void MainWindow::SaveShutdownSettings() {
   Display& d = platform_.display;
-  if (!SaveSettingsAtShutdown(exeFolder_, d.WindowX(), d.WindowY())) {
-    const std::string text = UnableToWriteText(SettingsPath(exeFolder_));
+  if (const IniWrite written = SaveSettingsAtShutdown(exeFolder_, d.WindowX(), d.WindowY());
+      !written) {
+    const std::string text = UnableToWriteText(SettingsPath(exeFolder_), written.error);
     std::cerr << text << "\n";
   }
 }

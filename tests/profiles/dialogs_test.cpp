@@ -74,13 +74,16 @@ TEST_F(DialogTest, CreateAddsTheTypedNameAndTheNameFieldKeepsItsText) {
 }
 
 TEST_F(DialogTest, CreateThatCannotWriteShowsTheMessageAndStaysOpen) {
-  std::filesystem::create_directory(host.ExeFolder() / "players.ini.tmp");
+  host.folder().Write("players.ini", "[General]\nPlayerCount=0\n");
+  std::filesystem::permissions(host.ExeFolder() / "players.ini",
+                               std::filesystem::perms::owner_read);  // refused, even to root
   CharacterCreationDialog dialog(host);
   Open(dialog);
   dialog.CreateButton.Click();
   EXPECT_FALSE(dialog.Closed());
   EXPECT_THAT(host.messages,
-              ElementsAre("Unable to write to " + (host.ExeFolder() / "players.ini").string()));
+              ElementsAre("Unable to write to " + (host.ExeFolder() / "players.ini").string() +
+                          ": Permission denied"));
 }
 
 // --- Player list ----------------------------------------------------------------------------
@@ -335,13 +338,14 @@ TEST_F(DialogTest, OptionsBackgroundDependsOnTheBoard) {
 
 TEST_F(DialogTest, OptionWriteFailureShowsTheMessageAndKeepsTheNewValue) {
   host.folder().Write("VLM.ini", "[General]\nShowTips=1\n");
-  std::filesystem::create_directory(host.ExeFolder() / "VLM.ini.tmp");
+  std::filesystem::permissions(host.ExeFolder() / "VLM.ini", std::filesystem::perms::owner_read);
   OptionsDialog dialog(host);
   Open(dialog);
   dialog.TooltipsBox.Press();
   EXPECT_FALSE(host.Settings().ShowTips);
   EXPECT_THAT(host.messages,
-              ElementsAre("Unable to write to " + (host.ExeFolder() / "VLM.ini").string()));
+              ElementsAre("Unable to write to " + (host.ExeFolder() / "VLM.ini").string() +
+                          ": Permission denied"));
   EXPECT_EQ(host.folder().Read("VLM.ini"), "[General]\nShowTips=1\n");
 }
 

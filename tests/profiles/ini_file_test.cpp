@@ -1,7 +1,11 @@
 #include "profiles/ini_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cerrno>
+
+#include "rules/file_replace.h"
 #include "tests/profiles/test_folder.h"
 
 namespace vlm {
@@ -78,7 +82,7 @@ TEST(IniFileRead, FindsKeysOnlyInTheirSectionIgnoringCase) {
 TEST(IniFileRead, ARepeatedSectionIsNeverRead) {
   TempFolder dir;
   dir.Write("t.ini", "[General]\nA=1\n[Other]\nA=9\n[ general ]\nA=2\nB=3\n");
-  const IniSnapshot file = IniFile(dir.path() / "t.ini").Read();
+  const IniDocument file = IniFile(dir.path() / "t.ini").Read();
   EXPECT_EQ(file.ReadInteger("GENERAL", "A", 0), 1);
   EXPECT_EQ(file.ReadInteger("General", "B", 0), 0);
   EXPECT_EQ(file.ReadInteger("other", "A", 0), 9);
@@ -139,26 +143,40 @@ TEST(IniFileWrite, ReplacedFileKeepsItsAccessRights) {
 
 TEST(IniFileWrite, FailedWriteLeavesTheOldFileWhole) {
   TempFolder dir;
-  dir.Write("VLM.ini", "[General]\nSound=1\n");
-  std::filesystem::create_directory(dir.path() / "VLM.ini.tmp");  // the temporary cannot be made
-  const IniFile file(dir.path() / "VLM.ini");
-  EXPECT_FALSE(file.WriteBool("General", "Sound", false));
-  EXPECT_EQ(dir.Read("VLM.ini"), "[General]\nSound=1\n");
-
   dir.Write("locked.ini", "[General]\nSound=1\n");  // made read-only: refuses, even to root
   std::filesystem::permissions(dir.path() / "locked.ini", std::filesystem::perms::owner_read);
-  EXPECT_FALSE(IniFile(dir.path() / "locked.ini").WriteBool("General", "Sound", false));
+  EXPECT_EQ(IniFile(dir.path() / "locked.ini").WriteBool("General", "Sound", false).error, EACCES);
   EXPECT_EQ(dir.Read("locked.ini"), "[General]\nSound=1\n");
 
   std::filesystem::create_directory(dir.path() / "folder.ini");  // not a file: never replaced
-  EXPECT_FALSE(IniFile(dir.path() / "folder.ini").WriteBool("General", "Sound", false));
+  EXPECT_EQ(IniFile(dir.path() / "folder.ini").WriteBool("General", "Sound", false).error, EISDIR);
   EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "folder.ini"));
+
+  ASSERT_EQ(::mkfifo((dir.path() / "pipe.ini").c_str(), 0644), 0);  // read without blocking
+  const IniFile pipe(dir.path() / "pipe.ini");
+  EXPECT_EQ(pipe.Read().ReadError(), kNotRegularFile);
+  EXPECT_EQ(pipe.ReadBool("General", "Sound", true), true);
+  EXPECT_EQ(pipe.WriteBool("General", "Sound", false).error, kNotRegularFile);
+  EXPECT_TRUE(std::filesystem::is_fifo(dir.path() / "pipe.ini"));
 }
 
-TEST(IniFileWrite, MessageNamesTheFullPath) {
+TEST(IniFile, AByteOrderMarkIsSkippedWhenReadAndKeptWhenWritten) {
   TempFolder dir;
-  EXPECT_EQ(UnableToWriteText(dir.path() / "VLM.ini"),
-            "Unable to write to " + (dir.path() / "VLM.ini").string());
+  dir.Write("VLM.ini", "\xEF\xBB\xBF[General]\r\nSound=0\r\n");
+  const IniFile file(dir.path() / "VLM.ini");
+  EXPECT_FALSE(file.ReadBool("General", "Sound", true));
+  ASSERT_TRUE(file.WriteBool("General", "ISS", false));
+  EXPECT_EQ(dir.Read("VLM.ini"), "\xEF\xBB\xBF[General]\r\nSound=0\r\nISS=0\r\n");
+}
+
+TEST(IniFileWrite, MessageNamesTheFullPathAndTheReason) {
+  TempFolder dir;
+  const std::string path = (dir.path() / "VLM.ini").string();
+  EXPECT_EQ(UnableToWriteText(dir.path() / "VLM.ini"), "Unable to write to " + path);
+  EXPECT_EQ(UnableToWriteText(dir.path() / "VLM.ini", EACCES),
+            "Unable to write to " + path + ": Permission denied");
+  EXPECT_EQ(UnableToWriteText(dir.path() / "VLM.ini", EISDIR),
+            "Unable to write to " + path + ": it is a folder");
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "tests/profiles/test_folder.h"
 
 namespace vlm {
@@ -89,22 +91,107 @@ TEST_F(RosterTest, RemoveOfAnUnknownNameLosesNothing) {
   EXPECT_THAT(roster.Names(), ElementsAre("A", "B"));
 }
 
-TEST_F(RosterTest, CountFarBeyondTheSectionsReadsOnlyWhatIsThere) {
-  dir.Write("players.ini",
-            "[General]\nPlayerCount=2147483647\n[player_1]\nName=A\n[Player_3]\nName=C\n");
-  EXPECT_THAT(roster.Names(), ElementsAre("A", "", "C"));
-  EXPECT_EQ(roster.PortraitOf("Z"), std::nullopt);
-  ASSERT_TRUE(roster.Remove("C"));
-  EXPECT_EQ(roster.Count(), 2147483646);
+// Hand-edited or damaged files: the profiles are the sections present, and adding a profile
+// never overwrites one of them.
+struct DamagedCase {
+  const char* name;
+  const char* text;
+  std::vector<std::string> listed;
+  const char* addedSection;  // where "New" lands
+};
+
+class DamagedRoster : public ::testing::TestWithParam<DamagedCase> {};
+
+TEST_P(DamagedRoster, ListsTheSectionsPresentAndAddsRightAfterThem) {
+  const DamagedCase& c = GetParam();
+  TempFolder dir;
+  dir.Write("players.ini", c.text);
+  const PlayerRoster roster(dir.path());
+  EXPECT_EQ(roster.Names(), c.listed);
+  ASSERT_TRUE(roster.Add("New", 7));
+  std::vector<std::string> after = c.listed;
+  after.push_back("New");
+  EXPECT_EQ(roster.Names(), after);
+  EXPECT_EQ("Player_" + std::to_string(roster.Count()), c.addedSection);
+  const IniFile file(roster.Path());
+  EXPECT_EQ(file.ReadString(c.addedSection, "Name", ""), "New");
+  EXPECT_EQ(file.ReadInteger("General", "PlayerCount", -1), roster.Count());
+  EXPECT_EQ(roster.PortraitOf("A"), 1);  // the first profile was not overwritten
 }
 
-TEST_F(RosterTest, FailedWriteIsReportedAndKeepsTheFile) {
-  AddAll({{"A", 0}});
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedRoster,
+    ::testing::Values(
+        DamagedCase{"HugeCount",
+                    "[General]\nPlayerCount=2147483646\n[Player_1]\nName=A\nImage=1\n",
+                    {"A"},
+                    "Player_2"},
+        DamagedCase{"CountThatWouldOverflow",
+                    "[General]\nPlayerCount=2147483647\n[Player_1]\nName=A\nImage=1\n"
+                    "[Player_2]\nName=B\n",
+                    {"A", "B"},
+                    "Player_3"},
+        DamagedCase{"CountAboveASectionGap",
+                    "[General]\nPlayerCount=3\n[player_1]\nName=A\nImage=1\n[Player_3]\nName=C\n",
+                    {"A"},
+                    "Player_2"},
+        DamagedCase{"NoGeneralSection",
+                    "[Player_1]\nName=A\nImage=1\n[Player_2]\nName=B\n",
+                    {"A", "B"},
+                    "Player_3"},
+        DamagedCase{"ByteOrderMarkBeforeTheCount",
+                    "\xEF\xBB\xBF[General]\r\nPlayerCount=2\r\n[Player_1]\r\nName=A\r\nImage=1\r\n"
+                    "[Player_2]\r\nName=B\r\n",
+                    {"A", "B"},
+                    "Player_3"},
+        DamagedCase{"NegativeCount",
+                    "[General]\nPlayerCount=-5\n[Player_1]\nName=A\nImage=1\n",
+                    {"A"},
+                    "Player_2"},
+        DamagedCase{"CountThatIsNoNumber",
+                    "[General]\nPlayerCount=many\n[Player_1]\nName=A\nImage=1\n",
+                    {"A"},
+                    "Player_2"},
+        DamagedCase{"ANamelessProfileIsNotListed",
+                    "[General]\nPlayerCount=2\n[Player_1]\nName=A\nImage=1\n[Player_2]\nImage=3\n",
+                    {"A"},
+                    "Player_3"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RosterTest, AByteOrderMarkIsKeptWhenTheFileIsWritten) {
+  dir.Write("players.ini", "\xEF\xBB\xBF[General]\r\nPlayerCount=0\r\n");
+  AddAll({{"A", 1}});
+  EXPECT_EQ(dir.Read("players.ini"),
+            "\xEF\xBB\xBF[General]\r\nPlayerCount=1\r\n[Player_1]\r\nName=A\r\nImage=1\r\n");
+}
+
+TEST_F(RosterTest, EveryChangeIsOneWholeFileReplace) {
+  // A file made read-only is refused as a whole: nothing of an Add or a Remove reaches it, so
+  // no count can be left out of step with the sections.
+  AddAll({{"A", 0}, {"B", 1}, {"C", 2}});
   const std::string before = dir.Read("players.ini");
-  std::filesystem::create_directory(dir.path() / "players.ini.tmp");
-  EXPECT_FALSE(roster.Add("B", 1));
+  std::filesystem::permissions(dir.path() / "players.ini", std::filesystem::perms::owner_read);
+  const IniWrite added = roster.Add("D", 1);
+  EXPECT_FALSE(added);
+  EXPECT_EQ(added.error, EACCES);
   EXPECT_FALSE(roster.Remove("A"));
   EXPECT_EQ(dir.Read("players.ini"), before);
+  std::filesystem::permissions(dir.path() / "players.ini", std::filesystem::perms::owner_all);
+  ASSERT_TRUE(roster.Remove("A"));
+  EXPECT_EQ(dir.Read("players.ini"),
+            "[General]\nPlayerCount=2\n[Player_1]\nName=C\nImage=2\n[Player_2]\nName=B\n"
+            "Image=1\n[Player_3]\nName=C\nImage=2\n");
+}
+
+TEST_F(RosterTest, AFileThatCannotBeReadIsReportedAndNeverWrittenOver) {
+  std::filesystem::create_directory(dir.path() / "players.ini");
+  EXPECT_EQ(roster.ReadError(), EISDIR);
+  EXPECT_THAT(roster.Names(), IsEmpty());
+  EXPECT_EQ(roster.Add("A", 0).error, EISDIR);
+  EXPECT_EQ(roster.Remove("A").error, EISDIR);
+  EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "players.ini"));
+  EXPECT_EQ(UnableToReadText(roster.Path(), EISDIR),
+            "Unable to read " + roster.Path().string() + ": it is a folder");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "tests/profiles/test_folder.h"
 
 namespace vlm {
@@ -60,12 +62,13 @@ TEST(Settings, OptionWritesTouchOneKey) {
   EXPECT_EQ(dir.Read("VLM.ini"), "[General]\nSound=0\nFullScreen=1\nShowTips=0\nISS=0\n");
 }
 
-TEST(Settings, FailedWriteReportsFalse) {
+TEST(Settings, FailedWriteReportsItsReasonAndKeepsTheFile) {
   TempFolder dir;
-  std::filesystem::create_directory(dir.path() / "VLM.ini.tmp");
-  EXPECT_FALSE(WriteSetting(dir.path(), SettingKey::Sound, false));
-  EXPECT_FALSE(SaveSettingsAtShutdown(dir.path(), 1, 2));
-  EXPECT_FALSE(std::filesystem::exists(dir.path() / "VLM.ini"));
+  dir.Write("VLM.ini", "[General]\nSound=1\n");
+  std::filesystem::permissions(dir.path() / "VLM.ini", std::filesystem::perms::owner_read);
+  EXPECT_EQ(WriteSetting(dir.path(), SettingKey::Sound, false).error, EACCES);
+  EXPECT_EQ(SaveSettingsAtShutdown(dir.path(), 1, 2).error, EACCES);
+  EXPECT_EQ(dir.Read("VLM.ini"), "[General]\nSound=1\n");
 }
 
 }  // namespace

@@ -227,12 +227,13 @@ TEST(ProfileFlows, UnwritableSettingsShowTheMessageAndKeepTheOldFile) {
   GameFolder game;
   const std::string before = "[General]\nShowTips=1\nEngineX=0\n";
   game.Write("VLM.ini", before);
-  // The temporary file cannot be made (even by root): its name is taken by a folder.
-  std::filesystem::create_directory(game.path() / "VLM.ini.tmp");
+  // Made read-only: refused, even to root.
+  std::filesystem::permissions(game.path() / "VLM.ini", std::filesystem::perms::owner_read);
   const auto states = game.Run("wait 200\n" + kOptions + OptionBox(104) + "wait 100\n" + kDump);
   ASSERT_EQ(states.size(), 1u);
   EXPECT_EQ(states[0]["dialog"], "message");
-  EXPECT_EQ(states[0]["message"], "Unable to write to " + (game.path() / "VLM.ini").string());
+  EXPECT_EQ(states[0]["message"],
+            "Unable to write to " + (game.path() / "VLM.ini").string() + ": Permission denied");
   EXPECT_FALSE(states[0]["settings"]["show_tips"].get<bool>());  // in force for this run
   EXPECT_EQ(game.Read("VLM.ini"), before);
 }
@@ -241,12 +242,24 @@ TEST(ProfileFlows, UnwritableRosterShowsTheMessageAndKeepsTheOldFile) {
   GameFolder game;
   const std::string before = RosterText({"Ann", "Bob"});
   game.Write("players.ini", before);
-  std::filesystem::create_directory(game.path() / "players.ini.tmp");
+  std::filesystem::permissions(game.path() / "players.ini", std::filesystem::perms::owner_read);
   const auto states = game.Run("wait 200\n" + kSingle + kListDelete + "wait 100\n" + kDump);
   ASSERT_EQ(states.size(), 1u);
   EXPECT_EQ(states[0]["dialog"], "message");
-  EXPECT_EQ(states[0]["message"], "Unable to write to " + (game.path() / "players.ini").string());
+  EXPECT_EQ(states[0]["message"],
+            "Unable to write to " + (game.path() / "players.ini").string() + ": Permission denied");
   EXPECT_EQ(game.Read("players.ini"), before);
+}
+
+TEST(ProfileFlows, AnUnreadableRosterIsReportedInsteadOfShownEmpty) {
+  GameFolder game;
+  std::filesystem::create_directory(game.path() / "players.ini");  // a folder cannot be read
+  const auto states = game.Run("wait 200\n" + kSingle + "wait 100\n" + kDump);
+  ASSERT_EQ(states.size(), 1u);
+  EXPECT_EQ(states[0]["dialog"], "message");
+  EXPECT_EQ(states[0]["message"],
+            "Unable to read " + (game.path() / "players.ini").string() + ": it is a folder");
+  EXPECT_TRUE(std::filesystem::is_directory(game.path() / "players.ini"));
 }
 
 }  // namespace
