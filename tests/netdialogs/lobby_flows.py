@@ -12,6 +12,8 @@ are looked for by this machine's session names.
 import json
 import os
 import shutil
+import socket
+import subprocess
 import sys
 import tempfile
 
@@ -19,20 +21,38 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell"))
 from run_script import Game, sprite  # noqa: E402
 
 PROFILE = "[General]\nPlayerCount=1\n[Player_1]\nName={name}\nImage={image}\n"
+# The board's help pages stay closed, so the first click on the board plays.
+SETTINGS = "[General]\nShowHelp=0\n[Lobby]\nPort={lobby}\n"
+
+
+def free_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+class NetGame(Game):
+    """A driver whose network roles use `port` (the host listens there, a client connects)."""
+
+    def __init__(self, driver, folder, seed, port):
+        self.proc = subprocess.Popen(
+            [driver, "--dir", folder, "--seed", str(seed), "--port", str(port), "-"],
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1)
+        self.state = None
 
 
 class Player:
     """One game process with a profile, driven through the menus and dialogs by name."""
 
-    def __init__(self, driver, media, port, name, image, folders):
+    def __init__(self, driver, media, port, name, image, folders, game_port):
         self.folder = tempfile.mkdtemp(prefix="velmora-lobby-flow-")
         folders.append(self.folder)
         os.symlink(os.path.abspath(media), os.path.join(self.folder, "Media"))
         with open(os.path.join(self.folder, "players.ini"), "w") as f:
             f.write(PROFILE.format(name=name, image=image))
         with open(os.path.join(self.folder, "VLM.ini"), "w") as f:
-            f.write(f"[Lobby]\nPort={port}\n")
-        self.game = Game(driver, self.folder, 7)
+            f.write(SETTINGS.format(lobby=port))
+        self.game = NetGame(driver, self.folder, 7, game_port)
         self.send("wait 50")
 
     def send(self, command):
@@ -114,6 +134,16 @@ class Player:
         expect(self.control("lvSessions")["selected"] == row, "the row is selected")
         return rows[row]
 
+    def wait_for(self, done, what, limit=500):
+        """Lets 10 ms of game time pass at a time (the network is served meanwhile) until
+        done(state) holds."""
+        for _ in range(limit):
+            d = self.dump()
+            if done(d):
+                return d
+            self.send("wait 10")
+        raise AssertionError(f"waited in vain: {what}")
+
     def finish(self):
         status, _ = self.game.finish()
         return status
@@ -170,9 +200,50 @@ def vanished_host_is_replaced(make):
     bob.click_control("Join")
     d = bob.dump()
     expect(d["screen"] == 2 and d["seat_count"] == 4 and d["battle"] == 0, "joined a War for 4")
+    again.wait_for(lambda d: d["net"]["joined_count"] == 2, "the host seats the client")
+    carl = make("Carl", 3)
+    carl.to_network_screen()
+    carl.open_browser()
+    row, rows = carl.row_of("Four of us")
+    expect(row is not None and rows[row][0] == "2/4", f"the joined seat is counted: {rows}")
 
 
-FLOWS = {"host_and_join": host_and_join, "vanished_host_is_replaced": vanished_host_is_replaced}
+def play_to_the_end(make):
+    """Host and join through the dialogs, the match starts on both, the row leaves the lobby at
+    the start, and the host's attack ends the match on both machines."""
+    ann = make("Ann", 1)
+    ann.host("Duel to the end", "", 2)
+    bob = make("Bob", 2)
+    bob.to_network_screen()
+    bob.open_browser()
+    bob.select("Duel to the end")
+    bob.click_control("Join")
+    on_board = lambda d: d["screen"] == 10  # noqa: E731
+    ann.wait_for(on_board, "the host starts the match")
+    bob.wait_for(on_board, "the client is shown the board")
+    carl = make("Carl", 3)
+    carl.to_network_screen()
+    carl.open_browser()
+    expect(carl.row_of("Duel to the end")[0] is None, "a started session is not listed")
+
+    # The same state on both machines: Bob's castle about to fall, Ann holding a Barbarian.
+    for p in (ann, bob):
+        for command in ("set 1 wall 0", "set 1 castle 1", "set 0 mana 50", "set 0 stone 50",
+                        "set 0 gold 50", "deal 0 0 10"):
+            p.send(command)
+    d = ann.dump()
+    expect(d["current"] == 0, "the host plays first")
+    card = d["seats"][0]["hand"][0]
+    ann.send(f"click {card['x'] + card['w'] // 2} {card['y'] + card['h'] // 2}")
+    over = lambda d: d["over"]  # noqa: E731
+    for p in (ann, bob):
+        d = p.wait_for(over, "the match ends")
+        expect(d["winner"] == 0 and d["seats"][1]["castle"] <= 0,
+               f"Ann won on both machines: winner {d['winner']}, castle {d['seats'][1]['castle']}")
+
+
+FLOWS = {"host_and_join": host_and_join, "vanished_host_is_replaced": vanished_host_is_replaced,
+         "play_to_the_end": play_to_the_end}
 
 
 def main():
@@ -180,9 +251,10 @@ def main():
     with open(os.path.join(lobby_dir, "port")) as f:
         port = f.read().strip()
     players, folders = [], []
+    game_port = free_port()
 
     def make(name, image):
-        player = Player(driver, media, port, name, image, folders)
+        player = Player(driver, media, port, name, image, folders, game_port)
         players.append(player)
         return player
 
