@@ -31,6 +31,19 @@ TEST(DimArea, ScalesEveryChannelOfEveryPixelAlike) {
   }
 }
 
+// The results are kept for the last strength used; another strength must not get them.
+TEST(DimArea, EachStrengthGivesItsOwnResult) {
+  const struct {
+    int keep;
+    Uint16 after;  // of white
+  } cases[] = {{128, 0x8410}, {64, (8 << 11) | (16 << 5) | 8}, {256, 0xFFFF}, {128, 0x8410}};
+  for (const auto& c : cases) {
+    SurfaceHandle s = GameSurface(0xFFFF);
+    DimArea(s.get(), {0, 0, 4, 4}, c.keep);
+    EXPECT_EQ(PixelAt(s.get(), 3, 3), c.after) << c.keep;
+  }
+}
+
 TEST(DimArea, StopsAtTheSurfaceEdgesAndKeepsAnUndimmedArea) {
   SurfaceHandle s = GameSurface(0xFFFF);
   DimArea(s.get(), {760, 570, 90, 100});  // reaches past the right and bottom edges
