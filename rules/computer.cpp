@@ -257,6 +257,12 @@ void Match::ComputerMove() {
       events_.StartTimerPlayAgain();
     }
   }
+  // A move that neither plays nor discards is a pass: said in the message lines and heard, so
+  // the player knows the computer has not stalled.
+  if (pick < 0 && discarded < 0) {
+    events_.ChatLine(Player[Own].PlayerName + " passes");
+    events_.PlayCue(cue::SoftClick);
+  }
   if (!TimerPlayAgainOn) {
     TimerCompEndTurnOn = true;
     events_.StartTimerCompEndTurn();

@@ -30,6 +30,9 @@ void Match::NextTurn() {
   ShowCurrentHand(false);
   CurrentSeat = (CurrentSeat + 1) % SeatCount;
   while (Player[CurrentSeat].SkipTurn || Player[CurrentSeat].Eliminated) {
+    // A seat that misses its turn (not one that is out) is passed over audibly.
+    if (Player[CurrentSeat].SkipTurn && !Player[CurrentSeat].Eliminated)
+      events_.PlayCue(cue::SoftClick);
     Player[CurrentSeat].SkipTurn = false;
     CurrentSeat = (CurrentSeat + 1) % SeatCount;
   }

@@ -151,7 +151,11 @@ void MainWindow::BoardRightButton(int mx, int my) {
     TCardSprite* card = sp.Hand[m.CurrentSeat][k];
     if (IsMouseOver(*card, mx, my, ScrollOffset) && card->Visible() &&
         !net_->AwaitingDeal(m.CurrentSeat, k)) {
-      Act(m, *net_, Networked(), {ActionKind::DiscardSlot, ActingSeat(m), k});
+      const ActionResult discarded =
+          Act(m, *net_, Networked(), {ActionKind::DiscardSlot, ActingSeat(m), k});
+      // Plague, or any card while another waits for its target: refused, and heard so.
+      if (discarded.Why == Refusal::NotDiscardable || discarded.Why == Refusal::CardWaiting)
+        PlayCue(cue::Locked);
     }
   }
 }

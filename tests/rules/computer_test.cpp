@@ -236,9 +236,13 @@ TEST_P(ComputerDiscard, ThrowsAwayTheCardFurthestFromAffordable) {
     EXPECT_TRUE(m.Hand[1][c.discarded].SlotEmpty);
     EXPECT_EQ(events.flights, std::vector<int>{c.discarded});
     EXPECT_EQ(events.computerMoves, (std::vector<std::pair<int, bool>>{{c.discarded, false}}));
+    EXPECT_TRUE(events.cues.empty());
   } else {
     EXPECT_TRUE(events.flights.empty());
     EXPECT_EQ(events.computerMoves, (std::vector<std::pair<int, bool>>{{-1, false}}));
+    // A pass is told and heard.
+    EXPECT_EQ(events.chat, std::vector<std::string>{m.Player[1].PlayerName + " passes"});
+    EXPECT_EQ(events.cues, std::vector<int>{cue::SoftClick});
   }
   EXPECT_EQ(events.endTurnTimers, 1);
 }

@@ -10,11 +10,14 @@ class TurnCycle : public ::testing::Test, public MatchFixture {};
 TEST_F(TurnCycle, FallenAndSkippingSeatsArePassedOverAndTheRoundStartCollects) {
   Start(3);
   m.EliminateSeat(1, false);
+  m.Player[1].SkipTurn = true;  // hit by a skipping card before it fell
   m.Player[2].SkipTurn = true;
   for (int s = 0; s < 3; ++s) Set(s, {.mana = 1, .stone = 1, .gold = 1});
   m.NextTurn();
   EXPECT_EQ(m.CurrentSeat, 0);
   EXPECT_FALSE(m.Player[2].SkipTurn);
+  // The missed turn is heard once; passing over the fallen seat is silent.
+  EXPECT_EQ(events.cues, std::vector<int>{cue::SoftClick});
   for (int s = 0; s < 3; ++s) {
     EXPECT_EQ(m.Mana[s].Stock, 4) << s;  // the fallen seat collects too
     EXPECT_EQ(m.Gold[s].Stock, 4) << s;
