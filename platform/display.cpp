@@ -7,6 +7,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/window_manager.h"
+
 namespace vlm {
 
 SDL_Rect LetterboxRect(int windowW, int windowH) {
@@ -106,9 +108,25 @@ void Display::SetFullScreen(bool on) {
   if (on == fullScreen_) return;
   if (on) {
     SDL_GetWindowPosition(window_, &savedX_, &savedY_);
-    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    coversDesktop_ = !HasWindowManager(window_);
+    if (coversDesktop_) {
+      // With no window manager nobody carries out a full-screen request (SDL would draw for the
+      // desktop's size into the unchanged window): the borderless window is laid over the whole
+      // display instead, which the X server does by itself.
+      int index = SDL_GetWindowDisplayIndex(window_);
+      SDL_Rect bounds{0, 0, kSurfaceWidth, kSurfaceHeight};
+      if (SDL_GetDisplayBounds(index < 0 ? 0 : index, &bounds) != 0) {
+        bounds = {0, 0, kSurfaceWidth, kSurfaceHeight};
+      }
+      SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+      SDL_SetWindowSize(window_, bounds.w, bounds.h);
+      SDL_RaiseWindow(window_);
+    } else {
+      SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
   } else {
-    SDL_SetWindowFullscreen(window_, 0);
+    if (!coversDesktop_) SDL_SetWindowFullscreen(window_, 0);
+    coversDesktop_ = false;
     SDL_SetWindowSize(window_, kSurfaceWidth, kSurfaceHeight);
     SDL_SetWindowPosition(window_, savedX_, savedY_);
   }

@@ -93,6 +93,7 @@ class Display {
   SDL_Cursor* hand_ = nullptr;
   Cursor cursor_ = Cursor::Arrow;
   bool fullScreen_ = false;
+  bool coversDesktop_ = false;  // full screen by the window's own size (no window manager)
   int savedX_ = 0, savedY_ = 0;
   bool shown_ = false;
   bool changed_ = true;  // since the last Present
