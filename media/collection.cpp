@@ -21,10 +21,6 @@ SurfaceHandle DecodePicture(const StoredItem& stored, const std::string& where,
   int w = 0, h = 0;
   if (!ReadPictureSize(stored.format, stored.data, w, h))
     throw MediaError(where + ": corrupt picture (no readable header)", file);
-  if (w <= 0 || h <= 0 || w > kMaxPictureSide || h > kMaxPictureSide)
-    throw MediaError(
-        where + ": picture size " + std::to_string(w) + " x " + std::to_string(h) + " out of range",
-        file);
   SDL_RWops* rw = SDL_RWFromConstMem(stored.data.data(), static_cast<int>(stored.data.size()));
   if (!rw) throw MediaError(where + ": " + SDL_GetError(), file);
   const char* type = stored.format == ImageFormat::Png ? "PNG" : "JPG";
@@ -32,6 +28,30 @@ SurfaceHandle DecodePicture(const StoredItem& stored, const std::string& where,
   if (!picture) throw MediaError(where + ": corrupt picture (" + IMG_GetError() + ")", file);
   if (picture->w != w || picture->h != h) throw MediaError(where + ": corrupt picture", file);
   return picture;
+}
+
+// Refuses, before anything is decoded, a file whose pictures declare more than any picture, or
+// the whole collection, could need.
+void CheckDecodeBudget(const std::vector<StoredItem>& stored, const std::string& path) {
+  std::int64_t total = 0;
+  for (std::size_t i = 0; i < stored.size(); ++i) {
+    const std::string where = "Media file '" + path + "', item " + std::to_string(i) + " '" +
+                              EscapedItemName(stored[i].name) + "'";
+    int w = 0, h = 0;
+    if (!ReadPictureSize(stored[i].format, stored[i].data, w, h))
+      throw MediaError(where + ": corrupt picture (no readable header)", path);
+    const std::int64_t pixels = std::int64_t{w} * h;
+    if (w <= 0 || h <= 0 || w > kMaxPictureSide || h > kMaxPictureSide ||
+        pixels > kMaxPicturePixels)
+      throw MediaError(where + ": picture size " + std::to_string(w) + " x " + std::to_string(h) +
+                           " out of range",
+                       path);
+    total += pixels;
+    if (total > kMaxCollectionPixels)
+      throw MediaError("Media file '" + path + "': its pictures are too large together (over " +
+                           std::to_string(kMaxCollectionPixels) + " pixels)",
+                       path);
+  }
 }
 
 }  // namespace
@@ -102,12 +122,13 @@ MediaItem MakeMediaItem(std::string name, SDL_Surface* picture, int pattern_widt
 
 void ImageCollection::Load(const std::string& path) {
   const std::vector<StoredItem> stored = DecodeContainer(ReadFileBytes(path), path);
+  CheckDecodeBudget(stored, path);
   std::vector<MediaItem> loaded;
   loaded.reserve(stored.size());
   for (std::size_t i = 0; i < stored.size(); ++i) {
     const StoredItem& s = stored[i];
-    const std::string where =
-        "Media file '" + path + "', item " + std::to_string(i) + " '" + s.name + "'";
+    const std::string where = "Media file '" + path + "', item " + std::to_string(i) + " '" +
+                              EscapedItemName(s.name) + "'";
     SurfaceHandle picture = DecodePicture(s, where, path);
     if (s.pattern_width > picture->w || s.pattern_height > picture->h)
       throw MediaError(where + ": pattern larger than the picture", path);

@@ -50,12 +50,8 @@ class Cursor {
   Cursor(std::span<const std::uint8_t> bytes, const std::string& file)
       : bytes_(bytes), file_(file) {}
 
-  // Names come from the file: unprintable bytes are shown as '?'.
-  void SetItem(std::string item) {
-    for (char& c : item)
-      if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-    item_ = std::move(item);
-  }
+  // Names in `item` come from the file and are escaped by the caller.
+  void SetItem(std::string item) { item_ = std::move(item); }
   std::size_t Left() const { return bytes_.size() - pos_; }
 
   [[noreturn]] void Fail(const std::string& why) const {
@@ -95,7 +91,7 @@ StoredItem ReadItem(Cursor& in, std::size_t index) {
   if (name_len == 0 || name_len > kMaxItemNameLength) in.Fail("bad name length");
   auto name = in.Take(name_len, "name");
   item.name.assign(name.begin(), name.end());
-  in.SetItem("item " + std::to_string(index) + " '" + item.name + "'");
+  in.SetItem("item " + std::to_string(index) + " '" + EscapedItemName(item.name) + "'");
   item.pattern_width = static_cast<int>(in.U16("pattern width"));
   item.pattern_height = static_cast<int>(in.U16("pattern height"));
   const unsigned transparent = in.U8("transparency");
@@ -117,6 +113,24 @@ StoredItem ReadItem(Cursor& in, std::size_t index) {
 }
 
 }  // namespace
+
+std::string EscapedItemName(std::string_view name) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string shown;
+  for (const char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte == '\\') {
+      shown += "\\\\";
+    } else if (byte >= 0x20 && byte < 0x7F) {
+      shown += c;
+    } else {
+      shown += "\\x";
+      shown += kHex[byte >> 4];
+      shown += kHex[byte & 15];
+    }
+  }
+  return shown;
+}
 
 std::vector<std::uint8_t> EncodeContainer(const std::vector<StoredItem>& items) {
   if (items.size() > kMaxStoredItems) throw MediaError("Too many items for one media file");

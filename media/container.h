@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vlm {
@@ -18,7 +19,17 @@ inline constexpr std::size_t kMaxStoredItems = 4096;
 inline constexpr std::size_t kMaxItemNameLength = 255;
 inline constexpr std::size_t kMaxItemBytes = 32u << 20;
 inline constexpr std::size_t kMaxContainerBytes = 256u << 20;
-inline constexpr int kMaxPictureSide = 8192;
+// What decoding may cost: the game's largest picture is a screen background of 800 x 600, and a
+// whole collection of its own holds under a million pixels, so these leave room for far richer
+// media while a file of hostile headers can no longer take seconds and gigabytes to refuse.
+inline constexpr int kMaxPictureSide = 2048;
+inline constexpr std::int64_t kMaxPicturePixels = 2048 * 1536;
+inline constexpr std::int64_t kMaxCollectionPixels = 8 << 20;
+
+// An item name from a file as it may be shown in a message: printable ASCII stays, a backslash
+// and every other byte become escapes ("\\", "\x1b"), so a damaged name cannot put control
+// characters or broken UTF-8 into a message.
+std::string EscapedItemName(std::string_view name);
 
 // One item as stored: its properties and the encoded picture (PNG or JPEG bytes).
 struct StoredItem {

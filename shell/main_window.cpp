@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "media/media_set.h"
+#include "media/named_pictures.h"
 #include "net/lobby_link.h"
 #include "net/session.h"
 #include "platform/message_box.h"
@@ -74,6 +75,7 @@ std::optional<std::string> MainWindow::StartUp() {
   media_ = std::make_unique<MediaSet>(MediaSet::PortraitsOnDemand{});
   try {
     media_->LoadAll(exeFolder_ + "Media/");
+    CheckNamedPictures(*media_, exeFolder_ + "Media/");
   } catch (const MediaError& e) {
     return std::string(e.what());
   }

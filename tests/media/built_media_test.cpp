@@ -11,6 +11,8 @@
 #include "media/builtin_portraits.h"
 #include "media/container.h"
 #include "media/media_set.h"
+#include "media/named_pictures.h"
+#include "rules/gtypes.h"
 #include "tests/media/fixture.h"
 
 namespace vlm {
@@ -261,6 +263,58 @@ TEST_F(BuiltMedia, EveryPictureDrawsExactlyAsTheSdlBlit) {
       }
       ASSERT_EQ(0, std::memcmp(ours->pixels, sdl->pixels, 600u * ours->pitch)) << item.name;
     }
+  }
+}
+
+// A set named like the built one, with a 1 x 1 picture per item, lacking `skipped` in `file`.
+void CopyNames(const MediaSet& from, MediaSet& to, const std::string& file,
+               const std::string& skipped, std::size_t cards) {
+  const std::pair<ImageCollection MediaSet::*, const char*> collections[] = {
+      {&MediaSet::IL_Cards, kCardsFile}, {&MediaSet::IL_Buttons, kButtonsFile},
+      {&MediaSet::IL_Misc, kMiscFile},   {&MediaSet::IL_Units, kUnitsFile},
+      {&MediaSet::IL_Help, kHelpFile},   {&MediaSet::IL_Btns, kBtnsFile}};
+  for (const auto& [member, name] : collections) {
+    const ImageCollection& source = from.*member;
+    ImageCollection& target = to.*member;
+    target.Clear();
+    const std::size_t count = member == &MediaSet::IL_Cards ? cards : source.Count();
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::string& item = source.Item(i).name;
+      if (name == file && item == skipped) continue;
+      target.Add(
+          MakeMediaItem(item, SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 24, SDL_PIXELFORMAT_RGB24)));
+    }
+  }
+}
+
+TEST_F(BuiltMedia, StartUpChecksEveryPictureTheGameLooksUpLater) {
+  EXPECT_NO_THROW(CheckNamedPictures(*media_, "Media"));
+  const struct {
+    const char* file;
+    const char* name;
+  } cases[] = {{kMiscFile, "blank_card"},   {kMiscFile, "click_to_continue"},
+               {kMiscFile, "winner"},       {kMiscFile, "hiscore"},
+               {kButtonsFile, "game_back"}, {kUnitsFile, "game_options"},
+               {kUnitsFile, "password"},    {kBtnsFile, "next_1"}};
+  MediaSet partial(MediaSet::PortraitsOnDemand{});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CopyNames(*media_, partial, c.file, c.name, CatalogueSize);
+    try {
+      CheckNamedPictures(partial, "Media");
+      ADD_FAILURE() << "passed";
+    } catch (const MediaError& e) {
+      const std::string path = (std::filesystem::path("Media") / c.file).string();
+      EXPECT_EQ(e.file(), path);
+      EXPECT_EQ(std::string(e.what()), "Media file '" + path + "' has no picture '" + c.name + "'");
+    }
+  }
+  CopyNames(*media_, partial, "", "", CatalogueSize - 1);
+  try {
+    CheckNamedPictures(partial, "Media");
+    ADD_FAILURE() << "passed with a card missing";
+  } catch (const MediaError& e) {
+    EXPECT_EQ(e.file(), "Media/cards.dat");
   }
 }
 

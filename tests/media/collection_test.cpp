@@ -125,6 +125,71 @@ TEST(Collection, BadPicturesNameTheFileAndItem) {
   }
 }
 
+// A PNG that is nothing but a header declaring w x h: decoding it would be slow and useless.
+StoredItem DeclaredOnly(const std::string& name, std::uint32_t w, std::uint32_t h) {
+  auto pic = SolidPicture(1, 1, kRed);
+  StoredItem item = Stored(name, pic.get());
+  item.data.resize(24);
+  for (int b = 0; b < 4; ++b) {
+    item.data[16 + b] = static_cast<std::uint8_t>(w >> (24 - 8 * b));
+    item.data[20 + b] = static_cast<std::uint8_t>(h >> (24 - 8 * b));
+  }
+  return item;
+}
+
+TEST(Collection, PicturesBeyondWhatTheGameCouldNeedAreRefusedBeforeAnyDecoding) {
+  TempFolder folder;
+  struct Case {
+    const char* what;
+    std::vector<StoredItem> items;
+    const char* expected;
+  };
+  const std::vector<Case> cases = {
+      {"a side beyond the limit", {DeclaredOnly("wide", 4096, 16)}, "item 0 'wide': picture size"},
+      {"too many pixels in one picture",
+       {DeclaredOnly("big", 2048, 2048)},
+       "item 0 'big': picture size 2048 x 2048 out of range"},
+      // Each within the limit, together beyond it: the first item's corrupt data is never
+      // decoded, or its error would come first.
+      {"too many pixels together", std::vector<StoredItem>(3, DeclaredOnly("screen", 2048, 1536)),
+       "its pictures are too large together"},
+      {"the issue's file: thousands of truncated 8192 x 8192 pictures",
+       std::vector<StoredItem>(4000, DeclaredOnly("huge", 8192, 8192)),
+       "item 0 'huge': picture size 8192 x 8192 out of range"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = folder.WriteItems("ps.dat", c.items);
+    ImageCollection collection;
+    try {
+      collection.Load(path);
+      ADD_FAILURE() << "loaded";
+    } catch (const MediaError& e) {
+      EXPECT_EQ(e.file(), path);
+      EXPECT_NE(std::string(e.what()).find("Media file '" + path + "'"), std::string::npos);
+      EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(Collection, ADamagedItemNameIsShownEscaped) {
+  TempFolder folder;
+  auto pic = SolidPicture(2, 2, kRed);
+  StoredItem item = Stored("\x1b[2Jred\\\xff\xc3", pic.get());
+  item.data.resize(item.data.size() / 2);
+  const std::string path = folder.WriteItems("misc.dat", {item});
+  try {
+    ImageCollection().Load(path);
+    ADD_FAILURE() << "loaded";
+  } catch (const MediaError& e) {
+    const std::string what = e.what();
+    EXPECT_NE(what.find(R"(item 0 '\x1b[2Jred\\\xff\xc3': corrupt picture)"), std::string::npos)
+        << what;
+    for (const char c : what) EXPECT_TRUE(c >= 0x20 && c < 0x7F) << what;
+  }
+  EXPECT_EQ(EscapedItemName("plain name_1"), "plain name_1");
+}
+
 // Whatever the damage, loading either works or fails with a MediaError; the sanitizer builds
 // turn any out-of-bounds read into a failure here.
 TEST(Collection, SurvivesEveryTruncationAndByteFlip) {
