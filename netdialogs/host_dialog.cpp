@@ -56,11 +56,11 @@ void HostDialog::Confirm() {
   host_.ShowNetworkMenu(false);
   Match& match = host_.GetMatch();
   const int seats = PlayersBox.ItemIndex() + 2;
-  match.BattleType = TBattleType::War;
-  match.SeatCount = seats;
-  match.CurrentSeat = 0;
-  match.TargetSeat = 1;
-  for (int s = 1; s < SeatSlots; ++s) match.Player[s].PlayerName.clear();
+  MatchSetup setup = match.Setup();
+  setup.SeatCount = seats;
+  setup.Battle = TBattleType::War;
+  for (int s = 1; s < SeatSlots; ++s) setup.Seats[s].Name.clear();  // filled as players join
+  match.Seat(setup);
   match.LocalSeat = 0;
   network_.OfferSession(SessionEdit.Text(), PasswordEdit.Text());
   if (seats == 2) {

@@ -1,5 +1,8 @@
 #include "profiles/hot_seat_dialog.h"
 
+#include <utility>
+#include <vector>
+
 #include "media/media_set.h"
 #include "profiles/pictures.h"
 #include "profiles/player_roster.h"
@@ -148,27 +151,20 @@ void HotSeatDialog::StartClicked() {
   if (!CanStart(seats)) return;
   host_.ShowGameTypeMenu(false);
   Match& match = host_.GetMatch();
-  match.BattleType = TBattleType::War;
-  match.SeatCount = seats;
-  match.CurrentSeat = 0;
-  match.TargetSeat = 1;
   const PlayerRoster roster(host_.ExeFolder());
   const ImageCollection& portraits = host_.Media().IL_Players;
+  std::vector<std::pair<std::string, int>> seated;
   for (int i = 0; i < seats; ++i) {
     const std::string& name = SeatedList.Row(i);
-    const int portrait = UsablePortrait(portraits, roster.PortraitOf(name).value_or(0));
-    TPlayer& seat = match.Player[static_cast<std::size_t>(i)];
-    seat.Portrait = portrait;
-    if (i == match.CurrentSeat) host_.ShowLargePortrait(portrait);
-    seat.PlayerName = name;
-    seat.Computer = false;
+    seated.emplace_back(name, UsablePortrait(portraits, roster.PortraitOf(name).value_or(0)));
   }
+  host_.ShowLargePortrait(seated[0].second);  // the first seat plays first
+  const MatchSetup setup = HumanSeatsSetup(match.GameMode, seated);
   if (seats == 2) {
-    host_.StartMatchAndShowBoard();
-  } else if (seats == 3) {
-    host_.ShowBattleMenu3(true);
+    host_.StartMatchAndShowBoard(setup);
   } else {
-    host_.ShowBattleMenu4(true);
+    match.Seat(setup);  // the battle page chooses the type, then starts
+    seats == 3 ? host_.ShowBattleMenu3(true) : host_.ShowBattleMenu4(true);
   }
   host_.PlayCue(cue::SoftClick);
   host_.ClearChat();

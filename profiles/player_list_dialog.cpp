@@ -130,8 +130,6 @@ bool PlayerListDialog::NextClicked() {
     host_.ShowGameTypeMenu(false);
     host_.ShowNetworkMenu(true);
   } else {
-    match.SeatCount = 2;
-    match.BattleType = TBattleType::War;
     host_.ShowTitle(false);
     SeatLocalPlayer(name, portrait);
     // The computer's portrait: any other one, drawn at random.
@@ -142,11 +140,7 @@ bool PlayerListDialog::NextClicked() {
         computer = host_.RandomBelow(count);
       } while (computer == portrait);
     }
-    match.Player[1].Portrait = computer;
-    match.Player[1].PlayerName = "Computer";
-    match.Player[0].Computer = false;
-    match.Player[1].Computer = true;
-    host_.StartMatchAndShowBoard();
+    host_.StartMatchAndShowBoard(SinglePlayerSetup(name, portrait, computer));
   }
   host_.PlayCue(cue::SoftClick);
   return true;

@@ -7,6 +7,7 @@
 namespace vlm {
 
 class Match;
+struct MatchSetup;
 class Overlay;
 struct MediaSet;
 struct GameSettings;
@@ -36,8 +37,8 @@ class SetupHost {
   virtual void ShowNetworkMenu(bool on) = 0;
   virtual void ShowBattleMenu3(bool on) = 0;
   virtual void ShowBattleMenu4(bool on) = 0;
-  // StartMatch with the seats as set, then the board (ScreenState 10).
-  virtual void StartMatchAndShowBoard() = 0;
+  // Starts the described match (Match::Start), then the board (ScreenState 10).
+  virtual void StartMatchAndShowBoard(const MatchSetup& setup) = 0;
   // The board's large portrait sprite shows IL_PlayersBig item `portrait`.
   virtual void ShowLargePortrait(int portrait) = 0;
 

@@ -8,6 +8,7 @@
 #include "rules/action.h"
 #include "rules/gtypes.h"
 #include "rules/match_events.h"
+#include "rules/match_setup.h"
 #include "rules/random.h"
 #include "rules/score_table.h"
 
@@ -61,6 +62,19 @@ class Match {
   ScoreTable Scores{};
   // Where the table is read and written; empty keeps it in memory only (tests, simulator).
   std::string ScoreFilePath = "st.dat";
+
+  // --- Setting up a match ------------------------------------------------------------------
+  // Seats the described match and starts it: the one way into a match (single player, hot
+  // seat, the driver, the simulator). A Team battle's teams are settled here.
+  void Start(const MatchSetup& setup);
+  // Writes the described seats, battle type and game mode without starting, for the pages that
+  // show the players before the start (battle and team pages, a network host's waiting room).
+  void Seat(const MatchSetup& setup);
+  // The match the seats describe now.
+  MatchSetup Setup() const;
+  // Before a Team battle starts: the players reseated so that the teams take turns
+  // (AlternateTeams), blue roofs for team 0 and red ones for team 1.
+  void SettleTeams();
 
   // --- Match state ---------------------------------------------------------------------------
   void ResetSeats();

@@ -71,8 +71,8 @@ void MainWindow::HideBoard() {
   sp.RightPortrait->SetVisible(false);
 }
 
-void MainWindow::StartLocalMatch() {
-  match_->StartMatch();
+void MainWindow::StartLocalMatch(const MatchSetup& setup) {
+  match_->Start(setup);
   ShowBoard(true);
 }
 

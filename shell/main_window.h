@@ -24,6 +24,7 @@ class LoopFdWatch;
 class MainNetShell;
 
 class Match;
+struct MatchSetup;
 struct MediaSet;
 struct Platform;
 struct GameSettings;
@@ -114,7 +115,7 @@ class MainWindow : private PageHost {
   // The client role joins a session's host and the waiting room opens.
   void JoinNetworkGame(const std::string& ip, int maxPlayers, const std::string& gameType);
   // Starts the match set up by the caller and shows the board (single player, hot seat duel).
-  void StartLocalMatch();
+  void StartLocalMatch(const MatchSetup& setup);
 
   // --- The board's pieces, until they move into the board page ---------------------------
   void BoardClick(int x, int y);

@@ -40,9 +40,9 @@ void MainSetupHost::ShowBattleMenu4(bool on) {
   main_.pages().battle4.Show(on);
 }
 
-void MainSetupHost::StartMatchAndShowBoard() {
+void MainSetupHost::StartMatchAndShowBoard(const MatchSetup& setup) {
   main_.pages().HideMenuButtons();
-  main_.StartLocalMatch();
+  main_.StartLocalMatch(setup);
 }
 
 void MainSetupHost::ShowLargePortrait(int portrait) {

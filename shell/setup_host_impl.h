@@ -22,7 +22,7 @@ class MainSetupHost : public SetupHost {
   void ShowNetworkMenu(bool on) override;
   void ShowBattleMenu3(bool on) override;
   void ShowBattleMenu4(bool on) override;
-  void StartMatchAndShowBoard() override;
+  void StartMatchAndShowBoard(const MatchSetup& setup) override;
   void ShowLargePortrait(int portrait) override;
   void AddChatLine(const std::string& line) override;
   std::string LastChatLine() const override;

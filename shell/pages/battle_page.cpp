@@ -19,12 +19,14 @@ void BattlePage::Click(int /*x*/, int /*y*/) {
   // A hosted game is offered in the lobby once its battle is chosen.
   const bool hosting = m.GameMode == TGameMode::Network;
   auto start = [&](TBattleType type) {
-    m.BattleType = type;
+    MatchSetup setup = m.Setup();
+    ChooseBattle(setup, type);
     ShowButtons(false);
     if (hosting) {
+      m.Seat(setup);
       host_.Network().HostChosenBattle();
     } else {
-      m.StartMatch();
+      m.Start(setup);
       pages.board.Show(true);
     }
     host_.SetClickSound(cue::SoftClick);
@@ -34,12 +36,10 @@ void BattlePage::Click(int /*x*/, int /*y*/) {
   } else if (Over(buttons_[2])) {
     start(TBattleType::War);
   } else if (HasTeam() && Over(buttons_[3])) {
-    m.BattleType = TBattleType::Team;
-    GameSprites& sp = host_.Sprites();
-    for (int s = 0; s < SeatSlots; ++s) {
-      m.Player[s].Team = static_cast<uint8_t>(s % 2);
-      sp.Player[s]->Selected = false;
-    }
+    MatchSetup setup = m.Setup();
+    ChooseBattle(setup, TBattleType::Team);
+    m.Seat(setup);  // the team page rearranges the teams before the start
+    for (TPlayerSprite* player : host_.Sprites().Player) player->Selected = false;
     ShowButtons(false);
     if (hosting)
       host_.Network().HostChosenBattle();

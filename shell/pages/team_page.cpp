@@ -43,12 +43,6 @@ void TeamPage::Show(bool on) {
   if (on) host_.SetScreenState(kScreenTeamPage);
 }
 
-void TeamPage::SettleTeams() {
-  Match& m = host_.GetMatch();
-  m.AlternateTeams();
-  for (int s = 0; s < SeatSlots; ++s) m.CastleTop[s] = m.Player[s].Team == 0 ? 0 : 1;
-}
-
 void TeamPage::Click(int /*x*/, int /*y*/) {
   GameSprites& sp = host_.Sprites();
   Match& m = host_.GetMatch();
@@ -62,12 +56,12 @@ void TeamPage::Click(int /*x*/, int /*y*/) {
   }
   if (over(sp.TeamNext)) {
     Show(false);
-    SettleTeams();
     // A network host sends the match it set up; a local match starts here.
     if (host_.NetworkSetUp()) {
+      m.SettleTeams();
       host_.BroadcastMatchSetup();
     } else {
-      m.StartMatch();
+      m.Start(m.Setup());
     }
     host_.AllPages().board.Show(true);
     host_.SetClickSound(cue::SoftClick);

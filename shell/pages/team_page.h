@@ -15,8 +15,6 @@ class TeamPage : public Page {
   // players stand in their team's column, with off they go back to their castles.
   void Show(bool on);
   // Before the match starts: players reseated so that the teams take turns, blue roofs for
-  // team 0 and red ones for team 1.
-  void SettleTeams();
 
   void Click(int x, int y) override;
   void Hover(int x, int y) override;

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "media/media_set.h"
+#include "platform/overlay.h"
 #include "profiles/settings.h"
 #include "profiles/setup_host.h"
 #include "rules/match.h"
-#include "media/media_set.h"
-#include "platform/overlay.h"
 #include "tests/profiles/test_folder.h"
 
 namespace vlm::testing {
@@ -33,7 +33,8 @@ class FakeHost : public SetupHost {
   void ShowNetworkMenu(bool on) override { Page("network", on, 7); }
   void ShowBattleMenu3(bool on) override { Page("battle3", on, 11); }
   void ShowBattleMenu4(bool on) override { Page("battle4", on, 12); }
-  void StartMatchAndShowBoard() override {
+  void StartMatchAndShowBoard(const MatchSetup& setup) override {
+    match_.Seat(setup);
     calls.push_back("start");
     screen_ = 10;
   }

@@ -6,6 +6,8 @@
 #include <cctype>
 #include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "rules/catalogue.h"
 #include "rules/match.h"
@@ -51,14 +53,12 @@ class MatchFixture {
   // current seat's hand shown; the recorded events start empty.
   void Start(int seats, TBattleType battle = TBattleType::War) {
     m.ResetSeats();
-    m.SeatCount = seats;
-    m.BattleType = battle;
     const char* names[] = {"Ann", "Bob", "Cid", "Dee"};
-    for (int s = 0; s < SeatSlots; ++s) m.Player[s].PlayerName = names[s];
-    if (battle == TBattleType::Team) {
-      for (int s = 0; s < SeatSlots; ++s) m.Player[s].Team = static_cast<std::uint8_t>(s % 2);
-    }
-    m.StartMatch();
+    std::vector<std::pair<std::string, int>> seated;
+    for (int s = 0; s < seats; ++s) seated.emplace_back(names[s], s);
+    MatchSetup setup = HumanSeatsSetup(TGameMode::HotSeat, seated);
+    ChooseBattle(setup, battle);
+    m.Start(setup);
     m.ShowCurrentHand(true);
     events.Clear();
   }

@@ -69,18 +69,6 @@ json SeatJson(MainWindow& main, int seat) {
           {"hand", std::move(hand)}};
 }
 
-void SeatPlayers(MainWindow& main, const std::vector<std::pair<std::string, int>>& seats) {
-  Match& m = main.match();
-  m.SeatCount = static_cast<int>(seats.size());
-  m.CurrentSeat = 0;
-  m.TargetSeat = 1;
-  for (int s = 0; s < m.SeatCount; ++s) {
-    m.Player[s].PlayerName = seats[s].first;
-    m.Player[s].Portrait = seats[s].second;
-    m.Player[s].Computer = false;
-  }
-}
-
 bool ValidSeat(int seat) {
   return seat >= 0 && seat < SeatSlots;
 }
@@ -240,43 +228,26 @@ std::string DumpStateJson(MainWindow& main) {
 }
 
 void ScriptStartSingle(MainWindow& main, const std::string& name, int portrait) {
-  Match& m = main.match();
   portrait = ClampPortrait(main, portrait);
-  m.GameMode = TGameMode::SinglePlayer;
-  m.SeatCount = 2;
-  m.BattleType = TBattleType::War;
   main.pages().HideMenuButtons();
-  m.Player[0].Portrait = portrait;
   main.ShowLargePortrait(portrait);
-  m.Player[0].PlayerName = name;
   int computer = portrait;
   if (PortraitCount(main) > 1) {
     while (computer == portrait) computer = main.RandomBelow(PortraitCount(main));
   }
-  m.Player[1].Portrait = computer;
-  m.Player[1].PlayerName = "Computer";
-  m.Player[0].Computer = false;
-  m.Player[1].Computer = true;
-  main.StartLocalMatch();
+  main.StartLocalMatch(SinglePlayerSetup(name, portrait, computer));
 }
 
 void ScriptStartHotseat(MainWindow& main, int battle,
                         const std::vector<std::pair<std::string, int>>& seats) {
   if (seats.size() < 2 || seats.size() > SeatSlots) return;
   if (battle < 0 || battle > 2 || (battle == 2 && seats.size() != SeatSlots)) return;
-  Match& m = main.match();
   std::vector<std::pair<std::string, int>> seated = seats;
   for (auto& seat : seated) seat.second = ClampPortrait(main, seat.second);
-  m.GameMode = TGameMode::HotSeat;
-  m.BattleType = TBattleType::War;
+  MatchSetup setup = HumanSeatsSetup(TGameMode::HotSeat, seated);
+  ChooseBattle(setup, static_cast<TBattleType>(battle));
   main.pages().HideMenuButtons();
-  SeatPlayers(main, seated);
-  if (m.SeatCount > 2) m.BattleType = static_cast<TBattleType>(battle);
-  if (m.BattleType == TBattleType::Team) {
-    for (int s = 0; s < SeatSlots; ++s) m.Player[s].Team = static_cast<uint8_t>(s % 2);
-    main.pages().team.SettleTeams();
-  }
-  main.StartLocalMatch();
+  main.StartLocalMatch(setup);
   main.MessageLines().clear();  // as the hot-seat selection's start does
 }
 
@@ -305,11 +276,10 @@ void ScriptHost(MainWindow& main, int seats, int battle, const std::string& name
   if (battle == 2 && seats != SeatSlots) return;
   Match& m = main.match();
   SeatLocalPlayer(main, name, portrait);
-  m.SeatCount = seats;
-  m.BattleType = seats == 2 ? TBattleType::War : static_cast<TBattleType>(battle);
-  if (m.BattleType == TBattleType::Team) {
-    for (int s = 0; s < SeatSlots; ++s) m.Player[s].Team = static_cast<uint8_t>(s % 2);
-  }
+  MatchSetup setup = m.Setup();
+  setup.SeatCount = seats;
+  ChooseBattle(setup, static_cast<TBattleType>(battle));
+  m.Seat(setup);
   main.Net().UseLobby(nullptr);  // the lobby steps are skipped
   main.HostNetworkGame(name + "'s game", "");
 }

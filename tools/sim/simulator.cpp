@@ -61,8 +61,8 @@ class Simulation : public MatchEvents {
  private:
   void PlayMatch(long k) {
     currentMatch_ = k;  // names the match in the violations found from its start on
-    SetUpSeats();
-    match_.StartMatch();
+    match_.ResetSeats();
+    match_.Start(Setup());
     match_.ShowCurrentHand(true);  // as the board does when it is shown
     turnsThisMatch_ = 0;
     endReported_ = false;
@@ -90,23 +90,16 @@ class Simulation : public MatchEvents {
     }
   }
 
-  void SetUpSeats() {
-    match_.ResetSeats();
+  // A duel: a random player against the computer; larger matches seat random players only.
+  MatchSetup Setup() const {
     const bool duel = config_.seats == 2;
-    match_.SeatCount = config_.seats;
-    match_.BattleType = duel ? TBattleType::War : config_.battle;
-    match_.GameMode = duel ? TGameMode::SinglePlayer : TGameMode::HotSeat;
-    for (int s = 0; s < SeatSlots; ++s) {
-      TPlayer& player = match_.Player[s];
-      player.Computer = duel && s == 1;
-      player.PlayerName = player.Computer ? "Computer" : "Player " + std::to_string(s + 1);
-      player.Portrait = s;
-    }
-    if (match_.BattleType == TBattleType::Team) {
-      for (int s = 0; s < SeatSlots; ++s) match_.Player[s].Team = static_cast<std::uint8_t>(s % 2);
-      match_.AlternateTeams();
-      for (int s = 0; s < SeatSlots; ++s) match_.CastleTop[s] = match_.Player[s].Team == 0 ? 0 : 1;
-    }
+    std::vector<std::pair<std::string, int>> seats;
+    for (int s = 0; s < config_.seats; ++s)
+      seats.emplace_back("Player " + std::to_string(s + 1), s);
+    if (duel) return SinglePlayerSetup(seats[0].first, 0, 1);
+    MatchSetup setup = HumanSeatsSetup(TGameMode::HotSeat, seats);
+    ChooseBattle(setup, config_.battle);
+    return setup;
   }
 
   bool Chance(int percent) { return policyRandom_.Below(100) < percent; }

@@ -1,0 +1,37 @@
+// One description of a match before it starts: its seats, its battle type and its game mode.
+#pragma once
+
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "rules/gtypes.h"
+
+namespace vlm {
+
+struct SeatSetup {
+  std::string Name;
+  int Portrait = 0;
+  bool Computer = false;
+  int Team = 0;  // Team battles: 0 or 1; other battles take the seat's own index at the start
+};
+
+struct MatchSetup {
+  int SeatCount = 2;
+  TBattleType Battle = TBattleType::War;
+  TGameMode Mode = TGameMode::SinglePlayer;
+  std::array<SeatSetup, SeatSlots> Seats{};
+};
+
+// A single-player duel: the human in seat 0 against "Computer" with the given portrait.
+MatchSetup SinglePlayerSetup(const std::string& name, int portrait, int computerPortrait);
+
+// Two to four humans in the order given (name, portrait), at War until a battle is chosen.
+MatchSetup HumanSeatsSetup(TGameMode mode, const std::vector<std::pair<std::string, int>>& seats);
+
+// The battle type of a match of three or four seats (a duel stays at War). A Team battle seats
+// seats 0 and 2 in team 0 and seats 1 and 3 in team 1, for the team page to rearrange.
+void ChooseBattle(MatchSetup& setup, TBattleType battle);
+
+}  // namespace vlm
