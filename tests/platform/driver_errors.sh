@@ -43,4 +43,15 @@ if [ "$(wc -l <"$work/out")" -ne 1 ]; then
   failures=$((failures + 1))
 fi
 
+# Commands the game refuses name their line: a wait longer than a test can use, a seat outside
+# the match, no match at all.
+expect 2 'error: line 1: wait is at most 600000 ms' 'wait 600001\n' --dir "$work/game" -
+expect 2 'error: line 1: no match is running' 'deal 0 0 5\n' --dir "$work/game" -
+expect 2 'error: line 3: seat 2 is not in the match' \
+  'start single Ann 0\nwait 100\nset 2 wall 5\n' --dir "$work/game" -
+expect 2 'error: line 3: seat 3 is not in the match' \
+  'start hotseat cycle A:0 B:1 C:2\nwait 100\ndeal 3 0 5\n' --dir "$work/game" -
+expect 0 '' 'start hotseat cycle A:0 B:1 C:2\nwait 100\ndeal 2 0 5\nset 2 gold 9\n' \
+  --dir "$work/game" -
+
 exit "$failures"

@@ -17,6 +17,7 @@ TEST(ScriptParse, ReadsEveryCommand) {
   };
   const Case cases[] = {
       {"wait 250", Op::Wait},
+      {"wait 600000", Op::Wait},
       {"move 10 20", Op::Move},
       {"click 400 300  # the single button", Op::Click},
       {"rclick 1 2", Op::RClick},
@@ -68,6 +69,9 @@ TEST(ScriptParse, RefusesUnknownAndMalformedCommands) {
       {"jump 3", "unknown command \"jump\""},
       {"wait", "usage: wait MS"},
       {"wait -5", "MS must be from 0"},
+      {"wait 600001", "wait is at most 600000 ms (ten minutes of game time)"},
+      {"wait 86400000", "wait is at most 600000 ms"},
+      {"wait 99999999999999999999", "MS must be a whole number"},
       {"wait 1.5", "whole number"},
       {"wait 10 20", "usage: wait MS"},
       {"click 10", "usage: click X Y"},
@@ -125,10 +129,23 @@ class FakeHost : public ScriptHost {
   void StartHotseat(int battle, const std::vector<std::pair<std::string, int>>& seats) override {
     calls.push_back("hotseat " + std::to_string(battle) + " " + std::to_string(seats.size()));
   }
-  void Deal(int seat, int slot, int card) override {
+  std::optional<std::string> Deal(int seat, int slot, int card) override {
+    if (seat == 3) return std::string("seat 3 is not in the match");
     calls.push_back("deal " + std::to_string(seat) + std::to_string(slot) + std::to_string(card));
+    return std::nullopt;
   }
-  bool Set(int, const std::string& field, int) override { return field != "gold"; }
+  std::optional<std::string> Set(int, const std::string& field, int) override {
+    if (field == "gold") return std::string("refused");
+    return std::nullopt;
+  }
+  // Dialogs the game has open, topmost last; a close takes one away.
+  bool CloseTopDialog() override {
+    if (dialogs.empty()) return false;
+    calls.push_back("close " + dialogs.back());
+    dialogs.pop_back();
+    return true;
+  }
+  std::vector<std::string> dialogs;
   int dumps = 0;
   std::vector<std::string> calls;
 };
@@ -202,6 +219,13 @@ TEST_F(ScriptRunTest, WaitRunsFramesAndTimersInTimeOrderThenTheInput) {
   EXPECT_EQ(display().MouseY(), 8);
 }
 
+TEST_F(ScriptRunTest, StartClosesTheOpenDialogsFirst) {
+  host.dialogs = {"TfPlayerList", "TFCharCreate"};
+  RunScript({"start single Ann 1", "deal 0 0 5"});
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"close TFCharCreate", "close TfPlayerList",
+                                                  "single Ann 1", "deal 005"}));
+}
+
 TEST_F(ScriptRunTest, DragMovesFirstAndHoldsTheButton) {
   RunScript({"down 10 10", "move 50 60", "up 50 60"});
   const std::vector<std::string> wanted = {"0 move 10,10", "0 down left 10,10", "0 move 50,60 held",
@@ -216,6 +240,7 @@ TEST_F(ScriptRunTest, ErrorsStopTheRunWithTheirLine) {
   };
   const Case cases[] = {
       {{"wait 10", "", "set 0 gold 3"}, 3},  // a field the game refuses
+      {{"wait 10", "deal 3 0 1"}, 2},        // a seat the game refuses
       {{"wait 10", "dump /nonexistent-folder/state.json"}, 2},
       {{"shot /nonexistent-folder/a.png"}, 1},
       {{"# fine", "wait 5", "hop"}, 3},

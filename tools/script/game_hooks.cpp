@@ -69,8 +69,14 @@ json SeatJson(MainWindow& main, int seat) {
           {"hand", std::move(hand)}};
 }
 
-bool ValidSeat(int seat) {
-  return seat >= 0 && seat < SeatSlots;
+// Why a seat cannot be dealt to or set now: no match on the board, or a seat outside it.
+std::optional<std::string> RefusedSeat(MainWindow& main, int seat) {
+  if (main.ScreenState() != kScreenBoard) return std::string("no match is running");
+  const int seats = main.match().SeatCount;
+  if (seat < 0 || seat >= seats)
+    return "seat " + std::to_string(seat) + " is not in the match (seats 0 to " +
+           std::to_string(seats - 1) + ")";
+  return std::nullopt;
 }
 
 int PortraitCount(MainWindow& main) {
@@ -291,22 +297,32 @@ void ScriptJoin(MainWindow& main, const std::string& address, int seats, int bat
   main.JoinNetworkGame(address, seats, GameTypeOf(seats, battle));
 }
 
-void ScriptDeal(MainWindow& main, int seat, int slot, int cardId) {
-  if (!ValidSeat(seat) || slot < 0 || slot >= HandSize || cardId < 0 || cardId >= CatalogueSize)
-    return;
+std::optional<std::string> ScriptDeal(MainWindow& main, int seat, int slot, int cardId) {
+  if (auto refused = RefusedSeat(main, seat)) return refused;
+  if (slot < 0 || slot >= HandSize || cardId < 0 || cardId >= CatalogueSize)
+    return "no hand slot " + std::to_string(slot) + " or card " + std::to_string(cardId);
   Match& m = main.match();
   AssignCard(m.Hand[seat][slot], cardId);
   m.RefreshPlayable(m.Player[m.CurrentSeat], false);
+  return std::nullopt;
 }
 
-bool ScriptSet(MainWindow& main, int seat, const std::string& field, int value) {
-  if (!ValidSeat(seat)) return false;
+bool ScriptCloseTopDialog(MainWindow& main) {
+  Overlay* top = main.platform().loop.TopOverlay();
+  if (!top) return false;
+  top->Close(kResultCancel);
+  return true;
+}
+
+std::optional<std::string> ScriptSet(MainWindow& main, int seat, const std::string& field,
+                                     int value) {
+  if (auto refused = RefusedSeat(main, seat)) return refused;
   Match& m = main.match();
   if (field == "wall" || field == "castle") {
     TBuilding& b = field == "wall" ? m.Wall[seat] : m.Castle[seat];
     b.Height = b.ShownHeight = value;
     main.sprites().PlaceSeat(seat);
-    return true;
+    return std::nullopt;
   }
   struct Field {
     const char* name;
@@ -321,10 +337,10 @@ bool ScriptSet(MainWindow& main, int seat, const std::string& field, int value) 
   for (const Field& f : fields) {
     if (field == f.name) {
       *f.value = value;
-      return true;
+      return std::nullopt;
     }
   }
-  return false;
+  return "unknown field \"" + field + "\"";
 }
 
 }  // namespace vlm

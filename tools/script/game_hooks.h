@@ -2,6 +2,7 @@
 // into a match that skip the set-up dialogs.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,11 +30,16 @@ void ScriptHost(MainWindow& main, int seats, int battle, const std::string& name
 void ScriptJoin(MainWindow& main, const std::string& address, int seats, int battle,
                 const std::string& name, int portrait);
 
-// Puts a card into a hand slot and refreshes what the current seat can play.
-void ScriptDeal(MainWindow& main, int seat, int slot, int cardId);
+// Puts a card into a hand slot and refreshes what the current seat can play. Refused, with the
+// reason, when no match is on the board or the seat is not in it.
+std::optional<std::string> ScriptDeal(MainWindow& main, int seat, int slot, int cardId);
 
 // Sets one value of a seat: wall, castle, mana, stone, gold, mana_prod, stone_prod, gold_prod.
-// Returns false for an unknown field.
-bool ScriptSet(MainWindow& main, int seat, const std::string& field, int value);
+// Refused, with the reason, as ScriptDeal is, and for an unknown field.
+std::optional<std::string> ScriptSet(MainWindow& main, int seat, const std::string& field,
+                                     int value);
+
+// Closes the topmost open dialog with the result Cancel; false when none is open.
+bool ScriptCloseTopDialog(MainWindow& main);
 
 }  // namespace vlm

@@ -91,10 +91,13 @@ class GameHost : public vlm::script::ScriptHost {
   void StartHotseat(int battle, const std::vector<std::pair<std::string, int>>& seats) override {
     vlm::ScriptStartHotseat(main_, battle, seats);
   }
-  void Deal(int seat, int slot, int cardId) override { vlm::ScriptDeal(main_, seat, slot, cardId); }
-  bool Set(int seat, const std::string& field, int value) override {
+  std::optional<std::string> Deal(int seat, int slot, int cardId) override {
+    return vlm::ScriptDeal(main_, seat, slot, cardId);
+  }
+  std::optional<std::string> Set(int seat, const std::string& field, int value) override {
     return vlm::ScriptSet(main_, seat, field, value);
   }
+  bool CloseTopDialog() override { return vlm::ScriptCloseTopDialog(main_); }
   void Host(int seats, int battle, const std::string& name, int portrait) override {
     vlm::ScriptHost(main_, seats, battle, name, portrait);
   }

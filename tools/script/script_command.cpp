@@ -1,6 +1,7 @@
 #include "tools/script/script_command.h"
 
 #include <charconv>
+#include <limits>
 
 namespace vlm::script {
 
@@ -211,7 +212,12 @@ std::optional<Command> ParseLine(std::string_view raw, int lineNumber) {
   if (verb == "wait") {
     p.Count(1, "wait MS");
     c.op = Op::Wait;
-    c.ms = static_cast<uint64_t>(p.Int(0, 0, 86'400'000, "MS"));
+    const int64_t ms = p.Int(0, 0, std::numeric_limits<int64_t>::max(), "MS");
+    if (static_cast<uint64_t>(ms) > kMaxWaitMs) {
+      p.Fail("wait is at most " + std::to_string(kMaxWaitMs) +
+             " ms (ten minutes of game time); split a longer wait, not " + std::string(p.Arg(0)));
+    }
+    c.ms = static_cast<uint64_t>(ms);
   } else if (verb == "move" || verb == "click" || verb == "rclick" || verb == "down" ||
              verb == "up") {
     c.op = verb == "move"     ? Op::Move

@@ -70,6 +70,9 @@ class ScriptError : public std::runtime_error {
 // starts a comment, except in "type", whose text is the rest of the line as it stands.
 std::optional<Command> ParseLine(std::string_view line, int lineNumber);
 
+// The longest "wait": ten minutes of game time, which the driver runs in well under a minute.
+inline constexpr uint64_t kMaxWaitMs = 600'000;
+
 // The fields "set" accepts.
 bool IsSettableField(std::string_view field);
 

@@ -41,6 +41,23 @@ ScriptEvents::ScriptEvents(ManualClock& clock, Display& display, LineSource& lin
 
 std::optional<SDL_Event> ScriptEvents::Wait(uint64_t deadlineMs) {
   for (;;) {
+    if (deferredStart_) {
+      // Each close ends one dialog's loop; what it returns to may open the next (the set-up
+      // chain shows the player list after character creation), which is closed in turn.
+      if (Host(*deferredStart_).CloseTopDialog()) {
+        if (++dialogsClosed_ > 16)
+          throw ScriptError(deferredStart_->line, "the open dialogs do not close");
+        return std::nullopt;
+      }
+      const Command start = *deferredStart_;
+      deferredStart_.reset();
+      if (start.op == Op::StartSingle) {
+        Host(start).StartSingle(start.name, start.portrait);
+      } else {
+        Host(start).StartHotseat(start.battle, start.seats);
+      }
+      continue;
+    }
     if (!pending_.empty()) {
       const SDL_Event event = Stamp(pending_.front());
       pending_.pop_front();
@@ -152,18 +169,19 @@ void ScriptEvents::Run(const Command& c) {
       WriteDump(c);
       break;
     case Op::StartSingle:
-      Host(c).StartSingle(c.name, c.portrait);
-      break;
     case Op::StartHotseat:
-      Host(c).StartHotseat(c.battle, c.seats);
+      // Started once no dialog is open any more (at once when none is).
+      Host(c);
+      deferredStart_ = c;
+      dialogsClosed_ = 0;
       break;
     case Op::Deal:
-      Host(c).Deal(c.seat, c.slot, c.card);
+      if (const auto refused = Host(c).Deal(c.seat, c.slot, c.card))
+        throw ScriptError(c.line, *refused);
       break;
     case Op::Set:
-      if (!Host(c).Set(c.seat, c.field, c.value)) {
-        throw ScriptError(c.line, "unknown field \"" + c.field + "\"");
-      }
+      if (const auto refused = Host(c).Set(c.seat, c.field, c.value))
+        throw ScriptError(c.line, *refused);
       break;
     case Op::Quit:
       finished_ = true;

@@ -31,9 +31,13 @@ class ScriptHost {
   virtual std::string DumpState() = 0;
   virtual void StartSingle(const std::string& name, int portrait) = 0;
   virtual void StartHotseat(int battle, const std::vector<std::pair<std::string, int>>& seats) = 0;
-  virtual void Deal(int seat, int slot, int cardId) = 0;
-  // False for a field the game does not know.
-  virtual bool Set(int seat, const std::string& field, int value) = 0;
+  // Both give the reason when the game refuses: no match running, a seat not in the match, a
+  // field it does not know.
+  virtual std::optional<std::string> Deal(int seat, int slot, int cardId) = 0;
+  virtual std::optional<std::string> Set(int seat, const std::string& field, int value) = 0;
+  // Closes the topmost open dialog as its Cancel would, so a "start" lands on a clean screen;
+  // false when no dialog is open.
+  virtual bool CloseTopDialog() { return false; }
   // Network play without the lobby: host a session of `seats` seats and open the waiting room,
   // or join the host at `address` as the session browser would.
   virtual void Host(int /*seats*/, int /*battle*/, const std::string& /*name*/, int /*portrait*/) {}
@@ -107,6 +111,9 @@ class ScriptEvents : public EventSource {
   int lineNumber_ = 0;
   std::deque<SDL_Event> pending_;
   std::optional<uint64_t> waitUntil_;
+  // A "start" waiting for the open dialogs to close, and how many it has closed.
+  std::optional<Command> deferredStart_;
+  int dialogsClosed_ = 0;
   // "sleep": the real moment it ends, in steady-clock milliseconds.
   std::optional<int64_t> sleepUntil_;
   // Sleeps in real time toward the deadline, handling the sockets as they wake.
