@@ -155,9 +155,17 @@ void MainNetworkSetup::RemoveOwnSession() {
 }
 
 void MainNetworkSetup::Heartbeat() {
+  if (!registered_) return;
+  // A host that left while the lobby was down had its removal skipped: its row must be left to
+  // go stale, not kept alive.
+  if (!main_.Net().Listening()) {
+    registered_ = false;
+    main_.platform().loop.RemoveTimer(kTimerHeartbeat);
+    return;
+  }
   // A lobby that is down for a while only misses beats; the row is listed again with the next
   // beat that gets through.
-  if (registered_) lobby_->RefreshHeartbeat(ownIp_);
+  lobby_->RefreshHeartbeat(ownIp_);
 }
 
 }  // namespace vlm

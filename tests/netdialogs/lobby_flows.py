@@ -242,8 +242,33 @@ def play_to_the_end(make):
                f"Ann won on both machines: winner {d['winner']}, castle {d['seats'][1]['castle']}")
 
 
+def admin(lobby_dir, sql):
+    """Runs `sql` as the lobby server's administrator (through its socket, as no game can)."""
+    with open(os.path.join(lobby_dir, "socket")) as f:
+        sock = f.read().strip()
+    subprocess.run(["mariadb", f"--socket={sock}", "velmora", "-e", sql], check=True,
+                   timeout=60)
+
+
+def heartbeat_keeps_the_row(make, lobby_dir):
+    """A row its host has not refreshed for minutes is not listed; the host's next beat, a
+    minute on, lists it again."""
+    ann = make("Ann", 1)
+    ann.host("Still here", "", 2)
+    admin(lobby_dir, "UPDATE vlm_sessions SET Heartbeat = NOW() - INTERVAL 10 MINUTE "
+                     "WHERE Name = 'Still here'")
+    bob = make("Bob", 2)
+    bob.to_network_screen()
+    bob.open_browser()
+    expect(bob.row_of("Still here")[0] is None, "a stale row is not listed")
+    ann.send("wait 61000")
+    ann.dump()
+    bob.click_control("Refresh")
+    expect(bob.row_of("Still here")[0] is not None, "the beat brings it back")
+
+
 FLOWS = {"host_and_join": host_and_join, "vanished_host_is_replaced": vanished_host_is_replaced,
-         "play_to_the_end": play_to_the_end}
+         "play_to_the_end": play_to_the_end, "heartbeat_keeps_the_row": heartbeat_keeps_the_row}
 
 
 def main():
@@ -259,7 +284,10 @@ def main():
         return player
 
     try:
-        FLOWS[flow](make)
+        if flow == "heartbeat_keeps_the_row":
+            FLOWS[flow](make, lobby_dir)
+        else:
+            FLOWS[flow](make)
     except AssertionError as e:
         print(f"{flow}: {e}", file=sys.stderr)
         for p in players:
