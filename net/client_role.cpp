@@ -26,7 +26,7 @@ void NetSession::Join(const std::string& ip, int maxPlayers, const std::string& 
   // A new session starts from a clean state, whatever the last one left behind.
   allSeatsJoined_ = false;
   match_.MatchStarted = false;
-  unechoedDiscards_ = unechoedEnds_ = 0;
+  unechoedPlays_ = unechoedDiscards_ = unechoedEnds_ = 0;
   for (auto& seat : awaitingDeal_) seat.fill(false);
   client_.SetConnected(false);
   client_.SetHost(ip);
@@ -125,6 +125,9 @@ bool NetSession::ClientItem(const std::string& item) {
       // A card that waited for a target was taken back on the sender's machine.
       if (m.AwaitingTarget) m.Apply({ActionKind::TakeBack, acting, 0});
     };
+    if (code == "PLC" || code == "SOP") {
+      if (unechoedPlays_ > 0) --unechoedPlays_;  // only the current seat plays: it is ours
+    }
     if (code == "PLC") {
       takeBack();
       m.Apply({ActionKind::PlaySlot, acting, v});
@@ -140,6 +143,7 @@ bool NetSession::ClientItem(const std::string& item) {
     } else if (code == "PCO" || code == "PDI") {
       if (v >= 0 && v < SeatSlots) m.Player[v].Connected = code == "PCO";
     } else if (code == "ETR") {
+      unechoedPlays_ = 0;  // whatever was not echoed before a turn ended never will be
       if (v == m.LocalSeat) {
         // The echo of this machine's own end of turn; its discards have all come back before it.
         if (unechoedEnds_ > 0) --unechoedEnds_;

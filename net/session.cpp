@@ -70,8 +70,9 @@ void NetSession::OwnPlay(int slot) {
   if (Listening()) {
     server_.SendToAll(Message("PLC", slot));
     match_.Apply(action);
-  } else if (ClientConnected()) {
+  } else if (ClientConnected() && !OwnPlayPending()) {
     client_.Send(Message("PLC", slot));  // takes effect when the host's echo arrives
+    ++unechoedPlays_;
   }
 }
 
@@ -81,8 +82,9 @@ void NetSession::OwnTarget(int seat) {
   if (Listening()) {
     server_.SendToAll(Message("SOP", seat));
     match_.Apply(action);
-  } else if (ClientConnected()) {
+  } else if (ClientConnected() && !OwnPlayPending()) {
     client_.Send(Message("SOP", seat));
+    ++unechoedPlays_;
   }
 }
 
@@ -91,7 +93,7 @@ void NetSession::OwnDiscard(int slot) {
   if (match_.Check(action) != Refusal::None) return;
   if (Listening()) {
     server_.SendToAll(Message("DSC", slot));
-  } else if (ClientConnected()) {
+  } else if (ClientConnected() && !OwnPlayPending()) {
     client_.Send(Message("DSC", slot));
     ++unechoedDiscards_;
   } else {
@@ -106,7 +108,7 @@ void NetSession::OwnEndTurn() {
   if (match_.Check(action) != Refusal::None) return;
   if (Listening()) {
     server_.SendToAll(Message("ETR", seat));
-  } else if (ClientConnected()) {
+  } else if (ClientConnected() && !OwnPlayPending()) {
     client_.Send(Message("ETR", seat));
     ++unechoedEnds_;
   } else {

@@ -57,6 +57,8 @@ class NetSession {
   TcpClient& Client() { return client_; }
   // The seat given to an accepted connection, -1 for one that has none.
   int ConnectionSeat(const TcpConnection& connection) const;
+  // A client's own play or target pick has not come back from the host yet.
+  bool OwnPlayPending() const { return unechoedPlays_ > 0; }
   // The slot of `seat` still waits for the host's card (a client's own turn-start draw).
   bool AwaitingDeal(int seat, int slot) const;
 
@@ -125,6 +127,9 @@ class NetSession {
   // The host's connections and their seats (-1 once a seat was given up).
   std::map<const TcpConnection*, int> seated_;
   std::array<bool, 4> portraitAnnounced_{};
+  // Client: own plays and target picks sent and not yet echoed; until they are back this
+  // machine's player can do nothing more (an end of turn would overtake the play).
+  int unechoedPlays_ = 0;
   // Client: own discards and ends of turn sent and not yet echoed.
   int unechoedDiscards_ = 0;
   int unechoedEnds_ = 0;

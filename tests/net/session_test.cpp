@@ -128,6 +128,20 @@ TEST_F(RunningMatch, OwnPlayTakesEffectOnlyWithTheHostsEcho) {
   EXPECT_TRUE(AllEqual(t));
 }
 
+TEST_F(RunningMatch, NothingOvertakesAnOwnPlayBeforeItsEcho) {
+  ann().session.OwnPlay(1);
+  ann().session.OwnEndTurn();  // would end the turn before the play is back: ignored
+  ann().session.OwnDiscard(2);
+  EXPECT_EQ(ann().match.CurrentSeat, 1);
+  ASSERT_TRUE(t.Settle([&] { return !ann().session.OwnPlayPending(); }));
+  ann().session.OwnEndTurn();
+  t.Drain();
+  EXPECT_EQ(t.host->match.CurrentSeat, 2);
+  EXPECT_TRUE(ann().match.Hand[1][1].SlotEmpty);
+  EXPECT_FALSE(ann().match.Hand[1][2].SlotEmpty);
+  EXPECT_TRUE(AllEqual(t));
+}
+
 TEST_F(RunningMatch, HostCountsOnlyTheCurrentSeatsAllowedActions) {
   const std::string before = Snapshot(t.host->match);
   const size_t annHad = ann().shell.lines.size();
