@@ -60,17 +60,12 @@ std::optional<std::string> MainWindow::StartUp() {
   std::filesystem::current_path(exeFolder_, ec);
   screenState_ = kScreenTitle;
   mouseButtonState_ = kButtonNone;
-  FlyingCard = FlyingCardState{};
 
   const LoadedSettings loaded = LoadSettings(exeFolder_);
   settings_ = std::make_unique<GameSettings>(loaded.settings);
   Display& display = platform_.display;
   if (display.FullScreen() != settings_->FullScreen) display.ToggleFullScreen();
   display.MoveWindow(loaded.EngineX, loaded.EngineY);
-
-  RevealHands = false;
-  InGameMenuOpen = false;
-  HelpPage = InitialHelpPage(*settings_);
 
   media_ = std::make_unique<MediaSet>(MediaSet::PortraitsOnDemand{});
   try {
@@ -104,7 +99,8 @@ std::optional<std::string> MainWindow::StartUp() {
   setupHost_ = std::make_unique<MainSetupHost>(*this);
   setupChain_ = std::make_unique<SetupChain>(*setupHost_);
   networkSetup_ = std::make_unique<MainNetworkSetup>(*this, *setupHost_);
-  pages_ = std::make_unique<Pages>(static_cast<PageHost&>(*this), *sprites_, *this);
+  pages_ = std::make_unique<Pages>(static_cast<PageHost&>(*this), *sprites_);
+  pages_->board.SetHelpPage(InitialHelpPage(*settings_));
   RegisterTimers();
   return std::nullopt;
 }
@@ -135,7 +131,7 @@ void MainWindow::ShutDown() {
   closed_ = true;
   if (networkSetup_) networkSetup_->RemoveOwnSession();  // a host leaves its session
   if (net_ && net_->Listening()) net_->LeaveAsHost();
-  if (net_ && net_->ClientConnected()) QuitNetworkMatch();
+  if (net_ && net_->ClientConnected()) pages_->board.QuitNetworkMatch();
   SaveShutdownSettings();
   platform_.loop.Quit();
 }
@@ -188,13 +184,22 @@ void MainWindow::UpdateFrame(int lagCount) {
   Loop& loop = platform_.loop;
   loop.SetEnabled(kTimerScore, loop.FramesEnabled());
   if (!platform_.display.Ready() || !Surface()) return;
-  if (screenState_ != kScreenBoard) SetScrollOffset(0);
+  if (screenState_ != kScreenBoard) pages_->board.SetScrollOffset(0);
   if (Page* page = CurrentPage()) page->Update(lagCount);
   if (shownState_->Changed(*this)) platform_.display.MarkChanged();
 }
 
 void MainWindow::DrawFrame() {
   if (Page* page = CurrentPage()) page->Draw(Surface());
+}
+
+double MainWindow::SpriteOffset() const {
+  return pages_ ? pages_->board.ScrollOffset() : 0;
+}
+
+void MainWindow::StartLocalMatch(const MatchSetup& setup) {
+  match_->Start(setup);
+  pages_->board.Show(true);
 }
 
 Page* MainWindow::CurrentPage() {
@@ -256,9 +261,9 @@ void MainWindow::KeyDown(SDL_Keycode key, uint16_t mod) {
   if (closed_) return;
   // The keys of every page.
   const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
-  if (key == SDLK_BACKSPACE && !ChatBuffer.empty()) ChatBuffer.pop_back();
-  if (enter && (mod & KMOD_ALT) == 0 && !ChatBuffer.empty() && net_->SendChat(ChatBuffer)) {
-    ChatBuffer.clear();
+  if (key == SDLK_BACKSPACE && !chatBuffer_.empty()) chatBuffer_.pop_back();
+  if (enter && (mod & KMOD_ALT) == 0 && !chatBuffer_.empty() && net_->SendChat(chatBuffer_)) {
+    chatBuffer_.clear();
   }
   if (enter && (mod & KMOD_ALT) != 0) ToggleFullScreen();
 }
@@ -310,7 +315,7 @@ void MainWindow::TextTyped(const char* text) {
   if (!Networked()) return;
   for (const char* c = text; *c; ++c) {
     // "=" and "|" never reach a chat line.
-    if (*c >= 32 && *c <= 126 && *c != '=' && *c != '|') ChatBuffer += *c;
+    if (*c >= 32 && *c <= 126 && *c != '=' && *c != '|') chatBuffer_ += *c;
   }
 }
 

@@ -48,19 +48,6 @@ inline constexpr const char* kTimerCompEndTurn = "TimerCompEndTurn";
 // Mouse buttons as the surface events report them.
 enum : uint8_t { kButtonLeft = 0, kButtonRight = 1, kButtonMiddle = 2, kButtonNone = 3 };
 
-// The card flying from the hand to the middle of the screen after a play or discard.
-struct FlyingCardState {
-  int HoldFrames = 100;
-  int HoldCount = 0;
-  int MoveFrames = 30;
-  int MoveCount = 0;
-  double StepX = 0;
-  double StepY = 0;
-  int CardId = -1;
-  int X = 0, Y = 0, Right = 0, Bottom = 0;
-  int DestX = 0, DestY = 0;
-};
-
 // Keeps the loop, the settings and which page is current; the pages do the rest.
 class MainWindow : private PageHost {
  public:
@@ -78,7 +65,6 @@ class MainWindow : private PageHost {
 
   // One platform event (mouse, keys, window) in surface pixels, handed to the current page.
   void HandleEvent(const SDL_Event& event);
-  // One frame: the current page's update, then its drawing.
   // One whole frame: the update, then the drawing.
   void FrameTick(int lagCount);
   // A frame's update (the loop's frame handler); it marks the frame changed when the page's
@@ -106,9 +92,9 @@ class MainWindow : private PageHost {
   // --- Network play ------------------------------------------------------------------------
   // The port both roles use; set before StartUp (--port N), 1212 otherwise.
   void SetNetPort(uint16_t port) { netPort_ = port; }
-  net::NetSession& Net() { return *net_; }
+  net::NetSession& Net() override { return *net_; }
   // Listening as host or connected as client.
-  bool Networked() const;
+  bool Networked() const override;
   // The host's player registers the session (seat count and battle type already chosen) and
   // the waiting room opens; false when the lobby or the port said no.
   bool HostNetworkGame(const std::string& sessionName, const std::string& password);
@@ -117,38 +103,14 @@ class MainWindow : private PageHost {
   // Starts the match set up by the caller and shows the board (single player, hot seat duel).
   void StartLocalMatch(const MatchSetup& setup);
 
-  // --- The board's pieces, until they move into the board page ---------------------------
-  void BoardClick(int x, int y);
-  void BoardRightButton(int x, int y);
-  void BoardHover(int x, int y);
-  void BoardKey(SDL_Keycode key, uint16_t mod);
-  void ShowBoard(bool on);
-  void HideBoard();
-  void SetInGameMenu(bool open);
-  void QuitNetworkMatch();
-  void StartCardFlight(int slot);
-  void ScrollStep(int delta);
-  void WrapBoard();
-  // The bounded row's counterpart of WrapBoard: seat 0 at its own place.
-  void KeepBoundedRow();
-  // Sets the scroll offset; the screen's own sprites keep their places on the screen.
-  void SetScrollOffset(double offset);
-  // The left panel's large portrait shows the seat's portrait, or a portrait by its index.
-  void ShowSeatPortrait(int seat);
-  void ShowLargePortrait(int portrait);
+  // Messages, cues and errors, for the pages, the dialogs and the network roles.
   void PlayCue(int index) override;
   void AddChatLine(const std::string& line) override;
   void ShowErrorMessage(const std::string& text);
   int MouseX() const override;
   int MouseY() const override;
-
-  int HelpPage = -1;
-  bool InGameMenuOpen = false;
-  bool RevealHands = false;
-  double ScrollOffset = 0;
-  int ScrollVelocity = 0;
-  std::string ChatBuffer;
-  FlyingCardState FlyingCard;
+  // The chat line being typed.
+  const std::string& ChatBuffer() const override { return chatBuffer_; }
 
  private:
   friend class MainSetupHost;
@@ -165,8 +127,10 @@ class MainWindow : private PageHost {
   MainNetworkSetup& Network() override { return *networkSetup_; }
   void SetScreenState(int state) override { screenState_ = static_cast<uint8_t>(state); }
   void SetHandCursor(bool hand) override;
-  double SpriteOffset() const override { return ScrollOffset; }
+  double SpriteOffset() const override;
   void SetClickSound(int cue) override { clickSound_ = cue; }
+  int ClickSound() const override { return clickSound_; }
+  void ClearChat() override { messageLines_.clear(); }
   const std::deque<std::string>& MessageLines() const override { return messageLines_; }
   bool ProfileDialogOpen() const override { return profileDialogOpen_; }
   void StopComputerTimers() override;
@@ -206,6 +170,7 @@ class MainWindow : private PageHost {
   uint8_t mouseButtonState_ = kButtonNone;
   int grabX_ = 0, grabY_ = 0;
   int clickSound_ = cue::None;
+  std::string chatBuffer_;
   std::deque<std::string> messageLines_;  // oldest first
   bool profileDialogOpen_ = false;
   std::unique_ptr<RandomSource> random_;

@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 #include "rules/match.h"
 #include "shell/main_window.h"
+#include "shell/pages/pages.h"
 #include "shell/sprites/game_sprites.h"
 
 namespace vlm {
@@ -35,15 +36,16 @@ void MainMatchEvents::StartSlide(int seat, int slot) {
 }
 
 void MainMatchEvents::StartCardFlight(int slot) {
-  main_.StartCardFlight(slot);
+  main_.pages().board.StartCardFlight(slot);
 }
 
 void MainMatchEvents::ScrollViewTo(int offset) {
-  main_.ScrollStep(-static_cast<int>(main_.ScrollOffset) + offset);
+  BoardPage& board = main_.pages().board;
+  board.ScrollStep(-static_cast<int>(board.ScrollOffset()) + offset);
 }
 
 void MainMatchEvents::ResetScrollOffset() {
-  main_.SetScrollOffset(0);
+  main_.pages().board.SetScrollOffset(0);
 }
 
 void MainMatchEvents::SetEndTurnButtonVisible(bool visible) {
@@ -70,7 +72,7 @@ void MainMatchEvents::ShakeCastle(int seat, int dx) {
 }
 
 void MainMatchEvents::CurrentSeatShown(int seat) {
-  main_.ShowSeatPortrait(seat);
+  main_.pages().board.ShowSeatPortrait(seat);
 }
 
 void MainMatchEvents::HideTargetFrame() {
@@ -78,8 +80,7 @@ void MainMatchEvents::HideTargetFrame() {
 }
 
 void MainMatchEvents::CloseInGameMenu() {
-  main_.InGameMenuOpen = false;
-  for (TButtonSprite* b : main_.sprites().InGameMenuButtons) b->SetVisible(false);
+  main_.pages().board.CloseInGameMenu();
 }
 
 void MainMatchEvents::ScoreSaveFailed(const std::string& message) {

@@ -37,7 +37,7 @@ void MainNetShell::ShowError(const std::string& text) {
 void MainNetShell::ShowBoardFromWaitingRoom() {
   Pages& pages = main_.pages();
   pages.waitingRoom.Show(false);
-  main_.ShowBoard(true);
+  pages.board.Show(true);
 }
 
 void MainNetShell::ShowTeamPageFromWaitingRoom() {
@@ -54,18 +54,18 @@ void MainNetShell::BackToWaitingRoom() {
 
 void MainNetShell::LeaveToMainMenu() {
   Pages& pages = main_.pages();
-  main_.HideBoard();
+  pages.board.Hide();
   pages.waitingRoom.Show(false);
   pages.team.Show(false);
   pages.title.Show(true);
 }
 
 void MainNetShell::ShowLargePortrait(int portrait) {
-  main_.ShowLargePortrait(portrait);
+  main_.pages().board.ShowLargePortrait(portrait);
 }
 
 void MainNetShell::RevealHands() {
-  main_.RevealHands = true;
+  main_.pages().board.SetRevealHands(true);
 }
 
 }  // namespace vlm

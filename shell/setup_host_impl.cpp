@@ -46,7 +46,7 @@ void MainSetupHost::StartMatchAndShowBoard(const MatchSetup& setup) {
 }
 
 void MainSetupHost::ShowLargePortrait(int portrait) {
-  main_.ShowLargePortrait(portrait);
+  main_.pages().board.ShowLargePortrait(portrait);
 }
 void MainSetupHost::AddChatLine(const std::string& line) {
   main_.AddChatLine(line);

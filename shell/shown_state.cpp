@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "shell/main_window.h"
+#include "shell/pages/pages.h"
 #include "shell/sprites/game_sprites.h"
 
 namespace vlm {
@@ -17,12 +18,13 @@ bool ShownState::Changed(MainWindow& main) {
     }
   };
   add(main.ScreenState());
-  add(main.ScrollOffset);
-  add(main.HelpPage);
-  add(main.InGameMenuOpen);
+  const BoardPage& board = main.pages().board;
+  add(board.ScrollOffset());
+  add(board.HelpPage());
+  add(board.InGameMenuOpen());
   add(main.MouseX());
   add(main.MouseY());
-  const FlyingCardState& f = main.FlyingCard;
+  const FlyingCardState& f = board.FlyingCard();
   add(f.CardId);
   add(f.X);
   add(f.Y);

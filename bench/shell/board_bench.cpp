@@ -24,7 +24,7 @@ void BM_BoardFrame(benchmark::State& state) {
   const std::vector<std::pair<std::string, int>> seats = {
       {"Ann", 0}, {"Bob", 1}, {"Cid", 2}, {"Dee", 3}};
   vlm::ScriptStartHotseat(main, 0, {seats.begin(), seats.begin() + state.range(0)});
-  main.HelpPage = -1;
+  main.pages().board.SetHelpPage(-1);
   game.MoveMouse(400, 500);
   for (auto _ : state) {
     main.FrameTick(1);

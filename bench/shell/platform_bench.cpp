@@ -14,6 +14,7 @@
 
 #include "platform/message_box.h"
 #include "platform/overlay.h"
+#include "shell/pages/pages.h"
 #include "tests/shell/headless_game.h"
 #include "tools/script/game_hooks.h"
 
@@ -63,7 +64,7 @@ void BM_IdleSecond(benchmark::State& state) {
   std::unique_ptr<vlm::MessageBoxOverlay> box;
   if (page == kDuelBoard) {
     vlm::ScriptStartSingle(main, "Ann", 0);
-    main.HelpPage = -1;
+    main.pages().board.SetHelpPage(-1);
     game.MoveMouse(400, 300);
   } else if (page == kDialog) {
     box = std::make_unique<vlm::MessageBoxOverlay>("The lobby cannot be reached just now.");

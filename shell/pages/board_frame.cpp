@@ -9,10 +9,10 @@
 #include "platform/text_fit.h"
 #include "profiles/settings.h"
 #include "rules/match.h"
-#include "shell/board_input.h"
-#include "shell/main_window.h"
 #include "shell/pages/board_page.h"
 #include "shell/pages/page_drawing.h"
+#include "shell/pages/page_host.h"
+#include "shell/pages/resource_tip.h"
 #include "shell/sprites/game_sprites.h"
 
 namespace vlm {
@@ -24,29 +24,45 @@ constexpr TextStyle kBold{13, true, Face::Sans};
 // 120 pixels apart.
 constexpr int kWinnerNameWidth = 116;
 
-void LayOutHand(MainWindow& main) {
-  GameSprites& sp = main.sprites();
+void DrawCounters(SDL_Surface* s, const Match& m, int seat, int x) {
+  const int y[6] = {5, 23, 62, 81, 118, 136};
+  const TResource* res[3] = {&m.Mana[seat], &m.Stone[seat], &m.Gold[seat]};
+  for (int r = 0; r < 3; ++r) {
+    // The right panel's column is close to the edge: large values are drawn smaller to fit.
+    DrawTextFitted(s, x, y[2 * r], "+" + std::to_string(res[r]->Production), kBlack);
+    DrawTextFitted(s, x, y[2 * r + 1], std::to_string(res[r]->Stock), kBlack);
+  }
+}
+
+bool NetworkMatch(const Match& m) {
+  return m.NetHosting || m.NetConnected;
+}
+
+}  // namespace
+
+void BoardPage::LayOutHand() {
+  GameSprites& sp = host_.Sprites();
   const int step = sp.CardWidth() + 10;
   int n = 0;
-  for (TCardSprite* card : sp.Hand[main.match().CurrentSeat]) {
+  for (TCardSprite* card : sp.Hand[host_.GetMatch().CurrentSeat]) {
     if (!card->Visible() || card->Card().Sliding) continue;
-    card->x = n * step - main.ScrollOffset;
+    card->x = n * step - scrollOffset_;
     ++n;
   }
 }
 
-void PinScreenPanels(MainWindow& main) {
-  GameSprites& sp = main.sprites();
-  const double off = main.ScrollOffset;
+void BoardPage::PinScreenPanels() {
+  GameSprites& sp = host_.Sprites();
+  const double off = scrollOffset_;
   sp.LeftPortrait->x = 3 - off;
   sp.RightPortrait->x = 800 - off - sp.RightPortrait->width - 47;
   sp.LeftPanel->x = -off;
   sp.RightPanel->x = 800 - off - sp.RightPanel->width;
 }
 
-void DrawOverlays(MainWindow& main, SDL_Surface* s) {
-  const MediaSet& media = main.media();
-  const Match& m = main.match();
+void BoardPage::DrawOverlays(SDL_Surface* s) const {
+  const MediaSet& media = host_.Media();
+  const Match& m = host_.GetMatch();
   auto misc = [&](const char* name, int x, int y) {
     ImageCollection::Draw(s, media.IL_Misc.Find(name), x, y);
   };
@@ -82,24 +98,14 @@ void DrawOverlays(MainWindow& main, SDL_Surface* s) {
     misc("game_over", 320, 30);
     misc("click_to_continue", 324, 60);
   }
-  if (main.InGameMenuOpen) ImageCollection::Draw(s, media.IL_Units.Find("game_options"), 280, 180);
+  if (inGameMenuOpen_) ImageCollection::Draw(s, media.IL_Units.Find("game_options"), 280, 180);
 }
 
-void DrawCounters(SDL_Surface* s, const Match& m, int seat, int x) {
-  const int y[6] = {5, 23, 62, 81, 118, 136};
-  const TResource* res[3] = {&m.Mana[seat], &m.Stone[seat], &m.Gold[seat]};
-  for (int r = 0; r < 3; ++r) {
-    // The right panel's column is close to the edge: large values are drawn smaller to fit.
-    DrawTextFitted(s, x, y[2 * r], "+" + std::to_string(res[r]->Production), kBlack);
-    DrawTextFitted(s, x, y[2 * r + 1], std::to_string(res[r]->Stock), kBlack);
-  }
-}
-
-void DrawBoardTexts(MainWindow& main, SDL_Surface* s) {
-  const Match& m = main.match();
-  GameSprites& sp = main.sprites();
-  DrawText(s, 0, 160, main.ChatBuffer, kBlack);
-  DrawMessageLines(s, main.MessageLines());
+void BoardPage::DrawBoardTexts(SDL_Surface* s) const {
+  const Match& m = host_.GetMatch();
+  const GameSprites& sp = host_.Sprites();
+  DrawText(s, 0, 160, host_.ChatBuffer(), kBlack);
+  DrawMessageLines(s, host_.MessageLines());
   // Names stay on their portraits, clear of the counters and the message lines.
   const FittedText name = FitText(m.Player[m.CurrentSeat].PlayerName, sp.LeftPortrait->width - 4);
   DrawText(s, 5, 2, name.text, kWhite, name.style);
@@ -114,7 +120,7 @@ void DrawBoardTexts(MainWindow& main, SDL_Surface* s) {
   }
   for (int seat = 0; seat < m.SeatCount; ++seat) {
     if (m.Player[seat].Eliminated) continue;
-    const int cx = static_cast<int>(sp.Castle[seat]->x + main.ScrollOffset);
+    const int cx = static_cast<int>(sp.Castle[seat]->x + scrollOffset_);
     DrawText(s, cx + 35, 450, std::to_string(m.Castle[seat].Height), kYellow, kBold);
     if (m.Wall[seat].Height > 0) {
       const std::string wall = std::to_string(m.Wall[seat].Height);
@@ -124,21 +130,17 @@ void DrawBoardTexts(MainWindow& main, SDL_Surface* s) {
   }
 }
 
-bool NetworkMatch(const Match& m) {
-  return m.NetHosting || m.NetConnected;
-}
-
-void DrawHandMarks(MainWindow& main, SDL_Surface* s) {
-  const Match& m = main.match();
-  GameSprites& sp = main.sprites();
-  const MediaSet& media = main.media();
-  const int mx = main.MouseX(), my = main.MouseY();
+void BoardPage::DrawHandMarks(SDL_Surface* s) const {
+  const Match& m = host_.GetMatch();
+  const GameSprites& sp = host_.Sprites();
+  const MediaSet& media = host_.Media();
+  const int mx = host_.MouseX(), my = host_.MouseY();
   const MediaItem& cardBack = media.IL_Misc.Find("blank_card");
   for (int slot = 0; slot < HandSize; ++slot) {
     TCardSprite* card = sp.Hand[m.CurrentSeat][slot];
     const TCard& c = card->Card();
     const bool visible = card->Visible();
-    auto screenX = [&] { return static_cast<int>(card->x + main.ScrollOffset); };
+    auto screenX = [&] { return static_cast<int>(card->x + scrollOffset_); };
     auto screenY = [&] { return static_cast<int>(card->y); };
     // A card that cannot be paid for is dimmed evenly, so its name, costs and effect stay
     // readable.
@@ -146,12 +148,11 @@ void DrawHandMarks(MainWindow& main, SDL_Surface* s) {
     // Only the machine that plays the current seat sees its cards; the computer's never show.
     const bool hidden =
         m.Player[m.CurrentSeat].Computer ||
-        (!c.SlotEmpty && NetworkMatch(m) && !main.RevealHands && m.LocalSeat != m.CurrentSeat) ||
-        main.Net().AwaitingDeal(m.CurrentSeat, slot);  // a client's own draw waits for the host
+        (!c.SlotEmpty && NetworkMatch(m) && !revealHands_ && m.LocalSeat != m.CurrentSeat) ||
+        host_.Net().AwaitingDeal(m.CurrentSeat, slot);  // a client's own draw waits for the host
     if (visible && hidden) ImageCollection::Draw(s, cardBack, screenX(), screenY());
-    if (IsMouseOver(*card, mx, my, main.ScrollOffset) && visible && !c.Sliding &&
-        !main.InGameMenuOpen) {
-      if (main.settings().ShowTips)
+    if (IsMouseOver(*card, mx, my, scrollOffset_) && visible && !c.Sliding && !inGameMenuOpen_) {
+      if (host_.Settings().ShowTips)
         DrawTextOutlined(s, 260, 450, "left click to play  -  right click to discard", kBlue,
                          kBold);
       const int x = screenX(), y = screenY(), w = card->width, h = card->height;
@@ -159,31 +160,31 @@ void DrawHandMarks(MainWindow& main, SDL_Surface* s) {
       DrawOutline(s, x - 2, y - 2, x + w + 2, y + h + 2, kGreen);
     }
   }
-  TButtonSprite* end = sp.EndTurnButton;
-  if (IsMouseOver(*end, mx, my, main.ScrollOffset) && end->Visible()) {
-    if (main.settings().ShowTips) DrawTextFitted(s, 735, 533, "End Turn", kRed, true);
-    const int x = static_cast<int>(end->x + main.ScrollOffset), y = static_cast<int>(end->y);
+  const TButtonSprite* end = sp.EndTurnButton;
+  if (IsMouseOver(*end, mx, my, scrollOffset_) && end->Visible()) {
+    if (host_.Settings().ShowTips) DrawTextFitted(s, 735, 533, "End Turn", kRed, true);
+    const int x = static_cast<int>(end->x + scrollOffset_), y = static_cast<int>(end->y);
     DrawOutline(s, x, y, x + end->width, y + end->height, kRed);
     DrawOutline(s, x + 1, y + 1, x + end->width - 1, y + end->height - 1, kRed);
   }
 }
 
-void StepSlides(MainWindow& main) {
-  for (TCardSprite* card : main.sprites().Hand[main.match().CurrentSeat])
+void BoardPage::StepSlides() {
+  for (TCardSprite* card : host_.Sprites().Hand[host_.GetMatch().CurrentSeat])
     if (card->Card().Sliding && card->Visible()) SlideStep(*card);
 }
 
-void StepFlyingCard(MainWindow& main) {
-  FlyingCardState& f = main.FlyingCard;
+void BoardPage::StepFlyingCard() {
+  FlyingCardState& f = flyingCard_;
   // The card that decided the match does not fly on over the winner or game-over overlay.
-  if (main.match().MatchOver) f.CardId = -1;
+  if (host_.GetMatch().MatchOver) f.CardId = -1;
   if (f.CardId < 0) return;
   f.MoveCount += 1;
   if (f.MoveCount < f.MoveFrames) {
     f.X += static_cast<int>(f.StepX);
     f.Y += static_cast<int>(f.StepY);
-    f.Right = f.X + main.sprites().CardWidth();
-    f.Bottom = f.Y + main.sprites().CardHeight();
+    f.Right = f.X + host_.Sprites().CardWidth();
+    f.Bottom = f.Y + host_.Sprites().CardHeight();
   } else if (f.HoldCount < f.HoldFrames) {
     f.HoldCount += 1;
   } else {
@@ -193,45 +194,44 @@ void StepFlyingCard(MainWindow& main) {
   }
 }
 
-void DrawFlyingCard(MainWindow& main, SDL_Surface* s) {
-  const FlyingCardState& f = main.FlyingCard;
-  const MediaSet& media = main.media();
+void BoardPage::DrawFlyingCard(SDL_Surface* s) const {
+  const FlyingCardState& f = flyingCard_;
+  const MediaSet& media = host_.Media();
   if (f.CardId >= 0 && static_cast<std::size_t>(f.CardId) < media.IL_Cards.Count())
     ImageCollection::Draw(s, media.IL_Cards.Item(f.CardId), f.X, f.Y);
 }
 
-}  // namespace
-
-void BoardUpdate(MainWindow& main, int lagCount) {
-  Match& m = main.match();
-  if (m.SeatCount > 2 && !m.MatchOver && !main.InGameMenuOpen) {
-    if (main.settings().ISS) {
-      main.WrapBoard();
+void BoardPage::Update(int lagCount) {
+  const Match& m = host_.GetMatch();
+  if (m.SeatCount > 2 && !m.MatchOver && !inGameMenuOpen_) {
+    if (host_.Settings().ISS) {
+      WrapBoard();
     } else {
-      main.KeepBoundedRow();
+      KeepBoundedRow();
     }
-    main.ScrollStep(0);
+    ScrollStep(0);
   }
-  LayOutHand(main);
-  PinScreenPanels(main);
-  MoveSprites(main.sprites(), lagCount);
-  StepSlides(main);
-  StepFlyingCard(main);
+  LayOutHand();
+  PinScreenPanels();
+  MoveSprites(host_.Sprites(), lagCount);
+  StepSlides();
+  StepFlyingCard();
 }
 
-void BoardDraw(MainWindow& main, SDL_Surface* s) {
-  DrawOverlays(main, s);
-  DrawSprites(s, main.sprites(), main.ScrollOffset);
-  DrawBoardTexts(main, s);
-  DrawHandMarks(main, s);
-  DrawFlyingCard(main, s);
-  if (main.settings().ShowTips)
-    DrawTextOutlined(s, 155, main.MouseY(), ResourceTip(main.MouseX(), main.MouseY()), kBlue,
-                     kBold);
-  if (main.HelpPage >= 0 &&
-      static_cast<std::size_t>(main.HelpPage) < main.media().IL_Help.Count()) {
-    ImageCollection::Draw(s, main.media().IL_Help.Item(main.HelpPage), 234, 95);
-    ImageCollection::Draw(s, main.media().IL_Misc.Find("click_to_continue"), 324, 60);
+void BoardPage::Draw(SDL_Surface* s) const {
+  const MediaSet& media = host_.Media();
+  DrawOverlays(s);
+  DrawSprites(s, host_.Sprites(), scrollOffset_);
+  DrawBoardTexts(s);
+  DrawHandMarks(s);
+  DrawFlyingCard(s);
+  if (host_.Settings().ShowTips) {
+    const int mx = host_.MouseX(), my = host_.MouseY();
+    DrawTextOutlined(s, 155, my, ResourceTip(mx, my), kBlue, kBold);
+  }
+  if (helpPage_ >= 0 && static_cast<std::size_t>(helpPage_) < media.IL_Help.Count()) {
+    ImageCollection::Draw(s, media.IL_Help.Item(helpPage_), 234, 95);
+    ImageCollection::Draw(s, media.IL_Misc.Find("click_to_continue"), 324, 60);
   }
 }
 

@@ -1,35 +1,140 @@
+// Showing and hiding the board, the flight of a played card, the portraits and the in-game menu.
 #include "shell/pages/board_page.h"
 
-#include "shell/main_window.h"
+#include "media/media_set.h"
+#include "net/session.h"
+#include "profiles/screen_codes.h"
+#include "rules/match.h"
+#include "shell/pages/page_host.h"
+#include "shell/pages/pages.h"
+#include "shell/sprites/game_sprites.h"
 
 namespace vlm {
 
 void BoardPage::Show(bool on) {
-  main_.ShowBoard(on);
+  GameSprites& sp = host_.Sprites();
+  Match& m = host_.GetMatch();
+  m.ShowCurrentHand(on);
+  // A played or discarded slot keeps its old card's picture; it is never shown.
+  for (TCardSprite* card : sp.Hand[m.CurrentSeat])
+    if (card->Card().SlotEmpty) card->SetVisible(false);
+  sp.EndTurnButton->SetVisible(on && !m.Player[m.CurrentSeat].Computer);
+  if (on) {
+    // The last match's flight and hand slides stop where they were when its board was left
+    // (only the board's frame moves them); the new hand starts laid out and nothing flies.
+    StopCardFlight();
+    for (auto& hand : m.Hand) {
+      for (TCard& card : hand) {
+        card.Sliding = false;
+        card.SlideDX = card.SlideDY = 0;
+      }
+    }
+  }
+  for (int s = 0; s < m.SeatCount; ++s) {
+    if (on) {
+      // A new match finds every castle in its row place, whatever shaking or wrapping left.
+      sp.PlaceSeatAt(s, sp.CastleX(s));
+      sp.SetRoof(s, m.CastleTop[s]);
+    }
+    sp.CastleTop[s]->SetVisible(on);
+    sp.Wall[s]->SetVisible(on);
+    sp.Castle[s]->SetVisible(on);
+    sp.Player[s]->SetVisible(on);
+    sp.PlaceSeat(s);
+  }
+  for (TImageSprite* g : sp.Ground) g->SetVisible(on);
+  sp.LeftPanel->SetVisible(on);
+  sp.LeftPortrait->SetVisible(on);
+  if (!on) return;
+  ShowSeatPortrait(m.CurrentSeat);
+  host_.SetScreenState(kScreenBoard);
 }
+
 void BoardPage::Hide() {
-  main_.HideBoard();
+  GameSprites& sp = host_.Sprites();
+  const Match& m = host_.GetMatch();
+  if (host_.ScreenState() == kScreenBoard) host_.ClearChat();
+  SetScrollOffset(0);
+  sp.EndTurnButton->SetVisible(false);
+  for (int s = 0; s < m.SeatCount; ++s) {
+    sp.CastleTop[s]->SetVisible(false);
+    sp.Wall[s]->SetVisible(false);
+    sp.Castle[s]->SetVisible(false);
+    if (host_.ScreenState() != kScreenTeamPage) sp.Player[s]->SetVisible(false);
+  }
+  for (TImageSprite* g : sp.Ground) g->SetVisible(false);
+  for (auto& hand : sp.Hand)
+    for (TCardSprite* card : hand) card->SetVisible(false);
+  sp.LeftPanel->SetVisible(false);
+  sp.RightPanel->SetVisible(false);
+  sp.TargetFrame->SetVisible(false);
+  sp.LeftPortrait->SetVisible(false);
+  sp.RightPortrait->SetVisible(false);
 }
+
+void BoardPage::StartCardFlight(int slot) {
+  const GameSprites& sp = host_.Sprites();
+  const TCardSprite& card = *sp.Hand[host_.GetMatch().CurrentSeat][slot];
+  FlyingCardState& f = flyingCard_;
+  f.HoldFrames = 100;
+  f.HoldCount = 0;
+  f.MoveFrames = 30;
+  f.MoveCount = 0;
+  f.CardId = card.Card().CardId;
+  f.DestX = 400 - sp.CardWidth() / 2;
+  f.DestY = 300 - sp.CardHeight() / 2;
+  f.X = static_cast<int>(card.x) + static_cast<int>(scrollOffset_);
+  f.Y = static_cast<int>(card.y);
+  f.Right = f.X + sp.CardWidth();
+  f.Bottom = f.Y + sp.CardHeight();
+  f.StepX = (f.DestX - f.X) / 30.0;
+  f.StepY = (f.DestY - f.Y) / 30.0;
+}
+
 void BoardPage::StopCardFlight() {
-  main_.FlyingCard.CardId = -1;
+  flyingCard_.CardId = -1;
+  flyingCard_.MoveCount = flyingCard_.HoldCount = 0;
 }
-void BoardPage::Click(int x, int y) {
-  main_.BoardClick(x, y);
+
+void BoardPage::ShowSeatPortrait(int seat) {
+  ShowLargePortrait(host_.GetMatch().Player[seat].Portrait);
 }
-void BoardPage::RightButtonDown(int x, int y) {
-  main_.BoardRightButton(x, y);
+
+void BoardPage::ShowLargePortrait(int portrait) {
+  const ImageCollection& big = host_.Media().IL_PlayersBig;
+  if (portrait < 0 || static_cast<std::size_t>(portrait) >= big.Count()) return;
+  GameSprites& sp = host_.Sprites();
+  sp.LeftPortrait->SetPicture(big.Item(portrait));
+  sp.LeftPortrait->PortraitIndex = portrait;
 }
-void BoardPage::Hover(int x, int y) {
-  main_.BoardHover(x, y);
+
+void BoardPage::SetInGameMenu(bool open) {
+  ScrollStep(-static_cast<int>(scrollOffset_));
+  inGameMenuOpen_ = open;
+  helpPage_ = -1;
+  for (TButtonSprite* b : host_.Sprites().InGameMenuButtons) b->SetVisible(open);
 }
-void BoardPage::Key(SDL_Keycode key, uint16_t mod) {
-  main_.BoardKey(key, mod);
+
+void BoardPage::CloseInGameMenu() {
+  inGameMenuOpen_ = false;
+  for (TButtonSprite* b : host_.Sprites().InGameMenuButtons) b->SetVisible(false);
 }
-void BoardPage::Update(int lagCount) {
-  BoardUpdate(main_, lagCount);
-}
-void BoardPage::Draw(SDL_Surface* surface) const {
-  BoardDraw(main_, surface);
+
+void BoardPage::QuitNetworkMatch() {
+  net::NetSession& net = host_.Net();
+  if (net.ClientConnected()) {
+    // The board stays until the host confirms the departure ("OKD").
+    net.SendLeave();
+    return;
+  }
+  if (net.Listening()) {
+    net.SendLeave();
+    net.LeaveAsHost();
+  }
+  Hide();
+  Pages& pages = host_.AllPages();
+  pages.waitingRoom.Show(false);
+  pages.title.Show(true);
 }
 
 }  // namespace vlm

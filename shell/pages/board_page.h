@@ -1,21 +1,66 @@
-// The board: a running match with its castles, hands, counters and overlays.
+// The board: a running match with its castles, hands, counters and overlays, the card flying to
+// the middle, the help pages and the in-game menu, and the row's sideways scrolling.
 #pragma once
 
 #include "shell/pages/page.h"
 
 namespace vlm {
 
-class MainWindow;
+class PageHost;
+
+// The card flying from the hand to the middle of the screen after a play or discard.
+struct FlyingCardState {
+  int HoldFrames = 100;
+  int HoldCount = 0;
+  int MoveFrames = 30;
+  int MoveCount = 0;
+  double StepX = 0;
+  double StepY = 0;
+  int CardId = -1;
+  int X = 0, Y = 0, Right = 0, Bottom = 0;
+  int DestX = 0, DestY = 0;
+};
 
 class BoardPage : public Page {
  public:
-  explicit BoardPage(MainWindow& main) : main_(main) {}
+  explicit BoardPage(PageHost& host) : host_(host) {}
+
   // Shows or hides the board's sprites; with on the board becomes current.
   void Show(bool on);
   // Hides every board sprite (leaving the board, and every second while another page shows).
   void Hide();
+  // The in-game menu opens or closes; the view goes back to the row's start either way.
+  void SetInGameMenu(bool open);
+  // The menu closes and nothing else changes (a new match).
+  void CloseInGameMenu();
+  // The in-game menu's quit: a host or a local match goes to the title at once, a client
+  // announces its departure and waits for the host's answer.
+  void QuitNetworkMatch();
+
+  // The card of that slot of the current seat's hand starts its flight to the middle.
+  void StartCardFlight(int slot);
   // No card flies any more.
   void StopCardFlight();
+  const FlyingCardState& FlyingCard() const { return flyingCard_; }
+
+  // The left panel's large portrait shows the seat's portrait, or a portrait by its index.
+  void ShowSeatPortrait(int seat);
+  void ShowLargePortrait(int portrait);
+
+  // One scroll step: 0 the mouse-driven one, anything else a requested move.
+  void ScrollStep(int delta);
+  // Sets the scroll offset; the screen's own sprites keep their places on the screen.
+  void SetScrollOffset(double offset);
+  double ScrollOffset() const { return scrollOffset_; }
+
+  // The help page shown, -1 none.
+  int HelpPage() const { return helpPage_; }
+  void SetHelpPage(int page) { helpPage_ = page; }
+  bool InGameMenuOpen() const { return inGameMenuOpen_; }
+  // In a network match, every machine shows the current seat's cards face up (the host's
+  // command in the chat).
+  bool RevealHands() const { return revealHands_; }
+  void SetRevealHands(bool on) { revealHands_ = on; }
 
   void Click(int x, int y) override;
   void RightButtonDown(int x, int y) override;
@@ -25,11 +70,31 @@ class BoardPage : public Page {
   void Draw(SDL_Surface* surface) const override;
 
  private:
-  MainWindow& main_;
-};
+  // Turns the help page: the next one, none after the last.
+  void NextHelpPage();
+  void InGameMenuClick(int x, int y);
+  // The endless row's wrap, and the bounded row's counterpart: seat 0 at its own place.
+  void WrapBoard();
+  void KeepBoundedRow();
 
-// The board's frame, in two halves: what moves, then the picture.
-void BoardUpdate(MainWindow& main, int lagCount);
-void BoardDraw(MainWindow& main, SDL_Surface* surface);
+  // The frame's update.
+  void LayOutHand();
+  void PinScreenPanels();
+  void StepSlides();
+  void StepFlyingCard();
+  // Its drawing.
+  void DrawOverlays(SDL_Surface* surface) const;
+  void DrawBoardTexts(SDL_Surface* surface) const;
+  void DrawHandMarks(SDL_Surface* surface) const;
+  void DrawFlyingCard(SDL_Surface* surface) const;
+
+  PageHost& host_;
+  int helpPage_ = -1;
+  bool inGameMenuOpen_ = false;
+  bool revealHands_ = false;
+  double scrollOffset_ = 0;
+  int scrollVelocity_ = 0;
+  FlyingCardState flyingCard_;
+};
 
 }  // namespace vlm

@@ -8,6 +8,10 @@
 
 namespace vlm {
 
+namespace net {
+class NetSession;
+}
+
 class Match;
 class SetupChain;
 class MainNetworkSetup;
@@ -44,12 +48,16 @@ class PageHost {
 
   // The cue played once the click has been handled (cue::None for none).
   virtual void SetClickSound(int cue) = 0;
+  virtual int ClickSound() const = 0;
   // A cue played at once, when the Sound setting is on.
   virtual void PlayCue(int cue) = 0;
 
   // Message lines, oldest first.
   virtual const std::deque<std::string>& MessageLines() const = 0;
   virtual void AddChatLine(const std::string& line) = 0;
+  virtual void ClearChat() = 0;
+  // The chat line being typed.
+  virtual const std::string& ChatBuffer() const = 0;
   // True while a profile dialog (creation, player list, hot-seat selection) is open.
   virtual bool ProfileDialogOpen() const = 0;
 
@@ -58,6 +66,9 @@ class PageHost {
   // Closes the main window: shutdown, and the loop ends.
   virtual void CloseMainWindow() = 0;
 
+  // This machine's network session, and whether it listens as host or is connected as client.
+  virtual net::NetSession& Net() = 0;
+  virtual bool Networked() const = 0;
   // Network play: the leave message of the waiting room's back button; whether this machine
   // hosts the match being set up; the host's match set-up sent to every client.
   virtual void AnnounceDeparture() {}

@@ -5,7 +5,7 @@
 
 namespace vlm {
 
-Pages::Pages(PageHost& host, GameSprites& sprites, MainWindow& main)
+Pages::Pages(PageHost& host, GameSprites& sprites)
     : title(host, sprites),
       credits(host, sprites),
       scoreView(host, sprites),
@@ -14,7 +14,7 @@ Pages::Pages(PageHost& host, GameSprites& sprites, MainWindow& main)
       battle3(host, kScreenBattle3, sprites.Battle3Buttons),
       battle4(host, kScreenBattle4, sprites.Battle4Buttons),
       waitingRoom(host, sprites),
-      board(main),
+      board(host),
       team(host) {}
 
 Page* Pages::ForCode(int code) {

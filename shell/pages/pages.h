@@ -13,11 +13,10 @@
 
 namespace vlm {
 
-class MainWindow;
 struct GameSprites;
 
 struct Pages {
-  Pages(PageHost& host, GameSprites& sprites, MainWindow& main);
+  Pages(PageHost& host, GameSprites& sprites);
 
   TitlePage title;
   CreditsPage credits;

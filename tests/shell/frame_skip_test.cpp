@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "rules/match.h"
+#include "shell/pages/pages.h"
 #include "shell/sprites/game_sprites.h"
 #include "tests/shell/headless_game.h"
 #include "tools/script/game_hooks.h"
@@ -68,20 +69,20 @@ void PlayerTurn(HeadlessGame& g, int step) {
   const Match& m = main.match();
   if (m.CurrentSeat != 0 || m.MatchOver) return;
   if (step < 6) {
-    const SDL_Point at = Middle(*sp.Hand[0][step], main.ScrollOffset);
+    const SDL_Point at = Middle(*sp.Hand[0][step], main.pages().board.ScrollOffset());
     Point(g, at.x, at.y);
   } else if (step == 6) {
     for (int k = 0; k < 6; ++k) {
       const TCard& c = m.Hand[0][k];
       if (!c.SlotEmpty && !c.Locked && sp.Hand[0][k]->Visible()) {
-        const SDL_Point at = Middle(*sp.Hand[0][k], main.ScrollOffset);
+        const SDL_Point at = Middle(*sp.Hand[0][k], main.pages().board.ScrollOffset());
         return Click(g, at.x, at.y);
       }
     }
-    const SDL_Point at = Middle(*sp.Hand[0][0], main.ScrollOffset);
+    const SDL_Point at = Middle(*sp.Hand[0][0], main.pages().board.ScrollOffset());
     Click(g, at.x, at.y, SDL_BUTTON_RIGHT);
   } else if (step == 7) {
-    const SDL_Point at = Middle(*sp.EndTurnButton, main.ScrollOffset);
+    const SDL_Point at = Middle(*sp.EndTurnButton, main.pages().board.ScrollOffset());
     Click(g, at.x, at.y);
   }
 }
@@ -120,7 +121,7 @@ TEST(FrameSkipping, ShowsExactlyWhatDrawingEveryFrameShows) {
   int differing = 0;
   bool flew = false;
   for (uint64_t t = 10; t <= end; t += 10) {
-    flew |= skipping.main().FlyingCard.CardId >= 0;
+    flew |= skipping.main().pages().board.FlyingCard().CardId >= 0;
     for (HeadlessGame* g : games) {
       auto at = script.find(t);
       if (at != script.end()) at->second(*g);

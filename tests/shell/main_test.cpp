@@ -78,7 +78,7 @@ TEST_F(BoardTest, RightPanelShowsTheHoveredSeatAboveTheHandOnly) {
   }
   // Two seats with the same picture: the panel still follows the seat under the mouse.
   main().match().Player[2].Portrait = main().match().Player[1].Portrait;
-  main().SetScrollOffset(-500);
+  main().pages().board.SetScrollOffset(-500);
   game.MoveMouse(150, 330);
   EXPECT_EQ(sp.RightPortrait->ShownSeat, 1);
   game.MoveMouse(650, 330);
@@ -89,7 +89,7 @@ TEST_F(BoardTest, LargePortraitFollowsTheCurrentSeat) {
   ScriptStartHotseat(main(), 0, {{"Ann", 5}, {"Bob", 9}});
   GameSprites& sp = sprites();
   EXPECT_EQ(sp.LeftPortrait->PortraitIndex, 5);
-  main().HelpPage = -1;
+  main().pages().board.SetHelpPage(-1);
   game.Click(static_cast<int>(sp.EndTurnButton->x) + 5, static_cast<int>(sp.EndTurnButton->y) + 5);
   ASSERT_EQ(main().match().CurrentSeat, 1);
   EXPECT_EQ(sp.LeftPortrait->PortraitIndex, 9);
@@ -98,40 +98,40 @@ TEST_F(BoardTest, LargePortraitFollowsTheCurrentSeat) {
 
 TEST_F(BoardTest, PlayedCardFliesTwentyNineStepsHoldsAndDisappears) {
   ScriptStartSingle(main(), "Ann", 0);
-  main().HelpPage = -1;
+  main().pages().board.SetHelpPage(-1);
   ScriptDeal(main(), 0, 0, 0);  // Red Mountains: affordable, no target
   main().FrameTick(1);
   const TCardSprite& card = *sprites().Hand[0][0];
   const int x0 = static_cast<int>(card.x), y0 = static_cast<int>(card.y);
   game.Click(x0 + 5, y0 + 5);
-  ASSERT_EQ(main().FlyingCard.CardId, 0);
-  const FlyingCardState start = main().FlyingCard;
+  ASSERT_EQ(main().pages().board.FlyingCard().CardId, 0);
+  const FlyingCardState start = main().pages().board.FlyingCard();
   EXPECT_EQ(start.DestX, 400 - sprites().CardWidth() / 2);
   EXPECT_EQ(start.DestY, 300 - sprites().CardHeight() / 2);
   for (int frame = 0; frame < 29; ++frame) main().FrameTick(1);
-  EXPECT_EQ(main().FlyingCard.X, x0 + 29 * static_cast<int>(start.StepX));
-  EXPECT_EQ(main().FlyingCard.Y, y0 + 29 * static_cast<int>(start.StepY));
+  EXPECT_EQ(main().pages().board.FlyingCard().X, x0 + 29 * static_cast<int>(start.StepX));
+  EXPECT_EQ(main().pages().board.FlyingCard().Y, y0 + 29 * static_cast<int>(start.StepY));
   for (int frame = 0; frame < 100; ++frame) main().FrameTick(1);
-  EXPECT_EQ(main().FlyingCard.CardId, 0) << "held for 100 frames";
+  EXPECT_EQ(main().pages().board.FlyingCard().CardId, 0) << "held for 100 frames";
   main().FrameTick(1);
-  EXPECT_EQ(main().FlyingCard.CardId, -1);
+  EXPECT_EQ(main().pages().board.FlyingCard().CardId, -1);
 }
 
 TEST_F(BoardTest, NewMatchStartsWithoutTheLastMatchsFlightOrSlides) {
   ScriptStartHotseat(main(), 0, {{"Ann", 0}, {"Bob", 1}});
-  main().HelpPage = -1;
+  main().pages().board.SetHelpPage(-1);
   ScriptDeal(main(), 0, 0, 0);  // Red Mountains: affordable, no target
   main().FrameTick(1);
   game.Click(5, static_cast<int>(sprites().Hand[0][0]->y) + 5);
-  ASSERT_EQ(main().FlyingCard.CardId, 0);
+  ASSERT_EQ(main().pages().board.FlyingCard().CardId, 0);
   ASSERT_TRUE(main().match().Hand[0][1].Sliding);
   // Left for the title before the flight and the slides are over; a board frame never runs on
   // the pages between.
-  main().HideBoard();
+  main().pages().board.Hide();
   main().pages().title.Show(true);
 
   ScriptStartHotseat(main(), 0, {{"Ann", 0}, {"Bob", 1}});
-  EXPECT_EQ(main().FlyingCard.CardId, -1);
+  EXPECT_EQ(main().pages().board.FlyingCard().CardId, -1);
   main().FrameTick(1);
   const int step = sprites().CardWidth() + 10;
   for (int k = 0; k < HandSize; ++k) {
@@ -148,11 +148,11 @@ std::vector<uint8_t> Pixels(SDL_Surface* s) {
 
 TEST_F(BoardTest, DrawingAPageTwiceGivesTheSamePictureAndMovesNothing) {
   ScriptStartHotseat(main(), 0, {{"A", 0}, {"B", 1}, {"C", 2}});
-  main().HelpPage = -1;
+  main().pages().board.SetHelpPage(-1);
   ScriptDeal(main(), 0, 0, 0);  // Red Mountains: affordable, no target
   main().FrameTick(1);
   game.Click(5, static_cast<int>(sprites().Hand[0][0]->y) + 5);
-  ASSERT_EQ(main().FlyingCard.CardId, 0);
+  ASSERT_EQ(main().pages().board.FlyingCard().CardId, 0);
   ASSERT_TRUE(main().match().Hand[0][1].Sliding);
   game.MoveMouse(795, 300);  // the row scrolls while the mouse rests at the edge
   main().FrameTick(1);
@@ -165,13 +165,13 @@ TEST_F(BoardTest, DrawingAPageTwiceGivesTheSamePictureAndMovesNothing) {
     bool operator==(const Snapshot&) const = default;
   };
   auto snapshot = [&] {
-    const FlyingCardState& f = main().FlyingCard;
+    const FlyingCardState& f = main().pages().board.FlyingCard();
     return Snapshot{f.X,
                     f.Y,
                     f.MoveCount,
                     main().match().Hand[0][1].SlideDX,
                     sprites().Hand[0][1]->x,
-                    main().ScrollOffset};
+                    main().pages().board.ScrollOffset()};
   };
   struct Case {
     const char* what;
@@ -181,7 +181,7 @@ TEST_F(BoardTest, DrawingAPageTwiceGivesTheSamePictureAndMovesNothing) {
       {"board", [](MainWindow&) {}},
       {"title",
        [](MainWindow& m) {
-         m.HideBoard();
+         m.pages().board.Hide();
          m.pages().title.Show(true);
        }},
       {"game type", [](MainWindow& m) { m.pages().gameType.Show(true); }},
@@ -203,17 +203,17 @@ TEST_F(BoardTest, DrawingAPageTwiceGivesTheSamePictureAndMovesNothing) {
 
 TEST_F(BoardTest, EndlessRowSwitchedOffBringsSeatZeroBackFromTheFarEnd) {
   ScriptStartHotseat(main(), 0, {{"A", 0}, {"B", 1}, {"C", 2}});
-  main().HelpPage = -1;
+  main().pages().board.SetHelpPage(-1);
   game.MoveMouse(400, 300);
   main().settings().ISS = true;
-  main().SetScrollOffset(-800);
+  main().pages().board.SetScrollOffset(-800);
   main().FrameTick(1);
   GameSprites& sp = sprites();
   ASSERT_EQ(sp.Castle[0]->x, 1900 - 3 * sp.CastleWidth()) << "wrapped to the far end";
   // "Infinite screen scroll" switched off in the options: the bounded row never reaches the far
   // end, so seat 0 must stand at its own place again.
   main().settings().ISS = false;
-  main().SetScrollOffset(0);
+  main().pages().board.SetScrollOffset(0);
   main().FrameTick(1);
   EXPECT_EQ(sp.Castle[0]->x, 100);
   EXPECT_EQ(sp.Wall[0]->x, 100 + sp.CastleWidth() / 2 - sp.Wall[0]->width / 2);
@@ -223,7 +223,7 @@ TEST_F(BoardTest, EndlessRowSwitchedOffBringsSeatZeroBackFromTheFarEnd) {
 
 TEST_F(BoardTest, TargetFrameStaysOnTheWaitingCardWhileTheRowScrolls) {
   ScriptStartHotseat(main(), 0, {{"A", 0}, {"B", 1}, {"C", 2}});
-  main().HelpPage = -1;
+  main().pages().board.SetHelpPage(-1);
   ScriptDeal(main(), 0, 0, 44);  // Fireball: affordable, waits for one of two enemies
   main().FrameTick(1);
   game.Click(5, static_cast<int>(sprites().Hand[0][0]->y) + 5);
@@ -231,7 +231,7 @@ TEST_F(BoardTest, TargetFrameStaysOnTheWaitingCardWhileTheRowScrolls) {
   // The mouse rests in the right edge zone: the row scrolls with no further mouse motion.
   game.MoveMouse(795, 300);
   for (int frame = 0; frame < 20; ++frame) main().FrameTick(1);
-  ASSERT_LT(main().ScrollOffset, 0);
+  ASSERT_LT(main().pages().board.ScrollOffset(), 0);
   const GameSprites& sp = sprites();
   EXPECT_EQ(sp.TargetFrame->x, sp.Hand[0][0]->x - 2);
   EXPECT_EQ(sp.TargetFrame->y, sp.Hand[0][0]->y - 2);
@@ -250,7 +250,7 @@ std::vector<Uint16> PixelsIn(SDL_Surface* s, const SDL_Rect& r) {
 
 TEST_F(BoardTest, ACardThatCannotBePaidForIsDimmedEvenly) {
   ScriptStartSingle(main(), "Ann", 0);
-  main().HelpPage = -1;
+  main().pages().board.SetHelpPage(-1);
   game.MoveMouse(420, 40);  // over no card
   TCardSprite& sprite = *sprites().Hand[0][2];
   TCard& card = main().match().Hand[0][2];
@@ -275,7 +275,7 @@ TEST_F(BoardTest, ACardThatCannotBePaidForIsDimmedEvenly) {
 
 TEST_F(BoardTest, LongNamesStayOnTheirPortraits) {
   ScriptStartHotseat(main(), 0, {{"A", 0}, {"B", 1}});
-  main().HelpPage = -1;
+  main().pages().board.SetHelpPage(-1);
   game.MoveMouse(650, 330);  // the right panel shows seat 1
   ASSERT_TRUE(sprites().RightPortrait->Visible());
   // The counter columns beside both portraits and the message lines' place between them.
@@ -293,7 +293,7 @@ TEST_F(BoardTest, LongNamesStayOnTheirPortraits) {
 }
 
 TEST_F(BoardTest, ScoreViewKeepsScoresRightAlignedBeforeTheNamesAndNamesInTheFrame) {
-  main().HideBoard();
+  main().pages().board.Hide();
   main().pages().scoreView.Show(true);
   Match& m = main().match();
   const int frameRight = 295 + main().media().IL_Misc.Find("hiscore").Width();
@@ -329,7 +329,7 @@ TEST_F(BoardTest, ScoreViewKeepsScoresRightAlignedBeforeTheNamesAndNamesInTheFra
 
 TEST_F(BoardTest, MatchEndNamesTheWinnersUnderTheirPortraitsAndNoCardFliesOverThem) {
   ScriptStartHotseat(main(), 0, {{"Ann", 0}, {"Bob", 1}, {"Cid", 2}, {"Dee", 3}});
-  main().HelpPage = -1;
+  main().pages().board.SetHelpPage(-1);
   game.MoveMouse(420, 580);
   Match& m = main().match();
   const MediaItem& portrait = main().media().IL_PlayersBig.Item(m.Player[1].Portrait);
@@ -343,13 +343,13 @@ TEST_F(BoardTest, MatchEndNamesTheWinnersUnderTheirPortraitsAndNoCardFliesOverTh
     return n;
   };
 
-  main().StartCardFlight(0);  // the card that decides the match
+  main().pages().board.StartCardFlight(0);  // the card that decides the match
   m.MatchOver = true;
   m.MatchWinner = 1;
   m.MatchWinnerMate = -1;
   m.Player[1].PlayerName = "Bartholomew the Unyielding";
   for (int frame = 0; frame < 40; ++frame) main().FrameTick(1);
-  EXPECT_EQ(main().FlyingCard.CardId, -1);
+  EXPECT_EQ(main().pages().board.FlyingCard().CardId, -1);
   EXPECT_EQ(PixelsIn(game.display().Surface(), portraitArea), PixelsIn(alone.get(), portraitArea))
       << "nothing covers the winner's portrait";
   const int nameY = 180 + portrait.Height() + 2;
@@ -367,7 +367,7 @@ TEST_F(BoardTest, MatchEndNamesTheWinnersUnderTheirPortraitsAndNoCardFliesOverTh
 
 TEST_F(BoardTest, MessageLinesAndBlueTipsAreOutlinedToReadOnAnyPicture) {
   ScriptStartSingle(main(), "Ann", 0);
-  main().HelpPage = -1;
+  main().pages().board.SetHelpPage(-1);
   main().settings().ShowTips = true;
   main().AddChatLine("Ann plays \"Barbarian\"");
   // The outline's colour, as the surface holds it.
@@ -390,7 +390,7 @@ TEST_F(BoardTest, MessageLinesAndBlueTipsAreOutlinedToReadOnAnyPicture) {
 // A seat whose player left while a card waited stands on the board but is no enemy any more.
 TEST_F(BoardTest, AWaitingCardIsNotAimedAtAFallenSeat) {
   StartFour();
-  main().HelpPage = -1;
+  main().pages().board.SetHelpPage(-1);
   ScriptDeal(main(), 0, 0, 44);  // Fireball
   main().FrameTick(1);
   game.Click(5, static_cast<int>(sprites().Hand[0][0]->y) + 5);
@@ -399,7 +399,7 @@ TEST_F(BoardTest, AWaitingCardIsNotAimedAtAFallenSeat) {
   m.EliminateSeat(1, false);
   auto clickCastle = [&](int seat) {
     const TSprite& castle = *sprites().Castle[seat];
-    game.Click(static_cast<int>(castle.x + main().ScrollOffset) + 50,
+    game.Click(static_cast<int>(castle.x + main().pages().board.ScrollOffset()) + 50,
                static_cast<int>(castle.y) + 40);
   };
   clickCastle(1);
@@ -414,7 +414,7 @@ TEST_F(BoardTest, AWaitingCardIsNotAimedAtAFallenSeat) {
 
 TEST_F(BoardTest, TeamPageSwapsTwoSelectedPlayers) {
   StartFour();
-  main().HideBoard();
+  main().pages().board.Hide();
   Match& m = main().match();
   m.BattleType = TBattleType::Team;
   for (int s = 0; s < 4; ++s) m.Player[s].Team = static_cast<uint8_t>(s % 2);

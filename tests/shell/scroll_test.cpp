@@ -1,7 +1,7 @@
 // The board's scroll step in both modes, the endless row's loop and the panel's hover texts.
 #include <gtest/gtest.h>
 
-#include "shell/board_input.h"
+#include "shell/pages/resource_tip.h"
 #include "shell/scroll.h"
 
 namespace vlm {

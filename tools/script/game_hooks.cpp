@@ -38,7 +38,7 @@ json SeatJson(MainWindow& main, int seat) {
   for (int k = 0; k < HandSize; ++k) {
     const TCardSprite& card = *sp.Hand[seat][k];
     const TCard& c = card.Card();
-    json j = Rect(card, main.ScrollOffset);
+    json j = Rect(card, main.pages().board.ScrollOffset());
     j["id"] = c.CardId;
     j["name"] = c.CardName;
     j["empty"] = c.SlotEmpty;
@@ -64,7 +64,7 @@ json SeatJson(MainWindow& main, int seat) {
           {"stone_prod", m.Stone[seat].Production},
           {"gold_prod", m.Gold[seat].Production},
           {"held", p.CardsHeld},
-          {"castle_x", static_cast<int>(sp.Castle[seat]->x + main.ScrollOffset)},
+          {"castle_x", static_cast<int>(sp.Castle[seat]->x + main.pages().board.ScrollOffset())},
           {"castle_y", static_cast<int>(sp.Castle[seat]->y)},
           {"hand", std::move(hand)}};
 }
@@ -151,7 +151,7 @@ json NetJson(MainWindow& main) {
           {"match_started", m.MatchStarted},
           {"port", net.Listening() ? net.Server().BoundPort() : net.Port()},
           {"local_ip", net::LocalIP()},
-          {"reveal_hands", main.RevealHands},
+          {"reveal_hands", main.pages().board.RevealHands()},
           {"seats", std::move(seats)},
           {"connections", std::move(connections)}};
 }
@@ -174,7 +174,7 @@ std::string DumpStateJson(MainWindow& main) {
   json sprites = json::array();
   for (const TButtonSprite* b : sp.AllButtons) {
     if (!b->Visible()) continue;
-    json j = Rect(*b, main.ScrollOffset);
+    json j = Rect(*b, main.pages().board.ScrollOffset());
     j["name"] = b->name;
     sprites.push_back(std::move(j));
   }
@@ -208,13 +208,13 @@ std::string DumpStateJson(MainWindow& main) {
       {"clock", m.MatchClock},
       {"awaiting_target", m.AwaitingTarget},
       {"pending_slot", m.PendingSlot},
-      {"help_page", main.HelpPage},
-      {"in_game_menu", main.InGameMenuOpen},
-      {"scroll", main.ScrollOffset},
+      {"help_page", main.pages().board.HelpPage()},
+      {"in_game_menu", main.pages().board.InGameMenuOpen()},
+      {"scroll", main.pages().board.ScrollOffset()},
       {"local_seat", m.LocalSeat},
       {"chat",
        json(std::vector<std::string>(main.MessageLines().begin(), main.MessageLines().end()))},
-      {"chat_buffer", main.ChatBuffer},
+      {"chat_buffer", main.ChatBuffer()},
       {"cursor", display.CurrentCursor() == Cursor::Hand ? "hand" : "arrow"},
       {"window",
        {{"x", display.WindowX()}, {"y", display.WindowY()}, {"fullscreen", display.FullScreen()}}},
@@ -224,7 +224,7 @@ std::string DumpStateJson(MainWindow& main) {
         {"show_help", settings.ShowHelp},
         {"show_tips", settings.ShowTips},
         {"iss", settings.ISS}}},
-      {"flying_card", main.FlyingCard.CardId},
+      {"flying_card", main.pages().board.FlyingCard().CardId},
       {"sprites", std::move(sprites)},
       {"seats", std::move(seats)},
       {"cues", std::move(cues)},
@@ -236,7 +236,7 @@ std::string DumpStateJson(MainWindow& main) {
 void ScriptStartSingle(MainWindow& main, const std::string& name, int portrait) {
   portrait = ClampPortrait(main, portrait);
   main.pages().HideMenuButtons();
-  main.ShowLargePortrait(portrait);
+  main.pages().board.ShowLargePortrait(portrait);
   int computer = portrait;
   if (PortraitCount(main) > 1) {
     while (computer == portrait) computer = main.RandomBelow(PortraitCount(main));
@@ -267,7 +267,7 @@ void SeatLocalPlayer(MainWindow& main, const std::string& name, int portrait) {
   m.Player[0].Portrait = portrait;
   m.Player[0].Computer = false;
   for (int s = 1; s < SeatSlots; ++s) m.Player[s].Computer = false;
-  main.ShowLargePortrait(portrait);
+  main.pages().board.ShowLargePortrait(portrait);
 }
 
 const char* GameTypeOf(int seats, int battle) {

@@ -1,29 +1,16 @@
-// Board clicks and right-click discards, and the counter panel's hover texts.
-#include "shell/board_input.h"
-
+// The board's clicks, right-click discards and keys: this machine's actions through the rules'
+// door, the help pages, the in-game menu and scrolling by keys.
 #include "media/media_set.h"
 #include "net/session.h"
-#include "profiles/settings.h"
 #include "profiles/setup_chain.h"
+#include "rules/cues.h"
 #include "rules/match.h"
-#include "shell/main_window.h"
+#include "shell/pages/board_page.h"
+#include "shell/pages/page_host.h"
 #include "shell/pages/pages.h"
 #include "shell/sprites/game_sprites.h"
 
 namespace vlm {
-
-std::string ResourceTip(int mouseX, int mouseY) {
-  if (mouseX < 103 || mouseX > 146) return {};
-  struct Zone {
-    int top, bottom;
-    const char* text;
-  };
-  static constexpr Zone kZones[] = {{1, 21, "Temple"}, {22, 42, "Mana"},        {58, 78, "Quarry"},
-                                    {79, 99, "Stone"}, {114, 134, "Gold mine"}, {135, 155, "Gold"}};
-  for (const Zone& z : kZones)
-    if (mouseY >= z.top && mouseY <= z.bottom) return z.text;
-  return {};
-}
 
 namespace {
 
@@ -65,53 +52,57 @@ ActionResult Act(Match& m, net::NetSession& net, bool networked, const Action& a
 
 }  // namespace
 
-void MainWindow::BoardClick(int mx, int my) {
-  GameSprites& sp = *sprites_;
-  Match& m = *match_;
-  auto over = [&](const TSprite* s) { return IsMouseOver(*s, mx, my, ScrollOffset); };
+void BoardPage::NextHelpPage() {
+  const int pages = static_cast<int>(host_.Media().IL_Help.Count());
+  helpPage_ = helpPage_ >= pages - 1 ? -1 : helpPage_ + 1;
+}
 
-  if (InGameMenuOpen) {
-    auto& menu = sp.InGameMenuButtons;  // return_to_game, help, options_2, quit
-    if (menu[3]->Visible() && over(menu[3])) {
-      SetInGameMenu(false);
-      QuitNetworkMatch();
-    } else if (menu[0]->Visible() && over(menu[0])) {
-      SetInGameMenu(false);
-    } else if (menu[1]->Visible() && over(menu[1])) {
-      SetInGameMenu(false);
-      HelpPage = 0;
-    } else if (menu[2]->Visible() && over(menu[2])) {
-      setupChain_->RunOptionsDialog();
-    }
-    return;
+void BoardPage::InGameMenuClick(int mx, int my) {
+  auto over = [&](const TSprite* s) {
+    return s->Visible() && IsMouseOver(*s, mx, my, scrollOffset_);
+  };
+  const auto& menu = host_.Sprites().InGameMenuButtons;  // return_to_game, help, options_2, quit
+  if (over(menu[3])) {
+    SetInGameMenu(false);
+    QuitNetworkMatch();
+  } else if (over(menu[0])) {
+    SetInGameMenu(false);
+  } else if (over(menu[1])) {
+    SetInGameMenu(false);
+    helpPage_ = 0;
+  } else if (over(menu[2])) {
+    host_.Setup().RunOptionsDialog();
   }
+}
 
-  if (HelpPage >= 0) {
-    const int pages = static_cast<int>(media_->IL_Help.Count());
-    HelpPage = HelpPage >= pages - 1 ? -1 : HelpPage + 1;
-  }
+void BoardPage::Click(int mx, int my) {
+  if (inGameMenuOpen_) return InGameMenuClick(mx, my);
+  if (helpPage_ >= 0) NextHelpPage();
 
-  net::NetSession& net = *net_;
+  GameSprites& sp = host_.Sprites();
+  Match& m = host_.GetMatch();
+  auto over = [&](const TSprite* s) { return IsMouseOver(*s, mx, my, scrollOffset_); };
+  net::NetSession& net = host_.Net();
   // A client's board answers only once the host's set-up has arrived.
   if (net.ClientConnected() && !net.AllSeatsJoined()) return;
 
   if (m.MatchOver) {
-    HideBoard();
-    pages_->scoreView.Show(true);
+    Hide();
+    host_.AllPages().scoreView.Show(true);
     const bool hosting = net.Listening();
     net.SendLeave();
     if (hosting) net.LeaveAsHost();
     return;
   }
 
-  const bool networked = Networked();
+  const bool networked = host_.Networked();
   auto act = [&](ActionKind kind, int value) {
     return Act(m, net, networked, {kind, ActingSeat(m), value});
   };
   if (m.AwaitingTarget) {
     TCardSprite* waiting = sp.Hand[m.CurrentSeat][m.PendingSlot];
     if (over(waiting) && waiting->Visible() && act(ActionKind::TakeBack, 0).Applied) {
-      clickSound_ = cue::CardPlayed;
+      host_.SetClickSound(cue::CardPlayed);
     }
     // An enemy is chosen on its portrait, castle, wall or roof, above the hand.
     if (my >= 600 - sp.CardHeight()) return;
@@ -119,17 +110,17 @@ void MainWindow::BoardClick(int mx, int my) {
       const bool onSeat =
           over(sp.Player[s]) || over(sp.Castle[s]) || over(sp.Wall[s]) || over(sp.CastleTop[s]);
       if (!onSeat) continue;
-      const int before = clickSound_;
-      clickSound_ = cue::SoftClick;  // a castle that falls to the card replaces it
+      const int before = host_.ClickSound();
+      host_.SetClickSound(cue::SoftClick);  // a castle that falls to the card replaces it
       if (act(ActionKind::ChooseTarget, s).Applied) break;
-      clickSound_ = before;
+      host_.SetClickSound(before);
     }
     return;
   }
 
   if (over(sp.EndTurnButton) && sp.EndTurnButton->Visible() &&
       act(ActionKind::EndTurn, m.CurrentSeat).Applied) {
-    clickSound_ = cue::SoftClick;
+    host_.SetClickSound(cue::SoftClick);
   }
 
   for (int k = 0; k < HandSize; ++k) {
@@ -137,27 +128,38 @@ void MainWindow::BoardClick(int mx, int my) {
     if (!over(card) || !card->Visible()) continue;
     // A card this machine drew itself waits for the host's card before it can be played.
     if (net.AwaitingDeal(m.CurrentSeat, k)) continue;
-    const int before = clickSound_;
-    clickSound_ = cue::CardPlayed;  // a castle that falls to the card replaces it
+    const int before = host_.ClickSound();
+    host_.SetClickSound(cue::CardPlayed);  // a castle that falls to the card replaces it
     const ActionResult played = act(ActionKind::PlaySlot, k);
-    if (!played.Applied) clickSound_ = played.Why == Refusal::Locked ? cue::Locked : before;
+    if (!played.Applied) host_.SetClickSound(played.Why == Refusal::Locked ? cue::Locked : before);
   }
 }
 
-void MainWindow::BoardRightButton(int mx, int my) {
-  Match& m = *match_;
-  GameSprites& sp = *sprites_;
+void BoardPage::RightButtonDown(int mx, int my) {
+  Match& m = host_.GetMatch();
+  GameSprites& sp = host_.Sprites();
+  net::NetSession& net = host_.Net();
   for (int k = 0; k < HandSize; ++k) {
     TCardSprite* card = sp.Hand[m.CurrentSeat][k];
-    if (IsMouseOver(*card, mx, my, ScrollOffset) && card->Visible() &&
-        !net_->AwaitingDeal(m.CurrentSeat, k)) {
+    if (IsMouseOver(*card, mx, my, scrollOffset_) && card->Visible() &&
+        !net.AwaitingDeal(m.CurrentSeat, k)) {
       const ActionResult discarded =
-          Act(m, *net_, Networked(), {ActionKind::DiscardSlot, ActingSeat(m), k});
+          Act(m, net, host_.Networked(), {ActionKind::DiscardSlot, ActingSeat(m), k});
       // Plague, or any card while another waits for its target: refused, and heard so.
       if (discarded.Why == Refusal::NotDiscardable || discarded.Why == Refusal::CardWaiting)
-        PlayCue(cue::Locked);
+        host_.PlayCue(cue::Locked);
     }
   }
+}
+
+void BoardPage::Key(SDL_Keycode key, uint16_t mod) {
+  const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
+  const bool alt = (mod & KMOD_ALT) != 0;
+  if (enter && !alt && helpPage_ >= 0) NextHelpPage();
+  if (key == SDLK_F1) helpPage_ = 0;
+  if (key == SDLK_F3) ScrollStep(-10);
+  if (key == SDLK_F2) ScrollStep(10);
+  if (key == SDLK_ESCAPE) SetInGameMenu(!inGameMenuOpen_);
 }
 
 }  // namespace vlm

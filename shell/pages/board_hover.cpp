@@ -3,36 +3,37 @@
 
 #include "media/media_set.h"
 #include "rules/match.h"
-#include "shell/main_window.h"
+#include "shell/pages/board_page.h"
+#include "shell/pages/page_host.h"
 #include "shell/sprites/game_sprites.h"
 
 namespace vlm {
 
-void MainWindow::BoardHover(int /*x*/, int y) {
-  GameSprites& sp = *sprites_;
-  const int mx = MouseX(), my = MouseY();
-  if (InGameMenuOpen) {
-    SetHandCursor(false);
+void BoardPage::Hover(int /*x*/, int y) {
+  GameSprites& sp = host_.Sprites();
+  const int mx = host_.MouseX(), my = host_.MouseY();
+  if (inGameMenuOpen_) {
+    host_.SetHandCursor(false);
     for (TButtonSprite* b : sp.InGameMenuButtons) {
-      const bool over = IsMouseOver(*b, mx, my, ScrollOffset);
+      const bool over = IsMouseOver(*b, mx, my, scrollOffset_);
       b->pattern = over ? 1 : 0;
-      if (over) SetHandCursor(true);
+      if (over) host_.SetHandCursor(true);
     }
     return;
   }
-  Match& m = *match_;
+  const Match& m = host_.GetMatch();
   sp.RightPanel->SetVisible(false);
   sp.RightPortrait->SetVisible(false);
   for (int s = 0; s < m.SeatCount; ++s) {
-    const bool onSeat = IsMouseOver(*sp.Player[s], mx, my, ScrollOffset) ||
-                        IsMouseOver(*sp.Castle[s], mx, my, ScrollOffset) ||
-                        IsMouseOver(*sp.CastleTop[s], mx, my, ScrollOffset);
+    const bool onSeat = IsMouseOver(*sp.Player[s], mx, my, scrollOffset_) ||
+                        IsMouseOver(*sp.Castle[s], mx, my, scrollOffset_) ||
+                        IsMouseOver(*sp.CastleTop[s], mx, my, scrollOffset_);
     if (!onSeat || s == m.CurrentSeat || y >= 600 - sp.CardHeight()) continue;
     sp.RightPanel->SetVisible(true);
     const int portrait = m.Player[s].Portrait;
     if (sp.RightPortrait->PortraitIndex != portrait && portrait >= 0 &&
-        static_cast<std::size_t>(portrait) < media_->IL_PlayersBig.Count()) {
-      sp.RightPortrait->SetPicture(media_->IL_PlayersBig.Item(portrait));
+        static_cast<std::size_t>(portrait) < host_.Media().IL_PlayersBig.Count()) {
+      sp.RightPortrait->SetPicture(host_.Media().IL_PlayersBig.Item(portrait));
       sp.RightPortrait->PortraitIndex = portrait;
     }
     sp.RightPortrait->ShownSeat = s;
@@ -46,7 +47,7 @@ void MainWindow::BoardHover(int /*x*/, int y) {
   } else {
     bool onCard = false;
     for (TCardSprite* card : sp.Hand[m.CurrentSeat])
-      onCard |= card->Visible() && IsMouseOver(*card, mx, my, ScrollOffset);
+      onCard |= card->Visible() && IsMouseOver(*card, mx, my, scrollOffset_);
     if (!onCard) sp.TargetFrame->SetVisible(false);
   }
 }
