@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Velmora and runs the whole test suite twice: a normal build in build/, then one with
-# AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/.
+# AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/; then runs each fuzz target for a
+# few seconds (clang and libFuzzer, in build-fuzz/).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
@@ -16,3 +17,6 @@ export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 scripts/build.sh build-asan -DVELMORA_SANITIZE=ON -DVELMORA_TESTS=ON -DVELMORA_BENCH=OFF
 ctest --test-dir build-asan --output-on-failure --parallel "$jobs"
+
+# A few seconds of fuzzing for each reader of outside input (scripts/fuzz.sh; see the README).
+scripts/fuzz.sh 5

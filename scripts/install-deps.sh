@@ -10,6 +10,7 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra python3
   libgtest-dev libgmock-dev libbenchmark-dev
   libx11-dev xvfb openbox
+  clang libclang-rt-14-dev
 )
 
 missing=()
