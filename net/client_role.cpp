@@ -27,7 +27,7 @@ void NetSession::Join(const std::string& ip, int maxPlayers, const std::string& 
   allSeatsJoined_ = false;
   match_.MatchStarted = false;
   unechoedPlays_ = unechoedDiscards_ = unechoedEnds_ = 0;
-  for (auto& seat : awaitingDeal_) seat.fill(false);
+  match_.DealsItself = true;  // until the host's set-up has arrived
   client_.SetConnected(false);
   client_.SetHost(ip);
   client_.SetPort(port_);
@@ -64,6 +64,7 @@ void NetSession::HostLeft() {
   shell_.LeaveToMainMenu();
   allSeatsJoined_ = false;
   match_.MatchStarted = false;
+  match_.DealsItself = true;
 }
 
 bool NetSession::ClientItem(const std::string& item) {
@@ -102,9 +103,7 @@ bool NetSession::ClientItem(const std::string& item) {
     const std::optional<int> id = number(body.empty() ? body : body.substr(1));
     if (!id) return false;
     if (seatKnown && inHand(k) && *id >= 0 && *id < CatalogueSize) {
-      AssignCard(m.Hand[s][k], *id);
-      awaitingDeal_[s][k] = false;
-      m.RefreshPlayable(m.Player[s], false);
+      m.AssignCard(s, k, *id);
     }
   } else if (code == "MSG") {
     const std::string text = UnescapeChat(body);
@@ -157,6 +156,7 @@ bool NetSession::ClientItem(const std::string& item) {
         match_.NetConnected = false;
         allSeatsJoined_ = false;
         m.MatchStarted = false;
+        m.DealsItself = true;
         if (!m.MatchOver) shell_.LeaveToMainMenu();
       }
     } else if (code == "PCN") {
@@ -174,6 +174,7 @@ bool NetSession::ClientItem(const std::string& item) {
     }
   } else if (code == "CON") {
     allSeatsJoined_ = true;
+    match_.DealsItself = false;  // from now on the host deals every draw
   }
   return true;
 }

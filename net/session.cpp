@@ -39,6 +39,7 @@ NetSession::NetSession(Match& match, FdWatch& watch, NetShell& shell, LobbyLink&
   client_.OnRead = [this](const std::string& b) { HostRead(b); };
   client_.OnDisconnected = [this] {
     match_.NetConnected = false;
+    match_.DealsItself = true;
     shell_.AddChatLine("Disconnected...");
   };
   client_.OnError = [this](int, const std::string& text, int) { shell_.ShowError(text); };
@@ -54,11 +55,6 @@ void NetSession::SetPort(uint16_t port) {
   port_ = port;
   server_.SetPort(port);
   client_.SetPort(port);
-}
-
-bool NetSession::AwaitingDeal(int seat, int slot) const {
-  if (seat < 0 || seat >= 4 || slot < 0 || slot >= 6) return false;
-  return awaitingDeal_[seat][slot];
 }
 
 // This machine's own actions: what the rules refuse is neither sent nor applied. The host
@@ -141,10 +137,6 @@ void NetSession::CardDealt(int seat, int slot, int cardId) {
       server_.SendToAll(
           Message("CRD", std::to_string(seat) + std::to_string(slot) + std::to_string(cardId)));
     }
-  } else if (ClientConnected() && allSeatsJoined_ && seat >= 0 && seat < SeatSlots && slot >= 0 &&
-             slot < HandSize) {
-    // Only the host deals: this machine's own draw is a stand-in until the host's card arrives.
-    awaitingDeal_[seat][slot] = true;
   }
 }
 

@@ -59,8 +59,6 @@ class NetSession {
   int ConnectionSeat(const TcpConnection& connection) const;
   // A client's own play or target pick has not come back from the host yet.
   bool OwnPlayPending() const { return unechoedPlays_ > 0; }
-  // The slot of `seat` still waits for the host's card (a client's own turn-start draw).
-  bool AwaitingDeal(int seat, int slot) const;
 
   // --- Host --------------------------------------------------------------------------------
   // Probes the lobby (nothing happens when it cannot be reached: returns false), inserts the
@@ -133,7 +131,6 @@ class NetSession {
   // Client: own discards and ends of turn sent and not yet echoed.
   int unechoedDiscards_ = 0;
   int unechoedEnds_ = 0;
-  std::array<std::array<bool, 6>, 4> awaitingDeal_{};
 };
 
 }  // namespace vlm::net

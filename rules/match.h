@@ -18,7 +18,9 @@ class Match {
  public:
   // The seats start with the reset values, six cards dealt to every hand, CardsHeld 6 and
   // Team 0, as at program start-up.
-  Match(MatchEvents& events, RandomSource& random);
+  // `deck` is the deck's own generator: nothing else the game draws at random takes from it, so
+  // the cards dealt depend on the seed and the cards drawn before only.
+  Match(MatchEvents& events, RandomSource& deck);
 
   // --- Seats -------------------------------------------------------------------------------
   std::array<TPlayer, SeatSlots> Player{};
@@ -53,6 +55,9 @@ class Match {
   bool NetHosting = false;    // this machine listens as a network host
   bool NetConnected = false;  // this machine is connected as a client
   bool MatchStarted = false;  // the host has sent the match set-up
+  // False on a network client once the host's set-up has arrived: the host deals, so a
+  // turn-start draw leaves its slot waiting (TCard::AwaitingDeal) for AssignCard.
+  bool DealsItself = true;
 
   // --- The computer's two timers (switched on through MatchEvents, off when they fire) -----
   bool TimerPlayAgainOn = false;
@@ -80,6 +85,9 @@ class Match {
   void ResetSeats();
   void StartMatch();
   int DrawCardId();
+  // The card the host dealt into Hand[seat][slot] (a network client's "CRD"): the slot holds it
+  // and no longer waits. False, changing nothing, for a seat, slot or card that does not exist.
+  bool AssignCard(int seat, int slot, int cardId);
   // Recomputes the Locked flags of CurrentSeat's hand; seatPlayer is the current seat's player.
   void RefreshPlayable(const TPlayer& seatPlayer, bool lockAll);
   // Makes Hand[seat][slot] visible (on) or hidden for all six slots of CurrentSeat, as the board
@@ -157,7 +165,7 @@ class Match {
   void DealAllHands();
 
   MatchEvents& events_;
-  RandomSource& random_;
+  RandomSource& deck_;
 };
 
 }  // namespace vlm

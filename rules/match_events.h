@@ -20,7 +20,8 @@ class MatchEvents {
   virtual void StartSlide(int /*seat*/, int /*slot*/) {}
   // The current seat's card in `slot` starts its flight to the middle of the screen.
   virtual void StartCardFlight(int /*slot*/) {}
-  // A turn-start draw put `cardId` into Hand[seat][slot] (a network host sends "CRD").
+  // A draw of the rules put `cardId` into Hand[seat][slot] at a turn start (a network host sends
+  // "CRD"). A match told its cards (DealsItself false) draws nothing and reports nothing.
   virtual void CardDealt(int /*seat*/, int /*slot*/, int /*cardId*/) {}
   // The board view is asked to scroll until its offset is `offset` (0 or -980).
   virtual void ScrollViewTo(int /*offset*/) {}
@@ -35,8 +36,8 @@ class MatchEvents {
   // The seat's wall or castle ShownHeight changed, or its buildings must be placed again:
   // re-place wall, castle, roof and portrait.
   virtual void BuildingsMoved(int /*seat*/) {}
-  // The fallen seat's castle, roof and portrait move sideways by dx pixels this tick.
-  virtual void ShakeCastle(int /*seat*/, int /*dx*/) {}
+  // The fallen seat's castle, roof and portrait shake sideways this tick.
+  virtual void ShakeCastle(int /*seat*/) {}
   // The large portrait shows the new current seat.
   virtual void CurrentSeatShown(int /*seat*/) {}
   // Hide the card highlight frame ("okvir").

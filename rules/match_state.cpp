@@ -3,7 +3,7 @@
 
 namespace vlm {
 
-Match::Match(MatchEvents& events, RandomSource& random) : events_(events), random_(random) {
+Match::Match(MatchEvents& events, RandomSource& deck) : events_(events), deck_(deck) {
   ResetSeats();
   for (TPlayer& player : Player) {
     player.CardsHeld = HandSize;
@@ -63,7 +63,7 @@ void Match::StartMatch() {
 
 void Match::DealAllHands() {
   for (auto& hand : Hand) {
-    for (TCard& card : hand) AssignCard(card, DrawCardId());
+    for (TCard& card : hand) vlm::AssignCard(card, DrawCardId());
   }
 }
 
@@ -82,10 +82,37 @@ int Match::DrawCardId() {
   }
   int id;
   do {
-    id = random_.Below(n);
+    id = deck_.Below(n);
   } while (DeckUsage[id]);
   DeckUsage[id] = true;
   return id;
+}
+
+bool Match::AssignCard(int seat, int slot, int cardId) {
+  if (seat < 0 || seat >= SeatSlots || slot < 0 || slot >= HandSize || cardId < 0 ||
+      cardId >= CatalogueSize) {
+    return false;
+  }
+  TCard& card = Hand[seat][slot];
+  vlm::AssignCard(card, cardId);
+  card.AwaitingDeal = false;
+  DeckUsage[cardId] = true;
+  if (seat != CurrentSeat) return true;
+  auto unaffordable = [&](const TCard& c) {
+    return c.StoneCost > Stone[seat].Stock || c.ManaCost > Mana[seat].Stock ||
+           c.GoldCost > Gold[seat].Stock;
+  };
+  // A hand locked by this turn's play or discard (a card locked that the seat could pay for)
+  // stays locked; otherwise the new card is playable when the seat can pay for it.
+  bool handLocked = MatchOver;
+  for (const TCard& other : Hand[seat]) {
+    if (&other != &card && !other.SlotEmpty && !other.AwaitingDeal && other.Locked &&
+        !unaffordable(other)) {
+      handLocked = true;
+    }
+  }
+  card.Locked = handLocked || unaffordable(card);
+  return true;
 }
 
 void Match::RefreshPlayable(const TPlayer& /*seatPlayer*/, bool lockAll) {

@@ -10,7 +10,6 @@ constexpr int BuildingTop(int shownHeight) {
   return 495 - 10 * shownHeight;
 }
 constexpr int ShakeBelowY = 500;
-constexpr int ShakeReach = 3;
 }  // namespace
 
 bool Match::NoSeatInPlay() const {
@@ -53,9 +52,13 @@ void Match::NextTurn() {
       TCard& card = Hand[c][slot];
       if (!card.SlotEmpty) continue;
       Player[c].CardsHeld += 1;
-      const int id = DrawCardId();
-      AssignCard(card, id);
-      events_.CardDealt(c, slot, id);
+      if (DealsItself) {
+        const int id = DrawCardId();
+        vlm::AssignCard(card, id);
+        events_.CardDealt(c, slot, id);
+      } else {
+        card.AwaitingDeal = true;  // the host's card arrives through AssignCard
+      }
       card.SlotEmpty = false;
       card.Visible = true;
       break;
@@ -179,7 +182,7 @@ void Match::StepBuildings(bool boardShown) {
   }
   for (int s = 0; s < SeatCount; ++s) {
     if (Player[s].Eliminated && BuildingTop(Castle[s].ShownHeight) < ShakeBelowY) {
-      events_.ShakeCastle(s, random_.Below(2 * ShakeReach + 1) - ShakeReach);
+      events_.ShakeCastle(s);
     }
   }
 }

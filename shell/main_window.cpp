@@ -55,7 +55,10 @@ MainWindow::MainWindow(Platform& platform, std::string exeFolder, uint64_t seed)
 MainWindow::~MainWindow() = default;
 
 std::optional<std::string> MainWindow::StartUp() {
-  random_ = std::make_unique<SeededRandom>(seed_);
+  // One seed, three streams: the deck's draws depend on nothing else the game rolls.
+  deckRandom_ = std::make_unique<SeededRandom>(seed_);
+  shakeRandom_ = std::make_unique<SeededRandom>(seed_ ^ 0x5bd1e9955bd1e995ULL);
+  dialogRandom_ = std::make_unique<SeededRandom>(seed_ ^ 0x9e3779b97f4a7c15ULL);
   std::error_code ec;
   std::filesystem::current_path(exeFolder_, ec);
   screenState_ = kScreenTitle;
@@ -76,7 +79,7 @@ std::optional<std::string> MainWindow::StartUp() {
   }
 
   events_ = std::make_unique<MainMatchEvents>(*this);
-  match_ = std::make_unique<Match>(*events_, *random_);
+  match_ = std::make_unique<Match>(*events_, *deckRandom_);
   sprites_ = std::make_unique<GameSprites>();
   try {
     sprites_->Create(*media_, *match_);
@@ -301,7 +304,11 @@ void MainWindow::PlayCue(int index) {
 }
 
 int MainWindow::RandomBelow(int below) {
-  return random_->Below(below);
+  return dialogRandom_->Below(below);
+}
+
+int MainWindow::ShakeBelow(int below) {
+  return shakeRandom_->Below(below);
 }
 
 void MainWindow::StopComputerTimers() {

@@ -86,8 +86,10 @@ class MainWindow : private PageHost {
   int ScreenState() const override { return screenState_; }
   std::deque<std::string>& MessageLines() { return messageLines_; }
 
-  // The game's one random generator.
+  // The dialogs' random rolls (the computer's portrait): a generator of their own.
   int RandomBelow(int below);
+  // The fallen castles' shake: a generator of its own, so shaking never changes a card dealt.
+  int ShakeBelow(int below);
 
   // --- Network play ------------------------------------------------------------------------
   // The port both roles use; set before StartUp (--port N), 1212 otherwise.
@@ -173,7 +175,9 @@ class MainWindow : private PageHost {
   std::string chatBuffer_;
   std::deque<std::string> messageLines_;  // oldest first
   bool profileDialogOpen_ = false;
-  std::unique_ptr<RandomSource> random_;
+  std::unique_ptr<RandomSource> deckRandom_;    // the deck's, for the match
+  std::unique_ptr<RandomSource> shakeRandom_;   // the fallen castles' shake
+  std::unique_ptr<RandomSource> dialogRandom_;  // the dialogs' computer-portrait roll
   std::unique_ptr<Match> match_;
   std::unique_ptr<MediaSet> media_;
   std::unique_ptr<GameSettings> settings_;

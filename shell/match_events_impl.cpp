@@ -64,7 +64,9 @@ void MainMatchEvents::BuildingsMoved(int seat) {
   main_.sprites().PlaceSeat(seat);
 }
 
-void MainMatchEvents::ShakeCastle(int seat, int dx) {
+void MainMatchEvents::ShakeCastle(int seat) {
+  constexpr int kReach = 3;  // pixels to either side
+  const int dx = main_.ShakeBelow(2 * kReach + 1) - kReach;
   GameSprites& sp = main_.sprites();
   sp.Castle[seat]->x += dx;
   sp.CastleTop[seat]->x += dx;

@@ -24,7 +24,7 @@ class MainMatchEvents : public MatchEvents {
   void StartTimerPlayAgain() override;
   void StartTimerCompEndTurn() override;
   void BuildingsMoved(int seat) override;
-  void ShakeCastle(int seat, int dx) override;
+  void ShakeCastle(int seat) override;
   void CurrentSeatShown(int seat) override;
   void HideTargetFrame() override;
   void CloseInGameMenu() override;

@@ -149,7 +149,7 @@ void BoardPage::DrawHandMarks(SDL_Surface* s) const {
     const bool hidden =
         m.Player[m.CurrentSeat].Computer ||
         (!c.SlotEmpty && NetworkMatch(m) && !revealHands_ && m.LocalSeat != m.CurrentSeat) ||
-        host_.Net().AwaitingDeal(m.CurrentSeat, slot);  // a client's own draw waits for the host
+        c.AwaitingDeal;  // the slot waits for the card the host deals
     if (visible && hidden) ImageCollection::Draw(s, cardBack, screenX(), screenY());
     if (IsMouseOver(*card, mx, my, scrollOffset_) && visible && !c.Sliding && !inGameMenuOpen_) {
       if (host_.Settings().ShowTips)

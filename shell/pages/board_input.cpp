@@ -126,8 +126,6 @@ void BoardPage::Click(int mx, int my) {
   for (int k = 0; k < HandSize; ++k) {
     TCardSprite* card = sp.Hand[m.CurrentSeat][k];
     if (!over(card) || !card->Visible()) continue;
-    // A card this machine drew itself waits for the host's card before it can be played.
-    if (net.AwaitingDeal(m.CurrentSeat, k)) continue;
     const int before = host_.ClickSound();
     host_.SetClickSound(cue::CardPlayed);  // a castle that falls to the card replaces it
     const ActionResult played = act(ActionKind::PlaySlot, k);
@@ -141,8 +139,7 @@ void BoardPage::RightButtonDown(int mx, int my) {
   net::NetSession& net = host_.Net();
   for (int k = 0; k < HandSize; ++k) {
     TCardSprite* card = sp.Hand[m.CurrentSeat][k];
-    if (IsMouseOver(*card, mx, my, scrollOffset_) && card->Visible() &&
-        !net.AwaitingDeal(m.CurrentSeat, k)) {
+    if (IsMouseOver(*card, mx, my, scrollOffset_) && card->Visible()) {
       const ActionResult discarded =
           Act(m, net, host_.Networked(), {ActionKind::DiscardSlot, ActingSeat(m), k});
       // Plague, or any card while another waits for its target: refused, and heard so.

@@ -213,10 +213,10 @@ TEST_F(RunningMatch, ClientsOwnDrawWaitsForTheHostsCard) {
   // for the host's card and is replaced by it.
   ann().session.OwnEndTurn();
   EXPECT_FALSE(ann().match.Hand[2][0].SlotEmpty);
-  EXPECT_TRUE(ann().session.AwaitingDeal(2, 0));
+  EXPECT_TRUE(ann().match.Hand[2][0].AwaitingDeal);
   t.Drain();
-  EXPECT_FALSE(ann().session.AwaitingDeal(2, 0));
-  EXPECT_FALSE(bob().session.AwaitingDeal(2, 0));
+  EXPECT_FALSE(ann().match.Hand[2][0].AwaitingDeal);
+  EXPECT_FALSE(bob().match.Hand[2][0].AwaitingDeal);
   EXPECT_EQ(bob().match.Hand[2][0].CardId, t.host->match.Hand[2][0].CardId);
   EXPECT_TRUE(AllEqual(t));
 }

@@ -28,7 +28,7 @@ class RecordingEvents : public MatchEvents {
   int playAgainTimers = 0;
   int endTurnTimers = 0;
   std::vector<int> buildingsMoved;
-  std::vector<std::pair<int, int>> shakes;  // seat, dx
+  std::vector<int> shakes;  // seats
   std::vector<int> seatsShown;
   int targetFrameHidden = 0;
   int menusClosed = 0;
@@ -48,7 +48,7 @@ class RecordingEvents : public MatchEvents {
   void StartTimerPlayAgain() override { ++playAgainTimers; }
   void StartTimerCompEndTurn() override { ++endTurnTimers; }
   void BuildingsMoved(int seat) override { buildingsMoved.push_back(seat); }
-  void ShakeCastle(int seat, int dx) override { shakes.emplace_back(seat, dx); }
+  void ShakeCastle(int seat) override { shakes.push_back(seat); }
   void CurrentSeatShown(int seat) override { seatsShown.push_back(seat); }
   void HideTargetFrame() override { ++targetFrameHidden; }
   void CloseInGameMenu() override { ++menusClosed; }

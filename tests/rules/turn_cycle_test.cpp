@@ -337,12 +337,7 @@ TEST_F(Buildings, AFallenCastleSinksSilentlyIn28TicksAndShakesWhileItShows) {
   EXPECT_EQ(ticks, 28);
   EXPECT_TRUE(events.cues.empty());
   // Shaking while the castle's top is above y = 500, that is down to a drawn height of 0.
-  EXPECT_EQ(events.shakes.size(), 20u);
-  for (const auto& [seat, dx] : events.shakes) {
-    EXPECT_EQ(seat, 1);
-    EXPECT_GE(dx, -3);
-    EXPECT_LE(dx, 3);
-  }
+  EXPECT_EQ(events.shakes, std::vector<int>(20, 1));
 }
 
 TEST_F(Buildings, AMatchThatIsOverMovesSilently) {
