@@ -124,7 +124,6 @@ bool PlayerListDialog::NextClicked() {
   // A name gone from the file (changed behind the dialog) plays with the first portrait.
   const int portrait =
       UsablePortrait(portraits, PlayerRoster(host_.ExeFolder()).PortraitOf(name).value_or(0));
-  Match& match = host_.GetMatch();
   if (Network()) {
     SeatLocalPlayer(name, portrait);
     host_.ShowGameTypeMenu(false);
