@@ -8,15 +8,18 @@
 #include <string>
 #include <string_view>
 
+#include "widgets/style.h"
+
 namespace vlm {
 
 class ImageCollection;
 struct GameSprites;
 
-inline constexpr SDL_Color kWhite{255, 255, 255, 255};
-inline constexpr SDL_Color kBlack{0, 0, 0, 255};
+// White, black and blue are the dialogs' own; the pages add yellow, red and green.
+using style::kBlack;
+using style::kBlue;
+using style::kWhite;
 inline constexpr SDL_Color kYellow{255, 255, 0, 255};
-inline constexpr SDL_Color kBlue{0, 0, 255, 255};
 inline constexpr SDL_Color kRed{255, 0, 0, 255};
 inline constexpr SDL_Color kGreen{0, 255, 0, 255};
 
