@@ -38,15 +38,12 @@ enum class TBattleType : std::uint8_t { War = 0, Cycle = 1, Team = 2 };
 enum class TGameMode : std::uint8_t { HotSeat = 0, Network = 1, SinglePlayer = 2 };
 
 // One card slot of a hand. The catalogue fields are copied in by AssignCard; SlotEmpty, Locked
-// and Visible belong to the slot. The motion fields are moved by the shell's slide animation.
+// and Visible belong to the slot. How the card moves on the board is the board's own business.
 struct TCard {
   std::uint8_t EffectCode = 0;
   std::int32_t StoneCost = 0;
   std::int32_t ManaCost = 0;
   std::int32_t GoldCost = 0;
-  bool Sliding = false;
-  std::int32_t SlideDX = 0;
-  std::int32_t SlideDY = 0;
   std::int32_t CardId = 0;
   bool SlotEmpty = false;
   bool NeedsTarget = false;

@@ -45,7 +45,7 @@ void BoardPage::LayOutHand() {
   const int step = sp.CardWidth() + 10;
   int n = 0;
   for (TCardSprite* card : sp.Hand[host_.GetMatch().CurrentSeat]) {
-    if (!card->Visible() || card->Card().Sliding) continue;
+    if (!card->Visible() || card->Sliding) continue;
     card->x = n * step - scrollOffset_;
     ++n;
   }
@@ -151,7 +151,8 @@ void BoardPage::DrawHandMarks(SDL_Surface* s) const {
         (!c.SlotEmpty && NetworkMatch(m) && !revealHands_ && m.LocalSeat != m.CurrentSeat) ||
         c.AwaitingDeal;  // the slot waits for the card the host deals
     if (visible && hidden) ImageCollection::Draw(s, cardBack, screenX(), screenY());
-    if (IsMouseOver(*card, mx, my, scrollOffset_) && visible && !c.Sliding && !inGameMenuOpen_) {
+    if (IsMouseOver(*card, mx, my, scrollOffset_) && visible && !card->Sliding &&
+        !inGameMenuOpen_) {
       if (host_.Settings().ShowTips)
         DrawTextOutlined(s, 260, 450, "left click to play  -  right click to discard", kBlue,
                          kBold);
@@ -171,7 +172,7 @@ void BoardPage::DrawHandMarks(SDL_Surface* s) const {
 
 void BoardPage::StepSlides() {
   for (TCardSprite* card : host_.Sprites().Hand[host_.GetMatch().CurrentSeat])
-    if (card->Card().Sliding && card->Visible()) SlideStep(*card);
+    if (card->Sliding && card->Visible()) SlideStep(*card);
 }
 
 void BoardPage::StepFlyingCard() {

@@ -23,10 +23,10 @@ void BoardPage::Show(bool on) {
     // The last match's flight and hand slides stop where they were when its board was left
     // (only the board's frame moves them); the new hand starts laid out and nothing flies.
     StopCardFlight();
-    for (auto& hand : m.Hand) {
-      for (TCard& card : hand) {
-        card.Sliding = false;
-        card.SlideDX = card.SlideDY = 0;
+    for (auto& hand : sp.Hand) {
+      for (TCardSprite* card : hand) {
+        card->Sliding = false;
+        card->SlideDX = card->SlideDY = 0;
       }
     }
   }

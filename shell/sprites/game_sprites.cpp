@@ -1,7 +1,7 @@
 #include "shell/sprites/game_sprites.h"
 
-#include "rules/match.h"
 #include "media/media_set.h"
+#include "rules/match.h"
 
 namespace vlm {
 
@@ -21,21 +21,19 @@ void TPlayerSprite::Paint(SDL_Surface* surface, int sx, int sy) const {
 }
 
 void StartSlide(TCardSprite& card, int dx, int dy) {
-  TCard& c = card.Card();
-  c.SlideDX = dx;
-  c.SlideDY = dy;
-  c.Sliding = true;
+  card.SlideDX = dx;
+  card.SlideDY = dy;
+  card.Sliding = true;
 }
 
 void SlideStep(TCardSprite& card) {
-  TCard& c = card.Card();
-  if (c.SlideDX > 0) card.x += 5, c.SlideDX -= 5;
-  if (c.SlideDX < 0) card.x -= 5, c.SlideDX += 5;
-  if (c.SlideDY > 0) card.y += 5, c.SlideDY -= 5;
-  if (c.SlideDY < 0) card.y -= 5, c.SlideDY += 5;
+  if (card.SlideDX > 0) card.x += 5, card.SlideDX -= 5;
+  if (card.SlideDX < 0) card.x -= 5, card.SlideDX += 5;
+  if (card.SlideDY > 0) card.y += 5, card.SlideDY -= 5;
+  if (card.SlideDY < 0) card.y -= 5, card.SlideDY += 5;
   // The last few pixels are dropped; the hand layout puts the card in its exact place.
-  if (c.SlideDX > -5 && c.SlideDX < 5) c.SlideDX = 0;
-  if (c.SlideDX == 0 && c.SlideDY == 0) c.Sliding = false;
+  if (card.SlideDX > -5 && card.SlideDX < 5) card.SlideDX = 0;
+  if (card.SlideDX == 0 && card.SlideDY == 0) card.Sliding = false;
 }
 
 void PlaceBuilding(TBuildingSprite& building) {

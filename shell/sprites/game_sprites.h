@@ -23,6 +23,11 @@ class TCardSprite : public TImageSprite {
   void SetVisible(bool on) override { card_.Visible = on; }
   void Paint(SDL_Surface* surface, int sx, int sy) const override;
 
+  // The slide toward its place in the hand after a card to its left left the hand.
+  bool Sliding = false;
+  int SlideDX = 0;
+  int SlideDY = 0;
+
  private:
   TCard& card_;
   const ImageCollection& cards_;

@@ -124,7 +124,7 @@ TEST_F(BoardTest, NewMatchStartsWithoutTheLastMatchsFlightOrSlides) {
   main().FrameTick(1);
   game.Click(5, static_cast<int>(sprites().Hand[0][0]->y) + 5);
   ASSERT_EQ(main().pages().board.FlyingCard().CardId, 0);
-  ASSERT_TRUE(main().match().Hand[0][1].Sliding);
+  ASSERT_TRUE(sprites().Hand[0][1]->Sliding);
   // Left for the title before the flight and the slides are over; a board frame never runs on
   // the pages between.
   main().pages().board.Hide();
@@ -135,7 +135,7 @@ TEST_F(BoardTest, NewMatchStartsWithoutTheLastMatchsFlightOrSlides) {
   main().FrameTick(1);
   const int step = sprites().CardWidth() + 10;
   for (int k = 0; k < HandSize; ++k) {
-    EXPECT_FALSE(main().match().Hand[0][k].Sliding) << k;
+    EXPECT_FALSE(sprites().Hand[0][k]->Sliding) << k;
     EXPECT_EQ(sprites().Hand[0][k]->x, k * step) << k;
   }
 }
@@ -153,7 +153,7 @@ TEST_F(BoardTest, DrawingAPageTwiceGivesTheSamePictureAndMovesNothing) {
   main().FrameTick(1);
   game.Click(5, static_cast<int>(sprites().Hand[0][0]->y) + 5);
   ASSERT_EQ(main().pages().board.FlyingCard().CardId, 0);
-  ASSERT_TRUE(main().match().Hand[0][1].Sliding);
+  ASSERT_TRUE(sprites().Hand[0][1]->Sliding);
   game.MoveMouse(795, 300);  // the row scrolls while the mouse rests at the edge
   main().FrameTick(1);
 
@@ -169,7 +169,7 @@ TEST_F(BoardTest, DrawingAPageTwiceGivesTheSamePictureAndMovesNothing) {
     return Snapshot{f.X,
                     f.Y,
                     f.MoveCount,
-                    main().match().Hand[0][1].SlideDX,
+                    sprites().Hand[0][1]->SlideDX,
                     sprites().Hand[0][1]->x,
                     main().pages().board.ScrollOffset()};
   };

@@ -68,18 +68,18 @@ TEST(SlideStep, MovesFivePixelsAFrameAndDropsTheRest) {
   sprite.x = 200;
   StartSlide(sprite, -98, 0);
   int frames = 0;
-  while (card.Sliding && frames < 100) {
+  while (sprite.Sliding && frames < 100) {
     SlideStep(sprite);
     ++frames;
   }
   EXPECT_EQ(frames, 19);
   EXPECT_EQ(sprite.x, 105);
-  EXPECT_EQ(card.SlideDX, 0);
+  EXPECT_EQ(sprite.SlideDX, 0);
 
   StartSlide(sprite, 10, -10);
   SlideStep(sprite);
   SlideStep(sprite);
-  EXPECT_FALSE(card.Sliding);
+  EXPECT_FALSE(sprite.Sliding);
   EXPECT_EQ(sprite.x, 115);
   EXPECT_EQ(sprite.y, -10);
 }
