@@ -26,9 +26,16 @@ for target in "${targets[@]}"; do
   # Collections need room for a few pictures; the other inputs are short lines and small files.
   max_len=4096
   [ "$target" = fuzz_collection ] && max_len=65536
+  log="$scratch/$target.log"
+  status=0
   (cd "$root/build-fuzz" &&
     "./$target" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 -rss_limit_mb=2048 \
-      -print_final_stats=1 "$scratch/$target" "$root/tests/fuzz/corpus/$target" 2>&1 |
-      grep -E "^(#[0-9]+ +DONE|==|SUMMARY|fuzz check|artifact|stat::number_of_executed_units)" || true
-    test "${PIPESTATUS[0]}" -eq 0)
+      -print_final_stats=1 "$scratch/$target" "$root/tests/fuzz/corpus/$target") >"$log" 2>&1 ||
+    status=$?
+  if [ "$status" -ne 0 ]; then
+    tail -n 60 "$log"
+    echo "$target failed (status $status); its input is in build-fuzz/ (crash-*, leak-*, timeout-*)"
+    exit "$status"
+  fi
+  grep -E "^(Done|stat::number_of_executed_units)" "$log" || true
 done
