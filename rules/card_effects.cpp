@@ -329,7 +329,6 @@ void Match::ClampAfterPlay(const std::array<SeatValues, SeatSlots>& before, int 
         Castle[s].Height = before[s].castle;
       }
     }
-    events_.BuildingsMoved(s);
   }
 }
 

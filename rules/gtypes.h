@@ -57,10 +57,9 @@ struct TCard {
   bool AwaitingDeal = false;
 };
 
-// A wall or a castle: the value the rules change and the height currently drawn.
+// A wall or a castle: the value the rules change. The board draws it following this value.
 struct TBuilding {
   std::int32_t Height = 10;
-  std::int32_t ShownHeight = 10;
 };
 
 // Mana, stone or gold: the amount held and what the producer adds each round.

@@ -115,8 +115,6 @@ class Match {
   void NextTurn();
   void EliminateSeat(int seat, bool withSound);
   void EvaluateMatchEnd();
-  // Moves the drawn heights one unit toward the values; boardShown enables the step sounds.
-  void StepBuildings(bool boardShown);
 
   // --- Battle types and targeting --------------------------------------------------------------
   void SwapTeamPlaces(int a, int b);

@@ -33,11 +33,6 @@ class MatchEvents {
   virtual void StartTimerPlayAgain() {}
   // Switch on the 1500 ms timer whose firing calls Match::TimerCompEndTurnFired.
   virtual void StartTimerCompEndTurn() {}
-  // The seat's wall or castle ShownHeight changed, or its buildings must be placed again:
-  // re-place wall, castle, roof and portrait.
-  virtual void BuildingsMoved(int /*seat*/) {}
-  // The fallen seat's castle, roof and portrait shake sideways this tick.
-  virtual void ShakeCastle(int /*seat*/) {}
   // The large portrait shows the new current seat.
   virtual void CurrentSeatShown(int /*seat*/) {}
   // Hide the card highlight frame ("okvir").

@@ -15,8 +15,8 @@ Match::Match(MatchEvents& events, RandomSource& deck) : events_(events), deck_(d
 void Match::ResetSeats() {
   for (int s = 0; s < SeatSlots; ++s) {
     Player[s].Eliminated = false;
-    Wall[s].Height = Wall[s].ShownHeight = StartWall;
-    Castle[s].Height = Castle[s].ShownHeight = StartCastle;
+    Wall[s].Height = StartWall;
+    Castle[s].Height = StartCastle;
     Stone[s].Stock = StartStone;
     Mana[s].Stock = StartMana;
     Gold[s].Stock = StartGold;
@@ -47,7 +47,6 @@ void Match::StartMatch() {
     player.CardsHeld = HandSize;
     Wall[s].Height = StartWall;
     Castle[s].Height = StartCastle;
-    events_.BuildingsMoved(s);
   }
   if (BattleType != TBattleType::Team) {
     for (int s = 0; s < SeatSlots; ++s) {

@@ -5,11 +5,6 @@ namespace vlm {
 
 namespace {
 constexpr int DrawBelow = 5;  // a seat holding fewer cards draws one at its turn start
-// Screen y of a building's top edge at a drawn height; a fallen castle shakes while above 500.
-constexpr int BuildingTop(int shownHeight) {
-  return 495 - 10 * shownHeight;
-}
-constexpr int ShakeBelowY = 500;
 }  // namespace
 
 bool Match::NoSeatInPlay() const {
@@ -164,27 +159,6 @@ void Match::EvaluateMatchEnd() {
     events_.ScrollViewTo(ViewRightEnd);
   }
   if (MatchWinner >= 0 && !Player[MatchWinner].Computer) RecordScore(MatchWinner);
-}
-
-void Match::StepBuildings(bool boardShown) {
-  auto stepToward = [](TBuilding& building) {
-    if (building.ShownHeight == building.Height) return false;
-    building.ShownHeight += building.ShownHeight < building.Height ? 1 : -1;
-    return true;
-  };
-  for (int s = 0; s < SeatCount; ++s) {
-    const bool withSound = boardShown && !Player[s].Eliminated && !MatchOver;
-    const bool wallMoved = stepToward(Wall[s]);
-    if (wallMoved && withSound) events_.PlayCue(cue::WallStep);
-    const bool castleMoved = stepToward(Castle[s]);
-    if (castleMoved && withSound) events_.PlayCue(cue::CastleStep);
-    if (wallMoved || castleMoved) events_.BuildingsMoved(s);
-  }
-  for (int s = 0; s < SeatCount; ++s) {
-    if (Player[s].Eliminated && BuildingTop(Castle[s].ShownHeight) < ShakeBelowY) {
-      events_.ShakeCastle(s);
-    }
-  }
 }
 
 }  // namespace vlm

@@ -1,5 +1,7 @@
 #include "shell/main_window.h"
 
+#include "shell/building_steps.h"
+
 #include <cerrno>
 #include <filesystem>
 #include <iostream>
@@ -215,7 +217,9 @@ void MainWindow::ScoreTimerFired() {
 }
 
 void MainWindow::BuildTimerFired() {
-  match_->StepBuildings(screenState_ == kScreenBoard);
+  StepBuildings(
+      *match_, *sprites_, screenState_ == kScreenBoard, [this](int cue) { PlayCue(cue); },
+      [this](int below) { return ShakeBelow(below); });
 }
 
 void MainWindow::ChatTimerFired() {

@@ -60,19 +60,6 @@ void MainMatchEvents::StartTimerCompEndTurn() {
   main_.platform().loop.SetEnabled(kTimerCompEndTurn, true);
 }
 
-void MainMatchEvents::BuildingsMoved(int seat) {
-  main_.sprites().PlaceSeat(seat);
-}
-
-void MainMatchEvents::ShakeCastle(int seat) {
-  constexpr int kReach = 3;  // pixels to either side
-  const int dx = main_.ShakeBelow(2 * kReach + 1) - kReach;
-  GameSprites& sp = main_.sprites();
-  sp.Castle[seat]->x += dx;
-  sp.CastleTop[seat]->x += dx;
-  sp.Player[seat]->x += dx;
-}
-
 void MainMatchEvents::CurrentSeatShown(int seat) {
   main_.pages().board.ShowSeatPortrait(seat);
 }

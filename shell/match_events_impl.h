@@ -23,8 +23,6 @@ class MainMatchEvents : public MatchEvents {
   void SetEndTurnButtonVisible(bool visible) override;
   void StartTimerPlayAgain() override;
   void StartTimerCompEndTurn() override;
-  void BuildingsMoved(int seat) override;
-  void ShakeCastle(int seat) override;
   void CurrentSeatShown(int seat) override;
   void HideTargetFrame() override;
   void CloseInGameMenu() override;

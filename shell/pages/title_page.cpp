@@ -19,6 +19,7 @@ void TitlePage::Show(bool on) {
   MenuPage::Show(on);
   if (!on) return;
   host_.GetMatch().ResetSeats();
+  host_.Sprites().ResetShownHeights();
   host_.AllPages().board.StopCardFlight();
   host_.StopComputerTimers();
 }

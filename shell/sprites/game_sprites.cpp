@@ -37,16 +37,15 @@ void SlideStep(TCardSprite& card) {
 }
 
 void PlaceBuilding(TBuildingSprite& building) {
-  building.y = 495 - 10 * building.Building().ShownHeight;
+  building.y = 495 - 10 * building.ShownHeight;
 }
 
-bool StepShownHeight(TBuildingSprite& building) {
-  TBuilding& b = building.Building();
-  const int before = b.ShownHeight;
-  if (b.ShownHeight < b.Height) ++b.ShownHeight;
-  if (b.ShownHeight > b.Height) --b.ShownHeight;
+bool StepShownHeight(TBuildingSprite& building, int height) {
+  const int before = building.ShownHeight;
+  if (building.ShownHeight < height) ++building.ShownHeight;
+  if (building.ShownHeight > height) --building.ShownHeight;
   PlaceBuilding(building);
-  return b.ShownHeight != before;
+  return building.ShownHeight != before;
 }
 
 template <class T, class... Args>
@@ -84,6 +83,14 @@ void GameSprites::PlaceSeat(int seat) {
   PlaceBuilding(*Wall[seat]);
   CastleTop[seat]->y = Castle[seat]->y - CastleTop[seat]->height + 90;
   Player[seat]->y = Castle[seat]->y + 13;
+}
+
+void GameSprites::ResetShownHeights() {
+  for (int s = 0; s < SeatSlots; ++s) {
+    Wall[s]->ShownHeight = StartWall;
+    Castle[s]->ShownHeight = StartCastle;
+    PlaceSeat(s);
+  }
 }
 
 void GameSprites::PlaceSeatAt(int seat, double castleX) {
@@ -153,11 +160,13 @@ void GameSprites::Create(const MediaSet& media, Match& match) {
   }
 
   for (int s = 0; s < SeatSlots; ++s) {
-    Castle[s] = Make<TBuildingSprite>(match.Castle[s]);
+    Castle[s] = Make<TBuildingSprite>();
+    Castle[s]->ShownHeight = StartCastle;
     Castle[s]->SetPicture(misc.Find("castle"));
     Castle[s]->SetLayer(-2);
     Castle[s]->SetVisible(false);
-    Wall[s] = Make<TBuildingSprite>(match.Wall[s]);
+    Wall[s] = Make<TBuildingSprite>();
+    Wall[s]->ShownHeight = StartWall;
     Wall[s]->SetPicture(misc.Find("wall"));
     Wall[s]->SetLayer(-2);
     Wall[s]->SetVisible(false);

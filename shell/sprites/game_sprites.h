@@ -33,15 +33,11 @@ class TCardSprite : public TImageSprite {
   const ImageCollection& cards_;
 };
 
-// A wall or castle; its height on the screen follows the rules' drawn height.
+// A wall or castle, drawn at a height that follows the rules' value one unit a tick.
 class TBuildingSprite : public TImageSprite {
  public:
-  TBuildingSprite(TSpriteEngine& engine, TBuilding& building)
-      : TImageSprite(engine), building_(building) {}
-  TBuilding& Building() const { return building_; }
-
- private:
-  TBuilding& building_;
+  using TImageSprite::TImageSprite;
+  int ShownHeight = 10;
 };
 
 // A seat's player: the small portrait the rules' player holds.
@@ -63,8 +59,8 @@ void SlideStep(TCardSprite& card);
 
 // y := 495 - 10 x ShownHeight.
 void PlaceBuilding(TBuildingSprite& building);
-// ShownHeight one unit toward Height, then placed again; true when it moved.
-bool StepShownHeight(TBuildingSprite& building);
+// ShownHeight one unit toward `height`, then placed again; true when it moved.
+bool StepShownHeight(TBuildingSprite& building, int height);
 
 // Every sprite of the game, created once at start-up.
 struct GameSprites {
@@ -111,6 +107,8 @@ struct GameSprites {
   void SetRoof(int seat, int colour);
   // Castle, wall, roof and portrait of the seat put where its drawn heights say.
   void PlaceSeat(int seat);
+  // Every seat's walls and castles drawn at the start heights, as the seats are reset.
+  void ResetShownHeights();
   // The seat's castle stood at x, its wall centred under it, roof and portrait on it.
   void PlaceSeatAt(int seat, double castleX);
   // Castle x of seat s: 100 + s x (600 - castle width).

@@ -1,5 +1,4 @@
-// Dealing as an input: the deck's own generator, and a match that is told which card a draw
-// yields.
+// Dealing as an input: a match that is told which card a draw yields.
 #include "tests/rules/match_fixture.h"
 
 namespace vlm::test {
@@ -52,23 +51,6 @@ TEST_F(Dealing, AToldCardOutsideTheHandOrCatalogueChangesNothing) {
     EXPECT_FALSE(m.AssignCard(seat, slot, id));
   }
   EXPECT_TRUE(m.Hand[1][4].AwaitingDeal);
-}
-
-// The deck draws from its own generator: a fallen castle shaking for many ticks before a turn
-// start leaves the drawn card what it would have been.
-TEST(DeckGenerator, ShakingCastlesDoNotChangeTheNextCardDealt) {
-  auto nextDrawn = [](int shakeTicks) {
-    MatchFixture f;
-    f.Start(3);
-    f.m.Player[1].CardsHeld = 4;
-    f.m.Hand[1][5].SlotEmpty = true;
-    f.m.EliminateSeat(2, false);
-    for (int tick = 0; tick < shakeTicks; ++tick) f.m.StepBuildings(true);
-    f.m.NextTurn();
-    EXPECT_EQ(f.events.dealt.size(), 1u);
-    return f.events.dealt.empty() ? -1 : f.events.dealt[0].cardId;
-  };
-  EXPECT_EQ(nextDrawn(25), nextDrawn(0));
 }
 
 }  // namespace

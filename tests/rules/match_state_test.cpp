@@ -31,8 +31,8 @@ TEST_F(MatchState, ANewMatchHasTheStartValuesAndSixCardsEverywhere) {
   for (int s = 0; s < SeatSlots; ++s) {
     EXPECT_EQ(fresh.Player[s].CardsHeld, 6);
     EXPECT_EQ(fresh.Player[s].Team, 0);
-    EXPECT_EQ(fresh.Wall[s].ShownHeight, StartWall);
-    EXPECT_EQ(fresh.Castle[s].ShownHeight, StartCastle);
+    EXPECT_EQ(fresh.Wall[s].Height, StartWall);
+    EXPECT_EQ(fresh.Castle[s].Height, StartCastle);
     EXPECT_EQ(fresh.Gold[s].Stock, StartGold);
     EXPECT_EQ(fresh.Mana[s].Production, StartProduction);
   }
@@ -106,16 +106,14 @@ TEST_F(MatchState, ASecondMatchStartsClean) {
   EXPECT_EQ(m.TargetSeat, 1);
 }
 
-TEST_F(MatchState, StartMatchKeepsTheDrawnHeightsAndTheTeamsOfATeamBattle) {
+TEST_F(MatchState, StartMatchKeepsTheTeamsOfATeamBattle) {
   Start(4, TBattleType::Team);
   m.Castle[1].Height = -8;
-  m.Castle[1].ShownHeight = -8;
   m.Player[2].Team = 1;
   m.Player[3].Team = 0;
   m.CastleTop[2] = 1;
   m.StartMatch();
   EXPECT_EQ(m.Castle[1].Height, StartCastle);
-  EXPECT_EQ(m.Castle[1].ShownHeight, -8);  // rises on the board from where it was drawn
   EXPECT_EQ(m.Player[2].Team, 1);
   EXPECT_EQ(m.CastleTop[2], 1);
   EXPECT_EQ(events.menusClosed, 1);
@@ -139,7 +137,6 @@ TEST_F(MatchState, ResetSeatsRestoresBuildingsAndEconomy) {
   m.MatchWinner = 0;
   m.ResetSeats();
   EXPECT_EQ(Get(1), (SeatState{10, 20, 5, 5, 5, 2, 2, 2}));
-  EXPECT_EQ(m.Wall[1].ShownHeight, 10);
   EXPECT_FALSE(m.Player[1].Eliminated);
   EXPECT_FALSE(m.MatchOver);
   EXPECT_EQ(m.MatchScore, 0);

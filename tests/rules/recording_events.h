@@ -27,8 +27,6 @@ class RecordingEvents : public MatchEvents {
   std::vector<bool> endTurnButton;
   int playAgainTimers = 0;
   int endTurnTimers = 0;
-  std::vector<int> buildingsMoved;
-  std::vector<int> shakes;  // seats
   std::vector<int> seatsShown;
   int targetFrameHidden = 0;
   int menusClosed = 0;
@@ -47,8 +45,6 @@ class RecordingEvents : public MatchEvents {
   void SetEndTurnButtonVisible(bool visible) override { endTurnButton.push_back(visible); }
   void StartTimerPlayAgain() override { ++playAgainTimers; }
   void StartTimerCompEndTurn() override { ++endTurnTimers; }
-  void BuildingsMoved(int seat) override { buildingsMoved.push_back(seat); }
-  void ShakeCastle(int seat) override { shakes.push_back(seat); }
   void CurrentSeatShown(int seat) override { seatsShown.push_back(seat); }
   void HideTargetFrame() override { ++targetFrameHidden; }
   void CloseInGameMenu() override { ++menusClosed; }

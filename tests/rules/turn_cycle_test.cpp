@@ -305,49 +305,5 @@ TEST_F(MatchEnd, ADecidedMatchStaysDecided) {
   }
 }
 
-class Buildings : public ::testing::Test, public MatchFixture {};
-
-TEST_F(Buildings, DrawnHeightsFollowTheValuesOneUnitATickWithTheirCues) {
-  Start(2);
-  m.Wall[0].Height = 12;
-  m.Castle[1].Height = 18;
-  m.StepBuildings(true);
-  EXPECT_EQ(m.Wall[0].ShownHeight, 11);
-  EXPECT_EQ(m.Castle[1].ShownHeight, 19);
-  EXPECT_EQ(events.cues, (std::vector<int>{cue::WallStep, cue::CastleStep}));
-  EXPECT_EQ(events.buildingsMoved, (std::vector<int>{0, 1}));
-  events.Clear();
-  m.StepBuildings(false);  // the board is not shown: silent
-  EXPECT_EQ(m.Wall[0].ShownHeight, 12);
-  EXPECT_TRUE(events.cues.empty());
-  events.Clear();
-  m.StepBuildings(true);
-  EXPECT_TRUE(events.cues.empty());
-  EXPECT_TRUE(events.buildingsMoved.empty());
-}
-
-TEST_F(Buildings, AFallenCastleSinksSilentlyIn28TicksAndShakesWhileItShows) {
-  Start(3);
-  m.EliminateSeat(1, false);
-  int ticks = 0;
-  while (m.Castle[1].ShownHeight != m.Castle[1].Height) {
-    m.StepBuildings(true);
-    ++ticks;
-  }
-  EXPECT_EQ(ticks, 28);
-  EXPECT_TRUE(events.cues.empty());
-  // Shaking while the castle's top is above y = 500, that is down to a drawn height of 0.
-  EXPECT_EQ(events.shakes, std::vector<int>(20, 1));
-}
-
-TEST_F(Buildings, AMatchThatIsOverMovesSilently) {
-  Start(2);
-  m.Wall[0].Height = 5;
-  m.MatchOver = true;
-  m.StepBuildings(true);
-  EXPECT_EQ(m.Wall[0].ShownHeight, 9);
-  EXPECT_TRUE(events.cues.empty());
-}
-
 }  // namespace
 }  // namespace vlm::test

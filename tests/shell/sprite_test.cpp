@@ -86,24 +86,22 @@ TEST(SlideStep, MovesFivePixelsAFrameAndDropsTheRest) {
 
 TEST(Buildings, PlacedTenPixelsPerUnitAndSteppedOneUnitTowardTheValue) {
   TSpriteEngine engine;
-  TBuilding castle;
-  TBuildingSprite sprite(engine, castle);
+  TBuildingSprite sprite(engine);
   struct Case {
     int shown, y;
   };
   for (const Case& c : {Case{20, 295}, Case{-8, 575}, Case{0, 495}}) {
-    castle.ShownHeight = c.shown;
+    sprite.ShownHeight = c.shown;
     PlaceBuilding(sprite);
     EXPECT_EQ(sprite.y, c.y) << c.shown;
   }
-  castle.ShownHeight = 20;
-  castle.Height = 18;
-  EXPECT_TRUE(StepShownHeight(sprite));
-  EXPECT_EQ(castle.ShownHeight, 19);
+  sprite.ShownHeight = 20;
+  EXPECT_TRUE(StepShownHeight(sprite, 18));
+  EXPECT_EQ(sprite.ShownHeight, 19);
   EXPECT_EQ(sprite.y, 305);
-  EXPECT_TRUE(StepShownHeight(sprite));
-  EXPECT_FALSE(StepShownHeight(sprite));
-  EXPECT_EQ(castle.ShownHeight, 18);
+  EXPECT_TRUE(StepShownHeight(sprite, 18));
+  EXPECT_FALSE(StepShownHeight(sprite, 18));
+  EXPECT_EQ(sprite.ShownHeight, 18);
 }
 
 }  // namespace

@@ -55,8 +55,8 @@ json SeatJson(MainWindow& main, int seat) {
           {"skip", p.SkipTurn},
           {"wall", m.Wall[seat].Height},
           {"castle", m.Castle[seat].Height},
-          {"shown_wall", m.Wall[seat].ShownHeight},
-          {"shown_castle", m.Castle[seat].ShownHeight},
+          {"shown_wall", sp.Wall[seat]->ShownHeight},
+          {"shown_castle", sp.Castle[seat]->ShownHeight},
           {"mana", m.Mana[seat].Stock},
           {"stone", m.Stone[seat].Stock},
           {"gold", m.Gold[seat].Stock},
@@ -320,7 +320,9 @@ std::optional<std::string> ScriptSet(MainWindow& main, int seat, const std::stri
   Match& m = main.match();
   if (field == "wall" || field == "castle") {
     TBuilding& b = field == "wall" ? m.Wall[seat] : m.Castle[seat];
-    b.Height = b.ShownHeight = value;
+    b.Height = value;
+    GameSprites& sp = main.sprites();
+    (field == "wall" ? sp.Wall[seat] : sp.Castle[seat])->ShownHeight = value;
     main.sprites().PlaceSeat(seat);
     return std::nullopt;
   }
