@@ -76,7 +76,19 @@ void ListView::Draw(SDL_Surface* surface, SDL_Point origin) {
   }
   const SDL_Rect body{r.x + Body().x, r.y + Body().y,
                       Body().w - (Overflows() ? ScrollBar::kWidth : 0), Body().h};
-  paint::ClipScope bodyClip(surface, body);
+  {
+    // The rows stay inside the body; the scroll bar beside them is drawn after this clip ends.
+    paint::ClipScope bodyClip(surface, body);
+    DrawRows(surface, body);
+  }
+  if (Overflows()) {
+    LayoutScroll();
+    paint::ClipScope all(surface, r);
+    scroll_.Draw(surface, origin);
+  }
+}
+
+void ListView::DrawRows(SDL_Surface* surface, const SDL_Rect& body) const {
   for (int row = top_; row < Count() && row < top_ + VisibleRows() + 1; ++row) {
     const int y = body.y + (row - top_) * kRowHeight;
     const bool selected = row == selected_;
@@ -94,11 +106,6 @@ void ListView::Draw(SDL_Surface* surface, SDL_Point origin) {
       }
       cx += columns_[c].width;
     }
-  }
-  if (Overflows()) {
-    LayoutScroll();
-    paint::ClipScope all(surface, r);
-    scroll_.Draw(surface, origin);
   }
 }
 

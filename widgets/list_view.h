@@ -55,6 +55,8 @@ class ListView : public Widget {
   }
   bool Overflows() const { return Count() > VisibleRows(); }
   void LayoutScroll();
+  // The visible rows, inside `body` (surface pixels).
+  void DrawRows(SDL_Surface* surface, const SDL_Rect& body) const;
   void SetTop(int row);
   void ShowRow(int row);
 

@@ -340,6 +340,28 @@ TEST(ListView, PressSelectsAWholeRowAndBelowTheRowsNone) {
   EXPECT_EQ(sessions.Current(), 1);
 }
 
+// The rows' clip was still set while the scroll bar was drawn, so a long session list showed
+// no bar.
+TEST(ListView, RowsThatOverflowShowTheScrollBar) {
+  auto strip = [](int rows) {
+    TestDialog dialog;
+    ListView list({10, 10, 200, 120}, {{"Players", 51}, {"Session name", 100}});
+    dialog.Add(list);
+    for (int r = 0; r < rows; ++r) list.AddRow({"1/2", "Keep " + std::to_string(r)});
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 16, SDL_PIXELFORMAT_RGB565);
+    dialog.Draw(surface);
+    // The column where the bar goes, below the header.
+    std::vector<Uint16> pixels;
+    const int x = 100 + 10 + 200 - 1 - ScrollBar::kWidth / 2;
+    for (int y = 50 + 10 + 1 + ListView::kHeaderHeight; y < 50 + 10 + 119; ++y)
+      pixels.push_back(reinterpret_cast<const Uint16*>(static_cast<const Uint8*>(surface->pixels) +
+                                                       y * surface->pitch)[x]);
+    SDL_FreeSurface(surface);
+    return pixels;
+  };
+  EXPECT_NE(strip(30), strip(2));
+}
+
 TEST(DialogTimer, RunsOnlyWhileStartedAndOncePerLateTick) {
   TestDialog dialog;
   int fired = 0;

@@ -135,7 +135,8 @@ ArtItem Sessions() {
   ControlPlace(c, places::kSessionsList, kEditInside);
   const SDL_Rect info = places::kSessionsInfo;
   FillRoundRect(c, info, 4, SDL_Color{0, 0, 0, 110});
-  ControlPlace(c, places::kSessionsPassword, kEditInside);
+  // No place is painted for the password field: it is shown only for a session with a
+  // password, and an empty frame without it would look like a field that takes no typing.
   for (SDL_Rect r : {places::kSessionsBack, places::kSessionsRefresh, places::kSessionsJoin})
     ButtonPlace(c, r);
   return MakeItem("sessions", std::move(s), false);
