@@ -308,7 +308,7 @@ void Match::ResolveCard(TCard& card) {
   card.SlotEmpty = true;
   Player[c].CardsHeld -= 1;
   card.Visible = false;
-  events_.ChatLine(Player[c].PlayerName + " plays \"" + card.CardName + "\"");
+  events_.ChatLine(Player[c].PlayerName + " plays \"" + std::string(card.CardName) + "\"");
   EvaluateMatchEnd();
   if (seatFell) events_.SetClickSound(cue::BrickFall);
 }

@@ -79,7 +79,7 @@ int AssignCard(TCard& card, int id) {
   card.StoneCost = row.StoneCost;
   card.ManaCost = row.ManaCost;
   card.GoldCost = row.GoldCost;
-  card.CardName = std::string(row.CardName);
+  card.CardName = row.CardName;
   card.NeedsTarget = row.NeedsTarget;
   card.EffectCode = row.EffectCode;
   card.PlayAgain = row.PlayAgain;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <vector>
 
@@ -132,6 +133,37 @@ const std::vector<RuleList>& WallBands() {
   return bands;
 }
 
+// The rules of each list of `lists` looked up by card: for list b and card id, the rules of that
+// list naming the card, in their order. Made once, so a pick looks at six slots instead of
+// comparing every rule of a tier with every slot.
+class RulesByCard {
+ public:
+  explicit RulesByCard(const std::vector<RuleList>& lists) : byCard_(lists.size()) {
+    for (std::size_t b = 0; b < lists.size(); ++b)
+      for (const Rule& rule : lists[b])
+        byCard_[b][static_cast<std::size_t>(rule.card)].push_back(&rule);
+  }
+  const std::vector<const Rule*>& Of(int list, int id) const {
+    return byCard_[static_cast<std::size_t>(list)][static_cast<std::size_t>(id)];
+  }
+
+ private:
+  std::vector<std::array<std::vector<const Rule*>, CatalogueSize>> byCard_;
+};
+
+const RulesByCard& TierRules() {
+  static const RulesByCard table(Tiers());
+  return table;
+}
+const RulesByCard& CastleBandRules() {
+  static const RulesByCard table(CastleBands());
+  return table;
+}
+const RulesByCard& WallBandRules() {
+  static const RulesByCard table(WallBands());
+  return table;
+}
+
 // Cards that raise production: the computer never throws them away.
 bool RaisesProduction(int id) {
   using namespace card;
@@ -149,14 +181,18 @@ bool Match::ComputerEligible(int slot) const {
 }
 
 // The last eligible slot, over the given lists in order, whose card matches a rule of the list.
-static int LastMatch(const Match& m, const std::vector<RuleList>& lists, int lo, int hi) {
+static int LastMatch(const Match& m, const RulesByCard& lists, int lo, int hi) {
   int result = -1;
   for (int b = lo; b <= hi; ++b) {
     for (int slot = 0; slot < HandSize; ++slot) {
       if (!m.ComputerEligible(slot)) continue;
       const int id = m.Hand[Own][slot].CardId;
-      for (const Rule& rule : lists[b]) {
-        if (rule.card == id && Holds(rule, m)) result = slot;
+      if (id < 0 || id >= CatalogueSize) continue;
+      for (const Rule* rule : lists.Of(b, id)) {
+        if (Holds(*rule, m)) {
+          result = slot;
+          break;
+        }
       }
     }
   }
@@ -164,11 +200,11 @@ static int LastMatch(const Match& m, const std::vector<RuleList>& lists, int lo,
 }
 
 int Match::PickCastleCard(int lo, int hi) const {
-  return LastMatch(*this, CastleBands(), std::max(lo, 0), std::min(hi, 2));
+  return LastMatch(*this, CastleBandRules(), std::max(lo, 0), std::min(hi, 2));
 }
 
 int Match::PickWallCard(int lo, int hi) const {
-  return LastMatch(*this, WallBands(), std::max(lo, 0), std::min(hi, 2));
+  return LastMatch(*this, WallBandRules(), std::max(lo, 0), std::min(hi, 2));
 }
 
 int Match::ChooseDiscard() const {
@@ -216,9 +252,9 @@ void Match::ComputerMove() {
   if (urgency == 0) {
     bool anyEligible = false;
     for (int slot = 0; slot < HandSize; ++slot) anyEligible = anyEligible || ComputerEligible(slot);
-    const auto& tiers = Tiers();
-    for (int tier = 0; tier < static_cast<int>(tiers.size()); ++tier) {
-      const int found = LastMatch(*this, tiers, tier, tier);
+    const int tierCount = static_cast<int>(Tiers().size());
+    for (int tier = 0; tier < tierCount; ++tier) {
+      const int found = LastMatch(*this, TierRules(), tier, tier);
       if (found >= 0) pick = found;
       if (tier >= 1 && tier <= 3 && anyEligible) {
         const int band = tier - 1;

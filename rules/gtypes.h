@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "rules/cues.h"
 
@@ -50,8 +51,8 @@ struct TCard {
   bool PlayAgain = false;
   bool Locked = false;
   bool Discardable = true;
-  std::string CardName;
-  bool Visible = false;  // the slot is shown on the board
+  std::string_view CardName;  // the catalogue's own text, never copied
+  bool Visible = false;       // the slot is shown on the board
   // A network client's turn-start draw: the slot is filled but waits for the card the host
   // deals into it (AssignCard); until then it is shown as a card back and cannot be played.
   bool AwaitingDeal = false;

@@ -95,7 +95,7 @@ void Match::DiscardCard(int slot) {
   card.SlotEmpty = true;
   Player[c].CardsHeld -= 1;
   card.Visible = false;
-  events_.ChatLine(Player[c].PlayerName + " discards \"" + card.CardName + "\"");
+  events_.ChatLine(Player[c].PlayerName + " discards \"" + std::string(card.CardName) + "\"");
 }
 
 void Match::EliminateSeat(int seat, bool withSound) {

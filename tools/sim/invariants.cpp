@@ -1,6 +1,7 @@
 #include "tools/sim/invariants.h"
 
 #include <array>
+#include <cstdint>
 
 namespace vlm::sim {
 
@@ -22,9 +23,42 @@ class Report {
   int seat_;
 };
 
+// Every invariant at once, without a word of text: checked after every action, and almost always
+// all hold, so the named checks below run only when this finds one broken.
+bool AllHold(const Match& m, int actingSeat) {
+  bool ok = true;
+  for (int s = 0; s < m.SeatCount; ++s) {
+    const int wall = m.Wall[s].Height;
+    const int castle = m.Castle[s].Height;
+    ok &= m.Player[s].Eliminated ? wall >= FallenWall && castle <= FallenCastle
+                                 : wall >= 0 && castle > 0;
+    ok &= wall <= MaxWall && castle <= MaxCastle;
+    for (const TResource* r : {&m.Mana[s], &m.Stone[s], &m.Gold[s]}) {
+      ok &= r->Stock >= 0 && r->Production >= 0;
+      ok &= s != actingSeat || r->Stock <= MaxStock;
+    }
+  }
+  std::uint64_t held[2] = {0, 0};  // one bit per card
+  for (int s = 0; s < SeatSlots; ++s) {
+    int nonEmpty = 0;
+    for (const TCard& card : m.Hand[s]) {
+      if (card.SlotEmpty) continue;
+      ++nonEmpty;
+      const int id = card.CardId;
+      if (id < 0 || id >= CatalogueSize) return false;
+      const std::uint64_t bit = std::uint64_t{1} << (id & 63);
+      ok &= (held[id >> 6] & bit) == 0 && m.DeckUsage[id];
+      held[id >> 6] |= bit;
+    }
+    ok &= m.Player[s].CardsHeld == nonEmpty;
+  }
+  return ok;
+}
+
 }  // namespace
 
 void CheckInvariants(const Match& m, int actingSeat, std::vector<std::string>& broken) {
+  if (AllHold(m, actingSeat)) return;
   for (int s = 0; s < m.SeatCount; ++s) {
     Report report(broken, s);
     const int wall = m.Wall[s].Height;
