@@ -161,9 +161,15 @@ class Match {
   void ClampAfterPlay(const std::array<SeatValues, SeatSlots>& before, int code);
   bool SettleFallenSeats();
   void DealAllHands();
+  // Reads the undealt cards from DeckUsage, in card order.
+  void ReadUndealt();
 
   MatchEvents& events_;
   RandomSource& deck_;
+  // The cards whose DeckUsage flag is clear, so a draw picks one of them at once; -1: to be read
+  // from DeckUsage again (at the start, and after the flags were changed from outside).
+  std::array<std::uint8_t, CatalogueSize> undealt_{};
+  int undealtCount_ = -1;
 };
 
 }  // namespace vlm

@@ -38,6 +38,7 @@ void Match::StartMatch() {
     for (TCard& card : hand) card.SlotEmpty = false;
   }
   DeckUsage.fill(false);
+  undealtCount_ = -1;
   DealAllHands();
   for (int s = 0; s < SeatSlots; ++s) {
     TPlayer& player = Player[s];
@@ -66,25 +67,37 @@ void Match::DealAllHands() {
   }
 }
 
+void Match::ReadUndealt() {
+  undealtCount_ = 0;
+  for (int i = 0; i < CatalogueSize; ++i)
+    if (!DeckUsage[i]) undealt_[undealtCount_++] = static_cast<std::uint8_t>(i);
+}
+
 int Match::DrawCardId() {
-  const int n = CatalogueSize;
-  bool allDealt = true;
-  for (int i = 0; i < n; ++i) allDealt = allDealt && DeckUsage[i];
-  if (allDealt) {
-    // Renew the deck: every card not held in a hand goes back into it.
-    for (int i = 0; i < n; ++i) DeckUsage[i] = false;
-    for (const auto& hand : Hand) {
-      for (const TCard& card : hand) {
-        if (!card.SlotEmpty && card.CardId >= 0 && card.CardId < n) DeckUsage[card.CardId] = true;
+  for (;;) {
+    if (undealtCount_ < 0) ReadUndealt();
+    if (undealtCount_ == 0) {
+      // Every card has been dealt: renew the deck, every card not held in a hand goes back in.
+      DeckUsage.fill(false);
+      for (const auto& hand : Hand) {
+        for (const TCard& card : hand) {
+          if (!card.SlotEmpty && card.CardId >= 0 && card.CardId < CatalogueSize)
+            DeckUsage[card.CardId] = true;
+        }
       }
+      ReadUndealt();
     }
+    // Uniform over the cards not dealt: one of the list, which then fills its place with the last.
+    const int k = deck_.Below(undealtCount_);
+    const int id = undealt_[k];
+    undealt_[k] = undealt_[--undealtCount_];
+    if (DeckUsage[id]) {
+      undealtCount_ = -1;  // marked dealt from outside since the list was read: read it again
+      continue;
+    }
+    DeckUsage[id] = true;
+    return id;
   }
-  int id;
-  do {
-    id = deck_.Below(n);
-  } while (DeckUsage[id]);
-  DeckUsage[id] = true;
-  return id;
 }
 
 bool Match::AssignCard(int seat, int slot, int cardId) {
@@ -95,6 +108,7 @@ bool Match::AssignCard(int seat, int slot, int cardId) {
   TCard& card = Hand[seat][slot];
   vlm::AssignCard(card, cardId);
   card.AwaitingDeal = false;
+  if (!DeckUsage[cardId]) undealtCount_ = -1;  // the list of undealt cards is read again
   DeckUsage[cardId] = true;
   if (seat != CurrentSeat) return true;
   auto unaffordable = [&](const TCard& c) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "tests/rules/match_fixture.h"
 
@@ -65,6 +66,47 @@ TEST_F(MatchState, ARenewedDeckKeepsExactlyTheHeldCardsOut) {
   for (int id = 0; id < CatalogueSize; ++id) {
     EXPECT_EQ(m.DeckUsage[id], held.count(id) == 1 || id == drawn) << "card " << id;
   }
+}
+
+// Gives the numbers it is told, in turn, then zeros.
+class ScriptedRandom : public RandomSource {
+ public:
+  std::vector<int> next;
+  int Below(int n) override {
+    if (next.empty()) return 0;
+    const int v = next.front();
+    next.erase(next.begin());
+    EXPECT_LT(v, n);
+    return v;
+  }
+};
+
+// A draw takes one random number below the count of undealt cards, and the numbers map one to
+// one onto those cards: so each undealt card is exactly as likely, and no dealt one can come.
+TEST_F(MatchState, EachRandomNumberOfADrawNamesADifferentUndealtCard) {
+  std::set<int> drawn, undealt;
+  for (int r = 0; r < 42; ++r) {
+    ScriptedRandom numbers;
+    Match x(events, numbers);
+    x.SeatCount = 2;
+    x.StartMatch();
+    if (r == 0)
+      for (int id = 0; id < CatalogueSize; ++id)
+        if (!x.DeckUsage[id]) undealt.insert(id);
+    numbers.next = {r};
+    const int id = x.DrawCardId();
+    EXPECT_EQ(undealt.count(id), 1u) << "number " << r;
+    drawn.insert(id);
+  }
+  EXPECT_EQ(drawn, undealt);
+}
+
+// Cards marked dealt by other means than a draw are never drawn.
+TEST_F(MatchState, ACardMarkedDealtFromOutsideIsNotDrawn) {
+  Start(2);
+  for (int id = 0; id < CatalogueSize; ++id) m.DeckUsage[id] = id != card::Moat;
+  EXPECT_EQ(m.DrawCardId(), card::Moat);
+  EXPECT_TRUE(m.DeckUsage[card::Moat]);
 }
 
 TEST_F(MatchState, CardsAreLockedByCostUnlessAllAreLocked) {

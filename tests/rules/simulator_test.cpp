@@ -101,6 +101,39 @@ TEST(Simulator, TheSameSeedPlaysTheSameMatches) {
   EXPECT_NE(first, Trace(4, TBattleType::Cycle, 2, 10));
 }
 
+// The seeded results stay what they are: the same seed gives these very traces (their FNV-1a
+// digest) and totals. A change here means a change of the rules or of how they use the random
+// generator, never of speed work.
+TEST(Simulator, SeededTracesStayTheSame) {
+  const struct {
+    int seats;
+    TBattleType battle;
+    long matches;
+    std::uint64_t seed;
+    long plays, turns;
+    std::uint64_t digest;
+  } runs[] = {
+      {2, TBattleType::War, 20, 11, 579, 793, 6372471144918251930ull},
+      {3, TBattleType::War, 5, 12, 312, 394, 6955396179474706366ull},
+      {3, TBattleType::Cycle, 5, 13, 245, 330, 1661178886852635570ull},
+      {4, TBattleType::War, 5, 14, 349, 477, 5841688996653424950ull},
+      {4, TBattleType::Cycle, 5, 15, 298, 417, 5669021198947372420ull},
+      {4, TBattleType::Team, 5, 16, 353, 465, 11336781458294525799ull},
+  };
+  for (const auto& r : runs) {
+    std::stringstream out;
+    const sim::SimTotals totals = sim::RunMatches({r.seats, r.battle, r.matches, r.seed, &out});
+    std::uint64_t digest = 14695981039346656037ull;
+    for (const char c : out.str())
+      digest = (digest ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    SCOPED_TRACE(std::to_string(r.seats) + " seats, seed " + std::to_string(r.seed));
+    EXPECT_EQ(totals.violations, 0);
+    EXPECT_EQ(totals.plays, r.plays);
+    EXPECT_EQ(totals.turns, r.turns);
+    EXPECT_EQ(digest, r.digest);
+  }
+}
+
 TEST(Simulator, TeamSeatsAlternateAndOnlyEverTargetTheOtherTeam) {
   const auto trace = Trace(4, TBattleType::Team, 20, 3);
   for (const Json& e : trace) {

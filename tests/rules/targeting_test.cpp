@@ -12,6 +12,8 @@ class Targeting : public ::testing::Test, public MatchFixture {
     m.CurrentSeat = c;
     GiveHand(c, {card::Fireball, card::Moat, card::Eden});
     for (int s = 0; s < m.SeatCount; ++s) Set(s, {});
+    // What the seat can pay for follows its new cards, not the ones dealt at the start.
+    m.RefreshPlayable(m.Player[c], false);
   }
 };
 
