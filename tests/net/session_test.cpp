@@ -11,6 +11,7 @@ namespace {
 constexpr int kRanger = 13;        // needs a target, costs 1 gold
 constexpr int kTaxCollector = 25;  // no target, costs 2 gold
 constexpr int kPlague = 63;        // may not be discarded
+constexpr int kRedDragon = 56;     // costs 9 stone, 5 mana, 10 gold: beyond the start stocks
 
 // Puts a card into a slot of every machine's copy, as if it had been dealt.
 void DealEverywhere(NetTable& t, int seat, int slot, int id) {
@@ -99,7 +100,8 @@ TEST(NetSetUp, UnreadableNumberDropsTheRestOfTheReadWithAMessageLine) {
   EXPECT_EQ(t.host->match.Player[1].PlayerName, "E");  // a message cut across reads: two items
 }
 
-// A running 3-seat War match: seat 1 (Ann) is current after the host's turn.
+// A running 3-seat War match: seat 1 (Ann) is current after the host's turn, holding a card in
+// slot 5 she cannot pay for.
 class RunningMatch : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -107,6 +109,7 @@ class RunningMatch : public ::testing::Test {
     DealEverywhere(t, 1, 0, kRanger);
     DealEverywhere(t, 1, 1, kTaxCollector);
     DealEverywhere(t, 1, 2, kPlague);
+    DealEverywhere(t, 1, 5, kRedDragon);
     t.host->session.OwnEndTurn();
     ASSERT_TRUE(
         t.Settle([&] { return ann().match.CurrentSeat == 1 && bob().match.CurrentSeat == 1; }));

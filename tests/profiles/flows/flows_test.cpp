@@ -57,7 +57,9 @@ TEST(ProfileFlows, FirstRunCreatesAProfileAndPlaysADuel) {
                               kListNext + "wait 300\n" + kDump;
   // Every hand card is affordable, then the first one is played.
   const auto states = game.Run(toBoard +
-                               "set 0 mana 50\nset 0 stone 50\nset 0 gold 50\nclick 48 534\n"
+                               "set 0 mana 50\nset 0 stone 50\nset 0 gold 50\n"
+                               // A Moat dealt last: what the seat can pay for is worked out anew.
+                               "deal 0 0 17\nclick 48 534\n"
                                "wait 300\n" +
                                kDump);
   ASSERT_EQ(states.size(), 4u);
