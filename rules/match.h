@@ -152,8 +152,7 @@ class Match {
   // Why the current seat's `slot` cannot be acted on, or Refusal::None.
   Refusal SlotRefusal(int slot) const;
   void ApplyEffect(int code, int luck);
-  void SlideCardsRightOf(int slot);
-  // Slides the cards right of `slot` left, resolves the card and starts its flight.
+  // Resolves the card in `slot` of the current seat and reports the play.
   void PlaySlot(int slot);
   // Chooses TargetSeat for the card in `slot`; false when the player must choose the enemy.
   bool ChooseTarget(int slot);

@@ -88,7 +88,6 @@ ActionResult Match::Apply(const Action& action) {
       break;
     case ActionKind::DiscardSlot:
       DiscardCard(action.Value);
-      events_.StartCardFlight(action.Value);
       break;
     case ActionKind::EndTurn:
       NextTurn();

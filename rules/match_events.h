@@ -16,10 +16,11 @@ class MatchEvents {
   virtual void PlayCue(int /*cue*/) {}
   // The cue to play when the current mouse click has been handled replaces the click's own.
   virtual void SetClickSound(int /*cue*/) {}
-  // Hand[seat][slot] starts sliding left by card width + 10 pixels.
-  virtual void StartSlide(int /*seat*/, int /*slot*/) {}
-  // The current seat's card in `slot` starts its flight to the middle of the screen.
-  virtual void StartCardFlight(int /*slot*/) {}
+  // The current seat played (CardPlayed) or discarded (CardDiscarded) the card in
+  // Hand[seat][slot], which is empty now; the board closes the hand's gap and flies the card to
+  // the middle of the screen.
+  virtual void CardPlayed(int /*seat*/, int /*slot*/) {}
+  virtual void CardDiscarded(int /*seat*/, int /*slot*/) {}
   // A draw of the rules put `cardId` into Hand[seat][slot] at a turn start (a network host sends
   // "CRD"). A match told its cards (DealsItself false) draws nothing and reports nothing.
   virtual void CardDealt(int /*seat*/, int /*slot*/, int /*cardId*/) {}
@@ -35,8 +36,6 @@ class MatchEvents {
   virtual void StartTimerCompEndTurn() {}
   // The large portrait shows the new current seat.
   virtual void CurrentSeatShown(int /*seat*/) {}
-  // Hide the card highlight frame ("okvir").
-  virtual void HideTargetFrame() {}
   // Close the in-game options overlay.
   virtual void CloseInGameMenu() {}
   // Writing the score table failed; the message names the file's path.

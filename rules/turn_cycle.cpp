@@ -68,17 +68,10 @@ void Match::NextTurn() {
   }
 }
 
-void Match::SlideCardsRightOf(int slot) {
-  for (int k = slot + 1; k < HandSize; ++k) {
-    const TCard& card = Hand[CurrentSeat][k];
-    if (card.Visible && !card.SlotEmpty) events_.StartSlide(CurrentSeat, k);
-  }
-}
-
 void Match::PlaySlot(int slot) {
-  SlideCardsRightOf(slot);
-  ResolveCard(Hand[CurrentSeat][slot]);
-  events_.StartCardFlight(slot);
+  const int c = CurrentSeat;
+  ResolveCard(Hand[c][slot]);
+  events_.CardPlayed(c, slot);
 }
 
 void Match::PlayCard(int slot) {
@@ -88,14 +81,13 @@ void Match::PlayCard(int slot) {
 
 void Match::DiscardCard(int slot) {
   const int c = CurrentSeat;
-  events_.HideTargetFrame();
-  SlideCardsRightOf(slot);
   RefreshPlayable(Player[c], true);
   TCard& card = Hand[c][slot];
   card.SlotEmpty = true;
   Player[c].CardsHeld -= 1;
   card.Visible = false;
   events_.ChatLine(Player[c].PlayerName + " discards \"" + std::string(card.CardName) + "\"");
+  events_.CardDiscarded(c, slot);
 }
 
 void Match::EliminateSeat(int seat, bool withSound) {

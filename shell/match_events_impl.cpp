@@ -30,12 +30,21 @@ void MainMatchEvents::SetClickSound(int cue) {
   main_.clickSound_ = cue;
 }
 
-void MainMatchEvents::StartSlide(int seat, int slot) {
-  GameSprites& sp = main_.sprites();
-  vlm::StartSlide(*sp.Hand[seat][slot], -(sp.CardWidth() + 10), 0);
+void MainMatchEvents::CardPlayed(int seat, int slot) {
+  CloseGapAndFly(seat, slot);
 }
 
-void MainMatchEvents::StartCardFlight(int slot) {
+void MainMatchEvents::CardDiscarded(int seat, int slot) {
+  main_.sprites().TargetFrame->SetVisible(false);
+  CloseGapAndFly(seat, slot);
+}
+
+void MainMatchEvents::CloseGapAndFly(int seat, int slot) {
+  GameSprites& sp = main_.sprites();
+  for (int k = slot + 1; k < HandSize; ++k) {
+    TCardSprite& card = *sp.Hand[seat][k];
+    if (card.Visible() && !card.Card().SlotEmpty) StartSlide(card, -(sp.CardWidth() + 10), 0);
+  }
   main_.pages().board.StartCardFlight(slot);
 }
 
@@ -62,10 +71,6 @@ void MainMatchEvents::StartTimerCompEndTurn() {
 
 void MainMatchEvents::CurrentSeatShown(int seat) {
   main_.pages().board.ShowSeatPortrait(seat);
-}
-
-void MainMatchEvents::HideTargetFrame() {
-  main_.sprites().TargetFrame->SetVisible(false);
 }
 
 void MainMatchEvents::CloseInGameMenu() {

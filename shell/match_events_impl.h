@@ -16,19 +16,20 @@ class MainMatchEvents : public MatchEvents {
   void PlayCue(int cue) override;
   void CardDealt(int seat, int slot, int cardId) override;
   void SetClickSound(int cue) override;
-  void StartSlide(int seat, int slot) override;
-  void StartCardFlight(int slot) override;
+  void CardPlayed(int seat, int slot) override;
+  void CardDiscarded(int seat, int slot) override;
   void ScrollViewTo(int offset) override;
   void ResetScrollOffset() override;
   void SetEndTurnButtonVisible(bool visible) override;
   void StartTimerPlayAgain() override;
   void StartTimerCompEndTurn() override;
   void CurrentSeatShown(int seat) override;
-  void HideTargetFrame() override;
   void CloseInGameMenu() override;
   void ScoreSaveFailed(const std::string& message) override;
 
  private:
+  // The cards shown right of the slot slide left into the gap; the card flies.
+  void CloseGapAndFly(int seat, int slot);
   MainWindow& main_;
 };
 

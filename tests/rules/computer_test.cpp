@@ -147,7 +147,7 @@ TEST_F(Computer, AnOrdinaryPlayEndsTheTurnByTimer) {
   Prepare(Rich, {}, {Fireball});
   m.ComputerMove();
   EXPECT_EQ(m.Wall[0].Height, 13);
-  EXPECT_EQ(events.flights, std::vector<int>{0});
+  EXPECT_EQ(events.played, (std::vector<std::pair<int, int>>{{1, 0}}));
   EXPECT_EQ(events.endTurnTimers, 1);
   EXPECT_EQ(events.playAgainTimers, 0);
   EXPECT_TRUE(m.TimerCompEndTurnOn);
@@ -234,11 +234,11 @@ TEST_P(ComputerDiscard, ThrowsAwayTheCardFurthestFromAffordable) {
   m.ComputerMove();
   if (c.discarded >= 0) {
     EXPECT_TRUE(m.Hand[1][c.discarded].SlotEmpty);
-    EXPECT_EQ(events.flights, std::vector<int>{c.discarded});
+    EXPECT_EQ(events.discarded, (std::vector<std::pair<int, int>>{{1, c.discarded}}));
     EXPECT_EQ(events.computerMoves, (std::vector<std::pair<int, bool>>{{c.discarded, false}}));
     EXPECT_TRUE(events.cues.empty());
   } else {
-    EXPECT_TRUE(events.flights.empty());
+    EXPECT_TRUE(events.discarded.empty());
     EXPECT_EQ(events.computerMoves, (std::vector<std::pair<int, bool>>{{-1, false}}));
     // A pass is told and heard.
     EXPECT_EQ(events.chat, std::vector<std::string>{m.Player[1].PlayerName + " passes"});

@@ -46,8 +46,8 @@ TEST_P(Refused, ChangesNothing) {
   EXPECT_EQ(sim::StateJson(m), before);
   EXPECT_EQ(m.AwaitingTarget, awaiting);
   EXPECT_TRUE(events.chat.empty());
-  EXPECT_TRUE(events.flights.empty());
-  EXPECT_TRUE(events.slides.empty());
+  EXPECT_TRUE(events.played.empty());
+  EXPECT_TRUE(events.discarded.empty());
   EXPECT_TRUE(events.turnsStarted.empty());
 }
 
@@ -139,7 +139,7 @@ TEST_F(Door, ALockedCardMayStillBeDiscardedAndFlies) {
   EXPECT_TRUE(result.Applied);
   EXPECT_EQ(result.Why, Refusal::None);
   EXPECT_TRUE(m.Hand[0][3].SlotEmpty);
-  EXPECT_EQ(events.flights, std::vector<int>{3});
+  EXPECT_EQ(events.discarded, (std::vector<std::pair<int, int>>{{0, 3}}));
   EXPECT_TRUE(Discard(1).Applied);  // more than one discard a turn
 }
 

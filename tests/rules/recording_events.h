@@ -19,8 +19,8 @@ class RecordingEvents : public MatchEvents {
   std::vector<std::string> chat;
   std::vector<int> cues;
   std::vector<int> clickSounds;
-  std::vector<std::pair<int, int>> slides;  // seat, slot
-  std::vector<int> flights;
+  std::vector<std::pair<int, int>> played;     // seat, slot
+  std::vector<std::pair<int, int>> discarded;  // seat, slot
   std::vector<Dealt> dealt;
   std::vector<int> scrolls;
   int scrollResets = 0;
@@ -28,7 +28,6 @@ class RecordingEvents : public MatchEvents {
   int playAgainTimers = 0;
   int endTurnTimers = 0;
   std::vector<int> seatsShown;
-  int targetFrameHidden = 0;
   int menusClosed = 0;
   std::vector<std::string> saveFailures;
   std::vector<int> turnsStarted;
@@ -37,8 +36,8 @@ class RecordingEvents : public MatchEvents {
   void ChatLine(const std::string& line) override { chat.push_back(line); }
   void PlayCue(int cue) override { cues.push_back(cue); }
   void SetClickSound(int cue) override { clickSounds.push_back(cue); }
-  void StartSlide(int seat, int slot) override { slides.emplace_back(seat, slot); }
-  void StartCardFlight(int slot) override { flights.push_back(slot); }
+  void CardPlayed(int seat, int slot) override { played.emplace_back(seat, slot); }
+  void CardDiscarded(int seat, int slot) override { discarded.emplace_back(seat, slot); }
   void CardDealt(int seat, int slot, int cardId) override { dealt.push_back({seat, slot, cardId}); }
   void ScrollViewTo(int offset) override { scrolls.push_back(offset); }
   void ResetScrollOffset() override { ++scrollResets; }
@@ -46,7 +45,6 @@ class RecordingEvents : public MatchEvents {
   void StartTimerPlayAgain() override { ++playAgainTimers; }
   void StartTimerCompEndTurn() override { ++endTurnTimers; }
   void CurrentSeatShown(int seat) override { seatsShown.push_back(seat); }
-  void HideTargetFrame() override { ++targetFrameHidden; }
   void CloseInGameMenu() override { ++menusClosed; }
   void ScoreSaveFailed(const std::string& message) override { saveFailures.push_back(message); }
   void TurnStarted(int seat) override { turnsStarted.push_back(seat); }

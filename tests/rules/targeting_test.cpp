@@ -24,16 +24,14 @@ TEST_F(Targeting, WarWithTwoEnemiesWaitsForTheChoice) {
   EXPECT_TRUE(m.AwaitingTarget);
   EXPECT_EQ(m.PendingSlot, 0);
   EXPECT_FALSE(m.Hand[0][0].SlotEmpty);  // nothing happened yet
-  EXPECT_TRUE(events.slides.empty());
-  EXPECT_TRUE(events.flights.empty());
+  EXPECT_TRUE(events.played.empty());
   EXPECT_EQ(Get(1), SeatState{});
 
   Target(2);
   EXPECT_FALSE(m.AwaitingTarget);
   EXPECT_EQ(m.Wall[2].Height, 13);
   EXPECT_EQ(m.Wall[1].Height, 20);
-  EXPECT_EQ(events.slides, (std::vector<std::pair<int, int>>{{0, 1}, {0, 2}}));
-  EXPECT_EQ(events.flights, std::vector<int>{0});
+  EXPECT_EQ(events.played, (std::vector<std::pair<int, int>>{{0, 0}}));
 }
 
 TEST_F(Targeting, TheLastEnemyIsHitAtOnce) {

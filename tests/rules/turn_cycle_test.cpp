@@ -119,14 +119,13 @@ TEST_F(TurnCycle, ALateEndOfTurnChangesNothing) {
   }
 }
 
-TEST_F(TurnCycle, APlayedCardClosesItsGapAndFlies) {
+TEST_F(TurnCycle, APlayedCardLeavesTheHandAndIsReported) {
   Start(2);
   GiveHand(0, {card::Moat, card::Eden, -1, card::Caravan});
-  m.Hand[0][1].Visible = false;  // a hidden card does not slide
   Play(0);
-  EXPECT_EQ(events.slides, (std::vector<std::pair<int, int>>{{0, 3}}));
-  EXPECT_EQ(events.flights, std::vector<int>{0});
+  EXPECT_EQ(events.played, (std::vector<std::pair<int, int>>{{0, 0}}));
   EXPECT_TRUE(m.Hand[0][0].SlotEmpty);
+  EXPECT_FALSE(m.Hand[0][0].Visible);
 }
 
 TEST_F(TurnCycle, ADiscardLocksTheHandAndNarrates) {
@@ -135,14 +134,12 @@ TEST_F(TurnCycle, ADiscardLocksTheHandAndNarrates) {
   Set(0, {});
   m.RefreshPlayable(m.Player[0], false);
   Discard(1);
-  EXPECT_EQ(events.targetFrameHidden, 1);
-  EXPECT_EQ(events.slides, (std::vector<std::pair<int, int>>{{0, 2}}));
   EXPECT_TRUE(m.Hand[0][0].Locked);
   EXPECT_TRUE(m.Hand[0][1].SlotEmpty);
   EXPECT_FALSE(m.Hand[0][1].Visible);
   EXPECT_EQ(m.Player[0].CardsHeld, 2);
   EXPECT_EQ(events.chat, std::vector<std::string>{"Ann discards \"Eden\""});
-  EXPECT_EQ(events.flights, std::vector<int>{1});
+  EXPECT_EQ(events.discarded, (std::vector<std::pair<int, int>>{{0, 1}}));
 }
 
 TEST_F(TurnCycle, TwoDiscardsFromSixLeaveFiveAfterTheNextDraw) {

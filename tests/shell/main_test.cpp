@@ -412,6 +412,34 @@ TEST_F(BoardTest, AWaitingCardIsNotAimedAtAFallenSeat) {
   EXPECT_EQ(m.TargetSeat, 2);
 }
 
+// A card leaving the hand: the shown cards right of it slide into the gap, an empty slot does
+// not; a discard also takes the highlight frame away.
+TEST_F(BoardTest, ACardLeavingTheHandClosesItsGapAndFlies) {
+  ScriptStartHotseat(main(), 0, {{"A", 0}, {"B", 1}});
+  main().pages().board.SetHelpPage(-1);
+  Match& m = main().match();
+  m.Hand[0][2].SlotEmpty = true;
+  sprites().Hand[0][2]->SetVisible(false);
+  m.Player[0].CardsHeld = 5;
+  auto sliding = [&] {
+    std::vector<int> slots;
+    for (int k = 0; k < HandSize; ++k) {
+      if (sprites().Hand[0][k]->Sliding) slots.push_back(k);
+    }
+    return slots;
+  };
+  sprites().TargetFrame->SetVisible(true);
+  ASSERT_TRUE(m.Apply({ActionKind::DiscardSlot, 0, 0}).Applied);
+  EXPECT_EQ(sliding(), (std::vector<int>{1, 3, 4, 5}));
+  EXPECT_EQ(main().pages().board.FlyingCard().CardId, m.Hand[0][0].CardId);
+  EXPECT_FALSE(sprites().TargetFrame->Visible());
+  for (auto* card : sprites().Hand[0]) card->Sliding = false;
+  m.Stone[0].Stock = m.Mana[0].Stock = m.Gold[0].Stock = 100;
+  m.RefreshPlayable(m.Player[0], false);
+  ASSERT_TRUE(m.Apply({ActionKind::PlaySlot, 0, 4}).Applied);
+  EXPECT_EQ(sliding(), (std::vector<int>{5}));
+}
+
 TEST_F(BoardTest, TeamPageSwapsTwoSelectedPlayers) {
   StartFour();
   main().pages().board.Hide();
