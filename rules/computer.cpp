@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -151,10 +152,32 @@ class RulesByCard {
   std::vector<std::array<std::vector<const Rule*>, CatalogueSize>> byCard_;
 };
 
-const RulesByCard& TierRules() {
-  static const RulesByCard table(Tiers());
+// Where a card is named, over the tiers and the two pickers' bands, with the rule's condition:
+// made once, so that one pass over the hand finds every tier's and band's last match.
+enum class ListKind : std::uint8_t { Tier, CastleBand, WallBand };
+struct Naming {
+  ListKind kind;
+  std::uint8_t index;
+  const Rule* rule;
+};
+
+const std::array<std::vector<Naming>, CatalogueSize>& NamingsByCard() {
+  static const auto table = [] {
+    std::array<std::vector<Naming>, CatalogueSize> byCard;
+    auto add = [&](ListKind kind, const std::vector<RuleList>& lists) {
+      for (std::size_t b = 0; b < lists.size(); ++b)
+        for (const Rule& rule : lists[b])
+          byCard[static_cast<std::size_t>(rule.card)].push_back(
+              {kind, static_cast<std::uint8_t>(b), &rule});
+    };
+    add(ListKind::Tier, Tiers());
+    add(ListKind::CastleBand, CastleBands());
+    add(ListKind::WallBand, WallBands());
+    return byCard;
+  }();
   return table;
 }
+
 const RulesByCard& CastleBandRules() {
   static const RulesByCard table(CastleBands());
   return table;
@@ -240,26 +263,49 @@ void Match::ComputerMove() {
   if (OwnWall(*this) < 5) urgency = 1;
   if (OwnCastle(*this) < 10) urgency = 2;
 
+  // Every tier's and band's last eligible matching slot, in one pass over the hand.
+  constexpr int kTiers = 8, kBands = 3;
+  std::array<int, kTiers> tierLast;
+  std::array<int, kBands> castleLast, wallLast;
+  tierLast.fill(-1);
+  castleLast.fill(-1);
+  wallLast.fill(-1);
+  bool anyEligible = false;
+  for (int slot = 0; slot < HandSize; ++slot) {
+    if (!ComputerEligible(slot)) continue;
+    anyEligible = true;
+    const int id = Hand[Own][slot].CardId;
+    if (id < 0 || id >= CatalogueSize) continue;
+    for (const Naming& n : NamingsByCard()[static_cast<std::size_t>(id)]) {
+      if (!Holds(*n.rule, *this)) continue;
+      std::array<int, kBands>& bands = n.kind == ListKind::CastleBand ? castleLast : wallLast;
+      (n.kind == ListKind::Tier ? tierLast[n.index] : bands[n.index]) = slot;
+    }
+  }
+  // A picker over bands lo..hi: the highest band's last match, as later bands override.
+  auto picked = [](const std::array<int, kBands>& last, int lo, int hi) {
+    for (int b = hi; b >= lo; --b)
+      if (last[static_cast<std::size_t>(b)] >= 0) return last[static_cast<std::size_t>(b)];
+    return -1;
+  };
+
   int pick = -1;
   if (urgency == 2) {
-    pick = PickCastleCard(0, 2);
+    pick = picked(castleLast, 0, 2);
     if (pick < 0) urgency = 1;
   }
   if (urgency == 1) {
-    pick = PickWallCard(0, 2);
+    pick = picked(wallLast, 0, 2);
     if (pick < 0) urgency = 0;
   }
   if (urgency == 0) {
-    bool anyEligible = false;
-    for (int slot = 0; slot < HandSize; ++slot) anyEligible = anyEligible || ComputerEligible(slot);
-    const int tierCount = static_cast<int>(Tiers().size());
-    for (int tier = 0; tier < tierCount; ++tier) {
-      const int found = LastMatch(*this, TierRules(), tier, tier);
-      if (found >= 0) pick = found;
+    for (int tier = 0; tier < kTiers; ++tier) {
+      if (tierLast[static_cast<std::size_t>(tier)] >= 0)
+        pick = tierLast[static_cast<std::size_t>(tier)];
       if (tier >= 1 && tier <= 3 && anyEligible) {
         const int band = tier - 1;
-        const int castle = PickCastleCard(band, band);
-        const int wall = PickWallCard(band, band);
+        const int castle = picked(castleLast, band, band);
+        const int wall = picked(wallLast, band, band);
         if (castle >= 0) {
           pick = castle;
         } else if (wall >= 0) {
