@@ -31,10 +31,6 @@ inline constexpr int DeckFlagCount = 101;  // DeckUsage flags kept (the first 66
 inline constexpr int FallenCastle = -8;
 inline constexpr int FallenWall = -1;
 
-// Board view offsets the end of a match scrolls to.
-inline constexpr int ViewLeftEnd = 0;
-inline constexpr int ViewRightEnd = -980;
-
 enum class TBattleType : std::uint8_t { War = 0, Cycle = 1, Team = 2 };
 enum class TGameMode : std::uint8_t { HotSeat = 0, Network = 1, SinglePlayer = 2 };
 

@@ -24,10 +24,9 @@ class MatchEvents {
   // A draw of the rules put `cardId` into Hand[seat][slot] at a turn start (a network host sends
   // "CRD"). A match told its cards (DealsItself false) draws nothing and reports nothing.
   virtual void CardDealt(int /*seat*/, int /*slot*/, int /*cardId*/) {}
-  // The board view is asked to scroll until its offset is `offset` (0 or -980).
-  virtual void ScrollViewTo(int /*offset*/) {}
-  // The board view offset is set to 0 at once (end of a Team battle).
-  virtual void ResetScrollOffset() {}
+  // The match is decided (MatchOver, MatchWinner and MatchWinnerMate are set), before a won
+  // match is scored.
+  virtual void MatchEnded() {}
   // Show or hide the end-turn button.
   virtual void SetEndTurnButtonVisible(bool /*visible*/) {}
   // Switch on the 1500 ms timer whose firing calls Match::TimerPlayAgainFired.

@@ -138,18 +138,14 @@ void Match::EvaluateMatchEnd() {
                              Player[MatchWinner].Team == Player[MatchWinnerMate].Team;
     if (oneTeamLeft || left < 2) {
       MatchOver = true;
-      events_.ResetScrollOffset();
+      events_.MatchEnded();
     }
     return;
   }
 
   if (eliminated < SeatCount - 1) return;
   MatchOver = true;
-  if (MatchWinner == 0 || MatchWinner == 1) {
-    events_.ScrollViewTo(ViewLeftEnd);
-  } else if (MatchWinner >= 2) {
-    events_.ScrollViewTo(ViewRightEnd);
-  }
+  events_.MatchEnded();
   if (MatchWinner >= 0 && !Player[MatchWinner].Computer) RecordScore(MatchWinner);
 }
 

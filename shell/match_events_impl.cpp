@@ -1,5 +1,7 @@
 #include "shell/match_events_impl.h"
 
+#include "shell/scroll.h"
+
 #include "net/session.h"
 #include "platform/platform.h"
 #include "rules/match.h"
@@ -48,13 +50,18 @@ void MainMatchEvents::CloseGapAndFly(int seat, int slot) {
   main_.pages().board.StartCardFlight(slot);
 }
 
-void MainMatchEvents::ScrollViewTo(int offset) {
+void MainMatchEvents::MatchEnded() {
+  // The view goes to the winner's end of the row: at once after a Team battle, by a scroll
+  // after the others (none when no seat is left).
+  const Match& m = main_.match();
   BoardPage& board = main_.pages().board;
-  board.ScrollStep(-static_cast<int>(board.ScrollOffset()) + offset);
-}
-
-void MainMatchEvents::ResetScrollOffset() {
-  main_.pages().board.SetScrollOffset(0);
+  if (m.BattleType == TBattleType::Team) {
+    board.SetScrollOffset(kViewLeftEnd);
+    return;
+  }
+  if (m.MatchWinner < 0) return;
+  const int end = m.MatchWinner <= 1 ? kViewLeftEnd : kViewRightEnd;
+  board.ScrollStep(-static_cast<int>(board.ScrollOffset()) + end);
 }
 
 void MainMatchEvents::SetEndTurnButtonVisible(bool visible) {

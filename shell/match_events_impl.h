@@ -18,8 +18,7 @@ class MainMatchEvents : public MatchEvents {
   void SetClickSound(int cue) override;
   void CardPlayed(int seat, int slot) override;
   void CardDiscarded(int seat, int slot) override;
-  void ScrollViewTo(int offset) override;
-  void ResetScrollOffset() override;
+  void MatchEnded() override;
   void SetEndTurnButtonVisible(bool visible) override;
   void StartTimerPlayAgain() override;
   void StartTimerCompEndTurn() override;

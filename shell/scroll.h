@@ -8,6 +8,10 @@ inline constexpr int kScrollEdgeLeft = 10;
 inline constexpr int kScrollEdgeRight = 790;
 inline constexpr int kScrollEdgeSpeed = 10;
 
+// The view's offsets at the row's two ends: seats 0 and 1 in view, seats 2 and 3 in view.
+inline constexpr int kViewLeftEnd = 0;
+inline constexpr int kViewRightEnd = -980;
+
 struct ScrollResult {
   double offset;
   int velocity;

@@ -22,8 +22,7 @@ class RecordingEvents : public MatchEvents {
   std::vector<std::pair<int, int>> played;     // seat, slot
   std::vector<std::pair<int, int>> discarded;  // seat, slot
   std::vector<Dealt> dealt;
-  std::vector<int> scrolls;
-  int scrollResets = 0;
+  int matchesEnded = 0;
   std::vector<bool> endTurnButton;
   int playAgainTimers = 0;
   int endTurnTimers = 0;
@@ -39,8 +38,7 @@ class RecordingEvents : public MatchEvents {
   void CardPlayed(int seat, int slot) override { played.emplace_back(seat, slot); }
   void CardDiscarded(int seat, int slot) override { discarded.emplace_back(seat, slot); }
   void CardDealt(int seat, int slot, int cardId) override { dealt.push_back({seat, slot, cardId}); }
-  void ScrollViewTo(int offset) override { scrolls.push_back(offset); }
-  void ResetScrollOffset() override { ++scrollResets; }
+  void MatchEnded() override { ++matchesEnded; }
   void SetEndTurnButtonVisible(bool visible) override { endTurnButton.push_back(visible); }
   void StartTimerPlayAgain() override { ++playAgainTimers; }
   void StartTimerCompEndTurn() override { ++endTurnTimers; }

@@ -214,7 +214,7 @@ TEST_F(MatchEnd, ADuelEndsWhenOneCastleFallsAndIsScoredForAHuman) {
   EXPECT_TRUE(m.MatchOver);
   EXPECT_EQ(m.MatchWinner, 0);
   EXPECT_EQ(m.MatchWinnerMate, -1);
-  EXPECT_EQ(events.scrolls, std::vector<int>{ViewLeftEnd});
+  EXPECT_EQ(events.matchesEnded, 1);
   EXPECT_EQ(m.ScoreRank, 0);
   EXPECT_EQ(m.Scores[0].name, "Ann");
 }
@@ -227,7 +227,7 @@ TEST_F(MatchEnd, AnEarthquakeThatFellsBothLeavesNoWinnerAndNoScore) {
   Resolve(0, 1);
   EXPECT_TRUE(m.MatchOver);
   EXPECT_EQ(m.MatchWinner, -1);
-  EXPECT_TRUE(events.scrolls.empty());
+  EXPECT_EQ(events.matchesEnded, 1);
   EXPECT_EQ(m.ScoreRank, -1);
   EXPECT_EQ(m.Scores[0].score, 0);
 }
@@ -242,12 +242,12 @@ TEST_F(MatchEnd, TheComputersVictoryIsNotScored) {
   EXPECT_EQ(m.ScoreRank, -1);
 }
 
-TEST_F(MatchEnd, AWinnerFurtherAlongTheRowScrollsTheViewThere) {
+TEST_F(MatchEnd, AFourSeatMatchEndsWhenOneSeatIsLeft) {
   Start(4);
   for (int s : {0, 1, 3}) m.EliminateSeat(s, false);
   m.EvaluateMatchEnd();
   EXPECT_EQ(m.MatchWinner, 2);
-  EXPECT_EQ(events.scrolls, std::vector<int>{ViewRightEnd});
+  EXPECT_EQ(events.matchesEnded, 1);
 }
 
 TEST_F(MatchEnd, ThreeSeatsGoOnWhileTwoAreLeft) {
@@ -269,7 +269,7 @@ TEST_F(MatchEnd, ATeamBattleEndsWhenOneTeamIsLeftAndIsNeverScored) {
   m.EvaluateMatchEnd();
   EXPECT_TRUE(m.MatchOver);
   EXPECT_EQ(m.MatchWinner, 0);
-  EXPECT_EQ(events.scrollResets, 1);
+  EXPECT_EQ(events.matchesEnded, 1);
   EXPECT_EQ(m.Scores[0].score, 0);
 
   Start(4, TBattleType::Team);
@@ -279,7 +279,7 @@ TEST_F(MatchEnd, ATeamBattleEndsWhenOneTeamIsLeftAndIsNeverScored) {
   EXPECT_TRUE(m.MatchOver);
   EXPECT_EQ(m.MatchWinner, 0);
   EXPECT_EQ(m.MatchWinnerMate, 2);
-  EXPECT_TRUE(events.scrolls.empty());
+  EXPECT_EQ(events.matchesEnded, 1);
 }
 
 // A seat leaving after the end (its "KIL") must not score the match again or change the winner.

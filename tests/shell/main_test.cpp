@@ -440,6 +440,35 @@ TEST_F(BoardTest, ACardLeavingTheHandClosesItsGapAndFlies) {
   EXPECT_EQ(sliding(), (std::vector<int>{5}));
 }
 
+// At the end of a match the view goes to the winner's end of the row.
+TEST_F(BoardTest, TheEndOfAMatchTakesTheViewToTheWinner) {
+  struct Case {
+    int battle;
+    int seats;
+    std::vector<int> fallen;
+    double offset;  // after the end, from -300
+  };
+  const Case cases[] = {
+      {0, 4, {1, 2, 3}, 0},     // seat 0 won: the left end
+      {0, 4, {0, 1, 3}, -980},  // seat 2 won: the right end
+      {0, 2, {0, 1}, -300},     // nobody is left: the view stays
+      {2, 4, {1, 3}, 0},        // a Team battle: the left end at once
+  };
+  for (const Case& c : cases) {
+    std::vector<std::pair<std::string, int>> seats;
+    for (int s = 0; s < c.seats; ++s) seats.emplace_back(std::string(1, 'A' + s), s);
+    ScriptStartHotseat(main(), c.battle, seats);
+    BoardPage& board = main().pages().board;
+    board.SetScrollOffset(-300);
+    Match& m = main().match();
+    for (int s : c.fallen) m.EliminateSeat(s, false);
+    m.EvaluateMatchEnd();
+    ASSERT_TRUE(m.MatchOver);
+    EXPECT_EQ(board.ScrollOffset(), c.offset) << c.battle << " " << c.fallen.size();
+    main().pages().board.Hide();
+  }
+}
+
 TEST_F(BoardTest, TeamPageSwapsTwoSelectedPlayers) {
   StartFour();
   main().pages().board.Hide();
