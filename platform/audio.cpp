@@ -22,7 +22,12 @@ Mix_Chunk* Load(const WavImage& image) {
 Audio::Audio(AudioOptions options) : options_(options), bank_(BuildSoundBank()) {
   if (!options_.openDevice) return;
   if (options_.openInBackground) {
-    opener_ = std::thread([this] { OpenDevice(); });
+    opener_ = std::thread([this] {
+      OpenDevice();
+      // SDL keeps per-thread error state for threads it did not create; free it before the
+      // thread ends.
+      SDL_TLSCleanup();
+    });
   } else {
     OpenDevice();
   }
