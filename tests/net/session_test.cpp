@@ -81,6 +81,21 @@ TEST(NetSetUp, SeatOfAClientLostBeforeTheStartGoesToTheNextPlayer) {
   EXPECT_TRUE(AllEqual(t));
 }
 
+TEST(NetSetUp, DepartureBeforeTheSeatNumberIsConfirmedToTheLeaverOnly) {
+  NetTable t(3, TBattleType::War);
+  RawPeer leaver(t.watch, t.Port());
+  RawPeer waiting(t.watch, t.Port());
+  ASSERT_TRUE(t.Settle([&] { return t.host->session.JoinedCount() == 3; }));
+  leaver.client.Send("KIL:-1,");  // its back button before "PIN" arrived
+  ASSERT_TRUE(t.Settle([&] { return leaver.received.find("OKD:-1,") != std::string::npos; }));
+  t.Drain();
+  // "OKD:-1" would also send away every other client that has no seat number yet.
+  EXPECT_EQ(waiting.received.find("OKD"), std::string::npos);
+  EXPECT_EQ(t.host->session.JoinedCount(), 2);
+  EXPECT_FALSE(t.host->match.Player[1].Eliminated);
+  EXPECT_NE(waiting.received.find("PDI:1,"), std::string::npos);  // the seat is free again
+}
+
 TEST(NetSetUp, UnreadableNumberDropsTheRestOfTheReadWithAMessageLine) {
   NetTable t(2, TBattleType::War);
   RawPeer raw(t.watch, t.Port());
