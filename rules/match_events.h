@@ -27,22 +27,22 @@ class MatchEvents {
   // The match is decided (MatchOver, MatchWinner and MatchWinnerMate are set), before a won
   // match is scored.
   virtual void MatchEnded() {}
-  // Show or hide the end-turn button.
+  // The computer's turn is over: the end-turn button is shown again.
   virtual void SetEndTurnButtonVisible(bool /*visible*/) {}
   // Switch on the 1500 ms timer whose firing calls Match::TimerPlayAgainFired.
   virtual void StartTimerPlayAgain() {}
   // Switch on the 1500 ms timer whose firing calls Match::TimerCompEndTurnFired.
   virtual void StartTimerCompEndTurn() {}
-  // The large portrait shows the new current seat.
-  virtual void CurrentSeatShown(int /*seat*/) {}
   // Close the in-game options overlay.
   virtual void CloseInGameMenu() {}
   // Writing the score table failed; the message names the file's path.
   virtual void ScoreSaveFailed(const std::string& /*message*/) {}
 
-  // For observers such as the simulator's trace:
-  // NextTurn has finished the new seat's turn start (before a computer seat moves).
+  // NextTurn has finished the new seat's turn start (before a computer seat moves): the board
+  // shows the seat's portrait and, for a computer seat, hides the end-turn button.
   virtual void TurnStarted(int /*seat*/) {}
+
+  // For observers such as the simulator's trace:
   // ComputerMove finished: it played (played true) or discarded `slot`, or passed (slot -1).
   virtual void ComputerMoveDone(int /*slot*/, bool /*played*/) {}
 };

@@ -32,7 +32,6 @@ void Match::NextTurn() {
   }
   const int c = CurrentSeat;
   for (TCard& card : Hand[c]) card.Visible = !card.SlotEmpty;
-  events_.CurrentSeatShown(c);
 
   if (c == RoundStartSeat) {
     for (int s = 0; s < SeatCount; ++s) {
@@ -62,10 +61,7 @@ void Match::NextTurn() {
 
   RefreshPlayable(Player[c], MatchOver);
   events_.TurnStarted(c);
-  if (Player[c].Computer && !MatchOver) {
-    events_.SetEndTurnButtonVisible(false);
-    ComputerMove();
-  }
+  if (Player[c].Computer && !MatchOver) ComputerMove();
 }
 
 void Match::PlaySlot(int slot) {

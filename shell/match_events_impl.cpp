@@ -76,8 +76,11 @@ void MainMatchEvents::StartTimerCompEndTurn() {
   main_.platform().loop.SetEnabled(kTimerCompEndTurn, true);
 }
 
-void MainMatchEvents::CurrentSeatShown(int seat) {
+void MainMatchEvents::TurnStarted(int seat) {
   main_.pages().board.ShowSeatPortrait(seat);
+  const Match& m = main_.match();
+  // The computer's turn runs on its timers; its end shows the button again.
+  if (m.Player[seat].Computer && !m.MatchOver) main_.sprites().EndTurnButton->SetVisible(false);
 }
 
 void MainMatchEvents::CloseInGameMenu() {

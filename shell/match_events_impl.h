@@ -22,7 +22,7 @@ class MainMatchEvents : public MatchEvents {
   void SetEndTurnButtonVisible(bool visible) override;
   void StartTimerPlayAgain() override;
   void StartTimerCompEndTurn() override;
-  void CurrentSeatShown(int seat) override;
+  void TurnStarted(int seat) override;
   void CloseInGameMenu() override;
   void ScoreSaveFailed(const std::string& message) override;
 

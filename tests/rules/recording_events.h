@@ -26,7 +26,6 @@ class RecordingEvents : public MatchEvents {
   std::vector<bool> endTurnButton;
   int playAgainTimers = 0;
   int endTurnTimers = 0;
-  std::vector<int> seatsShown;
   int menusClosed = 0;
   std::vector<std::string> saveFailures;
   std::vector<int> turnsStarted;
@@ -42,7 +41,6 @@ class RecordingEvents : public MatchEvents {
   void SetEndTurnButtonVisible(bool visible) override { endTurnButton.push_back(visible); }
   void StartTimerPlayAgain() override { ++playAgainTimers; }
   void StartTimerCompEndTurn() override { ++endTurnTimers; }
-  void CurrentSeatShown(int seat) override { seatsShown.push_back(seat); }
   void CloseInGameMenu() override { ++menusClosed; }
   void ScoreSaveFailed(const std::string& message) override { saveFailures.push_back(message); }
   void TurnStarted(int seat) override { turnsStarted.push_back(seat); }

@@ -80,7 +80,6 @@ TEST_F(TurnCycle, TheHandOnShowFollowsTheTurn) {
   m.NextTurn();
   for (const TCard& card : m.Hand[0]) EXPECT_FALSE(card.Visible);
   for (int slot = 0; slot < HandSize; ++slot) EXPECT_EQ(m.Hand[1][slot].Visible, slot != 2);
-  EXPECT_EQ(events.seatsShown, std::vector<int>{1});
   EXPECT_EQ(events.turnsStarted, std::vector<int>{1});
   // The locks are those of the new seat's stocks.
   for (const TCard& card : m.Hand[1]) {
@@ -92,7 +91,7 @@ TEST_F(TurnCycle, AComputerSeatMovesAtItsTurnStart) {
   Start(2);
   m.Player[1].Computer = true;
   m.NextTurn();
-  EXPECT_EQ(events.endTurnButton, std::vector<bool>{false});
+  EXPECT_EQ(events.turnsStarted, std::vector<int>{1});
   EXPECT_EQ(events.computerMoves.size(), 1u);
   EXPECT_EQ(events.playAgainTimers + events.endTurnTimers, 1);
 }

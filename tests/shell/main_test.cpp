@@ -469,6 +469,23 @@ TEST_F(BoardTest, TheEndOfAMatchTakesTheViewToTheWinner) {
   }
 }
 
+// The end-turn button is hidden while the computer takes its turn and shown again at its end.
+TEST_F(BoardTest, TheEndTurnButtonWaitsOutTheComputersTurn) {
+  ScriptStartSingle(main(), "Ann", 0);
+  main().pages().board.SetHelpPage(-1);
+  TButtonSprite& button = *sprites().EndTurnButton;
+  ASSERT_TRUE(button.Visible());
+  game.Click(static_cast<int>(button.x) + 5, static_cast<int>(button.y) + 5);
+  Match& m = main().match();
+  ASSERT_EQ(m.CurrentSeat, 1);
+  EXPECT_FALSE(button.Visible());
+  EXPECT_EQ(sprites().LeftPortrait->PortraitIndex, m.Player[1].Portrait);
+  while (m.TimerPlayAgainOn) m.TimerPlayAgainFired(true);
+  m.TimerCompEndTurnFired();
+  EXPECT_EQ(m.CurrentSeat, 0);
+  EXPECT_TRUE(button.Visible());
+}
+
 TEST_F(BoardTest, TeamPageSwapsTwoSelectedPlayers) {
   StartFour();
   main().pages().board.Hide();
