@@ -33,22 +33,30 @@ bool AllHold(const Match& m, int actingSeat) {
     ok &= m.Player[s].Eliminated ? wall >= FallenWall && castle <= FallenCastle
                                  : wall >= 0 && castle > 0;
     ok &= wall <= MaxWall && castle <= MaxCastle;
-    for (const TResource* r : {&m.Mana[s], &m.Stone[s], &m.Gold[s]}) {
-      ok &= r->Stock >= 0 && r->Production >= 0;
-      ok &= s != actingSeat || r->Stock <= MaxStock;
-    }
+    const TResource &mana = m.Mana[s], &stone = m.Stone[s], &gold = m.Gold[s];
+    // Six values at least 0 exactly when no sign bit is set in any of them.
+    ok &= (mana.Stock | stone.Stock | gold.Stock | mana.Production | stone.Production |
+           gold.Production) >= 0;
+    ok &= s != actingSeat ||
+          (mana.Stock <= MaxStock && stone.Stock <= MaxStock && gold.Stock <= MaxStock);
   }
-  std::uint64_t held[2] = {0, 0};  // one bit per card
+  std::uint64_t low = 0, high = 0;  // one bit per card held, cards 0-63 and 64-65
   for (int s = 0; s < SeatSlots; ++s) {
     int nonEmpty = 0;
     for (const TCard& card : m.Hand[s]) {
-      if (card.SlotEmpty) continue;
-      ++nonEmpty;
-      const int id = card.CardId;
-      if (id < 0 || id >= CatalogueSize) return false;
-      const std::uint64_t bit = std::uint64_t{1} << (id & 63);
-      ok &= (held[id >> 6] & bit) == 0 && m.DeckUsage[id];
-      held[id >> 6] |= bit;
+      // Without a branch on each card: which slots are empty follows no pattern the processor
+      // could guess.
+      const bool present = !card.SlotEmpty;
+      const auto id = static_cast<unsigned>(card.CardId);
+      const bool known = id < static_cast<unsigned>(CatalogueSize);
+      if (present && !known) return false;
+      nonEmpty += present;
+      const std::uint64_t bit = present ? std::uint64_t{1} << (id & 63) : 0;
+      const std::uint64_t lowBit = id < 64 ? bit : 0, highBit = bit ^ lowBit;
+      ok &= ((low & lowBit) | (high & highBit)) == 0;
+      ok &= !present | m.DeckUsage[known ? id : 0];
+      low |= lowBit;
+      high |= highBit;
     }
     ok &= m.Player[s].CardsHeld == nonEmpty;
   }
