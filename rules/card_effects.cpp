@@ -302,7 +302,7 @@ void Match::ResolveCard(TCard& card) {
   Gold[c].Stock -= card.GoldCost;
 
   ClampAfterPlay(before, card.EffectCode);
-  const bool seatFell = SettleFallenSeats();
+  SettleFallenSeats();
 
   RefreshPlayable(Player[c], !card.PlayAgain);
   card.SlotEmpty = true;
@@ -310,7 +310,6 @@ void Match::ResolveCard(TCard& card) {
   card.Visible = false;
   events_.ChatLine(Player[c].PlayerName + " plays \"" + std::string(card.CardName) + "\"");
   EvaluateMatchEnd();
-  if (seatFell) events_.SetClickSound(cue::BrickFall);
 }
 
 // Upper limits, and a card's effect on a team mate undone (an earthquake still shakes its
@@ -332,15 +331,13 @@ void Match::ClampAfterPlay(const std::array<SeatValues, SeatSlots>& before, int 
   }
 }
 
-// Lower limits, fallen castles and the playing seat's stock limit. Returns whether a seat fell.
-bool Match::SettleFallenSeats() {
+// Lower limits, fallen castles and the playing seat's stock limit.
+void Match::SettleFallenSeats() {
   const int c = CurrentSeat;
-  bool seatFell = false;
   for (int s = 0; s < SeatCount; ++s) {
     if (Wall[s].Height < 0) Wall[s].Height = 0;
     if (Castle[s].Height <= 0 && !Player[s].Eliminated) {
       EliminateSeat(s, false);
-      seatFell = true;
     }
     for (TResource* resource : {&Mana[s], &Stone[s], &Gold[s]}) {
       if (resource->Stock < 0) resource->Stock = 0;
@@ -350,7 +347,6 @@ bool Match::SettleFallenSeats() {
   for (TResource* resource : {&Mana[c], &Stone[c], &Gold[c]}) {
     if (resource->Stock > MaxStock) resource->Stock = MaxStock;
   }
-  return seatFell;
 }
 
 }  // namespace vlm

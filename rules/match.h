@@ -158,7 +158,7 @@ class Match {
   bool ChooseTarget(int slot);
   bool NoSeatInPlay() const;
   void ClampAfterPlay(const std::array<SeatValues, SeatSlots>& before, int code);
-  bool SettleFallenSeats();
+  void SettleFallenSeats();
   void DealAllHands();
   // Reads the undealt cards from DeckUsage, in card order.
   void ReadUndealt();

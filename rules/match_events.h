@@ -14,8 +14,10 @@ class MatchEvents {
   virtual void ChatLine(const std::string& /*line*/) {}
   // Play sound cue `cue` now; the rules' own conditions hold, the shell checks the Sound setting.
   virtual void PlayCue(int /*cue*/) {}
-  // The cue to play when the current mouse click has been handled replaces the click's own.
-  virtual void SetClickSound(int /*cue*/) {}
+  // `seat` is out. byCard: its castle fell to the card being played, and the brick fall takes the
+  // place of the playing click's cue; otherwise its player left, and heard says whether the fall
+  // sounds now (a local match, or a network match that has started).
+  virtual void SeatFell(int /*seat*/, bool /*byCard*/, bool /*heard*/) {}
   // The current seat played (CardPlayed) or discarded (CardDiscarded) the card in
   // Hand[seat][slot], which is empty now; the board closes the hand's gap and flies the card to
   // the middle of the screen.

@@ -91,9 +91,7 @@ void Match::EliminateSeat(int seat, bool withSound) {
   Castle[seat].Height = FallenCastle;
   Wall[seat].Height = FallenWall;
   Player[seat].Eliminated = true;
-  if (withSound && (GameMode != TGameMode::Network || MatchStarted)) {
-    events_.PlayCue(cue::BrickFall);
-  }
+  events_.SeatFell(seat, !withSound, withSound && (GameMode != TGameMode::Network || MatchStarted));
   if (seat != RoundStartSeat) return;
   for (int s = seat + 1; s < SeatCount; ++s) {
     if (!Player[s].Eliminated) {

@@ -23,13 +23,13 @@ void MainMatchEvents::PlayCue(int cue) {
   main_.PlayCue(cue);
 }
 
-void MainMatchEvents::SetClickSound(int cue) {
-  // Only the player's own play or target click leaves a cue for the click. The computer's plays
-  // fall silently, also the card it plays at once inside the end-turn click that hands it the
-  // turn, and the ones made behind a dialog opened by a click.
+void MainMatchEvents::SeatFell(int /*seat*/, bool byCard, bool heard) {
+  if (heard) main_.PlayCue(cue::BrickFall);
+  // Only the player's own play or target click leaves the brick fall for the click. The
+  // computer's plays fall silently, also the card it plays at once inside the end-turn click
+  // that hands it the turn, and the ones made behind a dialog opened by a click.
   const Match& m = main_.match();
-  if (m.Player[m.CurrentSeat].Computer) return;
-  main_.clickSound_ = cue;
+  if (byCard && !m.Player[m.CurrentSeat].Computer) main_.clickSound_ = cue::BrickFall;
 }
 
 void MainMatchEvents::CardPlayed(int seat, int slot) {

@@ -15,7 +15,7 @@ class MainMatchEvents : public MatchEvents {
   void ChatLine(const std::string& line) override;
   void PlayCue(int cue) override;
   void CardDealt(int seat, int slot, int cardId) override;
-  void SetClickSound(int cue) override;
+  void SeatFell(int seat, bool byCard, bool heard) override;
   void CardPlayed(int seat, int slot) override;
   void CardDiscarded(int seat, int slot) override;
   void MatchEnded() override;

@@ -268,7 +268,7 @@ TEST_F(CardEffects, AFallenTargetIsEliminatedWithTheBrickSound) {
   EXPECT_TRUE(m.MatchOver);
   EXPECT_EQ(m.MatchWinner, 0);
   EXPECT_TRUE(events.cues.empty());  // no sound of its own: the click's cue is replaced
-  EXPECT_EQ(events.clickSounds, std::vector<int>{cue::BrickFall});
+  EXPECT_EQ(events.fell, (std::vector<Fell>{{1, true, false}}));
 }
 
 TEST_F(CardEffects, ALaterPlayRaisesAFallenWallToZero) {
@@ -278,7 +278,7 @@ TEST_F(CardEffects, ALaterPlayRaisesAFallenWallToZero) {
   Resolve(0, 1);
   EXPECT_EQ(m.Wall[2].Height, 0);
   EXPECT_EQ(m.Castle[2].Height, FallenCastle);
-  EXPECT_TRUE(events.clickSounds.empty());
+  EXPECT_EQ(events.fell.size(), 1u);  // only the fall itself, none for the later play
 }
 
 TEST_F(CardEffects, APlayEmptiesItsSlotLocksTheHandAndNarrates) {

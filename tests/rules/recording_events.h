@@ -9,6 +9,12 @@
 
 namespace vlm::test {
 
+struct Fell {
+  int seat;
+  bool byCard, heard;
+  bool operator==(const Fell&) const = default;
+};
+
 struct Dealt {
   int seat, slot, cardId;
   bool operator==(const Dealt&) const = default;
@@ -18,7 +24,7 @@ class RecordingEvents : public MatchEvents {
  public:
   std::vector<std::string> chat;
   std::vector<int> cues;
-  std::vector<int> clickSounds;
+  std::vector<Fell> fell;
   std::vector<std::pair<int, int>> played;     // seat, slot
   std::vector<std::pair<int, int>> discarded;  // seat, slot
   std::vector<Dealt> dealt;
@@ -33,7 +39,9 @@ class RecordingEvents : public MatchEvents {
 
   void ChatLine(const std::string& line) override { chat.push_back(line); }
   void PlayCue(int cue) override { cues.push_back(cue); }
-  void SetClickSound(int cue) override { clickSounds.push_back(cue); }
+  void SeatFell(int seat, bool byCard, bool heard) override {
+    fell.push_back({seat, byCard, heard});
+  }
   void CardPlayed(int seat, int slot) override { played.emplace_back(seat, slot); }
   void CardDiscarded(int seat, int slot) override { discarded.emplace_back(seat, slot); }
   void CardDealt(int seat, int slot, int cardId) override { dealt.push_back({seat, slot, cardId}); }

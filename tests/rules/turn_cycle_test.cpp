@@ -177,7 +177,7 @@ TEST_P(EliminationCue, SoundsOnlyInALocalOrStartedMatch) {
   m.GameMode = c.mode;
   m.MatchStarted = c.matchStarted;
   m.EliminateSeat(1, c.withSound);
-  EXPECT_EQ(events.cues, c.heard ? std::vector<int>{cue::BrickFall} : std::vector<int>{});
+  EXPECT_EQ(events.fell, (std::vector<Fell>{{1, !c.withSound, c.heard}}));
   EXPECT_EQ(m.Castle[1].Height, FallenCastle);
   EXPECT_EQ(m.Wall[1].Height, FallenWall);
   EXPECT_TRUE(m.Player[1].Eliminated);
