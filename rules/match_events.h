@@ -35,8 +35,8 @@ class MatchEvents {
   virtual void StartTimerPlayAgain() {}
   // Switch on the 1500 ms timer whose firing calls Match::TimerCompEndTurnFired.
   virtual void StartTimerCompEndTurn() {}
-  // Close the in-game options overlay.
-  virtual void CloseInGameMenu() {}
+  // StartMatch has begun a match: seat 0's first turn (the board closes its in-game menu).
+  virtual void MatchBegun() {}
   // Writing the score table failed; the message names the file's path.
   virtual void ScoreSaveFailed(const std::string& /*message*/) {}
 

@@ -57,7 +57,7 @@ void Match::StartMatch() {
   }
   MatchScore = 0;
   MatchClock = 0;
-  events_.CloseInGameMenu();
+  events_.MatchBegun();
   RefreshPlayable(Player[RoundStartSeat], false);
 }
 

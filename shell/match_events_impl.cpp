@@ -83,7 +83,7 @@ void MainMatchEvents::TurnStarted(int seat) {
   if (m.Player[seat].Computer && !m.MatchOver) main_.sprites().EndTurnButton->SetVisible(false);
 }
 
-void MainMatchEvents::CloseInGameMenu() {
+void MainMatchEvents::MatchBegun() {
   main_.pages().board.CloseInGameMenu();
 }
 

@@ -23,7 +23,7 @@ class MainMatchEvents : public MatchEvents {
   void StartTimerPlayAgain() override;
   void StartTimerCompEndTurn() override;
   void TurnStarted(int seat) override;
-  void CloseInGameMenu() override;
+  void MatchBegun() override;
   void ScoreSaveFailed(const std::string& message) override;
 
  private:

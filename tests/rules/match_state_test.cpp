@@ -158,7 +158,7 @@ TEST_F(MatchState, StartMatchKeepsTheTeamsOfATeamBattle) {
   EXPECT_EQ(m.Castle[1].Height, StartCastle);
   EXPECT_EQ(m.Player[2].Team, 1);
   EXPECT_EQ(m.CastleTop[2], 1);
-  EXPECT_EQ(events.menusClosed, 1);
+  EXPECT_EQ(events.matchesBegun, 1);
 }
 
 TEST_F(MatchState, OnlyAListeningHostPlaysSeatZero) {

@@ -32,7 +32,7 @@ class RecordingEvents : public MatchEvents {
   std::vector<bool> endTurnButton;
   int playAgainTimers = 0;
   int endTurnTimers = 0;
-  int menusClosed = 0;
+  int matchesBegun = 0;
   std::vector<std::string> saveFailures;
   std::vector<int> turnsStarted;
   std::vector<std::pair<int, bool>> computerMoves;  // slot, played
@@ -49,7 +49,7 @@ class RecordingEvents : public MatchEvents {
   void SetEndTurnButtonVisible(bool visible) override { endTurnButton.push_back(visible); }
   void StartTimerPlayAgain() override { ++playAgainTimers; }
   void StartTimerCompEndTurn() override { ++endTurnTimers; }
-  void CloseInGameMenu() override { ++menusClosed; }
+  void MatchBegun() override { ++matchesBegun; }
   void ScoreSaveFailed(const std::string& message) override { saveFailures.push_back(message); }
   void TurnStarted(int seat) override { turnsStarted.push_back(seat); }
   void ComputerMoveDone(int slot, bool played) override {
