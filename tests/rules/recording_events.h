@@ -52,8 +52,8 @@ class RecordingEvents : public MatchEvents {
   void MatchBegun() override { ++matchesBegun; }
   void ScoreSaveFailed(const std::string& message) override { saveFailures.push_back(message); }
   void TurnStarted(int seat) override { turnsStarted.push_back(seat); }
-  void ComputerMoveDone(int slot, bool played) override {
-    computerMoves.emplace_back(slot, played);
+  void ComputerMoveDone(int slot, bool wasPlay) override {
+    computerMoves.emplace_back(slot, wasPlay);
   }
 
   void Clear() { *this = RecordingEvents(); }
