@@ -339,12 +339,9 @@ void Match::ComputerMove() {
       events_.StartTimerPlayAgain();
     }
   }
-  // A move that neither plays nor discards is a pass: said in the message lines and heard, so
-  // the player knows the computer has not stalled.
-  if (pick < 0 && discarded < 0) {
-    events_.ChatLine(Player[Own].PlayerName + " passes");
-    events_.PlayCue(cue::SoftClick);
-  }
+  // A move that neither plays nor discards is a pass: said in the message lines (and heard on
+  // the board through ComputerMoveDone), so the player knows the computer has not stalled.
+  if (pick < 0 && discarded < 0) events_.ChatLine(Player[Own].PlayerName + " passes");
   if (!TimerPlayAgainOn) {
     TimerCompEndTurnOn = true;
     events_.StartTimerCompEndTurn();
@@ -359,7 +356,7 @@ void Match::TimerPlayAgainFired(bool boardShown) {
 
 void Match::TimerCompEndTurnFired() {
   TimerCompEndTurnOn = false;
-  events_.SetEndTurnButtonVisible(true);
+  events_.ComputerTurnEnded(Own);
   Apply({ActionKind::EndTurn, Own, Own});
 }
 

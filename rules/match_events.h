@@ -12,8 +12,8 @@ class MatchEvents {
 
   // Append a line to the message lines.
   virtual void ChatLine(const std::string& /*line*/) {}
-  // Play sound cue `cue` now; the rules' own conditions hold, the shell checks the Sound setting.
-  virtual void PlayCue(int /*cue*/) {}
+  // NextTurn passed over `seat`, which misses this turn (a seat that is out is passed silently).
+  virtual void TurnSkipped(int /*seat*/) {}
   // `seat` is out. byCard: its castle fell to the card being played, and the brick fall takes the
   // place of the playing click's cue; otherwise its player left, and heard says whether the fall
   // sounds now (a local match, or a network match that has started).
@@ -29,8 +29,9 @@ class MatchEvents {
   // The match is decided (MatchOver, MatchWinner and MatchWinnerMate are set), before a won
   // match is scored.
   virtual void MatchEnded() {}
-  // The computer's turn is over: the end-turn button is shown again.
-  virtual void SetEndTurnButtonVisible(bool /*visible*/) {}
+  // The computer's pause after its move at `seat` has run out, just before its turn ends
+  // (also when its move decided the match): the board shows the end-turn button again.
+  virtual void ComputerTurnEnded(int /*seat*/) {}
   // Switch on the 1500 ms timer whose firing calls Match::TimerPlayAgainFired.
   virtual void StartTimerPlayAgain() {}
   // Switch on the 1500 ms timer whose firing calls Match::TimerCompEndTurnFired.
@@ -44,8 +45,8 @@ class MatchEvents {
   // shows the seat's portrait and, for a computer seat, hides the end-turn button.
   virtual void TurnStarted(int /*seat*/) {}
 
-  // For observers such as the simulator's trace:
-  // ComputerMove finished: it played (played true) or discarded `slot`, or passed (slot -1).
+  // ComputerMove finished: it played (played true) or discarded `slot`, or passed (slot -1; the
+  // board makes a pass heard, the simulator's trace records every move).
   virtual void ComputerMoveDone(int /*slot*/, bool /*played*/) {}
 };
 

@@ -24,9 +24,9 @@ void Match::NextTurn() {
   ShowCurrentHand(false);
   CurrentSeat = (CurrentSeat + 1) % SeatCount;
   while (Player[CurrentSeat].SkipTurn || Player[CurrentSeat].Eliminated) {
-    // A seat that misses its turn (not one that is out) is passed over audibly.
+    // A seat that misses its turn (not one that is out) is reported, so the board makes it heard.
     if (Player[CurrentSeat].SkipTurn && !Player[CurrentSeat].Eliminated)
-      events_.PlayCue(cue::SoftClick);
+      events_.TurnSkipped(CurrentSeat);
     Player[CurrentSeat].SkipTurn = false;
     CurrentSeat = (CurrentSeat + 1) % SeatCount;
   }

@@ -19,8 +19,8 @@ void MainMatchEvents::CardDealt(int seat, int slot, int cardId) {
   if (main_.net_) main_.net_->CardDealt(seat, slot, cardId);
 }
 
-void MainMatchEvents::PlayCue(int cue) {
-  main_.PlayCue(cue);
+void MainMatchEvents::TurnSkipped(int /*seat*/) {
+  main_.PlayCue(cue::SoftClick);  // a missed turn is heard
 }
 
 void MainMatchEvents::SeatFell(int /*seat*/, bool byCard, bool heard) {
@@ -64,8 +64,13 @@ void MainMatchEvents::MatchEnded() {
   board.ScrollStep(-static_cast<int>(board.ScrollOffset()) + end);
 }
 
-void MainMatchEvents::SetEndTurnButtonVisible(bool visible) {
-  main_.sprites().EndTurnButton->SetVisible(visible);
+void MainMatchEvents::ComputerTurnEnded(int /*seat*/) {
+  main_.sprites().EndTurnButton->SetVisible(true);
+}
+
+void MainMatchEvents::ComputerMoveDone(int slot, bool /*played*/) {
+  // A pass is heard, so the player knows the computer has not stalled.
+  if (slot < 0) main_.PlayCue(cue::SoftClick);
 }
 
 void MainMatchEvents::StartTimerPlayAgain() {

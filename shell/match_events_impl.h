@@ -13,13 +13,14 @@ class MainMatchEvents : public MatchEvents {
   explicit MainMatchEvents(MainWindow& main) : main_(main) {}
 
   void ChatLine(const std::string& line) override;
-  void PlayCue(int cue) override;
+  void TurnSkipped(int seat) override;
   void CardDealt(int seat, int slot, int cardId) override;
   void SeatFell(int seat, bool byCard, bool heard) override;
   void CardPlayed(int seat, int slot) override;
   void CardDiscarded(int seat, int slot) override;
   void MatchEnded() override;
-  void SetEndTurnButtonVisible(bool visible) override;
+  void ComputerTurnEnded(int seat) override;
+  void ComputerMoveDone(int slot, bool played) override;
   void StartTimerPlayAgain() override;
   void StartTimerCompEndTurn() override;
   void TurnStarted(int seat) override;

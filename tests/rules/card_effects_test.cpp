@@ -267,7 +267,7 @@ TEST_F(CardEffects, AFallenTargetIsEliminatedWithTheBrickSound) {
   EXPECT_EQ(m.Wall[1].Height, FallenWall);
   EXPECT_TRUE(m.MatchOver);
   EXPECT_EQ(m.MatchWinner, 0);
-  EXPECT_TRUE(events.cues.empty());  // no sound of its own: the click's cue is replaced
+  // Fallen to the card: the brick fall replaces the click's cue, nothing sounds of its own.
   EXPECT_EQ(events.fell, (std::vector<Fell>{{1, true, false}}));
 }
 

@@ -155,7 +155,7 @@ TEST_F(Computer, AnOrdinaryPlayEndsTheTurnByTimer) {
 
   m.TimerCompEndTurnFired();
   EXPECT_FALSE(m.TimerCompEndTurnOn);
-  EXPECT_EQ(events.endTurnButton, std::vector<bool>{true});
+  EXPECT_EQ(events.computerTurnsEnded, std::vector<int>{1});
   EXPECT_EQ(m.CurrentSeat, 0);
 }
 
@@ -236,13 +236,11 @@ TEST_P(ComputerDiscard, ThrowsAwayTheCardFurthestFromAffordable) {
     EXPECT_TRUE(m.Hand[1][c.discarded].SlotEmpty);
     EXPECT_EQ(events.discarded, (std::vector<std::pair<int, int>>{{1, c.discarded}}));
     EXPECT_EQ(events.computerMoves, (std::vector<std::pair<int, bool>>{{c.discarded, false}}));
-    EXPECT_TRUE(events.cues.empty());
   } else {
     EXPECT_TRUE(events.discarded.empty());
     EXPECT_EQ(events.computerMoves, (std::vector<std::pair<int, bool>>{{-1, false}}));
-    // A pass is told and heard.
+    // A pass is told (and heard on the board, from the move's report).
     EXPECT_EQ(events.chat, std::vector<std::string>{m.Player[1].PlayerName + " passes"});
-    EXPECT_EQ(events.cues, std::vector<int>{cue::SoftClick});
   }
   EXPECT_EQ(events.endTurnTimers, 1);
 }

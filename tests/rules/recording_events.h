@@ -23,13 +23,13 @@ struct Dealt {
 class RecordingEvents : public MatchEvents {
  public:
   std::vector<std::string> chat;
-  std::vector<int> cues;
+  std::vector<int> skipped;  // seats passed over for a missed turn
   std::vector<Fell> fell;
   std::vector<std::pair<int, int>> played;     // seat, slot
   std::vector<std::pair<int, int>> discarded;  // seat, slot
   std::vector<Dealt> dealt;
   int matchesEnded = 0;
-  std::vector<bool> endTurnButton;
+  std::vector<int> computerTurnsEnded;
   int playAgainTimers = 0;
   int endTurnTimers = 0;
   int matchesBegun = 0;
@@ -38,7 +38,7 @@ class RecordingEvents : public MatchEvents {
   std::vector<std::pair<int, bool>> computerMoves;  // slot, played
 
   void ChatLine(const std::string& line) override { chat.push_back(line); }
-  void PlayCue(int cue) override { cues.push_back(cue); }
+  void TurnSkipped(int seat) override { skipped.push_back(seat); }
   void SeatFell(int seat, bool byCard, bool heard) override {
     fell.push_back({seat, byCard, heard});
   }
@@ -46,7 +46,7 @@ class RecordingEvents : public MatchEvents {
   void CardDiscarded(int seat, int slot) override { discarded.emplace_back(seat, slot); }
   void CardDealt(int seat, int slot, int cardId) override { dealt.push_back({seat, slot, cardId}); }
   void MatchEnded() override { ++matchesEnded; }
-  void SetEndTurnButtonVisible(bool visible) override { endTurnButton.push_back(visible); }
+  void ComputerTurnEnded(int seat) override { computerTurnsEnded.push_back(seat); }
   void StartTimerPlayAgain() override { ++playAgainTimers; }
   void StartTimerCompEndTurn() override { ++endTurnTimers; }
   void MatchBegun() override { ++matchesBegun; }

@@ -16,8 +16,8 @@ TEST_F(TurnCycle, FallenAndSkippingSeatsArePassedOverAndTheRoundStartCollects) {
   m.NextTurn();
   EXPECT_EQ(m.CurrentSeat, 0);
   EXPECT_FALSE(m.Player[2].SkipTurn);
-  // The missed turn is heard once; passing over the fallen seat is silent.
-  EXPECT_EQ(events.cues, std::vector<int>{cue::SoftClick});
+  // The missed turn is reported once; passing over the fallen seat is not.
+  EXPECT_EQ(events.skipped, std::vector<int>{2});
   for (int s = 0; s < 3; ++s) {
     EXPECT_EQ(m.Mana[s].Stock, 4) << s;  // the fallen seat collects too
     EXPECT_EQ(m.Gold[s].Stock, 4) << s;
