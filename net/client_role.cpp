@@ -162,7 +162,9 @@ bool NetSession::ClientItem(const std::string& item) {
     } else if (code == "PCN") {
       if (v >= 2 && v <= SeatSlots) m.SeatCount = v;
     } else if (code == "PIN") {
-      if (m.LocalSeat <= 0 && inSeats(v)) m.LocalSeat = v;
+      // The host tells a seat number once; it moves a player to another seat (a rearranged
+      // Team battle) only before its set-up ends with "CON". Seat 0 is always the host's.
+      if (inSeats(v) && (m.LocalSeat <= 0 || (!allSeatsJoined_ && v > 0))) m.LocalSeat = v;
     } else if (code == "KIL") {
       if (v == 0) {
         HostLeft();

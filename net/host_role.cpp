@@ -1,5 +1,7 @@
 // The host's side of a network match: seats for joining connections, the set-up, and every
 // client action checked, relayed and applied.
+#include <array>
+#include <memory>
 #include <string>
 
 #include "net/local_ip.h"
@@ -155,6 +157,35 @@ void NetSession::StartStep() {
     shell_.ShowTeamPageFromWaitingRoom();
   }
   if (lobby_->Probe()) lobby_->Remove(sessionIp_);
+}
+
+void NetSession::ReseatConnections(const SeatMoves& from) {
+  // Only a rearrangement of the clients' seats: the host's player stays on seat 0.
+  std::array<bool, SeatSlots> seen{};
+  for (int s = 0; s < SeatSlots; ++s) {
+    if (from[s] < 0 || from[s] >= SeatSlots || seen[from[s]]) return;
+    seen[from[s]] = true;
+  }
+  if (from[0] != 0) return;
+  std::array<int, SeatSlots> to{};
+  for (int s = 0; s < SeatSlots; ++s) to[from[s]] = s;
+  // A seat is connected when the connection of the player now sitting there was.
+  std::array<bool, SeatSlots> connected{}, announced{};
+  for (int s = 0; s < SeatSlots; ++s) {
+    connected[s] = match_.Player[from[s]].Connected;
+    announced[s] = portraitAnnounced_[from[s]];
+  }
+  for (int s = 0; s < SeatSlots; ++s) {
+    match_.Player[s].Connected = connected[s];
+    portraitAnnounced_[s] = announced[s];
+  }
+  for (const std::unique_ptr<TcpConnection>& connection : server_.Connections()) {
+    auto it = seated_.find(connection.get());
+    if (it == seated_.end() || it->second < 0 || to[it->second] == it->second) continue;
+    it->second = to[it->second];
+    // Before the set-up's "CON", our client takes a new seat number from it.
+    server_.SendTo(*connection, Message("PIN", it->second));
+  }
 }
 
 void NetSession::BroadcastMatchSetup() {

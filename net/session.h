@@ -20,6 +20,7 @@
 #include "net/net_shell.h"
 #include "net/tcp_client.h"
 #include "net/tcp_server.h"
+#include "rules/match_setup.h"
 
 namespace vlm {
 class Match;
@@ -64,6 +65,10 @@ class NetSession {
   // Probes the lobby (nothing happens when it cannot be reached: returns false), inserts the
   // session, listens, and resets the host's state. The caller then opens the waiting room.
   bool RegisterSession(const std::string& name, const std::string& password);
+  // The host's set-up moved players to other seats (from: for each seat, the seat whose player
+  // sits there now): each connection follows its player and is told its new seat ("PIN"), so
+  // every machine keeps playing the seat that shows its own player. Run before the broadcast.
+  void ReseatConnections(const SeatMoves& from);
   // Sends every seat's name, portrait, team, cards and departure, then "CON".
   void BroadcastMatchSetup();
   // Removes the session from the lobby and tells every client that the host left.

@@ -78,8 +78,9 @@ class Match {
   // The match the seats describe now.
   MatchSetup Setup() const;
   // Before a Team battle starts: the players reseated so that the teams take turns
-  // (AlternateTeams), blue roofs for team 0 and red ones for team 1.
-  void SettleTeams();
+  // (AlternateTeams), blue roofs for team 0 and red ones for team 1. Returns, for each seat,
+  // the seat whose player sits there now.
+  SeatMoves SettleTeams();
 
   // --- Match state ---------------------------------------------------------------------------
   void ResetSeats();
@@ -118,7 +119,9 @@ class Match {
 
   // --- Battle types and targeting --------------------------------------------------------------
   void SwapTeamPlaces(int a, int b);
-  void AlternateTeams();
+  // Reseats the players so that the teams take turns; returns, for each seat, the seat whose
+  // player (name, portrait, team) sits there now. Seat 0's player never moves.
+  SeatMoves AlternateTeams();
   // A seat below SeatCount, in play, not CurrentSeat and on another team than CurrentSeat.
   bool IsEnemy(int seat) const;
   int EnemyCount() const;

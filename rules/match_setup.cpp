@@ -60,9 +60,10 @@ MatchSetup Match::Setup() const {
   return setup;
 }
 
-void Match::SettleTeams() {
-  AlternateTeams();
+SeatMoves Match::SettleTeams() {
+  const SeatMoves from = AlternateTeams();
   for (int s = 0; s < SeatSlots; ++s) CastleTop[s] = Player[s].Team == 0 ? 0 : 1;
+  return from;
 }
 
 void Match::Start(const MatchSetup& setup) {

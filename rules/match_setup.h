@@ -10,6 +10,10 @@
 
 namespace vlm {
 
+// Where the players went when seats were rearranged: for each seat, the seat whose player sits
+// there now.
+using SeatMoves = std::array<int, SeatSlots>;
+
 struct SeatSetup {
   std::string Name;
   int Portrait = 0;

@@ -44,7 +44,8 @@ void Match::SwapTeamPlaces(int a, int b) {
   std::swap(Player[a].Team, Player[b].Team);
 }
 
-void Match::AlternateTeams() {
+SeatMoves Match::AlternateTeams() {
+  SeatMoves from{0, 1, 2, 3};
   for (int i = 0; i <= 1; ++i) {
     if (Player[i + 1].Team != Player[i].Team) continue;
     TPlayer& a = Player[i + 1];
@@ -52,7 +53,9 @@ void Match::AlternateTeams() {
     std::swap(a.Portrait, b.Portrait);
     std::swap(a.PlayerName, b.PlayerName);
     std::swap(a.Team, b.Team);
+    std::swap(from[i + 1], from[i + 2]);
   }
+  return from;
 }
 
 }  // namespace vlm

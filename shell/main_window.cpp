@@ -364,7 +364,8 @@ void MainWindow::AnnounceDeparture() {
   if (hosting) net_->LeaveAsHost();
 }
 
-void MainWindow::BroadcastMatchSetup() {
+void MainWindow::BroadcastMatchSetup(const SeatMoves& from) {
+  net_->ReseatConnections(from);
   net_->BroadcastMatchSetup();
 }
 

@@ -139,7 +139,7 @@ class MainWindow : private PageHost {
   void CloseMainWindow() override { ShutDown(); }
   void AnnounceDeparture() override;
   bool NetworkSetUp() const override;
-  void BroadcastMatchSetup() override;
+  void BroadcastMatchSetup(const SeatMoves& from) override;
 
   // The surface's mouse events and the keys, dispatched to the current page.
   void SurfaceClick(int x, int y);

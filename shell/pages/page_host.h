@@ -6,6 +6,8 @@
 #include <deque>
 #include <string>
 
+#include "rules/match_setup.h"
+
 namespace vlm {
 
 namespace net {
@@ -73,7 +75,8 @@ class PageHost {
   // hosts the match being set up; the host's match set-up sent to every client.
   virtual void AnnounceDeparture() {}
   virtual bool NetworkSetUp() const { return false; }
-  virtual void BroadcastMatchSetup() {}
+  // from: the seats the players were moved from when the teams were settled.
+  virtual void BroadcastMatchSetup(const SeatMoves& /*from*/) {}
 };
 
 }  // namespace vlm

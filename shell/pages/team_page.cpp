@@ -58,8 +58,8 @@ void TeamPage::Click(int /*x*/, int /*y*/) {
     Show(false);
     // A network host sends the match it set up; a local match starts here.
     if (host_.NetworkSetUp()) {
-      m.SettleTeams();
-      host_.BroadcastMatchSetup();
+      // Settling the teams moves players between seats; their connections go with them.
+      host_.BroadcastMatchSetup(m.SettleTeams());
     } else {
       m.Start(m.Setup());
     }

@@ -115,6 +115,79 @@ TEST(NetSetUp, UnreadableNumberDropsTheRestOfTheReadWithAMessageLine) {
   EXPECT_EQ(t.host->match.Player[1].PlayerName, "E");  // a message cut across reads: two items
 }
 
+// A Team battle of Hal, Ann, Bob and Cid (teams 0, 1, 0, 1) that the host rearranges on its team
+// page before the start: every machine must go on playing the seat that shows its own player.
+struct Rearrangement {
+  int a, b;                        // the two players the host swaps
+  std::vector<std::string> names;  // by seat, after the teams were settled
+};
+
+class RearrangedTeams : public ::testing::TestWithParam<Rearrangement> {};
+
+TEST_P(RearrangedTeams, EveryMachineKeepsPlayingTheSeatThatShowsItsPlayer) {
+  const Rearrangement& r = GetParam();
+  NetTable t(4, TBattleType::Team);
+  const char* names[] = {"Ann", "Bob", "Cid"};
+  for (int i = 1; i < 4; ++i) {
+    Machine& c = t.Join(names[i - 1], i);
+    ASSERT_TRUE(t.Settle([&] { return c.match.LocalSeat == i; }));
+  }
+  ASSERT_TRUE(t.Settle([&] { return t.host->shell.teamPage >= 1; }));
+  t.Drain();
+  // What the team page's swap and start button do on a network host.
+  Match& hm = t.host->match;
+  hm.SwapTeamPlaces(r.a, r.b);
+  t.host->session.ReseatConnections(hm.SettleTeams());
+  t.host->session.BroadcastMatchSetup();
+  ASSERT_TRUE(t.Settle([&] {
+    for (auto& c : t.clients)
+      if (c->shell.boardShown != 1) return false;
+    return true;
+  }));
+  t.Drain();
+  for (int s = 0; s < 4; ++s) {
+    EXPECT_EQ(hm.Player[s].PlayerName, r.names[s]) << s;
+    EXPECT_TRUE(hm.Player[s].Connected) << s;
+  }
+  EXPECT_EQ(hm.LocalSeat, 0);
+  for (int i = 0; i < 3; ++i) {
+    const Match& cm = t.client(i).match;  // the machine of names[i]
+    ASSERT_TRUE(cm.LocalSeat > 0 && cm.LocalSeat < 4);
+    EXPECT_EQ(r.names[cm.LocalSeat], names[i]);
+    EXPECT_EQ(cm.Player[cm.LocalSeat].PlayerName, names[i]);
+    EXPECT_EQ(cm.Player[cm.LocalSeat].Portrait, i + 1);
+  }
+  for (const auto& connection : t.host->session.Server().Connections()) {
+    const int seat = t.host->session.ConnectionSeat(*connection);
+    ASSERT_GT(seat, 0);
+    EXPECT_EQ(t.at(seat).match.LocalSeat, seat);  // the connection is that machine's
+  }
+  EXPECT_TRUE(AllEqual(t));
+
+  // A round of turns: the host takes each seat's turn only from the machine that shows it, and
+  // refuses the same end of turn from every other client.
+  t.host->session.OwnEndTurn();
+  for (int seat = 1; seat < 4; ++seat) {
+    ASSERT_TRUE(t.Settle([&] { return t.at(seat).match.CurrentSeat == seat; }));
+    t.Drain();
+    for (auto& c : t.clients)
+      if (c->match.LocalSeat != seat) c->session.Client().Send(Message("ETR", seat));
+    t.Drain();
+    ASSERT_EQ(hm.CurrentSeat, seat);
+    t.at(seat).session.OwnEndTurn();
+    ASSERT_TRUE(t.Settle([&] { return hm.CurrentSeat == (seat + 1) % 4; }));
+  }
+  t.Drain();
+  EXPECT_TRUE(AllEqual(t));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TeamPage, RearrangedTeams,
+    ::testing::Values(Rearrangement{1, 2, {"Hal", "Bob", "Ann", "Cid"}},    // Ann joins Hal
+                      Rearrangement{2, 3, {"Hal", "Ann", "Cid", "Bob"}},    // Cid joins Hal
+                      Rearrangement{0, 1, {"Hal", "Ann", "Cid", "Bob"}},    // Hal changes sides
+                      Rearrangement{1, 3, {"Hal", "Ann", "Bob", "Cid"}}));  // team mates: no move
+
 // A running 3-seat War match: seat 1 (Ann) is current after the host's turn, holding a card in
 // slot 5 she cannot pay for.
 class RunningMatch : public ::testing::Test {

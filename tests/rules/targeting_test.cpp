@@ -156,8 +156,9 @@ TEST_P(AlternateTeams, MakesEverySeatFollowedByAnEnemy) {
     m.Player[s].Portrait = s;
     m.Player[s].Computer = s == 1;
   }
-  m.AlternateTeams();
+  const SeatMoves from = m.AlternateTeams();
   for (int s = 0; s < 4; ++s) {
+    EXPECT_EQ(names[from[s]], c.names[s]) << s;  // where each seat's player came from
     EXPECT_EQ(m.Player[s].Team, c.after[s]) << s;
     EXPECT_EQ(m.Player[s].PlayerName, c.names[s]) << s;
     EXPECT_EQ(m.Player[s].Portrait, static_cast<int>(std::string_view("ABCD").find(c.names[s][0])))
