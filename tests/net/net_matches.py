@@ -203,21 +203,41 @@ def quicken(t):
             t.same_everywhere(f"set {s} {field} {value}")
 
 
-def arrange_teams(t):
-    """The host of a Team battle confirms the sides on the team page as they are."""
+def team_place(seat):
+    """A point on a seat's portrait on the team page (two columns, two rows)."""
+    return (225, 525)[seat % 2] + 10, 305 + 80 * (seat // 2) + 10
+
+
+def arrange_teams(t, swap=None):
+    """The host of a Team battle confirms the sides on the team page, after swapping the two
+    seats in swap if given."""
     ds = t.settle(lambda ds: ds[0]["screen"] == 13)
+    if swap:
+        for seat in swap:
+            t.host.send("click %d %d" % team_place(seat))
+        want = [s % 2 for s in range(4)]
+        want[swap[0]], want[swap[1]] = want[swap[1]], want[swap[0]]
+        teams = [s["team"] for s in t.host.dump()["seats"]]
+        assert teams == want, teams
     nxt = [s for s in ds[0]["sprites"] if s["name"] == "next"][0]
     t.host.send("click %d %d" % centre(nxt))
 
 
-def scenario_match(t, turns=120):
+def scenario_match(t, turns=120, swap=None):
+    names = ["Ann", "Bob", "Cid"]
     if t.battle == "team":
-        names = ["Ann", "Bob", "Cid"]
         for i in range(1, t.seats):
             m = t.join(names[i - 1], i)
             t.settle(lambda ds: ds[1]["local_seat"] == i, [t.host, m])
-        arrange_teams(t)
+        arrange_teams(t, swap)
     t.fill()
+    ds = t.agree()
+    # Every machine plays the seat that shows its own player, and the host takes that seat's
+    # actions from that machine's connection.
+    for i, d in enumerate(ds[1:]):
+        assert d["seats"][d["local_seat"]]["name"] == names[i], (names[i], core(d))
+    seats = sorted(c["seat"] for c in ds[0]["net"]["connections"])
+    assert seats == list(range(1, t.seats)), ds[0]["net"]["connections"]
     quicken(t)
     ds = play_to_end(t, turns)
     live = list(t.machines)
@@ -323,6 +343,8 @@ SCENARIOS = {
     "war4": (4, "war", scenario_match),
     "cycle4": (4, "cycle", scenario_match),
     "team4": (4, "team", scenario_match),
+    # Ann and Bob swapped on the host's team page: Ann plays on Hal's side, in seat 2.
+    "team4_swapped": (4, "team", lambda t: scenario_match(t, swap=(1, 2))),
     "chat": (3, "war", scenario_chat),
     "fifth": (4, "cycle", scenario_fifth),
     "killed": (3, "war", scenario_killed),
