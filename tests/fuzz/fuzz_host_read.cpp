@@ -16,7 +16,7 @@ using vlm::fuzz::Check;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   static vlm::net::PollWatch watch;
-  // The first byte chooses the seats and the battle.
+  // The first byte chooses the seats, the battle and a team page's swap.
   const int seats = 2 + data[0] % 3;
   const auto battle = static_cast<vlm::TBattleType>(data[0] / 3 % 3);
 
@@ -41,7 +41,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (battle == vlm::TBattleType::Team) {
     Check(host.shell.teamPage > 0, "the team page opens once every seat joined");
-    host.session.BroadcastMatchSetup();  // the host confirmed the teams
+    // What the team page does: perhaps one swap of two seats, then the start.
+    const int pairs[][2] = {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}};
+    if (const int pick = data[0] / 9 % 7; pick < 6)
+      m.SwapTeamPlaces(pairs[pick][0], pairs[pick][1]);
+    host.session.ReseatConnections(m.SettleTeams());
+    host.session.BroadcastMatchSetup();
   }
   Check(m.MatchStarted && host.session.AllSeatsJoined(), "the match runs");
   const std::vector<std::string> outside = vlm::fuzz::OutsideSeats(m);
