@@ -68,15 +68,19 @@ void Dialog::DrawBackground(SDL_Surface* surface) {
 }
 
 void Dialog::Draw(SDL_Surface* surface) {
-  paint::ClipScope dialogClip(surface, place_);
-  DrawBackground(surface);
-  for (Widget* w : widgets_) {
-    if (!w->Visible()) continue;
-    const SDL_Rect area{place_.x + w->Rect().x, place_.y + w->Rect().y, w->DrawWidth(),
-                        w->Rect().h};
-    paint::ClipScope widgetClip(surface, area);
-    w->Draw(surface, {area.x, area.y});
+  {
+    paint::ClipScope dialogClip(surface, place_);
+    DrawBackground(surface);
+    for (Widget* w : widgets_) {
+      if (!w->Visible()) continue;
+      const SDL_Rect area{place_.x + w->Rect().x, place_.y + w->Rect().y, w->DrawWidth(),
+                          w->Rect().h};
+      paint::ClipScope widgetClip(surface, area);
+      w->Draw(surface, {area.x, area.y});
+    }
   }
+  // An open list may hang below the dialog's edge (the host dialog's seat count does), so it is
+  // clipped only to itself, as it is hit-tested.
   if (popup_) {
     const SDL_Rect p = popup_->PopupRect();
     const SDL_Rect area{place_.x + p.x, place_.y + p.y, p.w, p.h};

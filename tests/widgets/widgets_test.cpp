@@ -323,6 +323,28 @@ TEST(DropDown, PressOpensTheListAndAnItemChoosesAndCloses) {
   EXPECT_EQ(changes, 1);
 }
 
+TEST(DropDown, AnOpenListBelowTheDialogsEdgeIsDrawnWholeAndChoosable) {
+  TestDialog dialog;  // bottom edge at surface y 290
+  DropDown players({20, 225, 60, 21});
+  dialog.Add(players);
+  players.SetItems({"2", "3", "4"});
+  players.SetItemIndex(0);
+  Click(dialog, 130, 50 + 230);
+  ASSERT_TRUE(players.Open());
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 16, SDL_PIXELFORMAT_RGB565);
+  SDL_FillRect(surface, nullptr, 0);
+  dialog.Draw(surface);
+  // Inside the last item, which lies wholly below the dialog: the list's light ground.
+  const int y = 50 + 246 + 1 + 2 * 15 + 12;
+  const Uint16 pixel = reinterpret_cast<const Uint16*>(static_cast<const Uint8*>(surface->pixels) +
+                                                       y * surface->pitch)[100 + 20 + 55];
+  const SDL_Color ground = style::kParchmentLight;
+  EXPECT_EQ(pixel, SDL_MapRGB(surface->format, ground.r, ground.g, ground.b));
+  SDL_FreeSurface(surface);
+  Click(dialog, 130, y);
+  EXPECT_EQ(players.Text(), "4");
+}
+
 TEST(ListView, PressSelectsAWholeRowAndBelowTheRowsNone) {
   TestDialog dialog;
   ListView sessions({10, 10, 200, 120}, {{"Players", 51}, {"Session name", 100}});
