@@ -40,7 +40,7 @@ void Audio::OpenDevice() {
     return;
   }
   Mix_AllocateChannels(1);
-  for (int i = 0; i < kCueCount; ++i) chunks_[i] = Load(bank_.cues[i]);
+  for (int i = 0; i < cue::Count; ++i) chunks_[i] = Load(bank_.cues[i]);
   klik_ = Load(bank_.klik);
   open_.store(true, std::memory_order_release);
 }
@@ -68,7 +68,7 @@ void Audio::Start(Mix_Chunk* chunk) {
 }
 
 void Audio::PlayCue(int index) {
-  if (index < 0 || index >= kCueCount || index == kCueUnused) return;
+  if (index < 0 || index >= cue::Count || index == cue::None) return;
   if (options_.recordCues) started_.push_back(std::to_string(index));
   Start(chunks_[index]);
 }

@@ -61,7 +61,7 @@ class Audio {
   SoundBank bank_;
   std::atomic<bool> open_ = false;
   std::thread opener_;
-  Mix_Chunk* chunks_[kCueCount] = {};
+  Mix_Chunk* chunks_[cue::Count] = {};
   Mix_Chunk* klik_ = nullptr;
   std::vector<std::string> started_;
 };

@@ -232,12 +232,12 @@ std::vector<uint8_t> MakeWav(int channels, int rate, const std::vector<int16_t>&
 
 SoundBank BuildSoundBank() {
   SoundBank bank;
-  bank.cues[kCueSoftClick] = Make(kSoftClick, SoftClick(kSoftClick), 0.5, 0.004);
-  bank.cues[kCueCardPlayed] = Make(kCardPlayed, CardPlayed(kCardPlayed), 0.6, 0.01);
-  bank.cues[kCueWallStep] = Make(kWallStep, WallStep(kWallStep), 0.65, 0.05);
-  bank.cues[kCueCastleStep] = Make(kCastleStep, CastleStep(kCastleStep), 0.75, 0.2);
-  bank.cues[kCueCardRefused] = Make(kCardRefused, CardRefused(kCardRefused), 0.6, 0.03);
-  bank.cues[kCueKnockedOut] = Make(kKnockedOut, KnockedOut(kKnockedOut), 0.8, 0.3);
+  bank.cues[cue::SoftClick] = Make(kSoftClick, SoftClick(kSoftClick), 0.5, 0.004);
+  bank.cues[cue::CardPlayed] = Make(kCardPlayed, CardPlayed(kCardPlayed), 0.6, 0.01);
+  bank.cues[cue::WallStep] = Make(kWallStep, WallStep(kWallStep), 0.65, 0.05);
+  bank.cues[cue::CastleStep] = Make(kCastleStep, CastleStep(kCastleStep), 0.75, 0.2);
+  bank.cues[cue::Locked] = Make(kCardRefused, CardRefused(kCardRefused), 0.6, 0.03);
+  bank.cues[cue::BrickFall] = Make(kKnockedOut, KnockedOut(kKnockedOut), 0.8, 0.3);
   bank.klik = Make(kKlik, Klik(kKlik), 0.45, 0.004);
   return bank;
 }

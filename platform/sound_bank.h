@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/cues.h"
+
 namespace vlm {
 
 struct WavImage {
@@ -20,17 +22,8 @@ struct WavImage {
   std::vector<uint8_t> bytes;  // the whole file image; empty for the unused index
 };
 
-inline constexpr int kCueCount = 7;
-inline constexpr int kCueSoftClick = 0;
-inline constexpr int kCueUnused = 1;
-inline constexpr int kCueCardPlayed = 2;
-inline constexpr int kCueWallStep = 3;
-inline constexpr int kCueCastleStep = 4;
-inline constexpr int kCueCardRefused = 5;
-inline constexpr int kCueKnockedOut = 6;
-
 struct SoundBank {
-  WavImage cues[kCueCount];
+  WavImage cues[cue::Count];
   WavImage klik;
 };
 

@@ -1,8 +1,9 @@
 // What the set-up dialogs hand back beside the standard results.
 #pragma once
 
+#include "platform/cues.h"  // cue::SoftClick, the soft click of menu and dialog actions
 #include "platform/overlay.h"
-#include "rules/gtypes.h"  // cue::SoftClick, the soft click of menu and dialog actions
+#include "rules/gtypes.h"
 
 namespace vlm {
 

@@ -5,8 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "rules/cues.h"
-
 namespace vlm {
 
 // Start values of every seat.

@@ -1,6 +1,6 @@
 #include "shell/building_steps.h"
 
-#include "rules/cues.h"
+#include "platform/cues.h"
 #include "rules/match.h"
 #include "shell/sprites/game_sprites.h"
 

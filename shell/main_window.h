@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/cues.h"
 #include "profiles/screen_codes.h"
-#include "rules/cues.h"
 #include "shell/pages/page_host.h"
 
 namespace vlm {

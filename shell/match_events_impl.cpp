@@ -3,6 +3,7 @@
 #include "shell/scroll.h"
 
 #include "net/session.h"
+#include "platform/cues.h"
 #include "platform/platform.h"
 #include "rules/match.h"
 #include "shell/main_window.h"

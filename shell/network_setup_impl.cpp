@@ -11,6 +11,7 @@
 #include "net/session_lobby.h"
 #include "netdialogs/host_dialog.h"
 #include "netdialogs/sessions_dialog.h"
+#include "platform/cues.h"
 #include "platform/platform.h"
 #include "rules/match.h"
 #include "shell/main_window.h"

@@ -1,6 +1,6 @@
 #include "shell/pages/battle_page.h"
 
-#include "rules/cues.h"
+#include "platform/cues.h"
 #include "rules/match.h"
 #include "shell/network_setup_impl.h"
 #include "shell/pages/page_host.h"

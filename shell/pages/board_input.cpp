@@ -2,8 +2,8 @@
 // door, the help pages, the in-game menu and scrolling by keys.
 #include "media/media_set.h"
 #include "net/session.h"
+#include "platform/cues.h"
 #include "profiles/setup_chain.h"
-#include "rules/cues.h"
 #include "rules/match.h"
 #include "shell/pages/board_page.h"
 #include "shell/pages/page_host.h"

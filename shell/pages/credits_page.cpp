@@ -1,9 +1,9 @@
 #include "shell/pages/credits_page.h"
 
 #include "media/media_set.h"
+#include "platform/cues.h"
 #include "platform/text.h"
 #include "profiles/screen_codes.h"
-#include "rules/cues.h"
 #include "shell/pages/page_drawing.h"
 #include "shell/pages/page_host.h"
 #include "shell/pages/pages.h"

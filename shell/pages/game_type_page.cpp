@@ -1,8 +1,8 @@
 #include "shell/pages/game_type_page.h"
 
+#include "platform/cues.h"
 #include "profiles/screen_codes.h"
 #include "profiles/setup_chain.h"
-#include "rules/cues.h"
 #include "rules/match.h"
 #include "shell/pages/page_drawing.h"
 #include "shell/pages/page_host.h"

@@ -1,7 +1,7 @@
 #include "shell/pages/network_page.h"
 
+#include "platform/cues.h"
 #include "profiles/screen_codes.h"
-#include "rules/cues.h"
 #include "shell/network_setup_impl.h"
 #include "shell/pages/page_drawing.h"
 #include "shell/pages/page_host.h"

@@ -6,6 +6,7 @@
 #include <deque>
 #include <string>
 
+#include "platform/cues.h"
 #include "rules/match_setup.h"
 
 namespace vlm {

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "media/media_set.h"
+#include "platform/cues.h"
 #include "platform/text.h"
 #include "platform/text_fit.h"
 #include "profiles/screen_codes.h"
-#include "rules/cues.h"
 #include "rules/match.h"
 #include "shell/pages/page_drawing.h"
 #include "shell/pages/page_host.h"

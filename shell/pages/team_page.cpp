@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "media/media_set.h"
+#include "platform/cues.h"
 #include "platform/text.h"
 #include "profiles/screen_codes.h"
-#include "rules/cues.h"
 #include "rules/match.h"
 #include "shell/pages/page_drawing.h"
 #include "shell/pages/page_host.h"

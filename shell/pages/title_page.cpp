@@ -1,9 +1,9 @@
 #include "shell/pages/title_page.h"
 
 #include "media/media_set.h"
+#include "platform/cues.h"
 #include "profiles/screen_codes.h"
 #include "profiles/setup_chain.h"
-#include "rules/cues.h"
 #include "rules/match.h"
 #include "shell/pages/page_drawing.h"
 #include "shell/pages/page_host.h"

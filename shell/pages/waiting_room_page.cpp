@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "platform/cues.h"
 #include "platform/text.h"
 #include "profiles/screen_codes.h"
-#include "rules/cues.h"
 #include "rules/match.h"
 #include "shell/network_setup_impl.h"
 #include "shell/pages/page_drawing.h"

@@ -100,11 +100,11 @@ INSTANTIATE_TEST_SUITE_P(Library, SampleTest, ::testing::ValuesIn(kSamples),
 TEST(SoundBank, IsTheSameOnEveryBuildAndLeavesIndexOneEmpty) {
   const SoundBank a = BuildSoundBank();
   const SoundBank b = BuildSoundBank();
-  for (int i = 0; i < kCueCount; ++i) EXPECT_EQ(a.cues[i].bytes, b.cues[i].bytes) << i;
+  for (int i = 0; i < cue::Count; ++i) EXPECT_EQ(a.cues[i].bytes, b.cues[i].bytes) << i;
   EXPECT_EQ(a.klik.bytes, b.klik.bytes);
-  EXPECT_TRUE(a.cues[kCueUnused].bytes.empty());
+  EXPECT_TRUE(a.cues[cue::None].bytes.empty());
   // Distinct sounds: no two cue samples share their data.
-  EXPECT_NE(a.cues[kCueWallStep].bytes, a.cues[kCueCastleStep].bytes);
+  EXPECT_NE(a.cues[cue::WallStep].bytes, a.cues[cue::CastleStep].bytes);
 }
 
 TEST(Audio, RecordsStartedCuesInOrderAndSkipsTheUnusedIndex) {
@@ -124,8 +124,8 @@ TEST(Audio, PlaysOnTheDummyDeviceWithoutBlocking) {
     Audio audio(AudioOptions{.openDevice = true, .waitForKlik = false});
     EXPECT_TRUE(audio.DeviceOpen());
     const Uint64 before = SDL_GetTicks64();
-    audio.PlayCue(kCueKnockedOut);  // three seconds long
-    audio.PlayCue(kCueCastleStep);  // cuts it off
+    audio.PlayCue(cue::BrickFall);   // three seconds long
+    audio.PlayCue(cue::CastleStep);  // cuts it off
     audio.PlayKlik();
     EXPECT_LT(SDL_GetTicks64() - before, 500u);
     EXPECT_EQ(audio.TakeStartedCues().size(), 3u);
@@ -140,11 +140,11 @@ TEST(Audio, OpensTheDeviceInTheBackground) {
   ASSERT_EQ(SDL_Init(0), 0);
   {
     Audio audio(AudioOptions{.openInBackground = true, .waitForKlik = false});
-    audio.PlayCue(kCueWallStep);
+    audio.PlayCue(cue::WallStep);
     audio.PlayKlik();
     audio.WaitForDevice();
     EXPECT_TRUE(audio.DeviceOpen());
-    audio.PlayCue(kCueCastleStep);
+    audio.PlayCue(cue::CastleStep);
     EXPECT_EQ(audio.TakeStartedCues(), (std::vector<std::string>{"3", "KLIK", "4"}));
     EXPECT_EQ(Mix_Playing(0), 1);
   }
@@ -159,7 +159,7 @@ TEST(Audio, TheGameKeepsNoRecordOfItsCues) {
   SdlRuntime sdl;
   RealPlatform real(0, 0, false);
   Audio& audio = real.Get().audio;
-  for (int i = 0; i < 1000; ++i) audio.PlayCue(kCueWallStep);
+  for (int i = 0; i < 1000; ++i) audio.PlayCue(cue::WallStep);
   EXPECT_TRUE(audio.TakeStartedCues().empty());
 }
 

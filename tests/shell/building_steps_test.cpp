@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "platform/cues.h"
+
 #include "rules/match.h"
 #include "shell/building_steps.h"
 #include "shell/main_window.h"
