@@ -160,7 +160,9 @@ bool NetSession::ClientItem(const std::string& item) {
         if (!m.MatchOver) shell_.LeaveToMainMenu();
       }
     } else if (code == "PCN") {
-      if (v >= 2 && v <= SeatSlots) m.SeatCount = v;
+      // Only before the set-up: in a running match a new count would leave seats that play
+      // (this machine's own, the current one) outside the match.
+      if (!allSeatsJoined_ && v >= 2 && v <= SeatSlots) m.SeatCount = v;
     } else if (code == "PIN") {
       // The host tells a seat number once; it moves a player to another seat (a rearranged
       // Team battle) only before its set-up ends with "CON". Seat 0 is always the host's.

@@ -209,6 +209,14 @@ class RunningMatch : public ::testing::Test {
   NetTable t{3, TBattleType::War};
 };
 
+TEST_F(RunningMatch, SeatCountFromAHostIsIgnoredOnceTheSetUpHasArrived) {
+  // Our host never sends one; another's "PCN:2," must not leave Bob's seat outside the match.
+  bob().session.Client().OnRead("PCN:2,");
+  EXPECT_EQ(bob().match.SeatCount, 3);
+  bob().session.Client().OnRead("ETR:1,");
+  EXPECT_EQ(bob().match.CurrentSeat, 2);
+}
+
 TEST_F(RunningMatch, OwnPlayTakesEffectOnlyWithTheHostsEcho) {
   const std::string before = Snapshot(ann().match);
   ann().session.OwnPlay(1);
