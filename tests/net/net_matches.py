@@ -101,7 +101,7 @@ class Table:
     def dumps(self, machines=None):
         return [m.dump() for m in (machines or self.machines)]
 
-    def settle(self, done, machines=None, limit=10.0):
+    def settle(self, done, machines=None, limit=60.0):
         """Runs frames on every machine until done(dumps) holds."""
         machines = machines or self.machines
         until = time.monotonic() + limit

@@ -16,6 +16,7 @@ import socket
 import subprocess
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell"))
 from run_script import Game, sprite  # noqa: E402
@@ -134,15 +135,19 @@ class Player:
         expect(self.control("lvSessions")["selected"] == row, "the row is selected")
         return rows[row]
 
-    def wait_for(self, done, what, limit=500):
+    def wait_for(self, done, what, limit=60.0):
         """Lets 10 ms of game time pass at a time (the network is served meanwhile) until
-        done(state) holds."""
-        for _ in range(limit):
+        done(state) holds, for at most `limit` seconds of real time: the peer is another
+        process, which a loaded machine may run late."""
+        until = time.monotonic() + limit
+        while True:
             d = self.dump()
             if done(d):
                 return d
+            if time.monotonic() > until:
+                raise AssertionError(f"waited in vain: {what}")
             self.send("wait 10")
-        raise AssertionError(f"waited in vain: {what}")
+            time.sleep(0.002)
 
     def finish(self):
         status, _ = self.game.finish()
@@ -176,6 +181,7 @@ def host_and_join(make):
 
     # The host leaves the waiting room: its row leaves the lobby.
     ann.click_sprite("4pl_back")
+    ann.dump()  # the click, and the removal it makes, are done before anyone looks
     carl = make("Carl", 3)
     carl.to_network_screen()
     carl.open_browser()
