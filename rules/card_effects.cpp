@@ -307,7 +307,6 @@ void Match::ResolveCard(TCard& card) {
   RefreshPlayable(Player[c], !card.PlayAgain);
   card.SlotEmpty = true;
   Player[c].CardsHeld -= 1;
-  card.Visible = false;
   events_.ChatLine(Player[c].PlayerName + " plays \"" + std::string(card.CardName) + "\"");
   EvaluateMatchEnd();
 }

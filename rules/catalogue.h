@@ -94,7 +94,7 @@ struct TCatalogueRow {
 extern const std::array<TCatalogueRow, CatalogueSize> Catalogue;
 
 // Makes the slot hold catalogue card `id`: copies the costs, name, effect and flags and sets
-// CardId. SlotEmpty, Locked and Visible are left alone. Returns the card's EffectCode, or 0
+// CardId. SlotEmpty and Locked are left alone. Returns the card's EffectCode, or 0
 // (and changes nothing) when `id` names no card.
 int AssignCard(TCard& card, int id);
 

@@ -200,7 +200,7 @@ bool RaisesProduction(int id) {
 
 bool Match::ComputerEligible(int slot) const {
   const TCard& card = Hand[Own][slot];
-  return card.Visible && !card.SlotEmpty && !card.Locked;
+  return !card.SlotEmpty && !card.Locked;
 }
 
 // The last eligible slot, over the given lists in order, whose card matches a rule of the list.
@@ -242,7 +242,7 @@ int Match::ChooseDiscard() const {
   int result = -1;
   for (int slot = 0; slot < HandSize; ++slot) {
     const TCard& card = Hand[Own][slot];
-    if (!card.Visible || card.SlotEmpty || !card.Discardable || RaisesProduction(card.CardId)) {
+    if (card.SlotEmpty || !card.Discardable || RaisesProduction(card.CardId)) {
       continue;
     }
     for (double n : {need(card.StoneCost, Stone[Own]), need(card.ManaCost, Mana[Own]),

@@ -32,8 +32,8 @@ inline constexpr int FallenWall = -1;
 enum class TBattleType : std::uint8_t { War = 0, Cycle = 1, Team = 2 };
 enum class TGameMode : std::uint8_t { HotSeat = 0, Network = 1, SinglePlayer = 2 };
 
-// One card slot of a hand. The catalogue fields are copied in by AssignCard; SlotEmpty, Locked
-// and Visible belong to the slot. How the card moves on the board is the board's own business.
+// One card slot of a hand. The catalogue fields are copied in by AssignCard; SlotEmpty and Locked
+// belong to the slot. Whether and how the card shows on the board is the board's own business.
 struct TCard {
   std::uint8_t EffectCode = 0;
   std::int32_t StoneCost = 0;
@@ -46,7 +46,6 @@ struct TCard {
   bool Locked = false;
   bool Discardable = true;
   std::string_view CardName;  // the catalogue's own text, never copied
-  bool Visible = false;       // the slot is shown on the board
   // A network client's turn-start draw: the slot is filled but waits for the card the host
   // deals into it (AssignCard); until then it is shown as a card back and cannot be played.
   bool AwaitingDeal = false;

@@ -91,9 +91,6 @@ class Match {
   bool AssignCard(int seat, int slot, int cardId);
   // Recomputes the Locked flags of CurrentSeat's hand; seatPlayer is the current seat's player.
   void RefreshPlayable(const TPlayer& seatPlayer, bool lockAll);
-  // Makes Hand[seat][slot] visible (on) or hidden for all six slots of CurrentSeat, as the board
-  // does when it is shown.
-  void ShowCurrentHand(bool on);
 
   // --- Card effects --------------------------------------------------------------------------
   // Plays `card`, a non-empty slot of CurrentSeat's hand; TargetSeat is already chosen.

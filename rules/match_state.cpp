@@ -136,10 +136,6 @@ void Match::RefreshPlayable(const TPlayer& /*seatPlayer*/, bool lockAll) {
   }
 }
 
-void Match::ShowCurrentHand(bool on) {
-  for (TCard& card : Hand[CurrentSeat]) card.Visible = on;
-}
-
 bool Match::InPlay(int seat) const {
   return seat >= 0 && seat < SeatCount && !Player[seat].Eliminated;
 }

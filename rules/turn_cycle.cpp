@@ -21,7 +21,6 @@ void Match::NextTurn() {
   // its target, so the next seat is not left choosing an enemy for a card it never played.
   AwaitingTarget = false;
 
-  ShowCurrentHand(false);
   CurrentSeat = (CurrentSeat + 1) % SeatCount;
   while (Player[CurrentSeat].SkipTurn || Player[CurrentSeat].Eliminated) {
     // A seat that misses its turn (not one that is out) is reported, so the board makes it heard.
@@ -31,7 +30,6 @@ void Match::NextTurn() {
     CurrentSeat = (CurrentSeat + 1) % SeatCount;
   }
   const int c = CurrentSeat;
-  for (TCard& card : Hand[c]) card.Visible = !card.SlotEmpty;
 
   if (c == RoundStartSeat) {
     for (int s = 0; s < SeatCount; ++s) {
@@ -54,7 +52,6 @@ void Match::NextTurn() {
         card.AwaitingDeal = true;  // the host's card arrives through AssignCard
       }
       card.SlotEmpty = false;
-      card.Visible = true;
       break;
     }
   }
@@ -81,7 +78,6 @@ void Match::DiscardCard(int slot) {
   TCard& card = Hand[c][slot];
   card.SlotEmpty = true;
   Player[c].CardsHeld -= 1;
-  card.Visible = false;
   events_.ChatLine(Player[c].PlayerName + " discards \"" + std::string(card.CardName) + "\"");
   events_.CardDiscarded(c, slot);
 }

@@ -34,11 +34,13 @@ void MainMatchEvents::SeatFell(int /*seat*/, bool byCard, bool heard) {
 }
 
 void MainMatchEvents::CardPlayed(int seat, int slot) {
+  main_.sprites().Hand[seat][slot]->SetVisible(false);
   CloseGapAndFly(seat, slot);
 }
 
 void MainMatchEvents::CardDiscarded(int seat, int slot) {
   main_.sprites().TargetFrame->SetVisible(false);
+  main_.sprites().Hand[seat][slot]->SetVisible(false);
   CloseGapAndFly(seat, slot);
 }
 
@@ -83,6 +85,8 @@ void MainMatchEvents::StartTimerCompEndTurn() {
 }
 
 void MainMatchEvents::TurnStarted(int seat) {
+  // The hand on show is the new seat's, whether the board is up or not (it shows it when it is).
+  main_.pages().board.ShowHandOf(seat);
   main_.pages().board.ShowSeatPortrait(seat);
   const Match& m = main_.match();
   // The computer's turn runs on its timers; its end shows the button again.

@@ -14,10 +14,7 @@ namespace vlm {
 void BoardPage::Show(bool on) {
   GameSprites& sp = host_.Sprites();
   Match& m = host_.GetMatch();
-  m.ShowCurrentHand(on);
-  // A played or discarded slot keeps its old card's picture; it is never shown.
-  for (TCardSprite* card : sp.Hand[m.CurrentSeat])
-    if (card->Card().SlotEmpty) card->SetVisible(false);
+  ShowHandOf(on ? m.CurrentSeat : -1);
   sp.EndTurnButton->SetVisible(on && !m.Player[m.CurrentSeat].Computer);
   if (on) {
     // The last match's flight and hand slides stop where they were when its board was left
@@ -48,6 +45,13 @@ void BoardPage::Show(bool on) {
   if (!on) return;
   ShowSeatPortrait(m.CurrentSeat);
   host_.SetScreenState(kScreenBoard);
+}
+
+void BoardPage::ShowHandOf(int seat) {
+  GameSprites& sp = host_.Sprites();
+  for (int s = 0; s < SeatSlots; ++s) {
+    for (TCardSprite* card : sp.Hand[s]) card->SetVisible(s == seat && !card->Card().SlotEmpty);
+  }
 }
 
 void BoardPage::Hide() {

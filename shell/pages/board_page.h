@@ -45,6 +45,10 @@ class BoardPage : public Page {
 
   // The left panel's large portrait shows the seat's portrait, or a portrait by its index.
   void ShowSeatPortrait(int seat);
+  // Shows the filled slots of `seat`'s hand and hides every other slot (seat -1: every slot).
+  // The board shows the current seat's hand; a played or discarded slot keeps its old card's
+  // picture, so it is never shown.
+  void ShowHandOf(int seat);
   void ShowLargePortrait(int portrait);
 
   // One scroll step: 0 the mouse-driven one, anything else a requested move.

@@ -13,14 +13,15 @@ namespace vlm {
 struct MediaSet;
 class Match;
 
-// A hand slot: draws the card the rules' slot holds, shown when the slot is.
+// A hand slot: draws the card the rules' slot holds. Whether it shows is the board's choice: the
+// current seat's cards in hand while the board is up, never an empty slot.
 class TCardSprite : public TImageSprite {
  public:
   TCardSprite(TSpriteEngine& engine, TCard& card, const ImageCollection& cards)
       : TImageSprite(engine), card_(card), cards_(cards) {}
   TCard& Card() const { return card_; }
-  bool Visible() const override { return card_.Visible; }
-  void SetVisible(bool on) override { card_.Visible = on; }
+  bool Visible() const override { return shown_; }
+  void SetVisible(bool on) override { shown_ = on; }
   void Paint(SDL_Surface* surface, int sx, int sy) const override;
 
   // The slide toward its place in the hand after a card to its left left the hand.
@@ -31,6 +32,7 @@ class TCardSprite : public TImageSprite {
  private:
   TCard& card_;
   const ImageCollection& cards_;
+  bool shown_ = false;
 };
 
 // A wall or castle, drawn at a height that follows the rules' value one unit a tick.

@@ -287,7 +287,6 @@ TEST_F(CardEffects, APlayEmptiesItsSlotLocksTheHandAndNarrates) {
   m.RefreshPlayable(m.Player[0], false);
   Resolve(0, 1);
   EXPECT_TRUE(m.Hand[0][0].SlotEmpty);
-  EXPECT_FALSE(m.Hand[0][0].Visible);
   EXPECT_EQ(m.Player[0].CardsHeld, 2);
   EXPECT_TRUE(m.Hand[0][1].Locked);
   EXPECT_TRUE(m.Hand[0][2].Locked);

@@ -38,7 +38,6 @@ TEST(AssignCard, CopiesTheRowAndLeavesTheSlotStateAlone) {
   TCard card;
   card.SlotEmpty = true;
   card.Locked = true;
-  card.Visible = true;
   EXPECT_EQ(AssignCard(card, card::Plague), 64);
   EXPECT_EQ(card.CardName, "Plague");
   EXPECT_EQ(card.CardId, card::Plague);
@@ -46,7 +45,6 @@ TEST(AssignCard, CopiesTheRowAndLeavesTheSlotStateAlone) {
   EXPECT_FALSE(card.Discardable);
   EXPECT_TRUE(card.SlotEmpty);
   EXPECT_TRUE(card.Locked);
-  EXPECT_TRUE(card.Visible);
 
   AssignCard(card, card::Knight);
   EXPECT_TRUE(card.Discardable);

@@ -30,7 +30,6 @@ class ComputerFixture : public MatchFixture {
       TCard& card = m.Hand[1][slot];
       AssignCard(card, cards[slot]);
       card.SlotEmpty = false;
-      card.Visible = true;
     }
     m.Player[1].CardsHeld = static_cast<int>(cards.size());
     m.RefreshPlayable(m.Player[1], locked);

@@ -59,7 +59,6 @@ class MatchFixture {
     MatchSetup setup = HumanSeatsSetup(TGameMode::HotSeat, seated);
     ChooseBattle(setup, battle);
     m.Start(setup);
-    m.ShowCurrentHand(true);
     events.Clear();
   }
 
@@ -82,17 +81,13 @@ class MatchFixture {
   void GiveHand(int seat, std::initializer_list<int> cards) {
     int slot = 0;
     int held = 0;
-    for (TCard& card : m.Hand[seat]) {
-      card.SlotEmpty = true;
-      card.Visible = false;
-    }
+    for (TCard& card : m.Hand[seat]) card.SlotEmpty = true;
     for (int id : cards) {
       TCard& card = m.Hand[seat][slot++];
       if (id < 0) continue;
       AssignCard(card, id);
       m.DeckUsage[id] = true;
       card.SlotEmpty = false;
-      card.Visible = seat == m.CurrentSeat;
       ++held;
     }
     m.Player[seat].CardsHeld = held;

@@ -60,7 +60,6 @@ TEST_P(TurnStartDraw, FillsTheLowestEmptySlotOnlyBelowFiveCards) {
     EXPECT_EQ(events.dealt[0].slot, 0);
     const TCard& drawn = m.Hand[1][0];
     EXPECT_FALSE(drawn.SlotEmpty);
-    EXPECT_TRUE(drawn.Visible);
     EXPECT_EQ(drawn.CardId, events.dealt[0].cardId);
     EXPECT_TRUE(m.DeckUsage[drawn.CardId]);
   } else {
@@ -72,14 +71,12 @@ INSTANTIATE_TEST_SUITE_P(Hands, TurnStartDraw,
                          ::testing::Values(DrawCase{6, 6}, DrawCase{5, 5}, DrawCase{4, 5},
                                            DrawCase{0, 1}));
 
-TEST_F(TurnCycle, TheHandOnShowFollowsTheTurn) {
+TEST_F(TurnCycle, TheNewSeatsHandIsLockedByItsOwnStocks) {
   Start(2);
   m.Hand[1][2].SlotEmpty = true;
   m.Player[1].CardsHeld = 5;
   Set(1, {.mana = 0, .stone = 0, .gold = 0, .manaProd = 0, .stoneProd = 0, .goldProd = 0});
   m.NextTurn();
-  for (const TCard& card : m.Hand[0]) EXPECT_FALSE(card.Visible);
-  for (int slot = 0; slot < HandSize; ++slot) EXPECT_EQ(m.Hand[1][slot].Visible, slot != 2);
   EXPECT_EQ(events.turnsStarted, std::vector<int>{1});
   // The locks are those of the new seat's stocks.
   for (const TCard& card : m.Hand[1]) {
@@ -113,7 +110,7 @@ TEST_F(TurnCycle, ALateEndOfTurnChangesNothing) {
     EXPECT_EQ(m.CurrentSeat, before.CurrentSeat);
     EXPECT_EQ(m.Player[1].CardsHeld, 4);
     EXPECT_EQ(m.Mana[0].Stock, before.Mana[0].Stock);
-    EXPECT_TRUE(m.Hand[0][0].Visible);
+    EXPECT_FALSE(m.Hand[0][0].SlotEmpty);
     EXPECT_TRUE(events.turnsStarted.empty());
   }
 }
@@ -124,7 +121,6 @@ TEST_F(TurnCycle, APlayedCardLeavesTheHandAndIsReported) {
   Play(0);
   EXPECT_EQ(events.played, (std::vector<std::pair<int, int>>{{0, 0}}));
   EXPECT_TRUE(m.Hand[0][0].SlotEmpty);
-  EXPECT_FALSE(m.Hand[0][0].Visible);
 }
 
 TEST_F(TurnCycle, ADiscardLocksTheHandAndNarrates) {
@@ -135,7 +131,6 @@ TEST_F(TurnCycle, ADiscardLocksTheHandAndNarrates) {
   Discard(1);
   EXPECT_TRUE(m.Hand[0][0].Locked);
   EXPECT_TRUE(m.Hand[0][1].SlotEmpty);
-  EXPECT_FALSE(m.Hand[0][1].Visible);
   EXPECT_EQ(m.Player[0].CardsHeld, 2);
   EXPECT_EQ(events.chat, std::vector<std::string>{"Ann discards \"Eden\""});
   EXPECT_EQ(events.discarded, (std::vector<std::pair<int, int>>{{0, 1}}));

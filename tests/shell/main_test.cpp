@@ -440,6 +440,37 @@ TEST_F(BoardTest, ACardLeavingTheHandClosesItsGapAndFlies) {
   EXPECT_EQ(sliding(), (std::vector<int>{5}));
 }
 
+// Only the current seat's filled slots show: the hand changes with the turn, a card leaving the
+// hand leaves its slot hidden, and the board's hiding and showing keep to the same rule.
+TEST_F(BoardTest, TheHandOnShowFollowsTheTurn) {
+  ScriptStartHotseat(main(), 0, {{"A", 0}, {"B", 1}});
+  main().pages().board.SetHelpPage(-1);
+  Match& m = main().match();
+  m.Hand[1][2].SlotEmpty = m.Hand[1][3].SlotEmpty = true;
+  m.Player[1].CardsHeld = 4;  // draws one card, into slot 2
+  auto shown = [&](int seat) {
+    std::vector<bool> v;
+    for (const TCardSprite* card : sprites().Hand[seat]) v.push_back(card->Visible());
+    return v;
+  };
+  const std::vector<bool> none(HandSize, false);
+  EXPECT_EQ(shown(0), std::vector<bool>(HandSize, true));
+  EXPECT_EQ(shown(1), none);
+  ASSERT_TRUE(m.Apply({ActionKind::EndTurn, 0, 0}).Applied);
+  ASSERT_EQ(m.CurrentSeat, 1);
+  EXPECT_EQ(shown(0), none);
+  EXPECT_EQ(shown(1), (std::vector<bool>{true, true, true, false, true, true}));
+  m.Stone[1].Stock = m.Mana[1].Stock = m.Gold[1].Stock = 100;
+  m.RefreshPlayable(m.Player[1], false);
+  ASSERT_TRUE(m.Apply({ActionKind::DiscardSlot, 1, 4}).Applied);
+  EXPECT_EQ(shown(1), (std::vector<bool>{true, true, true, false, false, true}));
+  main().pages().board.Show(false);
+  EXPECT_EQ(shown(1), none);
+  main().pages().board.Show(true);
+  EXPECT_EQ(shown(1), (std::vector<bool>{true, true, true, false, false, true}));
+  EXPECT_EQ(shown(0), none);
+}
+
 // At the end of a match the view goes to the winner's end of the row.
 TEST_F(BoardTest, TheEndOfAMatchTakesTheViewToTheWinner) {
   struct Case {

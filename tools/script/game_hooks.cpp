@@ -43,7 +43,7 @@ json SeatJson(MainWindow& main, int seat) {
     j["name"] = c.CardName;
     j["empty"] = c.SlotEmpty;
     j["locked"] = c.Locked;
-    j["visible"] = c.Visible;
+    j["visible"] = card.Visible();
     hand.push_back(std::move(j));
   }
   return {{"name", p.PlayerName},

@@ -63,7 +63,6 @@ class Simulation : public MatchEvents {
     currentMatch_ = k;  // names the match in the violations found from its start on
     match_.ResetSeats();
     match_.Start(Setup());
-    match_.ShowCurrentHand(true);  // as the board does when it is shown
     turnsThisMatch_ = 0;
     endReported_ = false;
     drawn_.reset();
@@ -118,14 +117,12 @@ class Simulation : public MatchEvents {
   void PlayRandomTurn() {
     if (Chance(EndTurnAtOnceChance)) return;
     while (!match_.MatchOver) {
-      const int slot =
-          RandomSlot([](const TCard& c) { return c.Visible && !c.SlotEmpty && !c.Locked; });
+      const int slot = RandomSlot([](const TCard& c) { return !c.SlotEmpty && !c.Locked; });
       if (slot < 0 || !Chance(PlayChance)) break;
       if (!PlayRandomCard(slot)) break;
     }
     if (match_.MatchOver || !Chance(DiscardChance)) return;
-    const int slot =
-        RandomSlot([](const TCard& c) { return c.Visible && !c.SlotEmpty && c.Discardable; });
+    const int slot = RandomSlot([](const TCard& c) { return !c.SlotEmpty && c.Discardable; });
     if (slot < 0) return;
     if (!Act(ActionKind::DiscardSlot, slot, "discard")) return;
     RecordDiscard(slot, "random");
