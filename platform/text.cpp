@@ -35,6 +35,103 @@ struct Mask {
   std::vector<uint8_t> alpha;  // coverage, row by row
 };
 
+// Outlined texts kept at once; each is a few kilobytes.
+constexpr size_t kMaxCachedOutlined = 256;
+
+// One pixel of an outlined text that differs from the background: either a fixed value, or the
+// outline's blends then the text's blend that depend on what is under it.
+struct OutlinedPixel {
+  int16_t x = 0;  // from the text's top-left corner, -1 .. w
+  int16_t y = 0;
+  uint16_t value = 0;         // the fixed value, when outlineBlends and textAlpha are both 0
+  uint8_t outlineBlends = 0;  // how many outline coverages follow in the alphas
+  uint8_t textAlpha = 0;      // the text's coverage blended last, 0 for none
+  uint32_t first = 0;         // index of the first outline coverage
+};
+
+struct Outlined {
+  std::vector<OutlinedPixel> pixels;  // row by row, left to right
+  std::vector<uint8_t> alphas;
+};
+
+struct Rgb565 {
+  int r, g, b;
+  uint16_t solid;
+};
+
+Rgb565 ToRgb565(SDL_Color color) {
+  const int r = color.r >> 3, g = color.g >> 2, b = color.b >> 3;
+  return {r, g, b, static_cast<uint16_t>((r << 11) | (g << 5) | b)};
+}
+
+// One pixel of a coverage blended in one colour, rounded as every text draw rounds it.
+inline uint16_t BlendPixel(uint16_t d, const Rgb565& c, int a) {
+  if (a == 0) return d;
+  if (a == 255) return c.solid;
+  const int dr = d >> 11, dg = (d >> 5) & 63, db = d & 31;
+  const int nr = dr + ((c.r - dr) * a + 127) / 255;
+  const int ng = dg + ((c.g - dg) * a + 127) / 255;
+  const int nb = db + ((c.b - db) * a + 127) / 255;
+  return static_cast<uint16_t>((nr << 11) | (ng << 5) | nb);
+}
+
+// Works out what the outline's eight draws and the text's draw do to each pixel. Draws that
+// cover a pixel fully make it fixed from there on, so most pixels need no blending at all.
+Outlined BuildOutlined(const Mask& mask, SDL_Color color, SDL_Color outline) {
+  const Rgb565 text = ToRgb565(color), ring = ToRgb565(outline);
+  auto coverage = [&](int mx, int my) -> int {
+    if (mx < 0 || my < 0 || mx >= mask.w || my >= mask.h) return 0;
+    return mask.alpha[static_cast<size_t>(my) * mask.w + mx];
+  };
+  Outlined out;
+  uint8_t ops[8];
+  for (int y = -1; y <= mask.h; ++y) {
+    for (int x = -1; x <= mask.w; ++x) {
+      int n = 0;
+      bool fixed = false;
+      uint16_t value = 0;
+      for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+          if (dx == 0 && dy == 0) continue;
+          const int a = coverage(x - dx, y - dy);
+          if (a == 0) continue;
+          if (a == 255) {
+            fixed = true;
+            value = ring.solid;
+            n = 0;
+          } else if (fixed) {
+            value = BlendPixel(value, ring, a);
+          } else {
+            ops[n++] = static_cast<uint8_t>(a);
+          }
+        }
+      }
+      const int t = coverage(x, y);
+      if (t == 255) {
+        fixed = true;
+        value = text.solid;
+        n = 0;
+      } else if (fixed) {
+        value = BlendPixel(value, text, t);
+      }
+      if (!fixed && n == 0 && t == 0) continue;
+      OutlinedPixel px;
+      px.x = static_cast<int16_t>(x);
+      px.y = static_cast<int16_t>(y);
+      px.first = static_cast<uint32_t>(out.alphas.size());
+      if (fixed) {
+        px.value = value;
+      } else {
+        px.outlineBlends = static_cast<uint8_t>(n);
+        px.textAlpha = static_cast<uint8_t>(t);
+        out.alphas.insert(out.alphas.end(), ops, ops + n);
+      }
+      out.pixels.push_back(px);
+    }
+  }
+  return out;
+}
+
 class TextEngine {
  public:
   TextEngine() {
@@ -96,6 +193,29 @@ class TextEngine {
     return &lru_.front().second;
   }
 
+  const Outlined* GetOutlined(std::string_view text, const TextStyle& style, SDL_Color color,
+                              SDL_Color outline) {
+    std::string key = KeyOf(text, style);
+    for (SDL_Color c : {color, outline}) {
+      key += static_cast<char>(c.r);
+      key += static_cast<char>(c.g);
+      key += static_cast<char>(c.b);
+    }
+    if (auto it = outlinedIndex_.find(key); it != outlinedIndex_.end()) {
+      outlinedLru_.splice(outlinedLru_.begin(), outlinedLru_, it->second);
+      return &it->second->second;
+    }
+    const Mask* mask = Get(text, style);
+    if (!mask) return nullptr;
+    outlinedLru_.emplace_front(key, BuildOutlined(*mask, color, outline));
+    outlinedIndex_[std::move(key)] = outlinedLru_.begin();
+    if (outlinedLru_.size() > kMaxCachedOutlined) {
+      outlinedIndex_.erase(outlinedLru_.back().first);
+      outlinedLru_.pop_back();
+    }
+    return &outlinedLru_.front().second;
+  }
+
   int Width(std::string_view text, const TextStyle& style) {
     const std::string& key = KeyOf(text, style);
     if (auto it = widths_.find(key); it != widths_.end()) return it->second;
@@ -129,6 +249,9 @@ class TextEngine {
   std::map<int, TTF_Font*> fonts_;
   std::list<std::pair<std::string, Mask>> lru_;
   std::unordered_map<std::string, std::list<std::pair<std::string, Mask>>::iterator> index_;
+  std::list<std::pair<std::string, Outlined>> outlinedLru_;
+  std::unordered_map<std::string, std::list<std::pair<std::string, Outlined>>::iterator>
+      outlinedIndex_;
 };
 
 std::unique_ptr<TextEngine>& EngineSlot() {
@@ -145,28 +268,34 @@ TextEngine& Engine() {
 // Blends a coverage mask in one colour straight into a 16-bit 565 surface.
 void BlendRgb565(SDL_Surface* surface, const SDL_Rect& clip, int x, int y, const Mask& mask,
                  SDL_Color color) {
-  const int r = color.r >> 3, g = color.g >> 2, b = color.b >> 3;
-  const uint16_t solid = static_cast<uint16_t>((r << 11) | (g << 5) | b);
+  const Rgb565 c = ToRgb565(color);
   const int x0 = std::max(x, clip.x), x1 = std::min(x + mask.w, clip.x + clip.w);
   const int y0 = std::max(y, clip.y), y1 = std::min(y + mask.h, clip.y + clip.h);
   for (int sy = y0; sy < y1; ++sy) {
     auto* dst =
         reinterpret_cast<uint16_t*>(static_cast<uint8_t*>(surface->pixels) + sy * surface->pitch);
     const uint8_t* src = mask.alpha.data() + (sy - y) * mask.w;
-    for (int sx = x0; sx < x1; ++sx) {
-      const int a = src[sx - x];
-      if (a == 0) continue;
-      if (a == 255) {
-        dst[sx] = solid;
-        continue;
-      }
-      const int d = dst[sx];
-      const int dr = d >> 11, dg = (d >> 5) & 63, db = d & 31;
-      const int nr = dr + ((r - dr) * a + 127) / 255;
-      const int ng = dg + ((g - dg) * a + 127) / 255;
-      const int nb = db + ((b - db) * a + 127) / 255;
-      dst[sx] = static_cast<uint16_t>((nr << 11) | (ng << 5) | nb);
+    for (int sx = x0; sx < x1; ++sx) dst[sx] = BlendPixel(dst[sx], c, src[sx - x]);
+  }
+}
+
+void DrawOutlinedRgb565(SDL_Surface* surface, const SDL_Rect& clip, int x, int y,
+                        const Outlined& text, SDL_Color color, SDL_Color outline) {
+  const Rgb565 c = ToRgb565(color), ring = ToRgb565(outline);
+  for (const OutlinedPixel& px : text.pixels) {
+    const int sx = x + px.x, sy = y + px.y;
+    if (sx < clip.x || sy < clip.y || sx >= clip.x + clip.w || sy >= clip.y + clip.h) continue;
+    auto* dst =
+        reinterpret_cast<uint16_t*>(static_cast<uint8_t*>(surface->pixels) + sy * surface->pitch) +
+        sx;
+    if (px.outlineBlends == 0 && px.textAlpha == 0) {
+      *dst = px.value;
+      continue;
     }
+    uint16_t d = *dst;
+    const uint8_t* a = text.alphas.data() + px.first;
+    for (int i = 0; i < px.outlineBlends; ++i) d = BlendPixel(d, ring, a[i]);
+    *dst = BlendPixel(d, c, px.textAlpha);
   }
 }
 
@@ -206,6 +335,27 @@ void DrawText(SDL_Surface* surface, int x, int y, std::string_view utf8, SDL_Col
     return;
   }
   BlendGeneric(surface, x, y, *mask, color);
+}
+
+void DrawTextWithOutline(SDL_Surface* surface, int x, int y, std::string_view utf8, SDL_Color color,
+                         SDL_Color outline, const TextStyle& style) {
+  if (!surface || utf8.empty()) return;
+  if (surface->format->format != SDL_PIXELFORMAT_RGB565 || color.a != 255 || outline.a != 255) {
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx) {
+        if (dx != 0 || dy != 0) DrawText(surface, x + dx, y + dy, utf8, outline, style);
+      }
+    }
+    DrawText(surface, x, y, utf8, color, style);
+    return;
+  }
+  const Outlined* text = Engine().GetOutlined(utf8, style, color, outline);
+  if (!text) return;
+  SDL_Rect clip;
+  SDL_GetClipRect(surface, &clip);
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+  DrawOutlinedRgb565(surface, clip, x, y, *text, color, outline);
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
 }
 
 int TextWidth(std::string_view utf8, const TextStyle& style) {

@@ -31,6 +31,12 @@ void DrawText(SDL_Surface* surface, int x, int y, std::string_view utf8, SDL_Col
               const TextStyle& style = kTextBoard);
 // Width in pixels of the text as DrawText would draw it.
 int TextWidth(std::string_view utf8, const TextStyle& style = kTextBoard);
+// The text drawn in `outline` at the eight neighbouring offsets, then in `color` on top: on a
+// 16-bit 565 surface with opaque colours, the result of those nine draws is worked out once per
+// (text, style, colours) and kept, so an unchanged outlined text costs one pass over its
+// edge pixels.
+void DrawTextWithOutline(SDL_Surface* surface, int x, int y, std::string_view utf8, SDL_Color color,
+                         SDL_Color outline, const TextStyle& style = kTextBoard);
 // Height of one line of the style (ascent + descent).
 int TextHeight(const TextStyle& style = kTextBoard);
 // Distance between the tops of two lines.

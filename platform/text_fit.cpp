@@ -34,13 +34,7 @@ FittedText FitText(std::string_view text, int maxWidth, const TextStyle& style) 
 
 void DrawTextOutlined(SDL_Surface* surface, int x, int y, std::string_view text, SDL_Color color,
                       const TextStyle& style, SDL_Color outline) {
-  if (text.empty()) return;
-  for (int dy = -1; dy <= 1; ++dy) {
-    for (int dx = -1; dx <= 1; ++dx) {
-      if (dx != 0 || dy != 0) DrawText(surface, x + dx, y + dy, text, outline, style);
-    }
-  }
-  DrawText(surface, x, y, text, color, style);
+  DrawTextWithOutline(surface, x, y, text, color, outline, style);
 }
 
 void DrawTextRightAligned(SDL_Surface* surface, int right, int y, std::string_view text,

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <memory>
 
 namespace vlm {
@@ -86,6 +88,60 @@ TEST(DrawTextOutlined, RingsTheGlyphsInTheOutlineColour) {
   EXPECT_GT(blue, 8) << "the text keeps its colour";
   EXPECT_GT(black, 20) << "and gets its outline";
   EXPECT_EQ(blueNextToGrey, 0) << "no solid glyph pixel touches the background directly";
+}
+
+// The kept result of an outlined text must be exactly what its nine draws give, on any
+// background, through any clip, and again when it comes from the cache.
+TEST(DrawTextOutlined, KeptResultEqualsTheNineDrawsPixelForPixel) {
+  struct Case {
+    const char* text;
+    TextStyle style;
+    SDL_Color color, outline;
+    SDL_Rect clip;
+  };
+  const Case cases[] = {
+      {"Mana +3", kTextBoard, {255, 255, 255, 255}, {16, 12, 24, 255}, {0, 0, 160, 48}},
+      {"Wall",
+       TextStyle{13, true, Face::Sans},
+       {0, 0, 255, 255},
+       {16, 12, 24, 255},
+       {0, 0, 160, 48}},
+      {"Wall",
+       TextStyle{13, true, Face::Sans},
+       {200, 40, 90, 255},
+       {250, 250, 0, 255},
+       {0, 0, 160, 48}},
+      {"gyqj\u00c9",
+       TextStyle{11, false, Face::Serif},
+       {90, 200, 30, 255},
+       {0, 0, 0, 255},
+       {13, 11, 20, 9}},  // the clip cuts through the glyphs and their outline
+  };
+  // A background that differs in every channel from pixel to pixel.
+  auto paint = [](SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y)
+      for (int x = 0; x < s->w; ++x)
+        static_cast<Uint16*>(s->pixels)[y * s->pitch / 2 + x] =
+            static_cast<Uint16>((x * 2654435761u + y * 40503u) >> 7);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    SurfacePtr nine(SDL_CreateRGBSurfaceWithFormat(0, 160, 48, 16, SDL_PIXELFORMAT_RGB565));
+    SurfacePtr kept(SDL_CreateRGBSurfaceWithFormat(0, 160, 48, 16, SDL_PIXELFORMAT_RGB565));
+    paint(nine.get());
+    SDL_SetClipRect(nine.get(), &c.clip);
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx)
+        if (dx != 0 || dy != 0) DrawText(nine.get(), 12 + dx, 12 + dy, c.text, c.outline, c.style);
+    DrawText(nine.get(), 12, 12, c.text, c.color, c.style);
+    for (int pass = 0; pass < 2; ++pass) {
+      paint(kept.get());
+      SDL_SetClipRect(kept.get(), &c.clip);
+      DrawTextOutlined(kept.get(), 12, 12, c.text, c.color, c.style, c.outline);
+      ASSERT_EQ(std::memcmp(nine->pixels, kept->pixels, static_cast<size_t>(nine->pitch) * 48), 0)
+          << "pass " << pass;
+    }
+  }
 }
 
 }  // namespace
