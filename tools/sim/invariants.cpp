@@ -1,6 +1,7 @@
 #include "tools/sim/invariants.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 namespace vlm::sim {
@@ -40,7 +41,10 @@ bool AllHold(const Match& m, int actingSeat) {
     ok &= s != actingSeat ||
           (mana.Stock <= MaxStock && stone.Stock <= MaxStock && gold.Stock <= MaxStock);
   }
-  std::uint64_t low = 0, high = 0;  // one bit per card held, cards 0-63 and 64-65
+  // One bit per card held, cards 0-63 and 64-65. A card held twice shows as fewer bits than
+  // cards: counting them afterwards keeps the loop free of a chain from one card to the next.
+  std::uint64_t low = 0, high = 0;
+  int held = 0;
   for (int s = 0; s < SeatSlots; ++s) {
     int nonEmpty = 0;
     for (const TCard& card : m.Hand[s]) {
@@ -51,15 +55,15 @@ bool AllHold(const Match& m, int actingSeat) {
       const bool known = id < static_cast<unsigned>(CatalogueSize);
       if (present && !known) return false;
       nonEmpty += present;
-      const std::uint64_t bit = present ? std::uint64_t{1} << (id & 63) : 0;
-      const std::uint64_t lowBit = id < 64 ? bit : 0, highBit = bit ^ lowBit;
-      ok &= ((low & lowBit) | (high & highBit)) == 0;
+      const std::uint64_t bit = std::uint64_t{present} << (id & 63);
+      low |= id < 64 ? bit : 0;
+      high |= id < 64 ? 0 : bit;
       ok &= !present | m.DeckUsage[known ? id : 0];
-      low |= lowBit;
-      high |= highBit;
     }
     ok &= m.Player[s].CardsHeld == nonEmpty;
+    held += nonEmpty;
   }
+  ok &= std::popcount(low) + std::popcount(high) == held;
   return ok;
 }
 
