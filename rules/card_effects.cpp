@@ -1,5 +1,6 @@
 #include <cstdint>
 
+#include "rules/chat_lines.h"
 #include "rules/match.h"
 
 namespace vlm {
@@ -307,7 +308,7 @@ void Match::ResolveCard(TCard& card) {
   RefreshPlayable(Player[c], !card.PlayAgain);
   card.SlotEmpty = true;
   Player[c].CardsHeld -= 1;
-  events_.ChatLine(Player[c].PlayerName + " plays \"" + std::string(card.CardName) + "\"");
+  events_.ChatLine(CardLine(Player[c].PlayerName, "plays", card.CardName));
   EvaluateMatchEnd();
 }
 

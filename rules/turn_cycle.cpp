@@ -1,4 +1,5 @@
 #include "rules/catalogue.h"
+#include "rules/chat_lines.h"
 #include "rules/match.h"
 
 namespace vlm {
@@ -78,7 +79,7 @@ void Match::DiscardCard(int slot) {
   TCard& card = Hand[c][slot];
   card.SlotEmpty = true;
   Player[c].CardsHeld -= 1;
-  events_.ChatLine(Player[c].PlayerName + " discards \"" + std::string(card.CardName) + "\"");
+  events_.ChatLine(CardLine(Player[c].PlayerName, "discards", card.CardName));
   events_.CardDiscarded(c, slot);
 }
 
