@@ -1,7 +1,6 @@
 #include "tools/sim/invariants.h"
 
 #include <array>
-#include <bit>
 #include <cstdint>
 
 namespace vlm::sim {
@@ -23,6 +22,16 @@ class Report {
   std::vector<std::string>& broken_;
   int seat_;
 };
+
+// Set bits of x, counted inline: the library's popcount is a call on processors the build
+// does not assume have the instruction.
+constexpr int BitCount(std::uint64_t x) {
+  x -= (x >> 1) & 0x5555555555555555ULL;
+  x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+  x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+  return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
+}
+static_assert(BitCount(0) == 0 && BitCount(~0ULL) == 64 && BitCount(0x8000000000000101ULL) == 3);
 
 // Every invariant at once, without a word of text: checked after every action, and almost always
 // all hold, so the named checks below run only when this finds one broken.
@@ -63,7 +72,7 @@ bool AllHold(const Match& m, int actingSeat) {
     ok &= m.Player[s].CardsHeld == nonEmpty;
     held += nonEmpty;
   }
-  ok &= std::popcount(low) + std::popcount(high) == held;
+  ok &= BitCount(low) + BitCount(high) == held;
   return ok;
 }
 
