@@ -14,10 +14,16 @@ class RandomSource {
 };
 
 // A seedable generator; the same seed gives the same numbers on every machine.
-class SeededRandom : public RandomSource {
+class SeededRandom final : public RandomSource {
  public:
   explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
-  int Below(int n) override;
+  // Plain modulo of a 64-bit draw: the bias is negligible for the small ranges the game uses,
+  // and unlike std::uniform_int_distribution the numbers are the same with every standard
+  // library. Inline, as the simulator draws many millions of them.
+  int Below(int n) override {
+    if (n <= 1) return 0;
+    return static_cast<int>(engine_() % static_cast<std::uint64_t>(n));
+  }
 
  private:
   std::mt19937_64 engine_;
