@@ -9,15 +9,24 @@ namespace {
 const char* const kRoofs[4] = {"blue_top", "red_top", "yellow_top", "green_top"};
 }
 
+const TCard& TCardSprite::Card() const {
+  return match_.Hand[seat_][slot_];
+}
+
 void TCardSprite::Paint(SDL_Surface* surface, int sx, int sy) const {
-  if (card_.CardId < 0 || static_cast<std::size_t>(card_.CardId) >= cards_.Count()) return;
-  ImageCollection::Draw(surface, cards_.Item(card_.CardId), sx, sy, pattern);
+  const int id = Card().CardId;
+  if (id < 0 || static_cast<std::size_t>(id) >= cards_.Count()) return;
+  ImageCollection::Draw(surface, cards_.Item(id), sx, sy, pattern);
+}
+
+const TPlayer& TPlayerSprite::Player() const {
+  return match_.Player[seat_];
 }
 
 void TPlayerSprite::Paint(SDL_Surface* surface, int sx, int sy) const {
-  if (player_.Portrait < 0 || static_cast<std::size_t>(player_.Portrait) >= portraits_.Count())
-    return;
-  ImageCollection::Draw(surface, portraits_.Item(player_.Portrait), sx, sy, 0);
+  const int portrait = Player().Portrait;
+  if (portrait < 0 || static_cast<std::size_t>(portrait) >= portraits_.Count()) return;
+  ImageCollection::Draw(surface, portraits_.Item(portrait), sx, sy, 0);
 }
 
 void StartSlide(TCardSprite& card, int dx, int dy) {
@@ -100,7 +109,7 @@ void GameSprites::PlaceSeatAt(int seat, double castleX) {
   Player[seat]->x = castleX + 19;
 }
 
-void GameSprites::Create(const MediaSet& media, Match& match) {
+void GameSprites::Create(const MediaSet& media, const Match& match) {
   media_ = &media;
   const ImageCollection& misc = media.IL_Misc;
 
@@ -150,7 +159,7 @@ void GameSprites::Create(const MediaSet& media, Match& match) {
 
   for (int s = 0; s < SeatSlots; ++s) {
     for (int k = 0; k < HandSize; ++k) {
-      TCardSprite* card = Make<TCardSprite>(match.Hand[s][k], media.IL_Cards);
+      TCardSprite* card = Make<TCardSprite>(match, s, k, media.IL_Cards);
       card->SetPicture(media.IL_Cards.Item(match.Hand[s][k].CardId));
       card->y = 598 - card->height;
       card->SetLayer(2);
@@ -182,7 +191,7 @@ void GameSprites::Create(const MediaSet& media, Match& match) {
   }
 
   for (int s = 0; s < SeatSlots; ++s) {
-    Player[s] = Make<TPlayerSprite>(match.Player[s], media.IL_Players);
+    Player[s] = Make<TPlayerSprite>(match, s, media.IL_Players);
     Player[s]->SetPicture(media.IL_Players.Item(0));
     Player[s]->SetLayer(-3);
     Player[s]->SetVisible(false);

@@ -13,13 +13,15 @@ namespace vlm {
 struct MediaSet;
 class Match;
 
-// A hand slot: draws the card the rules' slot holds. Whether it shows is the board's choice: the
-// current seat's cards in hand while the board is up, never an empty slot.
+// Hand slot `slot` of seat `seat`: draws the card the match holds there, read from the match's
+// const view (a sprite never writes into the match). Whether it shows is the board's choice:
+// the current seat's cards in hand while the board is up, never an empty slot.
 class TCardSprite : public TImageSprite {
  public:
-  TCardSprite(TSpriteEngine& engine, TCard& card, const ImageCollection& cards)
-      : TImageSprite(engine), card_(card), cards_(cards) {}
-  TCard& Card() const { return card_; }
+  TCardSprite(TSpriteEngine& engine, const Match& match, int seat, int slot,
+              const ImageCollection& cards)
+      : TImageSprite(engine), match_(match), seat_(seat), slot_(slot), cards_(cards) {}
+  const TCard& Card() const;
   bool Visible() const override { return shown_; }
   void SetVisible(bool on) override { shown_ = on; }
   void Paint(SDL_Surface* surface, int sx, int sy) const override;
@@ -30,7 +32,9 @@ class TCardSprite : public TImageSprite {
   int SlideDY = 0;
 
  private:
-  TCard& card_;
+  const Match& match_;
+  int seat_;
+  int slot_;
   const ImageCollection& cards_;
   bool shown_ = false;
 };
@@ -42,16 +46,18 @@ class TBuildingSprite : public TImageSprite {
   int ShownHeight = 10;
 };
 
-// A seat's player: the small portrait the rules' player holds.
+// Seat `seat`'s player: the small portrait the match's player holds, read from its const view.
 class TPlayerSprite : public TButtonSprite {
  public:
-  TPlayerSprite(TSpriteEngine& engine, TPlayer& player, const ImageCollection& portraits)
-      : TButtonSprite(engine), player_(player), portraits_(portraits) {}
-  TPlayer& Player() const { return player_; }
+  TPlayerSprite(TSpriteEngine& engine, const Match& match, int seat,
+                const ImageCollection& portraits)
+      : TButtonSprite(engine), match_(match), seat_(seat), portraits_(portraits) {}
+  const TPlayer& Player() const;
   void Paint(SDL_Surface* surface, int sx, int sy) const override;
 
  private:
-  TPlayer& player_;
+  const Match& match_;
+  int seat_;
   const ImageCollection& portraits_;
 };
 
@@ -103,7 +109,7 @@ struct GameSprites {
   std::vector<TButtonSprite*> AllButtons;
 
   // Creates every sprite in start-up order, invisible unless the title screen shows it.
-  void Create(const MediaSet& media, Match& match);
+  void Create(const MediaSet& media, const Match& match);
 
   // The roof picture of a colour index (0 blue, 1 red, 2 yellow, 3 green).
   void SetRoof(int seat, int colour);

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "rules/gtypes.h"
+#include "rules/match.h"
+#include "rules/match_events.h"
+#include "rules/random.h"
 #include "shell/sprites/game_sprites.h"
 #include "shell/sprites/sprite.h"
 
@@ -63,8 +66,10 @@ TEST(SpriteEngine, DestroyedSpritesLeaveTheList) {
 TEST(SlideStep, MovesFivePixelsAFrameAndDropsTheRest) {
   TSpriteEngine engine;
   ImageCollection cards;
-  TCard card;
-  TCardSprite sprite(engine, card, cards);
+  MatchEvents events;
+  SeededRandom deck(1);
+  const Match match(events, deck);
+  TCardSprite sprite(engine, match, 0, 0, cards);
   sprite.x = 200;
   StartSlide(sprite, -98, 0);
   int frames = 0;
