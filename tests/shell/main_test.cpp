@@ -515,6 +515,38 @@ TEST_F(BoardTest, TheEndTurnButtonWaitsOutTheComputersTurn) {
   m.TimerCompEndTurnFired();
   EXPECT_EQ(m.CurrentSeat, 0);
   EXPECT_TRUE(button.Visible());
+
+  // A computer move that decides the match: the button is back once the pause has run out.
+  ScriptStartSingle(main(), "Ann", 0);
+  for (const char* field : {"castle", "wall"}) ASSERT_FALSE(ScriptSet(main(), 0, field, 1));
+  ASSERT_FALSE(ScriptSet(main(), 1, "mana", 50));
+  for (int k = 0; k < HandSize; ++k) ASSERT_FALSE(ScriptDeal(main(), 1, k, 44));
+  game.Click(static_cast<int>(button.x) + 5, static_cast<int>(button.y) + 5);
+  ASSERT_TRUE(m.MatchOver);
+  EXPECT_FALSE(button.Visible());
+  while (m.TimerPlayAgainOn) m.TimerPlayAgainFired(true);
+  m.TimerCompEndTurnFired();
+  EXPECT_TRUE(button.Visible());
+}
+
+// A seat that misses its turn and a computer that passes are each heard as a soft click, so
+// the player knows nothing has stalled.
+TEST_F(BoardTest, AMissedTurnAndTheComputersPassAreHeard) {
+  ScriptStartSingle(main(), "Ann", 0);
+  main().pages().board.SetHelpPage(-1);
+  Match& m = main().match();
+  Audio& audio = main().platform().audio;
+  audio.TakeStartedCues();
+  m.Player[1].SkipTurn = true;
+  ASSERT_TRUE(m.Apply({ActionKind::EndTurn, 0, 0}).Applied);
+  ASSERT_EQ(m.CurrentSeat, 0);
+  EXPECT_EQ(audio.TakeStartedCues(), std::vector<std::string>{"0"});
+  // An empty hand: nothing to play or discard.
+  m.CurrentSeat = 1;
+  for (int k = 0; k < HandSize; ++k) m.Hand[1][k].SlotEmpty = true;
+  m.Player[1].CardsHeld = 0;
+  m.ComputerMove();
+  EXPECT_EQ(audio.TakeStartedCues(), std::vector<std::string>{"0"});
 }
 
 TEST_F(BoardTest, TeamPageSwapsTwoSelectedPlayers) {
