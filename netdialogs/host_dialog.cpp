@@ -40,7 +40,7 @@ void HostDialog::Activated() {
 void HostDialog::NextClicked() {
   if (SessionEdit.Text().empty()) return;
   if (!network_.ProbeLobby()) {
-    host_.AddChatLine(std::string(kLobbyUnreachableText));
+    host_.AddChatLine(std::string(kLobbyUnreachableLine));
     return;  // the dialog stays open for another try
   }
   Confirm();

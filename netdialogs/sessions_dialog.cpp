@@ -20,7 +20,7 @@ std::optional<int> Count(std::string_view text) {
 
 // A seat is free when the row's counts say so; a row whose counts are not numbers is never
 // joined.
-bool HasFreeSeat(const ListedSession& session) {
+bool HasFreeSeat(const LobbySession& session) {
   const auto players = Count(session.Players);
   const auto seats = Count(session.MaxPlayers);
   return players && seats && *players < *seats;
@@ -55,7 +55,7 @@ SessionsDialog::SessionsDialog(SetupHost& host, NetworkSetup& network)
 
 int SessionsDialog::Open() {
   if (!network_.ProbeLobby()) {
-    host_.AddChatLine(std::string(kLobbyUnreachableText));
+    host_.AddChatLine(std::string(kLobbyUnreachableLine));
     return kResultNone;
   }
   host_.PlayCue(cue::SoftClick);
@@ -72,9 +72,8 @@ void SessionsDialog::RefreshSessionList() {
     host_.ShowMessage(error);
     return;
   }
-  for (const ListedSession& s : sessions_) {
-    SessionList.AddRow(
-        {s.Players + "/" + s.MaxPlayers, s.Name, s.GameType, s.HasPassword() ? "Yes" : "No"});
+  for (const LobbySession& s : sessions_) {
+    SessionList.AddRow({s.PlayersText(), s.Name, s.GameType, s.HasPassword() ? "Yes" : "No"});
   }
   if (SessionList.Count() > 0) {
     SessionList.SetSelected(0);
@@ -107,7 +106,7 @@ bool SessionsDialog::JoinClicked() {
   host_.PlayCue(cue::SoftClick);
   const int row = SessionList.Selected();
   if (row < 0 || row >= static_cast<int>(sessions_.size())) return false;
-  const ListedSession session = sessions_[std::size_t(row)];
+  const LobbySession session = sessions_[std::size_t(row)];
   if (session.HasPassword() && !network_.PasswordAccepted(session, PasswordEdit.Text())) {
     InfoLabel.SetText(kWrongPassword);
     return false;

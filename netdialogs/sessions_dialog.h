@@ -37,7 +37,7 @@ class SessionsDialog : public Dialog {
   // Empties the list and fills it from the lobby; a failed statement shows its error and leaves
   // the list empty. The first row is selected.
   void RefreshSessionList();
-  const std::vector<ListedSession>& Sessions() const { return sessions_; }
+  const std::vector<LobbySession>& Sessions() const { return sessions_; }
 
   Picture Backdrop{{0, 0, 380, 370}};
   ListView SessionList{
@@ -64,7 +64,7 @@ class SessionsDialog : public Dialog {
 
   SetupHost& host_;
   NetworkSetup& network_;
-  std::vector<ListedSession> sessions_;  // one per list row, in the same order
+  std::vector<LobbySession> sessions_;  // one per list row, in the same order
 };
 
 }  // namespace vlm

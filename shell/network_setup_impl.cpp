@@ -87,23 +87,18 @@ bool MainNetworkSetup::ProbeLobby() {
   return lobby_->ProbeLobby();
 }
 
-bool MainNetworkSetup::ListSessions(std::vector<ListedSession>& sessions, std::string& error) {
+bool MainNetworkSetup::ListSessions(std::vector<LobbySession>& sessions, std::string& error) {
   sessions.clear();
-  std::vector<LobbySession> rows;
-  const LobbyResult result = lobby_->ListSessions(rows);
+  const LobbyResult result = lobby_->ListSessions(sessions);
   if (!result.Done()) {
+    sessions.clear();
     error = FailureText(result);
     return false;
-  }
-  for (LobbySession& r : rows) {
-    sessions.push_back({std::move(r.ID), std::move(r.MaxPlayers), std::move(r.Players),
-                        std::move(r.Name), std::move(r.GameType), std::move(r.IP),
-                        std::move(r.Pass)});
   }
   return true;
 }
 
-bool MainNetworkSetup::PasswordAccepted(const ListedSession& session, std::string_view typed) {
+bool MainNetworkSetup::PasswordAccepted(const LobbySession& session, std::string_view typed) {
   return SessionPassMatches(session.Pass, typed);
 }
 
@@ -116,7 +111,7 @@ bool MainNetworkSetup::RegisterSessionAndWait() {
   // A lobby gone since the dialog's probe: nobody could find the session, so there is no
   // waiting room to sit in.
   if (!lobby_->ProbeLobby()) {
-    main_.AddChatLine(std::string(kLobbyUnreachableText));
+    main_.AddChatLine(std::string(kLobbyUnreachableLine));
     return false;
   }
   const Match& match = main_.match();
@@ -140,7 +135,7 @@ bool MainNetworkSetup::RegisterSessionAndWait() {
   return true;
 }
 
-void MainNetworkSetup::JoinSession(const ListedSession& session) {
+void MainNetworkSetup::JoinSession(const LobbySession& session) {
   // The client role takes the seat count and battle type ("team" wins over "cycle") from the
   // row, connects to its address and opens the waiting room.
   main_.JoinNetworkGame(session.IP, std::atoi(session.MaxPlayers.c_str()), session.GameType);

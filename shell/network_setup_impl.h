@@ -40,11 +40,11 @@ class MainNetworkSetup : public NetworkSetup {
   SessionsDialog& Sessions() { return *sessionsDialog_; }
 
   bool ProbeLobby() override;
-  bool ListSessions(std::vector<ListedSession>& sessions, std::string& error) override;
-  bool PasswordAccepted(const ListedSession& session, std::string_view typed) override;
+  bool ListSessions(std::vector<LobbySession>& sessions, std::string& error) override;
+  bool PasswordAccepted(const LobbySession& session, std::string_view typed) override;
   void OfferSession(const std::string& name, const std::string& password) override;
   bool RegisterSessionAndWait() override;
-  void JoinSession(const ListedSession& session) override;
+  void JoinSession(const LobbySession& session) override;
 
  private:
   void Heartbeat();

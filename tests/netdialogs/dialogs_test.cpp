@@ -65,7 +65,7 @@ TEST_F(HostDialogTest, NextNeedsANameAndALobbyThatAnswers) {
   network.reachable = false;
   dialog.NextClicked();
   EXPECT_THAT(network.calls, ElementsAre("probe"));
-  EXPECT_THAT(host.chat, ElementsAre(std::string(kLobbyUnreachableText)));
+  EXPECT_THAT(host.chat, ElementsAre(std::string(kLobbyUnreachableLine)));
   EXPECT_THAT(host.calls, IsEmpty());  // the network screen keeps its buttons
   EXPECT_FALSE(dialog.Closed());
 }
@@ -154,7 +154,7 @@ class SessionsDialogTest : public ::testing::Test {
 TEST_F(SessionsDialogTest, ALobbyThatDoesNotAnswerOnlyLeavesTheMessageLine) {
   network.reachable = false;
   EXPECT_EQ(dialog.Open(), kResultNone);
-  EXPECT_THAT(host.chat, ElementsAre(std::string(kLobbyUnreachableText)));
+  EXPECT_THAT(host.chat, ElementsAre(std::string(kLobbyUnreachableLine)));
   EXPECT_THAT(host.calls, IsEmpty());
   EXPECT_THAT(network.calls, ElementsAre("probe"));
 }

@@ -14,7 +14,7 @@ class FakeNetwork : public NetworkSetup {
     calls.push_back("probe");
     return reachable;
   }
-  bool ListSessions(std::vector<ListedSession>& out, std::string& error) override {
+  bool ListSessions(std::vector<LobbySession>& out, std::string& error) override {
     calls.push_back("list");
     out.clear();
     if (!listError.empty()) {
@@ -25,7 +25,7 @@ class FakeNetwork : public NetworkSetup {
     return true;
   }
   // The fake keeps the password itself in Pass; the real lobby keeps a digest.
-  bool PasswordAccepted(const ListedSession& session, std::string_view typed) override {
+  bool PasswordAccepted(const LobbySession& session, std::string_view typed) override {
     return session.Pass == typed;
   }
   void OfferSession(const std::string& name, const std::string& password) override {
@@ -35,12 +35,12 @@ class FakeNetwork : public NetworkSetup {
     calls.push_back("register");
     return registers;
   }
-  void JoinSession(const ListedSession& session) override { calls.push_back("join:" + session.IP); }
+  void JoinSession(const LobbySession& session) override { calls.push_back("join:" + session.IP); }
 
   bool reachable = true;
   bool registers = true;
   std::string listError;
-  std::vector<ListedSession> sessions;
+  std::vector<LobbySession> sessions;
   std::vector<std::string> calls;
 };
 
