@@ -17,14 +17,15 @@ std::array<std::string, 4> SessionListRow(const LobbySession& session) {
           session.HasPassword() ? "Yes" : "No"};
 }
 
+bool SessionHasFreeSeat(const LobbySession& session) {
+  int players = 0, maxPlayers = 0;
+  return ParseCount(session.Players, players) && ParseCount(session.MaxPlayers, maxPlayers) &&
+         players < maxPlayers;
+}
+
 JoinVerdict CheckJoin(const LobbySession& session, std::string_view typedPassword) {
   if (!session.PasswordAccepted(typedPassword)) return JoinVerdict::WrongPassword;
-  int players = 0, maxPlayers = 0;
-  if (!ParseCount(session.Players, players) || !ParseCount(session.MaxPlayers, maxPlayers) ||
-      players >= maxPlayers) {
-    return JoinVerdict::SessionFull;
-  }
-  return JoinVerdict::Ok;
+  return SessionHasFreeSeat(session) ? JoinVerdict::Ok : JoinVerdict::SessionFull;
 }
 
 std::string_view JoinVerdictText(JoinVerdict verdict) {

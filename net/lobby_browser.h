@@ -16,6 +16,10 @@ inline constexpr int kSessionPasswordMaxLength = 20;
 // for a password.
 std::array<std::string, 4> SessionListRow(const LobbySession& session);
 
+// A seat is free when the row's counts say so; a row whose counts are not numbers (no game wrote
+// it) is never joined.
+bool SessionHasFreeSeat(const LobbySession& session);
+
 // The answer to "Join" for a selected session and the typed password.
 enum class JoinVerdict { WrongPassword, SessionFull, Ok };
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "media/dialog_places.h"
+#include "net/lobby_browser.h"
 #include "widgets/dialog.h"
 #include "widgets/drop_down.h"
 #include "widgets/line_edit.h"
@@ -22,7 +23,7 @@ class HostDialog : public Dialog {
   // The session name goes into a column of this many characters; passwords are limited like the
   // browser's password field, so every password can be typed there.
   static constexpr std::size_t kMaxSessionName = 100;
-  static constexpr std::size_t kMaxPassword = 20;
+  static constexpr std::size_t kMaxPassword = kSessionPasswordMaxLength;
 
   HostDialog(SetupHost& host, NetworkSetup& network);
 

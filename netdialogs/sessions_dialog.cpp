@@ -1,33 +1,12 @@
 #include "netdialogs/sessions_dialog.h"
 
-#include <charconv>
-#include <optional>
-
 #include "media/media_set.h"
+#include "net/lobby_browser.h"
 #include "profiles/pictures.h"
 #include "profiles/setup_host.h"
 #include "profiles/setup_results.h"
 
 namespace vlm {
-namespace {
-
-std::optional<int> Count(std::string_view text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
-// A seat is free when the row's counts say so; a row whose counts are not numbers is never
-// joined.
-bool HasFreeSeat(const LobbySession& session) {
-  const auto players = Count(session.Players);
-  const auto seats = Count(session.MaxPlayers);
-  return players && seats && *players < *seats;
-}
-
-}  // namespace
-
 SessionsDialog::SessionsDialog(SetupHost& host, NetworkSetup& network)
     : Dialog("TdSessions", {210, 110, 380, 370}), host_(host), network_(network) {
   Add(Backdrop, "Image1");
@@ -73,7 +52,8 @@ void SessionsDialog::RefreshSessionList() {
     return;
   }
   for (const LobbySession& s : sessions_) {
-    SessionList.AddRow({s.PlayersText(), s.Name, s.GameType, s.HasPassword() ? "Yes" : "No"});
+    const auto row = SessionListRow(s);
+    SessionList.AddRow({row.begin(), row.end()});
   }
   if (SessionList.Count() > 0) {
     SessionList.SetSelected(0);
@@ -111,7 +91,7 @@ bool SessionsDialog::JoinClicked() {
     InfoLabel.SetText(kWrongPassword);
     return false;
   }
-  if (!HasFreeSeat(session)) {
+  if (!SessionHasFreeSeat(session)) {
     InfoLabel.SetText(kSessionFull);
     return false;
   }

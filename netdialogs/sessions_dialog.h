@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "media/dialog_places.h"
+#include "net/lobby_browser.h"
 #include "netdialogs/network_setup.h"
 #include "widgets/dialog.h"
 #include "widgets/label.h"
@@ -22,7 +23,7 @@ class SetupHost;
 // kResultOk; "<< Back" closes it with kResultCancel.
 class SessionsDialog : public Dialog {
  public:
-  static constexpr std::size_t kMaxPassword = 20;
+  static constexpr std::size_t kMaxPassword = kSessionPasswordMaxLength;
   static constexpr const char* kWrongPassword = "Wrong password";
   static constexpr const char* kSessionFull = "Session full";
   static constexpr const char* kJoining = "OK";
