@@ -16,6 +16,9 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell"))
+from run_script import Game  # noqa: E402
+
 
 def free_port():
     with socket.socket(socket.AF_INET, socket.SOCK_STREAM) as s:
@@ -23,24 +26,11 @@ def free_port():
         return s.getsockname()[1]
 
 
-class Machine:
+class Machine(Game):
     def __init__(self, driver, media, port, seed):
         self.folder = tempfile.TemporaryDirectory(prefix="velmora-net-")
         os.symlink(media, os.path.join(self.folder.name, "Media"))
-        self.proc = subprocess.Popen(
-            [driver, "--dir", self.folder.name, "--seed", str(seed), "--port", str(port), "-"],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1)
-
-    def send(self, command):
-        self.proc.stdin.write(command + "\n")
-        self.proc.stdin.flush()
-
-    def dump(self):
-        self.send("dump -")
-        line = self.proc.stdout.readline()
-        if not line:
-            raise AssertionError(f"driver ended (status {self.proc.wait()})")
-        return json.loads(line)
+        super().__init__(driver, self.folder.name, seed, port)
 
     def close(self):
         if self.proc.poll() is None:

@@ -32,16 +32,6 @@ def free_port():
         return s.getsockname()[1]
 
 
-class NetGame(Game):
-    """A driver whose network roles use `port` (the host listens there, a client connects)."""
-
-    def __init__(self, driver, folder, seed, port):
-        self.proc = subprocess.Popen(
-            [driver, "--dir", folder, "--seed", str(seed), "--port", str(port), "-"],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1)
-        self.state = None
-
-
 class Player:
     """One game process with a profile, driven through the menus and dialogs by name."""
 
@@ -53,7 +43,7 @@ class Player:
             f.write(PROFILE.format(name=name, image=image))
         with open(os.path.join(self.folder, "VLM.ini"), "w") as f:
             f.write(SETTINGS.format(lobby=port))
-        self.game = NetGame(driver, self.folder, 7, game_port)
+        self.game = Game(driver, self.folder, 7, game_port)
         self.send("wait 50")
 
     def send(self, command):

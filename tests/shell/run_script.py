@@ -92,9 +92,11 @@ def duel_by_clicks(game, turns):
 
 
 class Game:
-    def __init__(self, driver, folder, seed):
+    def __init__(self, driver, folder, seed, port=None):
+        """`port`, when given, is the network port the game hosts or joins on."""
+        network = [] if port is None else ["--port", str(port)]
         self.proc = subprocess.Popen(
-            [driver, "--dir", folder, "--seed", str(seed), "-"],
+            [driver, "--dir", folder, "--seed", str(seed), *network, "-"],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1)
         self.state = None
 
