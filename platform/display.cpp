@@ -61,6 +61,7 @@ Display::Display(int x, int y, bool fullScreen) : savedX_(x), savedY_(y) {
     Fail("cannot make the drawing surface");
   }
   SDL_FillRect(surface_, nullptr, 0);
+  dirty_.AddAll();
   // Without a pointer device (dummy driver) these stay null and only the choice is kept.
   arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
   hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
@@ -80,14 +81,32 @@ bool Display::Ready() const {
   return surface_ && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED);
 }
 
+DirtyRegion Display::TakeDirty() {
+  const DirtyRegion taken = dirty_;
+  dirty_.Clear();
+  return taken;
+}
+
 void Display::Present() {
+  dirty_.Clear();
+  DirtyRegion all;
+  all.AddAll();
+  Present(all);
+}
+
+void Display::Present(const DirtyRegion& drawn) {
+  DirtyRegion upload = drawn;
   if (!shown_) {
     SDL_ShowWindow(window_);
     shown_ = true;
-    Invalidate();
+    upload.AddAll();  // the texture holds nothing yet
   }
-  changed_ = false;
-  SDL_UpdateTexture(texture_, nullptr, surface_->pixels, surface_->pitch);
+  // The texture keeps the rest of the last frame.
+  for (const SDL_Rect& r : upload) {
+    const auto* at = static_cast<const Uint8*>(surface_->pixels) + r.y * surface_->pitch +
+                     r.x * surface_->format->BytesPerPixel;
+    SDL_UpdateTexture(texture_, &r, at, surface_->pitch);
+  }
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) {
     w = kSurfaceWidth;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/cursor.h"
+#include "platform/dirty_region.h"
 
 namespace vlm {
 
@@ -40,14 +41,24 @@ class Display {
   SDL_Surface* Surface() { return surface_; }
   // False while the surface cannot be drawn on (window minimised): the frame is skipped.
   bool Ready() const;
-  // Shows the surface in the window, scaled and letterboxed.
+  // Shows the whole surface in the window, scaled and letterboxed, and clears the changes marked.
   void Present();
-  // Something shown may have changed (an input, a timer, a message, a scripted change): the next
-  // frame is drawn and presented. Frames with nothing changed are neither drawn nor presented.
-  void MarkChanged() { changed_ = true; }
-  bool Changed() const { return changed_; }
+  // As Present, but only the parts in `drawn` (what the frame drew again) are copied to the
+  // window's picture, the rest stays as the frames before left it; the marks are left alone.
+  void Present(const DirtyRegion& drawn);
+  // Something shown may have changed (an input, a timer, a message, a scripted change) and where
+  // is not known: the next frame is drawn and presented whole. Frames with nothing changed are
+  // neither drawn nor presented.
+  void MarkChanged() { dirty_.AddAll(); }
+  // Only this rectangle of the surface changed (a sprite moved): the next frame draws and
+  // presents that part.
+  void MarkChanged(const SDL_Rect& area) { dirty_.Add(area); }
+  bool Changed() const { return !dirty_.Empty(); }
+  // What the next frame must draw; TakeDirty hands it over and clears it.
+  const DirtyRegion& Dirty() const { return dirty_; }
+  DirtyRegion TakeDirty();
   // The window lost its picture (uncovered, resized, switched to or from full screen): the next
-  // frame is drawn and presented again.
+  // frame is drawn and presented again, whole.
   void Invalidate() { MarkChanged(); }
 
   // Switches between the desktop's full screen and the window; the window returns to the place it
@@ -96,7 +107,7 @@ class Display {
   bool coversDesktop_ = false;  // full screen by the window's own size (no window manager)
   int savedX_ = 0, savedY_ = 0;
   bool shown_ = false;
-  bool changed_ = true;  // since the last Present
+  DirtyRegion dirty_;  // since the last Present; the first frame is drawn whole
   bool scripted_ = false;
   int scriptedX_ = 0, scriptedY_ = 0;
 };

@@ -123,23 +123,46 @@ uint64_t Loop::NextDeadline() const {
   return next;
 }
 
+namespace {
+
+// Runs `draw` once for each part of the region with the surface clipped to that part, so that
+// only the pixels inside it are painted again.
+template <class Draw>
+void DrawParts(SDL_Surface* surface, const DirtyRegion& region, const Draw& draw) {
+  for (const SDL_Rect& part : region) {
+    SDL_SetClipRect(surface, &part);
+    draw();
+  }
+  SDL_SetClipRect(surface, nullptr);
+}
+
+}  // namespace
+
 void Loop::RunFrame(uint64_t now) {
   const int lag = static_cast<int>(std::max<uint64_t>((now - lastFrame_) / kFrameIntervalMs, 1));
   lastFrame_ = now;
   if (frameHandler_) frameHandler_(lag);
   // A dialog opened by the frame handler is drawn from the next frame on.
   const std::vector<Overlay*> open = overlays_;
-  // Nothing is compared afterwards: a frame is drawn because something marked it changed.
-  const bool draw = !drawHandler_ || drawEveryFrame_ || display_.Changed() ||
-                    std::any_of(open.begin(), open.end(),
-                                [](const Overlay* o) { return !o->Closed() && o->Animating(); });
-  if (drawHandler_ && draw && display_.Ready()) drawHandler_();
+  // Nothing is compared afterwards: a frame is drawn because something marked it changed, and
+  // only where it was marked. What the frame handler drew itself, a dialog that may change
+  // anywhere at any time and one closed since the last frame are drawn and presented whole.
+  if (!drawHandler_ || drawEveryFrame_ ||
+      std::any_of(open.begin(), open.end(),
+                  [](const Overlay* o) { return o->Closed() || o->Animating(); }))
+    display_.MarkChanged();
+  const bool draw = display_.Changed();
+  const DirtyRegion region = draw && display_.Ready() ? display_.TakeDirty() : DirtyRegion{};
+  SDL_Surface* surface = display_.Surface();
+  if (drawHandler_ && draw && display_.Ready()) DrawParts(surface, region, drawHandler_);
   for (Overlay* overlay : open) overlay->Tick(now);
   if (!display_.Ready() || !draw) return;
-  for (Overlay* overlay : open) {
-    if (!overlay->Closed()) overlay->Draw(display_.Surface());
-  }
-  display_.Present();
+  DrawParts(surface, region, [&] {
+    for (Overlay* overlay : open) {
+      if (!overlay->Closed()) overlay->Draw(surface);
+    }
+  });
+  display_.Present(region);
 }
 
 void Loop::RunDue() {

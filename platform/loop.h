@@ -4,7 +4,8 @@
 // Frames come at most every 10 ms. The frame handler (the main window's UpdateFrame) gets
 // LagCount = the whole 10 ms intervals since the previous frame, at least 1; then, when something
 // shown changed, the draw handler draws the page, the loop draws the open overlays on top, oldest
-// first, and presents the surface.
+// first, and presents the surface. Both draw only the parts of the surface marked changed
+// (Display::Dirty), the surface clipped to each part in turn.
 //
 // The loop sleeps in EventSource::Wait until the next event or the next deadline (the next frame
 // or timer); when a wait ends at a deadline, every timer and the frame that are due run in the
@@ -49,10 +50,13 @@ class Loop {
   // With a draw handler the frame handler only updates, and the draw handler draws the page; a
   // frame in which nothing shown changed (Display::Changed stays false, no open overlay is
   // Animating) is then neither drawn nor presented. An event, a timer whose callback may show
-  // something, what arrived on a socket, and a dialog opening or closing mark the frame changed.
-  // Without one, the frame handler draws and every frame is presented.
+  // something, what arrived on a socket, and a dialog opening or closing mark the whole frame
+  // changed; the frame handler may mark parts of it (a sprite that moved). The draw handler is
+  // called once for each changed part, with the surface's clip rectangle set to it, and must
+  // paint every pixel inside the clip rectangle as a whole draw would.
+  // Without one, the frame handler draws and every frame is presented whole.
   void SetDrawHandler(std::function<void()> handler);
-  // Every frame drawn and presented, changed or not (the tests compare both ways).
+  // Every frame drawn and presented whole, changed or not (the tests compare both ways).
   void SetDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
   // The page's input handler: every event while no overlay is open (SDL_QUIT included).
   void SetEventHandler(std::function<void(const SDL_Event&)> handler);

@@ -191,7 +191,7 @@ void MainWindow::UpdateFrame(int lagCount) {
   if (!platform_.display.Ready() || !Surface()) return;
   if (screenState_ != kScreenBoard) pages_->board.SetScrollOffset(0);
   if (Page* page = CurrentPage()) page->Update(lagCount);
-  if (shownState_->Changed(*this)) platform_.display.MarkChanged();
+  shownState_->MarkChanges(*this, platform_.display);
 }
 
 void MainWindow::DrawFrame() {

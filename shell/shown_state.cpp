@@ -2,13 +2,26 @@
 
 #include <bit>
 
+#include "platform/display.h"
+#include "rules/match.h"
 #include "shell/main_window.h"
 #include "shell/pages/pages.h"
 #include "shell/sprites/game_sprites.h"
 
 namespace vlm {
 
-bool ShownState::Changed(MainWindow& main) {
+namespace {
+
+bool SameRect(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
+  if (!a || !b) return a.has_value() == b.has_value();
+  return SDL_RectEquals(&*a, &*b);
+}
+
+}  // namespace
+
+void ShownState::MarkChanges(MainWindow& main, Display& display) {
+  // Everything a page draws from other state than a sprite's place and picture: any change of it
+  // redraws the whole surface.
   now_.clear();
   auto add = [&](auto value) {
     if constexpr (std::is_same_v<decltype(value), double>) {
@@ -24,28 +37,27 @@ bool ShownState::Changed(MainWindow& main) {
   add(board.InGameMenuOpen());
   add(main.MouseX());
   add(main.MouseY());
-  const FlyingCardState& f = board.FlyingCard();
-  add(f.CardId);
-  add(f.X);
-  add(f.Y);
-  add(f.MoveCount);
-  add(f.HoldCount);
-  for (const TSprite* s : main.sprites().engine.DrawList()) {
-    add(reinterpret_cast<uintptr_t>(s));
-    add(s->x);
-    add(s->y);
-    add(s->width);
-    add(s->height);
-    add(s->Layer());
-    add(s->Visible());
-    if (const auto* image = dynamic_cast<const TImageSprite*>(s)) {
-      add(image->pattern);
-      add(reinterpret_cast<uintptr_t>(image->Picture()));
-    }
-  }
-  const bool changed = now_ != last_;
+  add(board.HoverMarks());
+  const Match& m = main.match();
+  for (int seat = 0; seat < m.SeatCount; ++seat)
+    add(m.Player[seat].Eliminated ? -1 : board.CastleLabelX(seat));
+  const GameSprites& sp = main.sprites();
+  add(sp.RightPortrait->Visible());
+  add(sp.RightPortrait->ShownSeat);
+  const bool whole = now_ != last_;
   last_.swap(now_);
-  return changed;
+
+  // Sprites and the flying card: their old and new places.
+  const bool sameSprites = main.sprites().engine.FindChanges(
+      board.ScrollOffset(),
+      [&](const TSprite& s, const SDL_Rect& r) { display.MarkChanged(board.MarkedExtent(s, r)); });
+  const std::optional<SDL_Rect> flying = board.FlyingCardExtent();
+  if (!SameRect(flying, flying_)) {
+    if (flying_) display.MarkChanged(*flying_);
+    if (flying) display.MarkChanged(*flying);
+    flying_ = flying;
+  }
+  if (whole || !sameSprites) display.MarkChanged();
 }
 
 }  // namespace vlm

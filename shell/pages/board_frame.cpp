@@ -34,6 +34,8 @@ void DrawCounters(SDL_Surface* s, const Match& m, int seat, int x) {
   }
 }
 
+static_assert(HandSize <= 6, "a hand slot's hover mark is one bit below kEndTurnMark");
+
 bool NetworkMatch(const Match& m) {
   return m.NetHosting || m.NetConnected;
 }
@@ -120,7 +122,7 @@ void BoardPage::DrawBoardTexts(SDL_Surface* s) const {
   }
   for (int seat = 0; seat < m.SeatCount; ++seat) {
     if (m.Player[seat].Eliminated) continue;
-    const int cx = static_cast<int>(sp.Castle[seat]->x + scrollOffset_);
+    const int cx = CastleLabelX(seat);
     DrawText(s, cx + 35, 450, std::to_string(m.Castle[seat].Height), kYellow, kBold);
     if (m.Wall[seat].Height > 0) {
       const std::string wall = std::to_string(m.Wall[seat].Height);
@@ -130,11 +132,47 @@ void BoardPage::DrawBoardTexts(SDL_Surface* s) const {
   }
 }
 
+unsigned BoardPage::HoverMarks() const {
+  const Match& m = host_.GetMatch();
+  const GameSprites& sp = host_.Sprites();
+  const int mx = host_.MouseX(), my = host_.MouseY();
+  unsigned marks = 0;
+  for (int slot = 0; slot < HandSize; ++slot) {
+    const TCardSprite* card = sp.Hand[m.CurrentSeat][slot];
+    if (IsMouseOver(*card, mx, my, scrollOffset_) && card->Visible() && !card->Sliding &&
+        !inGameMenuOpen_)
+      marks |= 1u << slot;
+  }
+  const TButtonSprite* end = sp.EndTurnButton;
+  if (IsMouseOver(*end, mx, my, scrollOffset_) && end->Visible()) marks |= kEndTurnMark;
+  return marks;
+}
+
+SDL_Rect BoardPage::MarkedExtent(const TSprite& sprite, const SDL_Rect& painted) const {
+  const auto* card = dynamic_cast<const TCardSprite*>(&sprite);
+  if (!card) return painted;
+  // A card in hand may be covered by the card back and, under the pointer, outlined two pixels
+  // around (the outline's right and bottom lines lie one pixel further out). Its face is painted
+  // from its top-left corner, so `painted` says where the card was or is.
+  const MediaItem& back = host_.Media().IL_Misc.Find("blank_card");
+  const int x = painted.x, y = painted.y;
+  const SDL_Rect outline{x - 2, y - 2, card->width + 5, card->height + 5};
+  const SDL_Rect backRect{x, y, back.Width(), back.Height()};
+  SDL_Rect all;
+  SDL_UnionRect(&painted, &outline, &all);
+  SDL_UnionRect(&all, &backRect, &all);
+  return all;
+}
+
+int BoardPage::CastleLabelX(int seat) const {
+  return static_cast<int>(host_.Sprites().Castle[seat]->x + scrollOffset_);
+}
+
 void BoardPage::DrawHandMarks(SDL_Surface* s) const {
   const Match& m = host_.GetMatch();
   const GameSprites& sp = host_.Sprites();
   const MediaSet& media = host_.Media();
-  const int mx = host_.MouseX(), my = host_.MouseY();
+  const unsigned marks = HoverMarks();
   const MediaItem& cardBack = media.IL_Misc.Find("blank_card");
   for (int slot = 0; slot < HandSize; ++slot) {
     TCardSprite* card = sp.Hand[m.CurrentSeat][slot];
@@ -151,8 +189,7 @@ void BoardPage::DrawHandMarks(SDL_Surface* s) const {
         (!c.SlotEmpty && NetworkMatch(m) && !revealHands_ && m.LocalSeat != m.CurrentSeat) ||
         c.AwaitingDeal;  // the slot waits for the card the host deals
     if (visible && hidden) ImageCollection::Draw(s, cardBack, screenX(), screenY());
-    if (IsMouseOver(*card, mx, my, scrollOffset_) && visible && !card->Sliding &&
-        !inGameMenuOpen_) {
+    if (marks & (1u << slot)) {
       if (host_.Settings().ShowTips)
         DrawTextOutlined(s, 260, 450, "left click to play  -  right click to discard", kBlue,
                          kBold);
@@ -162,7 +199,7 @@ void BoardPage::DrawHandMarks(SDL_Surface* s) const {
     }
   }
   const TButtonSprite* end = sp.EndTurnButton;
-  if (IsMouseOver(*end, mx, my, scrollOffset_) && end->Visible()) {
+  if (marks & kEndTurnMark) {
     if (host_.Settings().ShowTips) DrawTextFitted(s, 735, 533, "End Turn", kRed, true);
     const int x = static_cast<int>(end->x + scrollOffset_), y = static_cast<int>(end->y);
     DrawOutline(s, x, y, x + end->width, y + end->height, kRed);
@@ -195,11 +232,22 @@ void BoardPage::StepFlyingCard() {
   }
 }
 
-void BoardPage::DrawFlyingCard(SDL_Surface* s) const {
+const MediaItem* BoardPage::FlyingCardPicture() const {
   const FlyingCardState& f = flyingCard_;
-  const MediaSet& media = host_.Media();
-  if (f.CardId >= 0 && static_cast<std::size_t>(f.CardId) < media.IL_Cards.Count())
-    ImageCollection::Draw(s, media.IL_Cards.Item(f.CardId), f.X, f.Y);
+  const ImageCollection& cards = host_.Media().IL_Cards;
+  if (f.CardId < 0 || static_cast<std::size_t>(f.CardId) >= cards.Count()) return nullptr;
+  return &cards.Item(static_cast<std::size_t>(f.CardId));
+}
+
+std::optional<SDL_Rect> BoardPage::FlyingCardExtent() const {
+  const MediaItem* card = FlyingCardPicture();
+  if (!card) return std::nullopt;
+  return SDL_Rect{flyingCard_.X, flyingCard_.Y, card->Width(), card->Height()};
+}
+
+void BoardPage::DrawFlyingCard(SDL_Surface* s) const {
+  if (const MediaItem* card = FlyingCardPicture())
+    ImageCollection::Draw(s, *card, flyingCard_.X, flyingCard_.Y);
 }
 
 void BoardPage::Update(int lagCount) {

@@ -2,11 +2,15 @@
 // the middle, the help pages and the in-game menu, and the row's sideways scrolling.
 #pragma once
 
+#include <optional>
+
 #include "shell/pages/page.h"
 
 namespace vlm {
 
 class PageHost;
+class TSprite;
+struct MediaItem;
 
 // The card flying from the hand to the middle of the screen after a play or discard.
 struct FlyingCardState {
@@ -42,6 +46,18 @@ class BoardPage : public Page {
   // No card flies any more.
   void StopCardFlight();
   const FlyingCardState& FlyingCard() const { return flyingCard_; }
+  // Where the flying card is drawn, if one flies.
+  std::optional<SDL_Rect> FlyingCardExtent() const;
+
+  // Which of the hover marks (outline and tip) the board draws: bit k for the current seat's hand
+  // slot k, kEndTurnMark for the end-turn button.
+  static constexpr unsigned kEndTurnMark = 1u << 6;
+  unsigned HoverMarks() const;
+  // What the board paints with a sprite whose picture covers `painted` (its Extent, where it was
+  // or is): a card in hand also gets the card back and the hover outline.
+  SDL_Rect MarkedExtent(const TSprite& sprite, const SDL_Rect& painted) const;
+  // Where a seat's castle and wall heights are written, left edge.
+  int CastleLabelX(int seat) const;
 
   // The left panel's large portrait shows the seat's portrait, or a portrait by its index.
   void ShowSeatPortrait(int seat);
@@ -91,6 +107,7 @@ class BoardPage : public Page {
   void DrawBoardTexts(SDL_Surface* surface) const;
   void DrawHandMarks(SDL_Surface* surface) const;
   void DrawFlyingCard(SDL_Surface* surface) const;
+  const MediaItem* FlyingCardPicture() const;
 
   PageHost& host_;
   int helpPage_ = -1;

@@ -13,10 +13,31 @@ const TCard& TCardSprite::Card() const {
   return match_.Hand[seat_][slot_];
 }
 
+namespace {
+
+// The item of the collection at `index`, null when there is none.
+const MediaItem* ItemOrNull(const ImageCollection& items, int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= items.Count()) return nullptr;
+  return &items.Item(static_cast<std::size_t>(index));
+}
+
+SDL_Rect ItemExtent(const MediaItem* item, int sx, int sy) {
+  return item ? SDL_Rect{sx, sy, item->Width(), item->Height()} : SDL_Rect{sx, sy, 0, 0};
+}
+
+}  // namespace
+
 void TCardSprite::Paint(SDL_Surface* surface, int sx, int sy) const {
-  const int id = Card().CardId;
-  if (id < 0 || static_cast<std::size_t>(id) >= cards_.Count()) return;
-  ImageCollection::Draw(surface, cards_.Item(id), sx, sy, pattern);
+  if (const MediaItem* face = ItemOrNull(cards_, Card().CardId))
+    ImageCollection::Draw(surface, *face, sx, sy, pattern);
+}
+
+SDL_Rect TCardSprite::Extent(int sx, int sy) const {
+  return ItemExtent(ItemOrNull(cards_, Card().CardId), sx, sy);
+}
+
+TSprite::Look TCardSprite::Shows() const {
+  return {ItemOrNull(cards_, Card().CardId), pattern};
 }
 
 const TPlayer& TPlayerSprite::Player() const {
@@ -24,9 +45,16 @@ const TPlayer& TPlayerSprite::Player() const {
 }
 
 void TPlayerSprite::Paint(SDL_Surface* surface, int sx, int sy) const {
-  const int portrait = Player().Portrait;
-  if (portrait < 0 || static_cast<std::size_t>(portrait) >= portraits_.Count()) return;
-  ImageCollection::Draw(surface, portraits_.Item(portrait), sx, sy, 0);
+  if (const MediaItem* portrait = ItemOrNull(portraits_, Player().Portrait))
+    ImageCollection::Draw(surface, *portrait, sx, sy, 0);
+}
+
+SDL_Rect TPlayerSprite::Extent(int sx, int sy) const {
+  return ItemExtent(ItemOrNull(portraits_, Player().Portrait), sx, sy);
+}
+
+TSprite::Look TPlayerSprite::Shows() const {
+  return {ItemOrNull(portraits_, Player().Portrait), 0};
 }
 
 void StartSlide(TCardSprite& card, int dx, int dy) {

@@ -25,6 +25,8 @@ class TCardSprite : public TImageSprite {
   bool Visible() const override { return shown_; }
   void SetVisible(bool on) override { shown_ = on; }
   void Paint(SDL_Surface* surface, int sx, int sy) const override;
+  SDL_Rect Extent(int sx, int sy) const override;
+  Look Shows() const override;
 
   // The slide toward its place in the hand after a card to its left left the hand.
   bool Sliding = false;
@@ -54,6 +56,8 @@ class TPlayerSprite : public TButtonSprite {
       : TButtonSprite(engine), match_(match), seat_(seat), portraits_(portraits) {}
   const TPlayer& Player() const;
   void Paint(SDL_Surface* surface, int sx, int sy) const override;
+  SDL_Rect Extent(int sx, int sy) const override;
+  Look Shows() const override;
 
  private:
   const Match& match_;

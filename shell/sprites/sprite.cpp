@@ -32,6 +32,12 @@ void TImageSprite::Paint(SDL_Surface* surface, int sx, int sy) const {
   ImageCollection::Draw(surface, *picture_, px, py, pattern);
 }
 
+SDL_Rect TImageSprite::Extent(int sx, int sy) const {
+  if (!picture_) return {sx, sy, 0, 0};
+  return {sx + (width - picture_->Width()) / 2, sy + (height - picture_->Height()) / 2,
+          picture_->Width(), picture_->Height()};
+}
+
 void TSpriteEngine::Insert(TSprite* sprite) {
   // In front of every sprite of the same layer: equal layers draw the newest first.
   auto at = std::find_if(list_.begin(), list_.end(),
@@ -52,6 +58,37 @@ void TSpriteEngine::Draw(SDL_Surface* surface, double offset) const {
     if (sx + s->width <= 0 || sy + s->height <= 0 || sx >= surface->w || sy >= surface->h) continue;
     s->Paint(surface, sx, sy);
   }
+}
+
+bool TSpriteEngine::FindChanges(
+    double offset, const std::function<void(const TSprite&, const SDL_Rect&)>& changed) {
+  bool sameList = shown_.size() == list_.size();
+  for (std::size_t i = 0; i < list_.size(); ++i) {
+    const TSprite* s = list_[i];
+    const int sx = static_cast<int>(offset + s->x);
+    const int sy = static_cast<int>(s->y);
+    const Shown now{s, s->Visible(), s->Extent(sx, sy), s->Shows()};
+    if (!sameList || shown_[i].sprite != s) {
+      sameList = false;
+      continue;
+    }
+    Shown& before = shown_[i];
+    if (before.visible == now.visible && before.look == now.look &&
+        (!now.visible || SDL_RectEquals(&before.extent, &now.extent))) {
+      continue;
+    }
+    if (before.visible) changed(*s, before.extent);
+    if (now.visible) changed(*s, now.extent);
+    before = now;
+  }
+  if (!sameList) {
+    shown_.clear();
+    for (const TSprite* s : list_) {
+      const int sx = static_cast<int>(offset + s->x);
+      shown_.push_back({s, s->Visible(), s->Extent(sx, static_cast<int>(s->y)), s->Shows()});
+    }
+  }
+  return sameList;
 }
 
 bool IsMouseOver(const TSprite& sprite, int mouseX, int mouseY, double offset) {

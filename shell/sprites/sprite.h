@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,15 @@ class TSprite {
 
   // Paints the sprite with its top-left corner at surface position (sx, sy).
   virtual void Paint(SDL_Surface* surface, int sx, int sy) const = 0;
+  // The part of the surface Paint may touch with the top-left corner at (sx, sy).
+  virtual SDL_Rect Extent(int sx, int sy) const { return {sx, sy, width, height}; }
+  // What Paint shows, apart from where: the same value as long as the same pixels are painted.
+  struct Look {
+    const void* picture = nullptr;
+    int pattern = 0;
+    bool operator==(const Look&) const = default;
+  };
+  virtual Look Shows() const { return {}; }
 
  private:
   TSpriteEngine& engine_;
@@ -53,6 +63,8 @@ class TImageSprite : public TSprite {
   int pattern = 0;
 
   void Paint(SDL_Surface* surface, int sx, int sy) const override;
+  SDL_Rect Extent(int sx, int sy) const override;
+  Look Shows() const override { return {picture_, pattern}; }
 
  private:
   const MediaItem* picture_ = nullptr;
@@ -86,11 +98,27 @@ class TSpriteEngine {
 
   const std::vector<TSprite*>& DrawList() const { return list_; }
 
+  // Compares every sprite with what it showed at the last call, at its place shifted by the
+  // offset as Draw puts it: for a sprite that moved, appeared, disappeared or changed picture,
+  // `changed` gets its old extent (if it was visible) and its new one (if it is). False when the
+  // draw list itself changed (a sprite added, removed or moved to another layer): then what
+  // changed is not known.
+  bool FindChanges(double offset,
+                   const std::function<void(const TSprite&, const SDL_Rect&)>& changed);
+
  private:
   friend class TSprite;
   void Insert(TSprite* sprite);
   void Remove(TSprite* sprite);
   std::vector<TSprite*> list_;
+  // What each sprite of the draw list showed at the last FindChanges, in draw-list order.
+  struct Shown {
+    const TSprite* sprite;
+    bool visible;
+    SDL_Rect extent;
+    TSprite::Look look;
+  };
+  std::vector<Shown> shown_;
 };
 
 // The hover test: true when the mouse (surface pixels) lies on the sprite's rectangle at its

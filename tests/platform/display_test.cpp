@@ -116,6 +116,38 @@ TEST_F(DisplayTest, PresentShowsEveryChangedFrameInTheWindow) {
   }
 }
 
+TEST_F(DisplayTest, APartialPresentChangesOnlyItsPartsOfTheWindow) {
+  SDL_Renderer* renderer = SDL_GetRenderer(display().Window());
+  ASSERT_NE(renderer, nullptr);
+  auto shown = [&](int x, int y) {
+    Uint32 pixel = 0;
+    SDL_Rect one{x, y, 1, 1};
+    SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGB888, &pixel, 4);
+    return pixel & 0x808080;
+  };
+  SDL_Surface* s = display().Surface();
+  SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 255, 0, 0));
+  display().Present();
+  // The surface turns green, but only two parts of it are presented.
+  SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 255, 0));
+  DirtyRegion drawn;
+  drawn.Add({10, 20, 30, 40});
+  drawn.Add({700, 500, 100, 100});
+  display().MarkChanged({400, 300, 1, 1});  // marked, not drawn: neither shown nor cleared
+  display().Present(drawn);
+  const struct {
+    int x, y;
+    Uint32 expected;
+  } points[] = {{10, 20, 0x008000},   {39, 59, 0x008000},   {40, 59, 0x800000},  {9, 20, 0x800000},
+                {799, 599, 0x008000}, {699, 599, 0x800000}, {400, 300, 0x800000}};
+  for (const auto& p : points) EXPECT_EQ(shown(p.x, p.y), p.expected) << p.x << "," << p.y;
+  EXPECT_TRUE(display().Changed());
+  // A whole present shows everything and clears the marks.
+  display().Present();
+  EXPECT_EQ(shown(400, 300), 0x008000u);
+  EXPECT_FALSE(display().Changed());
+}
+
 TEST_F(DisplayTest, FailedSaveReportsAndLeavesNothingBehind) {
   std::string error;
   EXPECT_FALSE(display().SaveFramePng("/nonexistent-folder/frame.png", &error));

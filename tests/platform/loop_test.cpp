@@ -7,6 +7,7 @@
 #include <chrono>
 #include <thread>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,56 @@ TEST_F(LoopTest, OnlyFramesWithSomethingChangedAreDrawn) {
   // (due with the frame at 100, it runs after it); the quiet timer never forces one.
   EXPECT_EQ(log.entries, (std::vector<std::string>{"10 draw", "53 page key", "60 draw", "110 draw",
                                                    "145 page quit"}));
+}
+
+// A frame whose handler marked only parts of the surface draws the page and the dialogs once per
+// part, clipped to it, and leaves the surface unclipped afterwards; an animating dialog, and one
+// closed since the frame before, draw everything.
+TEST_F(LoopTest, ChangedPartsAreDrawnClippedToThemselves) {
+  SDL_Surface* surface = display().Surface();
+  auto clip = [&] {
+    SDL_Rect r;
+    SDL_GetClipRect(surface, &r);
+    return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.w) + "x" +
+           std::to_string(r.h);
+  };
+  struct StillDialog : Overlay {
+    std::function<void()> draw;
+    bool animating = false;
+    const char* ClassName() const override { return "still"; }
+    void Draw(SDL_Surface*) override { draw(); }
+    void HandleEvent(const SDL_Event&) override {}
+    bool Animating() const override { return animating; }
+  } dialog;
+  dialog.draw = [&] { log.Add(clock, "dialog " + clip()); };
+  loop().SetDrawHandler([&] { log.Add(clock, "draw " + clip()); });
+  loop().SetFrameHandler([&](int) {
+    const uint64_t now = clock.NowMs();
+    if (now == 20 || now == 60) {
+      display().MarkChanged({10, 10, 5, 5});
+      display().MarkChanged({100, 100, 5, 5});
+    }
+    if (now == 70) dialog.animating = true;
+    if (now == 80) dialog.Close(kResultOk);
+  });
+  loop().AddTimer("open", 40, true, [&] {
+    loop().SetEnabled("open", false);
+    loop().RunModal(dialog);
+  });
+  events.QuitAt(95);
+  loop().Run();
+  const std::vector<std::string> wanted = {
+      "10 draw 0,0 800x600",                           // the first frame
+      "20 draw 10,10 5x5",   "20 draw 100,100 5x5",    // two parts
+      "50 draw 0,0 800x600", "50 dialog 0,0 800x600",  // opened
+      "60 draw 10,10 5x5",   "60 draw 100,100 5x5",    // two parts under the dialog
+      "60 dialog 10,10 5x5", "60 dialog 100,100 5x5",  //
+      "70 draw 0,0 800x600", "70 dialog 0,0 800x600",  // animating
+      "80 draw 0,0 800x600",                           // closed in this frame
+      "90 draw 0,0 800x600",                           // gone: RunModal marked it changed
+      "95 page quit"};
+  EXPECT_EQ(log.entries, wanted);
+  EXPECT_EQ(clip(), "0,0 800x600");
 }
 
 TEST_F(LoopTest, LagCountsWholeIntervalsSinceThePreviousFrame) {

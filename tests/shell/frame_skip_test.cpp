@@ -1,11 +1,14 @@
-// Frames in which nothing changed are neither drawn nor presented. A game that skips them must
-// show, after every frame, exactly what a game drawing every frame shows: two games with the same
-// seed play the same single-player duel from the same input, one drawing every frame.
+// Frames in which nothing changed are neither drawn nor presented, and a frame in which only
+// sprites or the flying card moved is drawn and presented only where they were and are. A game
+// that does so must show, after every frame, exactly what a game drawing every frame whole shows:
+// two games with the same seed play the same single-player duel from the same input, one drawing
+// every frame whole.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <functional>
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "rules/match.h"
@@ -140,6 +143,137 @@ TEST(FrameSkipping, ShowsExactlyWhatDrawingEveryFrameShows) {
   EXPECT_GT(skipping.main().match().MatchClock, 30);
   EXPECT_LT(draws, static_cast<int>(end / 10) / 2);
   EXPECT_EQ(DumpStateJson(skipping.main()), DumpStateJson(full.main()));
+}
+
+using Script = std::map<uint64_t, std::function<void(HeadlessGame&)>>;
+
+size_t HashOf(const void* bytes, size_t size) {
+  return std::hash<std::string_view>{}(std::string_view(static_cast<const char*>(bytes), size));
+}
+
+// What one game showed after each of its frames, and what happened on the way.
+struct Played {
+  struct Frame {
+    uint64_t ms;
+    size_t surface;  // hashes of the surface and of the window's picture
+    size_t window;
+  };
+  std::vector<Frame> frames;
+  std::string state;  // the state dump at the end
+  int partialDraws = 0;
+  int partialDrawsUnderDialog = 0;
+  bool slid = false, flew = false, grew = false, dialog = false;
+};
+
+// Plays the script through the real loop, nested dialogs included: the frame handler runs the
+// script's steps that are due and notes the pictures the frame before left, so both games are
+// compared at the same moments even while a dialog's own loop runs.
+Played Play(const Script& script, uint64_t endMs, bool drawWhole) {
+  HeadlessGame g(11);
+  Played out;
+  if (g.main().StartUp()) {
+    ADD_FAILURE() << "the game did not start";
+    return out;
+  }
+  Loop& loop = g.loop();
+  loop.SetDrawEveryFrame(drawWhole);
+  SDL_Surface* surface = g.display().Surface();
+  SDL_Renderer* renderer = SDL_GetRenderer(g.display().Window());
+  std::vector<Uint32> window(static_cast<size_t>(surface->w) * surface->h);
+  bool presented = true;
+  size_t windowHash = 0;
+  loop.SetDrawHandler([&] {
+    SDL_Rect clip;
+    SDL_GetClipRect(surface, &clip);
+    if (clip.w < surface->w || clip.h < surface->h) {
+      ++out.partialDraws;
+      if (loop.ModalDepth() > 0) ++out.partialDrawsUnderDialog;
+    }
+    presented = true;
+    g.main().DrawFrame();
+  });
+  auto next = script.begin();
+  loop.SetFrameHandler([&](int lag) {
+    const uint64_t now = loop.NowMs();
+    if (presented) {
+      SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB888, window.data(),
+                           surface->w * 4);
+      windowHash = HashOf(window.data(), window.size() * sizeof(Uint32));
+      presented = false;
+    }
+    out.frames.push_back({now,
+                          HashOf(surface->pixels, static_cast<size_t>(surface->pitch) * surface->h),
+                          windowHash});
+    for (; next != script.end() && next->first <= now; ++next) next->second(g);
+    MainWindow& main = g.main();
+    const GameSprites& sp = main.sprites();
+    for (const TCardSprite* card : sp.Hand[0]) out.slid |= card->Sliding;
+    out.flew |= main.pages().board.FlyingCard().CardId >= 0;
+    for (int seat = 0; seat < 2; ++seat)
+      out.grew |= sp.Castle[seat]->ShownHeight != main.match().Castle[seat].Height;
+    out.dialog |= loop.ModalDepth() > 0;
+    main.UpdateFrame(lag);
+  });
+  loop.RunUntil(endMs);
+  out.state = DumpStateJson(g.main());
+  return out;
+}
+
+TEST(PartialRedraw, ShowsExactlyWhatDrawingWholeEveryFrameShows) {
+  // The duel of the test above, with the options dialog opened from the in-game menu while the
+  // second turn's card flies and the castles grow behind it, and closed again before the turn
+  // ends.
+  Script script = {
+      {400,
+       [](HeadlessGame& g) {
+         ScriptStartSingle(g.main(), "Ann", 0);
+         g.display().MarkChanged();
+       }},
+      {900, [](HeadlessGame& g) { Click(g, 400, 300); }},  // the first help page away
+  };
+  // The turn ends well after the play, so the hand's slide ends under the still pointer.
+  for (int turn = 0; turn < 6; ++turn)
+    for (int step = 0; step < 8; ++step)
+      script[1500 + turn * 4500 + (step < 7 ? step * 150 : 2000)] = [step](HeadlessGame& g) {
+        PlayerTurn(g, step);
+      };
+  const uint64_t played = 1500 + 4500 + 6 * 150;
+  script[played + 60] = [](HeadlessGame& g) { Press(g, SDLK_ESCAPE); };
+  script[played + 120] = [](HeadlessGame& g) {
+    const SDL_Point at = Middle(*g.main().sprites().InGameMenuButtons[2], 0);
+    Click(g, at.x, at.y);
+  };
+  script[played + 800] = [](HeadlessGame& g) { EXPECT_TRUE(ScriptCloseTopDialog(g.main())); };
+  script[played + 900] = [](HeadlessGame& g) { Press(g, SDLK_ESCAPE); };
+  const uint64_t end = 1500 + 6 * 4500;
+
+  const Played partial = Play(script, end, false);
+  const Played whole = Play(script, end, true);
+  ASSERT_EQ(partial.frames.size(), whole.frames.size());
+  int differing = 0;
+  for (size_t i = 0; i < partial.frames.size() && differing < 4; ++i) {
+    const Played::Frame& a = partial.frames[i];
+    const Played::Frame& b = whole.frames[i];
+    ASSERT_EQ(a.ms, b.ms);
+    if (a.surface != b.surface) {
+      ADD_FAILURE() << "the surfaces differ after the frame before " << a.ms << " ms";
+      ++differing;
+    }
+    if (a.window != b.window) {
+      ADD_FAILURE() << "the windows differ after the frame before " << a.ms << " ms";
+      ++differing;
+    }
+  }
+  // Cards slid and flew, castles grew and the dialog was open over the moving board, and much of
+  // that was drawn in part.
+  EXPECT_TRUE(partial.slid);
+  EXPECT_TRUE(partial.flew);
+  EXPECT_TRUE(partial.grew);
+  EXPECT_TRUE(partial.dialog);
+  EXPECT_GT(partial.partialDraws, 100);
+  EXPECT_GT(partial.partialDrawsUnderDialog, 10);
+  EXPECT_EQ(whole.partialDraws, 0);
+  EXPECT_EQ(partial.state, whole.state);
 }
 
 }  // namespace
