@@ -12,7 +12,9 @@
 namespace vlm {
 namespace {
 
-constexpr std::string_view kSpaces = " \t";
+// A stray carriage return counts as a space: a file whose lines end in "\r\r\n", or that mixes
+// line ends, would otherwise read differently once rewritten with one kind of line end.
+constexpr std::string_view kSpaces = " \t\r";
 
 std::string_view Trim(std::string_view text) {
   const auto first = text.find_first_not_of(kSpaces);

@@ -3,6 +3,8 @@
 # starting from its seed corpus in tests/fuzz/corpus/<target>/. New inputs go to a scratch
 # folder, so the seeds in the tree stay as they are; a crash leaves its input in build-fuzz/.
 #   scripts/fuzz.sh [SECONDS] [TARGET...]
+# The mutations follow a fixed seed, so a run repeats what the last one tried (a slower machine
+# tries a shorter stretch of it); VELMORA_FUZZ_SEED=0 draws a new seed each run, for hunting.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-5}
@@ -30,7 +32,7 @@ for target in "${targets[@]}"; do
   log="$scratch/$target.log"
   status=0
   (cd "$root/build-fuzz" &&
-    "./$target" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 -rss_limit_mb=2048 \
+    "./$target" -seed="${VELMORA_FUZZ_SEED:-1}" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 -rss_limit_mb=2048 \
       -print_final_stats=1 "$scratch/$target" "$root/tests/fuzz/corpus/$target") >"$log" 2>&1 ||
     status=$?
   if [ "$status" -ne 0 ]; then

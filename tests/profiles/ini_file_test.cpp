@@ -130,6 +130,15 @@ TEST(IniFileWrite, ValuesThatAReadWouldChangeComeBackWhole) {
   EXPECT_EQ(dir.Read("t.ini"), "[S]\nK=two lines\n");
 }
 
+TEST(IniFileWrite, MixedLineEndsReadTheSameAfterARewrite) {
+  TempFolder dir;
+  dir.Write("players.ini", "[General]\nPlayerCount=1\n[Player_1]\nName=Cleo\r\r\n");
+  const IniFile file(dir.path() / "players.ini");
+  ASSERT_EQ(file.ReadString("Player_1", "Name", "-"), "Cleo");
+  ASSERT_TRUE(file.WriteInteger("General", "PlayerCount", 2));  // rewritten with "\n" ends
+  EXPECT_EQ(file.ReadString("Player_1", "Name", "-"), "Cleo");
+}
+
 TEST(IniFileWrite, ReplacedFileKeepsItsAccessRights) {
   TempFolder dir;
   dir.Write("VLM.ini", "[General]\n");
