@@ -1,11 +1,16 @@
 #include "platform/events.h"
 
+#include <poll.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/socket_waker.h"
 #include "platform/socket_watch.h"
+#include "platform/x_connection.h"
 
 namespace vlm {
 
@@ -15,6 +20,15 @@ namespace {
 constexpr uint64_t kMaxSleepMs = 1000;
 // How often the desktop cursor is looked at while the left button is held.
 constexpr uint64_t kHeldButtonPollMs = 10;
+// On X, SDL reads its events only when the connection has something, and in any case this often
+// (SDL also keeps the screen saver away while it reads) and, for this long after an input, on
+// every wake: an input method answers a key press on a connection of its own.
+constexpr uint64_t kPumpAtLeastEveryMs = 250;
+constexpr uint64_t kAfterInputMs = 250;
+
+bool TakeQueuedEvent(SDL_Event& event) {
+  return SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
+}
 
 void MapPoint(const Display& display, Sint32& x, Sint32& y) {
   const SDL_Point p = WindowToSurface(display.WindowW(), display.WindowH(), x, y);
@@ -52,6 +66,8 @@ SdlEventSource::SdlEventSource(Clock& clock, Display& display, DesktopMouse desk
       display_(display),
       desktopMouse_(desktopMouse ? std::move(desktopMouse) : DesktopMouse(SdlDesktopMouse)) {
   SDL_StartTextInput();
+  auto x = std::make_unique<XConnection>(display_.Window());
+  if (x->Valid()) x_ = std::move(x);
 }
 
 SdlEventSource::~SdlEventSource() = default;
@@ -87,6 +103,55 @@ std::optional<SDL_Event> SdlEventSource::HeldButtonMotion() {
   return event;
 }
 
+SdlEventSource::Woke SdlEventSource::SleepInSdl(SDL_Event& event, uint64_t sleepMs) {
+  if (sockets_ && (waker_ || !sockets_->Empty())) {
+    if (!waker_) waker_ = std::make_unique<SocketWaker>();
+    waker_->Arm(sockets_->PollSet());
+  }
+  if (!SDL_WaitEventTimeout(&event, static_cast<int>(sleepMs))) return Woke::Nothing;
+  if (waker_ && event.type == waker_->EventType()) return Woke::Sockets;
+  return Woke::Event;
+}
+
+void SdlEventSource::Pump() {
+  SDL_PumpEvents();
+  lastPumpMs_ = clock_.NowMs();
+}
+
+SdlEventSource::Woke SdlEventSource::SleepOnConnection(SDL_Event& event, uint64_t sleepMs) {
+  if (TakeQueuedEvent(event)) return Woke::Event;
+  const uint64_t now = clock_.NowMs();
+  const bool recentInput = lastInputMs_ && now - *lastInputMs_ < kAfterInputMs;
+  if (x_->EventsQueued() || recentInput || now - lastPumpMs_ >= kPumpAtLeastEveryMs) {
+    Pump();
+    if (TakeQueuedEvent(event)) return Woke::Event;
+  }
+  // Sleeps no longer than until the next pump is due, and only a frame's time after an input.
+  const uint64_t pumpDue = lastPumpMs_ + kPumpAtLeastEveryMs;
+  sleepMs = std::min(sleepMs, pumpDue > now ? pumpDue - now : 0);
+  if (recentInput) sleepMs = std::min(sleepMs, kHeldButtonPollMs);
+
+  std::vector<pollfd>& set = pollSet_;  // kept, so an idle wake allocates nothing
+  set.assign(1, pollfd{x_->Fd(), POLLIN, 0});
+  if (sockets_ && !sockets_->Empty()) {
+    const std::vector<pollfd> watched = sockets_->PollSet();
+    set.insert(set.end(), watched.begin(), watched.end());
+  }
+  const int ready = poll(set.data(), set.size(), static_cast<int>(sleepMs));
+  if (ready < 0 && errno == EINTR) {
+    Pump();  // a signal: SDL turns an interrupt or a termination into SDL_QUIT
+    return TakeQueuedEvent(event) ? Woke::Event : Woke::Nothing;
+  }
+  if (ready <= 0) return Woke::Nothing;
+  if (set[0].revents) {
+    Pump();
+    if (TakeQueuedEvent(event)) return Woke::Event;
+  }
+  const bool socketReady =
+      std::any_of(set.begin() + 1, set.end(), [](const pollfd& p) { return p.revents != 0; });
+  return socketReady ? Woke::Sockets : Woke::Nothing;
+}
+
 std::optional<SDL_Event> SdlEventSource::Wait(uint64_t deadlineMs) {
   for (;;) {
     if (std::optional<SDL_Event> held = HeldButtonMotion()) return held;
@@ -95,13 +160,10 @@ std::optional<SDL_Event> SdlEventSource::Wait(uint64_t deadlineMs) {
     uint64_t sleep = std::min(deadlineMs - now, kMaxSleepMs);
     // With the button held the cursor is looked at again at least at the frame rate.
     if (heldAt_) sleep = std::min<uint64_t>(sleep, kHeldButtonPollMs);
-    if (sockets_ && (waker_ || !sockets_->Empty())) {
-      if (!waker_) waker_ = std::make_unique<SocketWaker>();
-      waker_->Arm(sockets_->PollSet());
-    }
     SDL_Event event;
-    if (!SDL_WaitEventTimeout(&event, static_cast<int>(sleep))) continue;
-    if (waker_ && event.type == waker_->EventType()) return std::nullopt;
+    const Woke woke = x_ ? SleepOnConnection(event, sleep) : SleepInSdl(event, sleep);
+    if (woke == Woke::Sockets) return std::nullopt;
+    if (woke == Woke::Nothing) continue;
     if (event.type == SDL_WINDOWEVENT) {
       // Any change to the window may have wiped its picture: the next frame repaints it.
       display_.Invalidate();
@@ -135,6 +197,7 @@ std::optional<SDL_Event> SdlEventSource::Wait(uint64_t deadlineMs) {
       default:
         break;
     }
+    lastInputMs_ = clock_.NowMs();
     return event;
   }
 }

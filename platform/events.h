@@ -7,11 +7,13 @@
 #pragma once
 
 #include <SDL.h>
+#include <poll.h>
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace vlm {
 
@@ -19,6 +21,7 @@ class Clock;
 class Display;
 class SocketWatch;
 class SocketWaker;
+class XConnection;
 
 // Deadline meaning "no timer or frame is waiting".
 inline constexpr uint64_t kNoDeadline = UINT64_MAX;
@@ -61,12 +64,22 @@ class SdlEventSource : public EventSource {
   // A motion for a desktop cursor that moved while the left button is held, or nothing.
   std::optional<SDL_Event> HeldButtonMotion();
   void NoteDesktopMouse();
+  // One sleep of at most sleepMs: in SDL's own wait, or on X in poll() on the server connection
+  // and the sockets, so SDL reads the connection only when something arrived.
+  enum class Woke { Event, Sockets, Nothing };
+  Woke SleepInSdl(SDL_Event& event, uint64_t sleepMs);
+  Woke SleepOnConnection(SDL_Event& event, uint64_t sleepMs);
+  void Pump();
 
   Clock& clock_;
   Display& display_;
   DesktopMouse desktopMouse_;
   std::optional<SDL_Point> heldAt_;     // the desktop cursor last seen with the left button held
-  std::unique_ptr<SocketWaker> waker_;  // started with the first watched socket
+  std::unique_ptr<SocketWaker> waker_;  // started with the first watched socket (not on X)
+  std::unique_ptr<XConnection> x_;      // set when the window is on an X server
+  uint64_t lastPumpMs_ = 0;
+  std::optional<uint64_t> lastInputMs_;  // the last game event handed out
+  std::vector<pollfd> pollSet_;
 };
 
 }  // namespace vlm

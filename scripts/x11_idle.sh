@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Measures the real game under a throwaway Xvfb server: the time from start to the window
-# mapped (polled, so a few ms high), and the processor the idle title page uses over 20 s.
+# mapped (polled, so a few ms high), and the processor the idle game uses on the title page,
+# with the player list open, and on the board of a duel waiting for the player's move (each over
+# IDLE_SECONDS, 20 by default). The pages are reached by clicks, as a player would.
 #   scripts/x11_idle.sh [BUILD_DIR]   (build/ by default; build-bench/ for an optimised one)
-# The game runs from a scratch folder with a link to BUILD_DIR/Media, so no settings are touched.
+# The game runs from a scratch folder with a link to BUILD_DIR/Media and a profile of its own, so
+# no settings are touched.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
@@ -14,7 +17,8 @@ Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp > /dev/null 2>&1 &
 xvfb=$!
 game=""
 cleanup() {
-  [ -n "$game" ] && kill "$game" 2> /dev/null || true
+  # The game may still be saving its settings into the scratch folder: let it finish first.
+  [ -n "$game" ] && { kill "$game" 2> /dev/null; wait "$game" 2> /dev/null; } || true
   kill "$xvfb" 2> /dev/null || true
   rm -rf "$work"
 }
@@ -22,15 +26,29 @@ trap cleanup EXIT
 export DISPLAY=$display
 until xdpyinfo > /dev/null 2>&1; do sleep 0.05; done
 cp "$build/velmora" "$work/" && ln -s "$build/Media" "$work/Media"
+printf '[General]\nPlayerCount=1\n[Player_1]\nName=Ann\nImage=2\n' > "$work/players.ini"
 start=$(date +%s%N)
 "$work/velmora" > "$work/log" 2>&1 &
 game=$!
 until xdotool search --onlyvisible --name Velmora > /dev/null 2>&1; do sleep 0.002; done
 echo "start-up to the window mapped: $((($(date +%s%N) - start) / 1000000)) ms"
-sleep 3
-ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
-before=$(ticks)
-sleep 20
-after=$(ticks)
+seconds=${IDLE_SECONDS:-20}
 hz=$(getconf CLK_TCK)
-echo "idle title page: $(awk -v t=$((after - before)) -v hz="$hz" 'BEGIN {printf "%.2f", 100 * t / hz / 20}') % of a core"
+ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
+idle() {
+  sleep 3
+  local before after
+  before=$(ticks)
+  sleep "$seconds"
+  after=$(ticks)
+  echo "idle, $1: $(awk -v t=$((after - before)) -v hz="$hz" -v s="$seconds" \
+    'BEGIN {printf "%.2f", 100 * t / hz / s}') % of a core"
+}
+# The window sits at the screen's top left, unscaled (Xvfb has no window manager).
+click() { xdotool mousemove "$1" "$2" click 1; }
+idle "title page"
+click 400 253 # "single": the player list opens
+idle "player list open"
+click 310 236 # the profile, then "Next >>": a duel starts on the board
+click 461 384
+idle "duel board"

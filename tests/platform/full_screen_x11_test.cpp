@@ -2,10 +2,6 @@
 // must really cover the screen, and come back to 800 x 600 at its place.
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -13,10 +9,10 @@
 #include <memory>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "platform/display.h"
 #include "platform/window_manager.h"
+#include "tests/platform/private_x_server.h"
 
 // Last: Xlib's macros (None, Bool ...) would break the headers above.
 #include <SDL_syswm.h>
@@ -25,29 +21,6 @@ namespace vlm {
 namespace {
 
 constexpr int kScreenW = 1024, kScreenH = 768;
-
-// Starts a program (it inherits our open descriptors); returns its process id, or -1.
-pid_t Spawn(const std::vector<std::string>& args) {
-  const pid_t pid = fork();
-  if (pid != 0) return pid;
-  prctl(PR_SET_PDEATHSIG, SIGTERM);  // a test that crashes leaves no server behind
-  // Quiet: the servers' chatter is not the test's output.
-  freopen("/dev/null", "w", stdout);
-  freopen("/dev/null", "w", stderr);
-  std::vector<char*> argv;
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  execvp(argv[0], argv.data());
-  _exit(127);
-}
-
-void Stop(pid_t& pid) {
-  if (pid <= 0) return;
-  kill(pid, SIGTERM);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  pid = -1;
-}
 
 // Polls `done` (pumping SDL's events) for up to ten seconds.
 bool Eventually(const std::function<bool()>& done) {
@@ -82,25 +55,14 @@ XGeometry ServerGeometry(SDL_Window* window) {
 class FullScreenOnX : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    // -displayfd: the server picks a free display and writes its number, so tests run side by side.
-    xvfb_ = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                   std::to_string(kScreenW) + "x" + std::to_string(kScreenH) + "x24", "-nolisten",
-                   "tcp"});
-    close(fds[1]);
-    ASSERT_GT(xvfb_, 0);
-    std::string number;
-    char c = 0;
-    while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-    close(fds[0]);
-    ASSERT_FALSE(number.empty()) << "Xvfb did not start (is it installed?)";
-    setenv("DISPLAY", (":" + number).c_str(), 1);
+    const std::string display = testing::StartXvfb(xvfb_, kScreenW, kScreenH);
+    ASSERT_FALSE(display.empty()) << "Xvfb did not start (is it installed?)";
+    setenv("DISPLAY", display.c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
     sdl_ = true;
     if (GetParam()) {
-      wm_ = Spawn({"openbox"});
+      wm_ = testing::Spawn({"openbox"});
       ASSERT_GT(wm_, 0);
       // The probe window only asks; its own look-up is what the game uses too.
       SDL_Window* probe = SDL_CreateWindow("probe", 0, 0, 10, 10, SDL_WINDOW_HIDDEN);
@@ -113,8 +75,8 @@ class FullScreenOnX : public ::testing::TestWithParam<bool> {
   void TearDown() override {
     display_.reset();
     if (sdl_) SDL_Quit();
-    Stop(wm_);
-    Stop(xvfb_);
+    testing::Stop(wm_);
+    testing::Stop(xvfb_);
   }
 
   pid_t xvfb_ = -1, wm_ = -1;
