@@ -116,12 +116,14 @@ void MainWindow::RegisterTimers() {
   loop.SetDrawHandler([this] { DrawFrame(); });
   loop.SetEventHandler([this](const SDL_Event& e) { HandleEvent(e); });
   // What these two change on the screen are sprites' places and visibility, which the frame
-  // finds changed itself; they need not force a redraw every time they fire.
+  // finds changed itself; they need not force a redraw every time they fire. Nor does the chat
+  // timer, which asks for one only when it takes a line away.
   loop.AddTimer(
       kTimerBuild, 100, true, [this] { BuildTimerFired(); }, false);
   loop.AddTimer(
       kTimerScore, 1000, true, [this] { ScoreTimerFired(); }, false);
-  loop.AddTimer(kTimerChat, 3000, true, [this] { ChatTimerFired(); });
+  loop.AddTimer(
+      kTimerChat, 3000, true, [this] { ChatTimerFired(); }, false);
   loop.AddTimer(kTimerPlayAgain, 1500, false, [this] { PlayAgainTimerFired(); });
   loop.AddTimer(kTimerCompEndTurn, 1500, false, [this] { CompEndTurnTimerFired(); });
 }
@@ -223,7 +225,9 @@ void MainWindow::BuildTimerFired() {
 }
 
 void MainWindow::ChatTimerFired() {
-  if (!messageLines_.empty()) messageLines_.pop_front();
+  if (messageLines_.empty()) return;
+  messageLines_.pop_front();
+  platform_.display.MarkChanged();
 }
 
 void MainWindow::PlayAgainTimerFired() {
