@@ -144,6 +144,8 @@ void Loop::RunFrame(uint64_t now) {
   if (frameHandler_) frameHandler_(lag);
   // A dialog opened by the frame handler is drawn from the next frame on.
   const std::vector<Overlay*> open = overlays_;
+  // The dialogs' timers and carets move first, so what they change is drawn in this frame.
+  for (Overlay* overlay : open) overlay->Tick(now);
   // Nothing is compared afterwards: a frame is drawn because something marked it changed, and
   // only where it was marked. What the frame handler drew itself, a dialog that may change
   // anywhere at any time and one closed since the last frame are drawn and presented whole.
@@ -155,7 +157,6 @@ void Loop::RunFrame(uint64_t now) {
   const DirtyRegion region = draw && display_.Ready() ? display_.TakeDirty() : DirtyRegion{};
   SDL_Surface* surface = display_.Surface();
   if (drawHandler_ && draw && display_.Ready()) DrawParts(surface, region, drawHandler_);
-  for (Overlay* overlay : open) overlay->Tick(now);
   if (!display_.Ready() || !draw) return;
   DrawParts(surface, region, [&] {
     for (Overlay* overlay : open) {

@@ -129,10 +129,18 @@ void HotSeatDialog::CaptionTimerFired() {
   NextButton.SetCaption("Next " + suffix);
 }
 
-void HotSeatDialog::BackdropTimerFired() {
+bool HotSeatDialog::BackdropTimerFired() {
+  bool painted = false;
   for (ListBox* list : {&SeatedList, &FreeList}) {
-    if (list->Count() == 0) DrawPicture(list->Canvas(), host_.Media().IL_Misc, "dragon", 0, 0);
+    if (list->Count() > 0) continue;
+    SDL_Surface* canvas = list->Canvas();
+    uint64_t& version = list == &SeatedList ? seatedDragon_ : freeDragon_;
+    if (list->CanvasVersion() == version) continue;  // still there
+    DrawPicture(canvas, host_.Media().IL_Misc, "dragon", 0, 0);
+    version = list->CanvasVersion();
+    painted = true;
   }
+  return painted;
 }
 
 void HotSeatDialog::DrawList(ListBox& list, SDL_Surface* canvas, bool fromTopRow) {

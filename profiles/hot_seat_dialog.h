@@ -1,6 +1,7 @@
 // The hot-seat selection: two to four profiles seated at one machine.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "widgets/dialog.h"
@@ -30,8 +31,11 @@ class HotSeatDialog : public Dialog {
   PushButton BackButton{{16, 219, 75, 25}, "<< Back", 0};
   PushButton NewPlayerButton{{136, 219, 75, 25}, "New player", 0};
   PushButton NextButton{{260, 219, 75, 25}, "Next >>", 0};
-  DialogTimer CaptionTimer{500, [this] { CaptionTimerFired(); }};
-  DialogTimer BackdropTimer{20, [this] { BackdropTimerFired(); }};
+  DialogTimer CaptionTimer{500, [this] {
+                             CaptionTimerFired();
+                             return true;
+                           }};
+  DialogTimer BackdropTimer{20, [this] { return BackdropTimerFired(); }};
 
  protected:
   void Activated() override;
@@ -45,13 +49,16 @@ class HotSeatDialog : public Dialog {
   void MoveSelected(ListBox& from, ListBox& to);
   void UpdateStart();
   void CaptionTimerFired();
-  void BackdropTimerFired();
+  // Paints the dragon on an empty list whose canvas was painted afresh; true when it did.
+  bool BackdropTimerFired();
   void DrawList(ListBox& list, SDL_Surface* canvas, bool fromTopRow);
   void StartClicked();
   void BackClicked();
 
   SetupHost& host_;
   bool startEnabled_ = false;
+  // The lists' canvas versions the dragon went onto.
+  uint64_t seatedDragon_ = UINT64_MAX, freeDragon_ = UINT64_MAX;
   int nextArrows_ = 0;  // how many ">" the animated "Next" caption shows at its next step (0-3)
 };
 

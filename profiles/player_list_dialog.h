@@ -1,6 +1,8 @@
 // The player list: the profile a human plays with.
 #pragma once
 
+#include <cstdint>
+
 #include "widgets/dialog.h"
 #include "widgets/list_box.h"
 #include "widgets/picture.h"
@@ -26,7 +28,7 @@ class PlayerListDialog : public Dialog {
   PushButton DeleteButton{{144, 88, 75, 25}, "Delete player", 0};
   PushButton BackButton{{16, 192, 75, 25}, "<< Back", 0};
   PushButton NextButton{{144, 192, 75, 25}, "Next >>", 0};
-  DialogTimer BackdropTimer{20, [this] { BackdropTimerFired(); }};
+  DialogTimer BackdropTimer{20, [this] { return BackdropTimerFired(); }};
 
  protected:
   void Activated() override;
@@ -35,7 +37,8 @@ class PlayerListDialog : public Dialog {
  private:
   void RefreshPortrait();
   void LBPlayersDrawItem(SDL_Surface* canvas);
-  void BackdropTimerFired();
+  // Paints the dragon on an empty list whose canvas was painted afresh; true when it did.
+  bool BackdropTimerFired();
   bool DeleteClicked();
   bool BackClicked();
   bool NextClicked();
@@ -43,6 +46,7 @@ class PlayerListDialog : public Dialog {
   bool Network() const;
 
   SetupHost& host_;
+  uint64_t dragonPainted_ = UINT64_MAX;  // the list canvas's version the dragon went onto
 };
 
 }  // namespace vlm

@@ -68,6 +68,7 @@ void Dialog::DrawBackground(SDL_Surface* surface) {
 }
 
 void Dialog::Draw(SDL_Surface* surface) {
+  timerShowed_ = false;
   {
     paint::ClipScope dialogClip(surface, place_);
     DrawBackground(surface);
@@ -90,16 +91,15 @@ void Dialog::Draw(SDL_Surface* surface) {
 }
 
 bool Dialog::Animating() const {
-  for (const DialogTimer* t : timers_)
-    if (t->Running()) return true;
+  if (timerShowed_) return true;
   for (const Widget* w : widgets_)
-    if (w->Animating()) return true;
+    if (w->Visible() && w->Animating()) return true;
   return false;
 }
 
 void Dialog::Tick(uint64_t nowMs) {
   for (DialogTimer* t : timers_) {
-    if (!Closed()) t->Tick(nowMs);
+    if (!Closed() && t->Tick(nowMs)) timerShowed_ = true;
   }
   for (Widget* w : widgets_) w->Tick(nowMs);
 }

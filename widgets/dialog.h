@@ -24,7 +24,8 @@ class Dialog : public Overlay {
   void Draw(SDL_Surface* surface) override;
   void HandleEvent(const SDL_Event& event) override;
   void Tick(uint64_t nowMs) override;
-  // While one of its timers runs or a widget animates; otherwise it changes only on input.
+  // When a timer or a shown widget changed the dialog's picture on its own (a caret blinked)
+  // since the dialog was last drawn; otherwise it changes only on input.
   bool Animating() const override;
   void OnShow() override;
   Cursor CursorAt(int x, int y) const override;
@@ -74,6 +75,7 @@ class Dialog : public Overlay {
   SDL_Rect place_;
   std::vector<Widget*> widgets_;
   std::vector<DialogTimer*> timers_;
+  bool timerShowed_ = false;  // a timer changed what the dialog shows since the last Draw
   Widget* focus_ = nullptr;
   Widget* captured_ = nullptr;  // the widget a button went down on
   Widget* hovered_ = nullptr;

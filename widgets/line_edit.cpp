@@ -161,6 +161,7 @@ void LineEdit::Tick(uint64_t nowMs) {
   if (nowMs >= blinkAt_) {
     caretOn_ = !caretOn_;
     blinkAt_ = nowMs + kBlinkMs;
+    if (Focused()) blinked_ = true;  // an unfocused field shows no caret
   }
 }
 
@@ -210,6 +211,7 @@ void LineEdit::MouseUp(const MouseInput& /*in*/) {
 }
 
 void LineEdit::Draw(SDL_Surface* surface, SDL_Point origin) {
+  blinked_ = false;
   const SDL_Rect r{origin.x, origin.y, Rect().w, Rect().h};
   paint::Fill(surface, r, style::kParchmentLight);
   paint::Bevel(surface, r, style::kStoneDark, style::kParchment, 1);

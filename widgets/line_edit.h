@@ -37,7 +37,7 @@ class LineEdit : public Widget {
   void TextInput(std::string_view utf8) override;
   void FocusChanged(bool focused) override;
   void Tick(uint64_t nowMs) override;
-  bool Animating() const override { return true; }
+  bool Animating() const override { return blinked_; }
 
  private:
   // Byte offsets of the caret and of the selection's other end, always on character starts.
@@ -61,6 +61,7 @@ class LineEdit : public Widget {
   int scroll_ = 0;  // pixels of text scrolled out at the left
   bool dragging_ = false;
   bool caretOn_ = true;
+  bool blinked_ = false;  // the shown caret blinked since the last Draw
   uint64_t blinkAt_ = 0;
 };
 

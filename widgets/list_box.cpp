@@ -139,6 +139,7 @@ SDL_Surface* ListBox::Canvas() {
     canvas_ = SDL_CreateRGBSurfaceWithFormat(0, inside.w, inside.h, 16, SDL_PIXELFORMAT_RGB565);
     if (canvas_) paint::Fill(canvas_, {0, 0, inside.w, inside.h}, style::kWhite);
     dirty_ = true;
+    ++canvasVersion_;
   }
   return canvas_;
 }
@@ -148,6 +149,7 @@ void ListBox::Draw(SDL_Surface* surface, SDL_Point origin) {
   if (!canvas) return;
   if (dirty_) {
     dirty_ = false;
+    ++canvasVersion_;
     if (Count() > 0 && painter_) {
       painter_(canvas);
     } else {

@@ -58,6 +58,9 @@ class ListBox : public Widget {
   void OnClick(std::function<void()> handler) { onClick_ = std::move(handler); }
   // The canvas the rows are painted on: the list's inside, less the scroll bar when shown.
   SDL_Surface* Canvas();
+  // Counts the times the canvas was made or painted afresh, so a dialog painting on it can tell
+  // whether what it painted is still there.
+  uint64_t CanvasVersion() const { return canvasVersion_; }
   // Asks for the rows to be painted again at the next frame.
   void Invalidate() { dirty_ = true; }
   bool ScrollBarShown() const;
@@ -93,6 +96,7 @@ class ListBox : public Widget {
   std::function<void()> onClick_;
   SDL_Surface* canvas_ = nullptr;
   bool dirty_ = true;
+  uint64_t canvasVersion_ = 0;
   ScrollBar scroll_;
 };
 

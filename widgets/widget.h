@@ -78,7 +78,8 @@ class Widget {
   virtual void TextInput(std::string_view /*utf8*/) {}
   virtual void FocusChanged(bool /*focused*/) {}
   virtual void Tick(uint64_t /*nowMs*/) {}
-  // Whether the widget's picture changes over time, without input (a blinking caret).
+  // Whether the widget's picture changed on its own, without input (a caret blinked), since it
+  // was last drawn.
   virtual bool Animating() const { return false; }
 
   // A pop-up part outside the widget's area (an open drop-down list), in dialog pixels. While

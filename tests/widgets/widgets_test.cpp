@@ -387,7 +387,10 @@ TEST(ListView, RowsThatOverflowShowTheScrollBar) {
 TEST(DialogTimer, RunsOnlyWhileStartedAndOncePerLateTick) {
   TestDialog dialog;
   int fired = 0;
-  DialogTimer timer(500, [&] { ++fired; });
+  DialogTimer timer(500, [&] {
+    ++fired;
+    return true;
+  });
   dialog.AddTimer(timer);
   dialog.Tick(0);
   timer.Start();
