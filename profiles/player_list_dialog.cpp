@@ -50,10 +50,13 @@ void PlayerListDialog::Activated() {
   MoveTo(280, 180);
   Backdrop.Show(FindPicture(host_.Media().IL_Units, "players"));
   PlayerList.Clear();
-  const PlayerRoster roster(host_.ExeFolder());
-  for (auto& name : roster.Names()) PlayerList.Add(std::move(name));
-  if (PlayerList.Count() > 0) PlayerList.SetItemIndex(0);
-  RefreshPortrait();
+  // One read of the file lists the profiles and shows the first one's portrait.
+  std::vector<PlayerRoster::Profile> profiles = PlayerRoster(host_.ExeFolder()).Profiles();
+  for (auto& profile : profiles) PlayerList.Add(std::string(profile.name));
+  if (!profiles.empty()) {
+    PlayerList.SetItemIndex(0);
+    PortraitShown.Show(PortraitPicture(host_.Media().IL_Players, profiles.front().portrait));
+  }
   SetFocus(&PlayerList);
 }
 
@@ -79,9 +82,13 @@ void PlayerListDialog::LBPlayersDrawItem(SDL_Surface* canvas) {
   }
 }
 
-void PlayerListDialog::BackdropTimerFired() {
-  if (PlayerList.Count() == 0)
-    DrawPicture(PlayerList.Canvas(), host_.Media().IL_Misc, "dragon", kDragonX, 0);
+bool PlayerListDialog::BackdropTimerFired() {
+  if (PlayerList.Count() > 0) return false;
+  SDL_Surface* canvas = PlayerList.Canvas();
+  if (PlayerList.CanvasVersion() == dragonPainted_) return false;  // still there
+  DrawPicture(canvas, host_.Media().IL_Misc, "dragon", kDragonX, 0);
+  dragonPainted_ = PlayerList.CanvasVersion();
+  return true;
 }
 
 bool PlayerListDialog::DeleteClicked() {

@@ -42,14 +42,21 @@ int PlayerRoster::Count() const {
   return ProfileCount(file_.Read());
 }
 
-std::vector<std::string> PlayerRoster::Names() const {
+std::vector<PlayerRoster::Profile> PlayerRoster::Profiles() const {
   const IniDocument file = file_.Read();
   const int count = ProfileCount(file);
-  std::vector<std::string> names;
+  std::vector<Profile> profiles;
   for (int n = 1; n <= count; ++n) {
     std::string name = NameOf(file, n);
-    if (!name.empty()) names.push_back(std::move(name));
+    if (!name.empty())
+      profiles.push_back({std::move(name), file.ReadInteger(Section(n), "Image", 0)});
   }
+  return profiles;
+}
+
+std::vector<std::string> PlayerRoster::Names() const {
+  std::vector<std::string> names;
+  for (Profile& profile : Profiles()) names.push_back(std::move(profile.name));
   return names;
 }
 

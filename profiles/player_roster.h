@@ -21,6 +21,11 @@ namespace vlm {
 // N are leftovers of removals and are reused by the next Add.
 class PlayerRoster {
  public:
+  struct Profile {
+    std::string name;
+    int portrait = 0;
+  };
+
   explicit PlayerRoster(const std::filesystem::path& exeFolder)
       : file_(exeFolder / "players.ini") {}
 
@@ -32,6 +37,8 @@ class PlayerRoster {
   int Count() const;
   // The names of profiles 1 .. N in file order; a profile without a name is left out.
   std::vector<std::string> Names() const;
+  // The same profiles with their portraits, from one read of the file.
+  std::vector<Profile> Profiles() const;
   std::optional<int> PortraitOf(const std::string& name) const;
 
   // Appends profile N + 1 and sets the count to it, in one write.

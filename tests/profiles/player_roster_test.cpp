@@ -42,6 +42,10 @@ TEST_F(RosterTest, LookupsTakeTheLowestNumberedExactName) {
   EXPECT_EQ(roster.PortraitOf("Player"), 3);
   EXPECT_EQ(roster.PortraitOf("player"), 4);
   EXPECT_EQ(roster.PortraitOf("PLAYER"), std::nullopt);
+  const std::vector<PlayerRoster::Profile> profiles = roster.Profiles();
+  ASSERT_EQ(profiles.size(), 3u);
+  EXPECT_EQ(profiles[1].name, "player");
+  EXPECT_EQ(profiles[2].portrait, 5);  // its own portrait, not the first "Player"'s
 }
 
 TEST_F(RosterTest, RemoveMovesTheLastProfileIntoTheGap) {
