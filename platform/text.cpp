@@ -52,6 +52,7 @@ struct OutlinedPixel {
 struct Outlined {
   std::vector<OutlinedPixel> pixels;  // row by row, left to right
   std::vector<uint8_t> alphas;
+  int w = 0, h = 0;  // the mask's size: the pixels lie in (-1, -1) .. (w, h)
 };
 
 struct Rgb565 {
@@ -84,6 +85,8 @@ Outlined BuildOutlined(const Mask& mask, SDL_Color color, SDL_Color outline) {
     return mask.alpha[static_cast<size_t>(my) * mask.w + mx];
   };
   Outlined out;
+  out.w = mask.w;
+  out.h = mask.h;
   uint8_t ops[8];
   for (int y = -1; y <= mask.h; ++y) {
     for (int x = -1; x <= mask.w; ++x) {
@@ -281,6 +284,10 @@ void BlendRgb565(SDL_Surface* surface, const SDL_Rect& clip, int x, int y, const
 
 void DrawOutlinedRgb565(SDL_Surface* surface, const SDL_Rect& clip, int x, int y,
                         const Outlined& text, SDL_Color color, SDL_Color outline) {
+  // A text wholly outside the clip rectangle (a part drawn again elsewhere) costs no pass.
+  if (x + text.w + 1 <= clip.x || y + text.h + 1 <= clip.y || x - 1 >= clip.x + clip.w ||
+      y - 1 >= clip.y + clip.h)
+    return;
   const Rgb565 c = ToRgb565(color), ring = ToRgb565(outline);
   for (const OutlinedPixel& px : text.pixels) {
     const int sx = x + px.x, sy = y + px.y;
