@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 
 #include "media/container.h"
 #include "media/picture_header.h"
@@ -117,6 +118,8 @@ MediaItem MakeMediaItem(std::string name, SDL_Surface* picture, int pattern_widt
   item.transparent = transparent;
   item.key = key;
   item.spans = std::move(spans);
+  static std::atomic<std::uint64_t> made{0};  // collections are decoded side by side
+  item.serial = ++made;
   return item;
 }
 
@@ -183,6 +186,10 @@ bool PlainCopy(const MediaItem& item, const SDL_Surface* dst) {
 }
 
 }  // namespace
+
+bool ImageCollection::CopiesPlainly(const MediaItem& item, const SDL_Surface* dst) {
+  return PlainCopy(item, dst);
+}
 
 void ImageCollection::Draw(SDL_Surface* dst, const MediaItem& item, int x, int y, int pattern) {
   SDL_Rect from = item.PatternRect(pattern);

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -43,6 +44,9 @@ struct MediaItem {
   SDL_Color key{255, 0, 255, 255};  // the transparent colour as stored
   // The visible runs of a transparent picture, found when the item is made.
   KeyedSpans spans;
+  // Different for every item made, so that what was composed from a picture can tell it from
+  // one made later at the same address.
+  std::uint64_t serial = 0;
 
   // The item's size: its pattern size, or the picture's size when the pattern size is 0.
   int Width() const;
@@ -88,6 +92,9 @@ class ImageCollection {
   // picture fills a control, e.g. a list's background drawn at (-40, 0) within the list.
   static void DrawClipped(SDL_Surface* dst, const MediaItem& item, int x, int y, int pattern,
                           const SDL_Rect& clip);
+  // Whether Draw copies the item's pixels onto `dst` unchanged (all but the keyed ones), with no
+  // blending: then drawing it twice over the same place gives what drawing it once gives.
+  static bool CopiesPlainly(const MediaItem& item, const SDL_Surface* dst);
   // Draws pattern `pattern` stretched (nearest pixel) to fill `target`, honouring
   // transparency, clipped at the edges of `dst`. An unstretched target is a plain Draw.
   static void DrawScaled(SDL_Surface* dst, const MediaItem& item, int pattern,

@@ -1,10 +1,13 @@
 // The board's frame: the update that scrolls, lays out the hand and moves the slides and the
 // flying card, and the drawing of the whole board.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "media/dim.h"
 #include "media/media_set.h"
 #include "net/session.h"
+#include "platform/dirty_region.h"
 #include "platform/text.h"
 #include "platform/text_fit.h"
 #include "profiles/settings.h"
@@ -62,11 +65,13 @@ void BoardPage::PinScreenPanels() {
   sp.RightPanel->x = 800 - off - sp.RightPanel->width;
 }
 
-void BoardPage::DrawOverlays(SDL_Surface* s) const {
+bool BoardPage::DrawOverlays(SDL_Surface* s) const {
   const MediaSet& media = host_.Media();
   const Match& m = host_.GetMatch();
+  bool drew = false;
   auto misc = [&](const char* name, int x, int y) {
     ImageCollection::Draw(s, media.IL_Misc.Find(name), x, y);
+    drew = true;
   };
   // The large portrait with the player's name centred under it, so a win and a loss alike say
   // who won.
@@ -82,9 +87,9 @@ void BoardPage::DrawOverlays(SDL_Surface* s) const {
     const FittedText name = FitText(m.Player[seat].PlayerName, kWinnerNameWidth, kBold);
     DrawTextOutlined(s, x + (w - TextWidth(name.text, name.style)) / 2, y + h + 4, name.text,
                      kWhite, name.style);
+    drew = true;
   };
 
-  ImageCollection::Draw(s, media.IL_Buttons.Find("game_back"), 0, 0);
   if (m.AwaitingTarget) misc("select_your_enemy", 320, 30);
   if (m.MatchOver && m.MatchWinner >= 0) {
     misc("winner", 345, 135);
@@ -100,7 +105,52 @@ void BoardPage::DrawOverlays(SDL_Surface* s) const {
     misc("game_over", 320, 30);
     misc("click_to_continue", 324, 60);
   }
-  if (inGameMenuOpen_) ImageCollection::Draw(s, media.IL_Units.Find("game_options"), 280, 180);
+  if (inGameMenuOpen_) {
+    ImageCollection::Draw(s, media.IL_Units.Find("game_options"), 280, 180);
+    drew = true;
+  }
+  return drew;
+}
+
+bool BoardPage::DrawFromGroundLayer(SDL_Surface* s) const {
+  const GameSprites& sp = host_.Sprites();
+  const std::vector<TSprite*>& list = sp.engine.DrawList();
+  auto place = [&](const TSprite& sprite) {
+    return sprite.Extent(static_cast<int>(scrollOffset_ + sprite.x), static_cast<int>(sprite.y));
+  };
+  // The ground pieces shown, in drawing order; no other sprite may lie between them.
+  std::vector<PictureLayer::Piece> pieces = {{&host_.Media().IL_Buttons.Find("game_back"), 0, 0}};
+  std::size_t first = list.size(), end = 0;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const TSprite* sprite = list[i];
+    if (!sprite->Visible()) continue;
+    const bool ground = std::find(sp.Ground.begin(), sp.Ground.end(), sprite) != sp.Ground.end();
+    if (!ground) {
+      if (first < list.size() && end == 0) end = i;  // the first sprite above the ground
+      continue;
+    }
+    if (end != 0) return false;
+    first = std::min(first, i);
+    const auto* piece = static_cast<const TImageSprite*>(sprite);
+    if (!piece->Picture()) continue;
+    const SDL_Rect at = place(*piece);
+    pieces.push_back({piece->Picture(), at.x, at.y, piece->pattern});
+  }
+  if (first == list.size() || !ground_.Draw(s, pieces)) return false;
+  if (end == 0) end = list.size();
+  // What lies between the backdrop and the ground is drawn over the layer, and the ground again
+  // over it: where the ground shows it covers them, and elsewhere the layer holds the backdrop.
+  DirtyRegion under;
+  if (DrawOverlays(s)) under.AddAll();
+  sp.engine.Draw(s, scrollOffset_, 0, first);
+  for (std::size_t i = 0; i < first; ++i)
+    if (list[i]->Visible()) under.Add(place(*list[i]));
+  for (const SDL_Rect& r : under)
+    for (std::size_t p = 1; p < pieces.size(); ++p)
+      ImageCollection::DrawClipped(s, *pieces[p].item, pieces[p].x, pieces[p].y, pieces[p].pattern,
+                                   r);
+  sp.engine.Draw(s, scrollOffset_, end, list.size());
+  return true;
 }
 
 void BoardPage::DrawBoardTexts(SDL_Surface* s) const {
@@ -269,8 +319,11 @@ void BoardPage::Update(int lagCount) {
 
 void BoardPage::Draw(SDL_Surface* s) const {
   const MediaSet& media = host_.Media();
-  DrawOverlays(s);
-  DrawSprites(s, host_.Sprites(), scrollOffset_);
+  if (!DrawFromGroundLayer(s)) {
+    ImageCollection::Draw(s, media.IL_Buttons.Find("game_back"), 0, 0);
+    DrawOverlays(s);
+    DrawSprites(s, host_.Sprites(), scrollOffset_);
+  }
   DrawBoardTexts(s);
   DrawHandMarks(s);
   DrawFlyingCard(s);

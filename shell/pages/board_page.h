@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "media/picture_layer.h"
 #include "shell/pages/page.h"
 
 namespace vlm {
@@ -56,6 +57,8 @@ class BoardPage : public Page {
   // What the board paints with a sprite whose picture covers `painted` (its Extent, where it was
   // or is): a card in hand also gets the card back and the hover outline.
   SDL_Rect MarkedExtent(const TSprite& sprite, const SDL_Rect& painted) const;
+  // The kept backdrop and ground the board is drawn from where it can be.
+  const PictureLayer& GroundLayer() const { return ground_; }
   // Where a seat's castle and wall heights are written, left edge.
   int CastleLabelX(int seat) const;
 
@@ -102,8 +105,12 @@ class BoardPage : public Page {
   void PinScreenPanels();
   void StepSlides();
   void StepFlyingCard();
-  // Its drawing.
-  void DrawOverlays(SDL_Surface* surface) const;
+  // Its drawing. DrawOverlays says whether it drew any overlay.
+  bool DrawOverlays(SDL_Surface* surface) const;
+  // The backdrop, the overlays and the sprites, with the backdrop and the ground pieces drawn
+  // from one kept layer; false, having drawn nothing, when they cannot be (then they are drawn
+  // one by one).
+  bool DrawFromGroundLayer(SDL_Surface* surface) const;
   void DrawBoardTexts(SDL_Surface* surface) const;
   void DrawHandMarks(SDL_Surface* surface) const;
   void DrawFlyingCard(SDL_Surface* surface) const;
@@ -116,6 +123,7 @@ class BoardPage : public Page {
   double scrollOffset_ = 0;
   int scrollVelocity_ = 0;
   FlyingCardState flyingCard_;
+  mutable PictureLayer ground_;  // a cache: drawing still changes nothing shown
 };
 
 }  // namespace vlm

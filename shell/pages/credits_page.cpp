@@ -24,9 +24,8 @@ void CreditsPage::Click(int /*x*/, int /*y*/) {
 
 void CreditsPage::Draw(SDL_Surface* surface) const {
   const MediaSet& media = host_.Media();
-  DrawBackground(surface);
-  DrawNamed(surface, media.IL_Misc, "title", 138, 40);
-  DrawNamed(surface, media.IL_Misc, "credits_all", 205, 225);
+  DrawBackground(surface, {{&media.IL_Misc.Find("title"), 138, 40},
+                           {&media.IL_Misc.Find("credits_all"), 205, 225}});
   DrawButtons(surface);
   DrawText(surface, 350, 580, "Version: 1.0.0.4", kYellow);
 }

@@ -49,6 +49,15 @@ void MenuPage::DrawBackground(SDL_Surface* surface) const {
   DrawNamed(surface, host_.Media().IL_Buttons, "back_red", 0, 0);
 }
 
+void MenuPage::DrawBackground(SDL_Surface* surface,
+                              const std::vector<PictureLayer::Piece>& over) const {
+  std::vector<PictureLayer::Piece> pieces = {{&host_.Media().IL_Buttons.Find("back_red"), 0, 0}};
+  pieces.insert(pieces.end(), over.begin(), over.end());
+  if (backdrop_.Draw(surface, pieces)) return;
+  for (const PictureLayer::Piece& p : pieces)
+    ImageCollection::Draw(surface, *p.item, p.x, p.y, p.pattern);
+}
+
 void MenuPage::DrawButtons(SDL_Surface* surface) const {
   DrawSprites(surface, host_.Sprites(), host_.SpriteOffset());
 }

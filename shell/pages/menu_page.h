@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "media/picture_layer.h"
 #include "shell/pages/page.h"
 
 namespace vlm {
@@ -31,6 +32,9 @@ class MenuPage : public Page {
   bool Over(const TButtonSprite* button) const;
   // The red background most pages draw first.
   void DrawBackground(SDL_Surface* surface) const;
+  // The red background with pictures that never change laid on it, in order, drawn from one
+  // kept layer where they can be.
+  void DrawBackground(SDL_Surface* surface, const std::vector<PictureLayer::Piece>& over) const;
   void DrawButtons(SDL_Surface* surface) const;
 
   PageHost& host_;
@@ -40,6 +44,7 @@ class MenuPage : public Page {
   std::vector<TButtonSprite*> buttons_;
   std::vector<TButtonSprite*> highlighted_;
   bool arrowFirst_;
+  mutable PictureLayer backdrop_;  // a cache: drawing still changes nothing shown
 };
 
 }  // namespace vlm

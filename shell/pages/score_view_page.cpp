@@ -39,8 +39,7 @@ void ScoreViewPage::Click(int /*x*/, int /*y*/) {
 }
 
 void ScoreViewPage::Draw(SDL_Surface* surface) const {
-  DrawBackground(surface);
-  DrawNamed(surface, host_.Media().IL_Misc, "hiscore", 295, 155);
+  DrawBackground(surface, {{&host_.Media().IL_Misc.Find("hiscore"), 295, 155}});
   const Match& m = host_.GetMatch();
   // Scores end just before the names' column; names end inside the table's frame.
   const int nameWidth = 295 + host_.Media().IL_Misc.Find("hiscore").Width() - 12 - 380;

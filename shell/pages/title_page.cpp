@@ -60,9 +60,8 @@ void TitlePage::Update(int lagCount) {
 
 void TitlePage::Draw(SDL_Surface* surface) const {
   const MediaSet& media = host_.Media();
-  DrawBackground(surface);
-  DrawNamed(surface, media.IL_Misc, "title", 138, 40);
-  DrawNamed(surface, media.IL_Misc, "tw", 0, 570);
+  DrawBackground(surface,
+                 {{&media.IL_Misc.Find("title"), 138, 40}, {&media.IL_Misc.Find("tw"), 0, 570}});
   DrawMessageLines(surface, host_.MessageLines());
   DrawButtons(surface);
 }

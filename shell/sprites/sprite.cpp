@@ -50,8 +50,14 @@ void TSpriteEngine::Remove(TSprite* sprite) {
 }
 
 void TSpriteEngine::Draw(SDL_Surface* surface, double offset) const {
+  Draw(surface, offset, 0, list_.size());
+}
+
+void TSpriteEngine::Draw(SDL_Surface* surface, double offset, std::size_t first,
+                         std::size_t end) const {
   if (!surface) return;
-  for (const TSprite* s : list_) {
+  for (std::size_t i = first; i < end && i < list_.size(); ++i) {
+    const TSprite* s = list_[i];
     if (!s->Visible()) continue;
     int sx = static_cast<int>(offset + s->x);
     int sy = static_cast<int>(s->y);

@@ -92,6 +92,8 @@ class TSpriteEngine {
   // Draws every visible sprite in draw-list order at (offset + x, y), truncated, when its rectangle
   // overlaps the surface.
   void Draw(SDL_Surface* surface, double offset) const;
+  // The same for the draw list's sprites from index `first` up to, not including, `end`.
+  void Draw(SDL_Surface* surface, double offset, std::size_t first, std::size_t end) const;
   // The move step: nothing of ours is animated, so it only exists to keep the frame's order.
   void Move(int /*lagCount*/) {}
   void Dead() {}

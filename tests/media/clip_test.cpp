@@ -7,6 +7,7 @@
 
 #include "media/collection.h"
 #include "media/dim.h"
+#include "media/picture_layer.h"
 #include "platform/text.h"
 #include "tests/media/fixture.h"
 
@@ -35,6 +36,9 @@ TEST(ClipRectangle, OurDrawingChangesNothingOutsideIt) {
     });
     return MakeMediaItem("patterns", picture.release(), 50, 50, false);
   }();
+  const MediaItem backdrop = Striped(800, 600, false);
+  PictureLayer layer;
+  const std::vector<PictureLayer::Piece> layered = {{&backdrop, 0, 0}, {&keyed, 50, 60}};
   const struct {
     const char* what;
     std::function<void(SDL_Surface*)> draw;
@@ -50,6 +54,8 @@ TEST(ClipRectangle, OurDrawingChangesNothingOutsideIt) {
        [&](SDL_Surface* s) {
          ImageCollection::DrawScaled(s, keyed, 0, {80, 30, 450, 330});
        }},
+      {"a kept layer",
+       [&](SDL_Surface* s) { EXPECT_TRUE(layer.Draw(s, layered) || layer.Draw(s, layered)); }},
       {"the dimmed area",
        [](SDL_Surface* s) {
          DimArea(s, {0, 0, 800, 600});

@@ -201,6 +201,68 @@ TEST_F(BoardTest, DrawingAPageTwiceGivesTheSamePictureAndMovesNothing) {
   }
 }
 
+// The board is drawn from one kept layer of its backdrop and ground, with the castles and the
+// overlays that lie between them drawn over it and the ground again over those; the title, the
+// credits and the scores from their backgrounds with their fixed pictures. Each must give what
+// drawing every picture in turn gives (what a new set of pieces is first drawn with).
+TEST_F(BoardTest, DrawingFromTheKeptLayersGivesWhatDrawingPieceByPieceGives) {
+  BoardPage& board = main().pages().board;
+  SDL_Surface* surface = main().platform().display.Surface();
+  auto twoWays = [&](Page& page, const char* what) {
+    SDL_FillRect(surface, nullptr, 0x1234);
+    page.Draw(surface);
+    const std::vector<uint8_t> pieceByPiece = Pixels(surface);
+    SDL_FillRect(surface, nullptr, 0x4321);
+    page.Draw(surface);
+    EXPECT_EQ(Pixels(surface), pieceByPiece) << what;
+  };
+  for (Page* page :
+       {static_cast<Page*>(&main().pages().title), static_cast<Page*>(&main().pages().credits),
+        static_cast<Page*>(&main().pages().scoreView)})
+    twoWays(*page, "a menu page");
+
+  struct Case {
+    const char* what;
+    void (*enter)(MainWindow&);
+  };
+  const Case cases[] = {
+      {"a duel, the pointer on the hand", [](MainWindow& m) { ScriptStartSingle(m, "Ann", 0); }},
+      {"four seats, the row scrolled",
+       [](MainWindow& m) {
+         ScriptStartHotseat(m, 0, {{"A", 0}, {"B", 1}, {"C", 2}, {"D", 3}});
+         m.pages().board.SetScrollOffset(-230);
+       }},
+      {"a tall castle and wall",
+       [](MainWindow& m) {
+         ScriptSet(m, 0, "castle", 70);
+         ScriptSet(m, 1, "wall", 45);
+       }},
+      {"a castle sunk into the ground", [](MainWindow& m) { ScriptSet(m, 1, "castle", 1); }},
+      {"the in-game menu", [](MainWindow& m) { m.pages().board.SetInGameMenu(true); }},
+      {"a winner",
+       [](MainWindow& m) {
+         m.pages().board.SetInGameMenu(false);
+         m.match().MatchOver = true;
+         m.match().MatchWinner = 1;
+       }},
+  };
+  for (const Case& c : cases) {
+    c.enter(main());
+    board.SetHelpPage(-1);
+    game.MoveMouse(150, 540);
+    main().FrameTick(1);
+    // Other pieces twice (the row moved a little), so the case's own pieces are new again.
+    const double offset = board.ScrollOffset();
+    board.SetScrollOffset(offset + 7);
+    board.Draw(surface);
+    board.Draw(surface);
+    board.SetScrollOffset(offset);
+    const int copies = board.GroundLayer().Copies();
+    twoWays(board, c.what);
+    EXPECT_EQ(board.GroundLayer().Copies(), copies + 1) << c.what << ": drawn from the layer";
+  }
+}
+
 TEST_F(BoardTest, EndlessRowSwitchedOffBringsSeatZeroBackFromTheFarEnd) {
   ScriptStartHotseat(main(), 0, {{"A", 0}, {"B", 1}, {"C", 2}});
   main().pages().board.SetHelpPage(-1);
