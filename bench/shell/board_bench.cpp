@@ -1,11 +1,13 @@
 // The time of one board frame with two and with four seats, and of the game-type page with a
-// description shown, drawn into the 800 x 600 surface.
+// description shown, drawn into the 800 x 600 surface; and of a frame in which only one card of
+// the hand slides, through the real loop, drawn and presented in part or whole.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/loop.h"
 #include "shell/pages/pages.h"
 #include "shell/sprites/game_sprites.h"
 #include "tests/shell/headless_game.h"
@@ -39,6 +41,39 @@ void BM_BoardFrameFourSeats(benchmark::State& state) {
 }
 BENCHMARK(BM_BoardFrameTwoSeats)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BoardFrameFourSeats)->Arg(4)->Unit(benchmark::kMicrosecond);
+
+// A hot-seat duel in which one card of the hand slides to and fro, with nothing else moving: one
+// frame of the loop each, drawn and presented only where the card was and is (partial:1), or
+// whole as every frame was before (partial:0).
+void BM_BoardFrameSlidingCard(benchmark::State& state) {
+  vlm::testing::HeadlessGame game;
+  vlm::MainWindow& main = game.main();
+  if (auto failed = main.StartUp()) {
+    state.SkipWithError(failed->c_str());
+    return;
+  }
+  vlm::ScriptStartHotseat(main, 0, {{"Ann", 0}, {"Bob", 1}});
+  main.pages().board.SetHelpPage(-1);
+  game.MoveMouse(420, 40);
+  vlm::Loop& loop = game.loop();
+  loop.SetDrawEveryFrame(state.range(0) == 0);
+  loop.RunUntil(loop.NowMs() + 200);
+  vlm::TCardSprite& card = *main.sprites().Hand[0][2];
+  int direction = 1;
+  for (auto _ : state) {
+    if (!card.Sliding) {
+      vlm::StartSlide(card, direction * 200, 0);
+      direction = -direction;
+    }
+    loop.RunUntil(loop.NowMs() + vlm::kFrameIntervalMs);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_BoardFrameSlidingCard)
+    ->ArgName("partial")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMicrosecond);
 
 // Its two long lines are fitted to the surface's width every frame.
 void BM_GameTypeFrameDescription(benchmark::State& state) {
