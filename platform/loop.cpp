@@ -164,6 +164,8 @@ void Loop::RunFrame(uint64_t now) {
     }
   });
   display_.Present(region);
+  for (const Overlay* overlay : open)
+    if (overlay->Closed()) closedShown_.push_back(overlay);
 }
 
 void Loop::RunDue() {
@@ -260,7 +262,8 @@ int Loop::RunModal(Overlay& overlay) {
   while (!overlay.Closed() && !quit_ && !quitEventPending_) Step();
   if (!overlay.Closed()) overlay.Close(kResultCancel);
   overlays_.erase(std::find(overlays_.begin(), overlays_.end(), &overlay));
-  display_.MarkChanged();
+  // Unless a frame was already shown without it, the next one is drawn without it.
+  if (std::erase(closedShown_, &overlay) == 0) display_.MarkChanged();
   return overlay.Result();
 }
 

@@ -119,6 +119,8 @@ class Loop {
   std::function<void(const SDL_Event&)> eventHandler_;
   std::vector<std::unique_ptr<Timer>> timers_;
   std::vector<Overlay*> overlays_;
+  // Dialogs closed before a frame that was then drawn and presented without them.
+  std::vector<const Overlay*> closedShown_;
   bool framesEnabled_ = true;
   uint64_t lastFrame_;
   bool quit_ = false;

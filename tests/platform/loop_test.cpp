@@ -111,7 +111,8 @@ TEST_F(LoopTest, OnlyFramesWithSomethingChangedAreDrawn) {
 
 // A frame whose handler marked only parts of the surface draws the page and the dialogs once per
 // part, clipped to it, and leaves the surface unclipped afterwards; an animating dialog, and one
-// closed since the frame before, draw everything.
+// closed since the frame before, draw everything; after a dialog closed without a frame to show it
+// the next frame is drawn whole.
 TEST_F(LoopTest, ChangedPartsAreDrawnClippedToThemselves) {
   SDL_Surface* surface = display().Surface();
   auto clip = [&] {
@@ -137,24 +138,39 @@ TEST_F(LoopTest, ChangedPartsAreDrawnClippedToThemselves) {
       display().MarkChanged({100, 100, 5, 5});
     }
     if (now == 70) dialog.animating = true;
-    if (now == 80) dialog.Close(kResultOk);
+    if (now == 80) {
+      dialog.Close(kResultOk);
+      dialog.animating = false;
+    }
   });
   loop().AddTimer("open", 40, true, [&] {
     loop().SetEnabled("open", false);
     loop().RunModal(dialog);
   });
-  events.QuitAt(95);
+  loop().AddTimer("again", 100, true, [&] {
+    loop().SetEnabled("again", false);
+    loop().RunModal(dialog);
+  });
+  loop().AddTimer(
+      "shut", 135, true,
+      [&] {
+        loop().SetEnabled("shut", false);
+        dialog.Close(kResultOk);
+      },
+      false);
+  events.QuitAt(145);
   loop().Run();
   const std::vector<std::string> wanted = {
-      "10 draw 0,0 800x600",                           // the first frame
-      "20 draw 10,10 5x5",   "20 draw 100,100 5x5",    // two parts
-      "50 draw 0,0 800x600", "50 dialog 0,0 800x600",  // opened
-      "60 draw 10,10 5x5",   "60 draw 100,100 5x5",    // two parts under the dialog
-      "60 dialog 10,10 5x5", "60 dialog 100,100 5x5",  //
-      "70 draw 0,0 800x600", "70 dialog 0,0 800x600",  // animating
-      "80 draw 0,0 800x600",                           // closed in this frame
-      "90 draw 0,0 800x600",                           // gone: RunModal marked it changed
-      "95 page quit"};
+      "10 draw 0,0 800x600",                             // the first frame
+      "20 draw 10,10 5x5",    "20 draw 100,100 5x5",     // two parts
+      "50 draw 0,0 800x600",  "50 dialog 0,0 800x600",   // opened
+      "60 draw 10,10 5x5",    "60 draw 100,100 5x5",     // two parts under the dialog
+      "60 dialog 10,10 5x5",  "60 dialog 100,100 5x5",   //
+      "70 draw 0,0 800x600",  "70 dialog 0,0 800x600",   // animating
+      "80 draw 0,0 800x600",                             // closed in this frame
+      "110 draw 0,0 800x600", "110 dialog 0,0 800x600",  // opened again
+      "140 draw 0,0 800x600",                            // closed by a timer before
+      "145 page quit"};
   EXPECT_EQ(log.entries, wanted);
   EXPECT_EQ(clip(), "0,0 800x600");
 }
