@@ -68,31 +68,29 @@ void TSpriteEngine::Draw(SDL_Surface* surface, double offset, std::size_t first,
 
 bool TSpriteEngine::FindChanges(
     double offset, const std::function<void(const TSprite&, const SDL_Rect&)>& changed) {
+  auto shownNow = [offset](const TSprite* s) {
+    const SDL_Rect extent = s->Extent(static_cast<int>(offset + s->x), static_cast<int>(s->y));
+    return Shown{s, s->Visible(), extent, s->Shows()};
+  };
   bool sameList = shown_.size() == list_.size();
-  for (std::size_t i = 0; i < list_.size(); ++i) {
-    const TSprite* s = list_[i];
-    const int sx = static_cast<int>(offset + s->x);
-    const int sy = static_cast<int>(s->y);
-    const Shown now{s, s->Visible(), s->Extent(sx, sy), s->Shows()};
-    if (!sameList || shown_[i].sprite != s) {
+  for (std::size_t i = 0; sameList && i < list_.size(); ++i) {
+    if (shown_[i].sprite != list_[i]) {
       sameList = false;
-      continue;
+      break;
     }
+    const Shown now = shownNow(list_[i]);
     Shown& before = shown_[i];
+    // A hidden sprite may move or change as it likes.
     if (before.visible == now.visible && before.look == now.look &&
-        (!now.visible || SDL_RectEquals(&before.extent, &now.extent))) {
+        (!now.visible || SDL_RectEquals(&before.extent, &now.extent)))
       continue;
-    }
-    if (before.visible) changed(*s, before.extent);
-    if (now.visible) changed(*s, now.extent);
+    if (before.visible) changed(*list_[i], before.extent);
+    if (now.visible) changed(*list_[i], now.extent);
     before = now;
   }
   if (!sameList) {
     shown_.clear();
-    for (const TSprite* s : list_) {
-      const int sx = static_cast<int>(offset + s->x);
-      shown_.push_back({s, s->Visible(), s->Extent(sx, static_cast<int>(s->y)), s->Shows()});
-    }
+    for (const TSprite* s : list_) shown_.push_back(shownNow(s));
   }
   return sameList;
 }

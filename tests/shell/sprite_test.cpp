@@ -1,5 +1,10 @@
-// The sprite engine's hover test, draw order, card slides and building placement.
+// The sprite engine's hover test, draw order, changes found from frame to frame, card slides and
+// building placement.
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "rules/gtypes.h"
 #include "rules/match.h"
@@ -61,6 +66,76 @@ TEST(SpriteEngine, DestroyedSpritesLeaveTheList) {
   PlainSprite keep(engine);
   { PlainSprite gone(engine); }
   EXPECT_EQ(engine.DrawList(), std::vector<TSprite*>{&keep});
+}
+
+// What a frame finds changed: the old and new extent of a sprite that moved, appeared,
+// disappeared or changed its picture, nothing for a hidden one, and "not known" for a new list.
+TEST(SpriteEngine, FindsTheOldAndNewPlacesOfWhatChanged) {
+  struct Case {
+    const char* what;
+    std::function<void(TImageSprite&, TImageSprite&)> change;
+    double offset;
+    std::vector<std::string> found;  // "x,y wxh" in draw-list order (b, made last, first)
+    bool sameList = true;
+  };
+  MediaItem small = MakeMediaItem(
+      "small", SDL_CreateRGBSurfaceWithFormat(0, 10, 6, 16, SDL_PIXELFORMAT_RGB565), 0, 0);
+  MediaItem large = MakeMediaItem(
+      "large", SDL_CreateRGBSurfaceWithFormat(0, 30, 20, 16, SDL_PIXELFORMAT_RGB565), 0, 0);
+  const Case cases[] = {
+      {"nothing", [](TImageSprite&, TImageSprite&) {}, 0, {}},
+      {"moved",
+       [](TImageSprite& a, TImageSprite&) { a.x += 5; },
+       0,
+       {"100,50 10x6", "105,50 10x6"}},
+      {"the row scrolled",
+       [](TImageSprite&, TImageSprite&) {},
+       -3.5,
+       {"200,80 10x6", "196,80 10x6", "100,50 10x6", "96,50 10x6"}},
+      {"hidden", [](TImageSprite& a, TImageSprite&) { a.SetVisible(false); }, 0, {"100,50 10x6"}},
+      {"another pattern",
+       [](TImageSprite&, TImageSprite& b) { b.pattern = 1; },
+       0,
+       {"200,80 10x6", "200,80 10x6"}},
+      {"a larger picture, centred",
+       [&](TImageSprite& a, TImageSprite&) { a.SetPictureOnly(large); },
+       0,
+       {"100,50 10x6", "90,43 30x20"}},
+      {"moved while hidden",
+       [](TImageSprite& a, TImageSprite&) {
+         a.SetVisible(false);
+         a.x = 0;
+       },
+       0,
+       {"100,50 10x6"}},
+      {"another place in the list",
+       [](TImageSprite&, TImageSprite& b) { b.SetLayer(5); },
+       0,
+       {},
+       false},
+  };
+  for (const Case& c : cases) {
+    TSpriteEngine engine;
+    TImageSprite a(engine), b(engine);
+    a.SetPicture(small);
+    b.SetPicture(small);
+    a.x = 100, a.y = 50;
+    b.x = 200, b.y = 80;
+    std::vector<std::string> found;
+    auto note = [&](const TSprite&, const SDL_Rect& r) {
+      found.push_back(std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.w) +
+                      "x" + std::to_string(r.h));
+    };
+    EXPECT_FALSE(engine.FindChanges(0, note)) << "the first look knows nothing before it";
+    EXPECT_TRUE(engine.FindChanges(0, note)) << c.what;
+    EXPECT_TRUE(found.empty()) << c.what;
+    c.change(a, b);
+    EXPECT_EQ(engine.FindChanges(c.offset, note), c.sameList) << c.what;
+    EXPECT_EQ(found, c.found) << c.what;
+    found.clear();
+    EXPECT_TRUE(engine.FindChanges(c.offset, note)) << c.what << ", looked at again";
+    EXPECT_TRUE(found.empty()) << c.what << ", looked at again";
+  }
 }
 
 TEST(SlideStep, MovesFivePixelsAFrameAndDropsTheRest) {
