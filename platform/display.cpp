@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
 
 #include "platform/window_manager.h"
@@ -36,12 +37,32 @@ namespace {
   throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
 }
 
+// Whether the machine has a graphics device. Without one, SDL's OpenGL renderer runs on a GL
+// emulated by the processor, which takes a tenth of a second to start (it loads a compiler and
+// builds its shaders) and more processor time per frame than SDL's own software renderer.
+bool HasGraphicsDevice() {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("card", 0) == 0 || name.rfind("renderD", 0) == 0) return true;
+  }
+  return std::filesystem::exists("/dev/nvidiactl", ec);
+}
+
 }  // namespace
 
 Display::Display(int x, int y, bool fullScreen) : savedX_(x), savedY_(y) {
   window_ = SDL_CreateWindow("Velmora", x, y, kSurfaceWidth, kSurfaceHeight,
                              SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
   if (!window_) Fail("cannot open the window");
+  // A renderer named in SDL_RENDER_DRIVER is left as chosen. The software renderer's window
+  // picture must then go to the X server as it is, not through OpenGL again; SDL's own path for
+  // that can wait forever for a window manager to show the window, so it is only taken where
+  // there is none (a bare X server such as Xvfb, a kiosk).
+  if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER) && !HasGraphicsDevice() && !HasWindowManager(window_)) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
