@@ -134,8 +134,11 @@ void Display::Present(const DirtyRegion& drawn) {
     h = kSurfaceHeight;
   }
   const SDL_Rect box = LetterboxRect(w, h);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  // The bars beside a letterboxed picture are black; a picture filling the window leaves none.
+  if (box.w != w || box.h != h) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  }
   SDL_RenderCopy(renderer_, texture_, nullptr, &box);
   SDL_RenderPresent(renderer_);
 }

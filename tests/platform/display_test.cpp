@@ -148,6 +148,35 @@ TEST_F(DisplayTest, APartialPresentChangesOnlyItsPartsOfTheWindow) {
   EXPECT_FALSE(display().Changed());
 }
 
+// A window wider than the picture's proportions shows it between black bars, frame after frame;
+// a window it fills needs none.
+TEST_F(DisplayTest, TheBarsBesideTheLetterboxedPictureStayBlack) {
+  SDL_Renderer* renderer = SDL_GetRenderer(display().Window());
+  ASSERT_NE(renderer, nullptr);
+  SDL_Surface* s = display().Surface();
+  SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 255, 255, 255));
+  display().Present();
+  SDL_SetWindowSize(display().Window(), 1000, 600);
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer, &w, &h);
+  if (w != 1000) GTEST_SKIP() << "this video driver keeps the window's size";
+  auto shown = [&](int x, int y) {
+    Uint32 pixel = 0;
+    SDL_Rect one{x, y, 1, 1};
+    SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGB888, &pixel, 4);
+    return pixel & 0xFFFFFF;
+  };
+  for (int frame = 0; frame < 2; ++frame) {
+    // Whatever the window held beside the picture before.
+    SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
+    SDL_RenderClear(renderer);
+    display().Present();
+    EXPECT_EQ(shown(50, 300), 0u);
+    EXPECT_EQ(shown(950, 300), 0u);
+    EXPECT_EQ(shown(500, 300) & 0x808080, 0x808080u);
+  }
+}
+
 TEST_F(DisplayTest, FailedSaveReportsAndLeavesNothingBehind) {
   std::string error;
   EXPECT_FALSE(display().SaveFramePng("/nonexistent-folder/frame.png", &error));
