@@ -68,9 +68,14 @@ void TSpriteEngine::Draw(SDL_Surface* surface, double offset, std::size_t first,
 
 bool TSpriteEngine::FindChanges(
     double offset, const std::function<void(const TSprite&, const SDL_Rect&)>& changed) {
+  // A hidden sprite's place is never compared, so it is not worked out (most sprites of a page
+  // are hidden ones of other pages).
   auto shownNow = [offset](const TSprite* s) {
-    const SDL_Rect extent = s->Extent(static_cast<int>(offset + s->x), static_cast<int>(s->y));
-    return Shown{s, s->Visible(), extent, s->Shows()};
+    const bool visible = s->Visible();
+    const SDL_Rect extent = visible
+                                ? s->Extent(static_cast<int>(offset + s->x), static_cast<int>(s->y))
+                                : SDL_Rect{0, 0, 0, 0};
+    return Shown{s, visible, extent, s->Shows()};
   };
   bool sameList = shown_.size() == list_.size();
   for (std::size_t i = 0; sameList && i < list_.size(); ++i) {
