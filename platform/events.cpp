@@ -126,9 +126,8 @@ SdlEventSource::Woke SdlEventSource::SleepOnConnection(SDL_Event& event, uint64_
     Pump();
     if (TakeQueuedEvent(event)) return Woke::Event;
   }
-  // Sleeps no longer than until the next pump is due, and only a frame's time after an input.
-  const uint64_t pumpDue = lastPumpMs_ + kPumpAtLeastEveryMs;
-  sleepMs = std::min(sleepMs, pumpDue > now ? pumpDue - now : 0);
+  // The periodic read waits for a wake the frames or timers cause anyway (a wake of its own would
+  // cost as much as a frame); after an input the wait is kept to a frame's time.
   if (recentInput) sleepMs = std::min(sleepMs, kHeldButtonPollMs);
 
   std::vector<pollfd>& set = pollSet_;  // kept, so an idle wake allocates nothing
