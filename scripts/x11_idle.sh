@@ -33,16 +33,17 @@ game=$!
 until xdotool search --onlyvisible --name Velmora > /dev/null 2>&1; do sleep 0.002; done
 echo "start-up to the window mapped: $((($(date +%s%N) - start) / 1000000)) ms"
 seconds=${IDLE_SECONDS:-20}
-hz=$(getconf CLK_TCK)
-ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
+# Processor time of all the game's threads in ns, exact (the tick counts of /proc/PID/stat are
+# too coarse for a process that wakes for a few microseconds each frame).
+runtime() { cat /proc/"$game"/task/*/schedstat | awk '{sum += $1} END {printf "%d", sum}'; }
 idle() {
   sleep 3
   local before after
-  before=$(ticks)
+  before=$(runtime)
   sleep "$seconds"
-  after=$(ticks)
-  echo "idle, $1: $(awk -v t=$((after - before)) -v hz="$hz" -v s="$seconds" \
-    'BEGIN {printf "%.2f", 100 * t / hz / s}') % of a core"
+  after=$(runtime)
+  echo "idle, $1: $(awk -v t=$((after - before)) -v s="$seconds" \
+    'BEGIN {printf "%.2f", 100 * t / 1e9 / s}') % of a core"
 }
 # The window sits at the screen's top left, unscaled (Xvfb has no window manager).
 click() { xdotool mousemove "$1" "$2" click 1; }
