@@ -19,6 +19,7 @@ CharacterCreationDialog::CharacterCreationDialog(SetupHost& host)
   Add(CreateButton, "Create");
   PortraitArrows.OnStep([this](int step) { PortraitArrowsStep(step); });
   CreateButton.OnClick([this] { return CreateClicked(); });
+  SetDefaultWidget(&CreateButton);  // Enter in the name field creates the profile
   CancelButton.OnClick([this] { return CancelClicked(); });
 }
 

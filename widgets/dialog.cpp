@@ -222,7 +222,10 @@ void Dialog::HandleEvent(const SDL_Event& event) {
         MoveFocus((mod & KMOD_SHIFT) != 0);
         break;
       }
-      if (focus_ && focus_->Enabled()) focus_->KeyDown(key, mod);
+      const bool used = focus_ && focus_->Enabled() && focus_->KeyDown(key, mod);
+      const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
+      if (!used && enter && default_ && default_->Visible() && default_->Enabled())
+        default_->KeyDown(key, mod);
       break;
     }
     case SDL_TEXTINPUT:

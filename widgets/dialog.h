@@ -42,6 +42,9 @@ class Dialog : public Overlay {
 
   void SetFocus(Widget* widget);
   Widget* FocusedWidget() const { return focus_; }
+  // The widget that takes Enter when the focused one has no use for it (the button that confirms
+  // a dialog whose text field has the focus).
+  void SetDefaultWidget(Widget* widget) { default_ = widget; }
 
   // Opens `widget`'s pop-up (null closes the open one, which is told by PopupClosed).
   void SetPopup(Widget* widget);
@@ -77,6 +80,7 @@ class Dialog : public Overlay {
   std::vector<DialogTimer*> timers_;
   bool timerShowed_ = false;  // a timer changed what the dialog shows since the last Draw
   Widget* focus_ = nullptr;
+  Widget* default_ = nullptr;
   Widget* captured_ = nullptr;  // the widget a button went down on
   Widget* hovered_ = nullptr;
   Widget* popup_ = nullptr;

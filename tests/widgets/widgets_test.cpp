@@ -290,6 +290,29 @@ TEST(LineEdit, CaretAndSelectionEditing) {
   EXPECT_EQ(name.Text(), "layx");
 }
 
+TEST(Dialog, EnterTheFocusedWidgetHasNoUseForGoesToTheDefaultButton) {
+  TestDialog dialog;
+  LineEdit name({24, 68, 185, 21}, "Player", 30);
+  PushButton cancel({16, 184, 75, 25}, "Cancel", kResultCancel);
+  PushButton create({144, 184, 75, 25}, "Create", kResultOk);
+  dialog.Add(name);
+  dialog.Add(cancel);
+  dialog.Add(create);
+  dialog.SetDefaultWidget(&create);
+  dialog.SetFocus(&cancel);  // a focused button takes Enter itself
+  dialog.HandleEvent(Key(SDLK_RETURN));
+  EXPECT_EQ(dialog.Result(), kResultCancel);
+
+  dialog.Reopen();
+  dialog.SetFocus(&name);
+  create.SetEnabled(false);  // a disabled default does nothing
+  dialog.HandleEvent(Key(SDLK_RETURN));
+  EXPECT_FALSE(dialog.Closed());
+  create.SetEnabled(true);
+  dialog.HandleEvent(Key(SDLK_KP_ENTER));
+  EXPECT_EQ(dialog.Result(), kResultOk);
+}
+
 TEST(ArrowPair, LeftHalfStepsDownRightHalfUp) {
   TestDialog dialog;
   ArrowPair arrows({64, 160, 113, 17});
