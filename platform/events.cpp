@@ -20,11 +20,13 @@ namespace {
 constexpr uint64_t kMaxSleepMs = 1000;
 // How often the desktop cursor is looked at while the left button is held.
 constexpr uint64_t kHeldButtonPollMs = 10;
-// On X, SDL reads its events only when the connection has something, and in any case this often
-// (SDL also keeps the screen saver away while it reads) and, for this long after an input, on
-// every wake: an input method answers a key press on a connection of its own.
+// On X, SDL reads its events when the connection has something; besides, at the first wake this
+// long after its last read (SDL also keeps the screen saver away while it reads), and on every
+// wake for this long after an input, when the wait is kept to a frame: an input method answers a
+// key press on a connection of its own.
 constexpr uint64_t kPumpAtLeastEveryMs = 250;
 constexpr uint64_t kAfterInputMs = 250;
+constexpr uint64_t kAfterInputSleepMs = 10;
 
 bool TakeQueuedEvent(SDL_Event& event) {
   return SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
@@ -127,8 +129,8 @@ SdlEventSource::Woke SdlEventSource::SleepOnConnection(SDL_Event& event, uint64_
     if (TakeQueuedEvent(event)) return Woke::Event;
   }
   // The periodic read waits for a wake the frames or timers cause anyway (a wake of its own would
-  // cost as much as a frame); after an input the wait is kept to a frame's time.
-  if (recentInput) sleepMs = std::min(sleepMs, kHeldButtonPollMs);
+  // cost as much as a frame).
+  if (recentInput) sleepMs = std::min(sleepMs, kAfterInputSleepMs);
 
   std::vector<pollfd>& set = pollSet_;  // kept, so an idle wake allocates nothing
   set.assign(1, pollfd{x_->Fd(), POLLIN, 0});

@@ -120,27 +120,24 @@ void HotSeatDialog::ExcludeClicked() {
   UpdateStart();
 }
 
-void HotSeatDialog::CaptionTimerFired() {
+bool HotSeatDialog::CaptionTimerFired() {
   std::string suffix;
   if (CanStart(SeatedList.Count())) {
     suffix.assign(static_cast<std::size_t>(nextArrows_), '>');
     nextArrows_ = nextArrows_ == 3 ? 0 : nextArrows_ + 1;
   }
-  NextButton.SetCaption("Next " + suffix);
+  std::string caption = "Next " + suffix;
+  if (caption == NextButton.Caption()) return false;
+  NextButton.SetCaption(std::move(caption));
+  return true;
 }
 
 bool HotSeatDialog::BackdropTimerFired() {
-  bool painted = false;
-  for (ListBox* list : {&SeatedList, &FreeList}) {
-    if (list->Count() > 0) continue;
-    SDL_Surface* canvas = list->Canvas();
-    uint64_t& version = list == &SeatedList ? seatedDragon_ : freeDragon_;
-    if (list->CanvasVersion() == version) continue;  // still there
+  const auto dragon = [this](SDL_Surface* canvas) {
     DrawPicture(canvas, host_.Media().IL_Misc, "dragon", 0, 0);
-    version = list->CanvasVersion();
-    painted = true;
-  }
-  return painted;
+  };
+  const bool seated = SeatedList.PaintWhenEmpty(dragon);
+  return FreeList.PaintWhenEmpty(dragon) || seated;
 }
 
 void HotSeatDialog::DrawList(ListBox& list, SDL_Surface* canvas, bool fromTopRow) {

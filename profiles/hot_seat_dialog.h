@@ -1,7 +1,6 @@
 // The hot-seat selection: two to four profiles seated at one machine.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "widgets/dialog.h"
@@ -31,10 +30,7 @@ class HotSeatDialog : public Dialog {
   PushButton BackButton{{16, 219, 75, 25}, "<< Back", 0};
   PushButton NewPlayerButton{{136, 219, 75, 25}, "New player", 0};
   PushButton NextButton{{260, 219, 75, 25}, "Next >>", 0};
-  DialogTimer CaptionTimer{500, [this] {
-                             CaptionTimerFired();
-                             return true;
-                           }};
+  DialogTimer CaptionTimer{500, [this] { return CaptionTimerFired(); }};
   DialogTimer BackdropTimer{20, [this] { return BackdropTimerFired(); }};
 
  protected:
@@ -48,8 +44,9 @@ class HotSeatDialog : public Dialog {
   // and selects at its old first selected row.
   void MoveSelected(ListBox& from, ListBox& to);
   void UpdateStart();
-  void CaptionTimerFired();
-  // Paints the dragon on an empty list whose canvas was painted afresh; true when it did.
+  // Steps the animated "Next" caption; true when it changed.
+  bool CaptionTimerFired();
+  // Paints the dragon on the lists while they are empty; true when it did.
   bool BackdropTimerFired();
   void DrawList(ListBox& list, SDL_Surface* canvas, bool fromTopRow);
   void StartClicked();
@@ -57,8 +54,6 @@ class HotSeatDialog : public Dialog {
 
   SetupHost& host_;
   bool startEnabled_ = false;
-  // The lists' canvas versions the dragon went onto.
-  uint64_t seatedDragon_ = UINT64_MAX, freeDragon_ = UINT64_MAX;
   int nextArrows_ = 0;  // how many ">" the animated "Next" caption shows at its next step (0-3)
 };
 

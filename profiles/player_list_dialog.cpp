@@ -52,11 +52,10 @@ void PlayerListDialog::Activated() {
   PlayerList.Clear();
   // One read of the file lists the profiles and shows the first one's portrait.
   std::vector<PlayerRoster::Profile> profiles = PlayerRoster(host_.ExeFolder()).Profiles();
-  for (auto& profile : profiles) PlayerList.Add(std::string(profile.name));
-  if (!profiles.empty()) {
-    PlayerList.SetItemIndex(0);
+  if (!profiles.empty())
     PortraitShown.Show(PortraitPicture(host_.Media().IL_Players, profiles.front().portrait));
-  }
+  for (auto& profile : profiles) PlayerList.Add(std::move(profile.name));
+  if (PlayerList.Count() > 0) PlayerList.SetItemIndex(0);
   SetFocus(&PlayerList);
 }
 
@@ -83,12 +82,9 @@ void PlayerListDialog::LBPlayersDrawItem(SDL_Surface* canvas) {
 }
 
 bool PlayerListDialog::BackdropTimerFired() {
-  if (PlayerList.Count() > 0) return false;
-  SDL_Surface* canvas = PlayerList.Canvas();
-  if (PlayerList.CanvasVersion() == dragonPainted_) return false;  // still there
-  DrawPicture(canvas, host_.Media().IL_Misc, "dragon", kDragonX, 0);
-  dragonPainted_ = PlayerList.CanvasVersion();
-  return true;
+  return PlayerList.PaintWhenEmpty([this](SDL_Surface* canvas) {
+    DrawPicture(canvas, host_.Media().IL_Misc, "dragon", kDragonX, 0);
+  });
 }
 
 bool PlayerListDialog::DeleteClicked() {

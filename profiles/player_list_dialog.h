@@ -1,8 +1,6 @@
 // The player list: the profile a human plays with.
 #pragma once
 
-#include <cstdint>
-
 #include "widgets/dialog.h"
 #include "widgets/list_box.h"
 #include "widgets/picture.h"
@@ -37,7 +35,7 @@ class PlayerListDialog : public Dialog {
  private:
   void RefreshPortrait();
   void LBPlayersDrawItem(SDL_Surface* canvas);
-  // Paints the dragon on an empty list whose canvas was painted afresh; true when it did.
+  // Paints the dragon on the list while it is empty; true when it did.
   bool BackdropTimerFired();
   bool DeleteClicked();
   bool BackClicked();
@@ -46,7 +44,6 @@ class PlayerListDialog : public Dialog {
   bool Network() const;
 
   SetupHost& host_;
-  uint64_t dragonPainted_ = UINT64_MAX;  // the list canvas's version the dragon went onto
 };
 
 }  // namespace vlm

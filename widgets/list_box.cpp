@@ -144,6 +144,15 @@ SDL_Surface* ListBox::Canvas() {
   return canvas_;
 }
 
+bool ListBox::PaintWhenEmpty(const Painter& paint) {
+  if (Count() > 0) return false;
+  SDL_Surface* canvas = Canvas();
+  if (!canvas || emptyPaintedOn_ == canvasVersion_) return false;
+  paint(canvas);
+  emptyPaintedOn_ = canvasVersion_;
+  return true;
+}
+
 void ListBox::Draw(SDL_Surface* surface, SDL_Point origin) {
   SDL_Surface* canvas = Canvas();
   if (!canvas) return;

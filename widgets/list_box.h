@@ -20,7 +20,7 @@ namespace vlm {
 //
 // The rows are painted onto the list's own canvas by the dialog's painter, called whenever the
 // list has rows and something changed; an empty list asks for no painting (its canvas is cleared
-// to white), so a dialog paints its empty lists from a timer through Canvas().
+// to white), so a dialog paints its empty lists from a timer through PaintWhenEmpty.
 class ListBox : public Widget {
  public:
   static constexpr int kRowHeight = 13;
@@ -58,9 +58,9 @@ class ListBox : public Widget {
   void OnClick(std::function<void()> handler) { onClick_ = std::move(handler); }
   // The canvas the rows are painted on: the list's inside, less the scroll bar when shown.
   SDL_Surface* Canvas();
-  // Counts the times the canvas was made or painted afresh, so a dialog painting on it can tell
-  // whether what it painted is still there.
-  uint64_t CanvasVersion() const { return canvasVersion_; }
+  // Paints on an empty list's canvas once after each time the canvas was made or cleared; true
+  // when it painted, false when the list has rows or what was painted is still there.
+  bool PaintWhenEmpty(const Painter& paint);
   // Asks for the rows to be painted again at the next frame.
   void Invalidate() { dirty_ = true; }
   bool ScrollBarShown() const;
@@ -96,7 +96,8 @@ class ListBox : public Widget {
   std::function<void()> onClick_;
   SDL_Surface* canvas_ = nullptr;
   bool dirty_ = true;
-  uint64_t canvasVersion_ = 0;
+  uint64_t canvasVersion_ = 0;            // counts the times the canvas was made or painted afresh
+  uint64_t emptyPaintedOn_ = UINT64_MAX;  // the canvas version PaintWhenEmpty painted on
   ScrollBar scroll_;
 };
 
