@@ -1,30 +1,9 @@
 #include "net/lobby_browser.h"
 
-#include <charconv>
-
 namespace vlm {
-namespace {
-
-bool ParseCount(std::string_view text, int& value) {
-  const auto parsed = std::from_chars(text.data(), text.data() + text.size(), value);
-  return parsed.ec == std::errc() && parsed.ptr == text.data() + text.size();
-}
-
-}  // namespace
-
-std::array<std::string, 4> SessionListRow(const LobbySession& session) {
-  return {session.PlayersText(), session.Name, session.GameType,
-          session.HasPassword() ? "Yes" : "No"};
-}
-
-bool SessionHasFreeSeat(const LobbySession& session) {
-  int players = 0, maxPlayers = 0;
-  return ParseCount(session.Players, players) && ParseCount(session.MaxPlayers, maxPlayers) &&
-         players < maxPlayers;
-}
 
 JoinVerdict CheckJoin(const LobbySession& session, std::string_view typedPassword) {
-  if (!session.PasswordAccepted(typedPassword)) return JoinVerdict::WrongPassword;
+  if (!SessionPasswordAccepted(session, typedPassword)) return JoinVerdict::WrongPassword;
   return SessionHasFreeSeat(session) ? JoinVerdict::Ok : JoinVerdict::SessionFull;
 }
 

@@ -20,8 +20,8 @@ LobbyResult Failed(const LobbyDb& db) {
 
 }  // namespace
 
-bool LobbySession::PasswordAccepted(std::string_view typed) const {
-  return SessionPassMatches(Pass, typed);
+bool SessionPasswordAccepted(const LobbySession& session, std::string_view typed) {
+  return SessionPassMatches(session.Pass, typed);
 }
 
 std::string LobbyListQuery() {

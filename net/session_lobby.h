@@ -5,16 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "lobbyrows/lobby_session.h"
 #include "net/lobby_config.h"
 
 namespace vlm {
 
 // The game's version text; the list shows only sessions of this version.
 inline constexpr std::string_view kLobbyVersion = "1.0.0.4";
-
-// The message line for a lobby that cannot be reached when hosting or joining.
-inline constexpr std::string_view kLobbyUnreachableLine =
-    "All servers are full or no network found. Please try again later.";
 
 // The error text of a statement whose connection could not be made.
 inline constexpr std::string_view kLobbyConnectError = "Error connecting to MySQL server";
@@ -24,23 +21,8 @@ inline constexpr std::string_view kLobbyConnectError = "Error connecting to MySQ
 inline constexpr int kLobbyHeartbeatSeconds = 60;
 inline constexpr int kLobbyStaleSeconds = 180;
 
-// One listed session, every column as the lobby holds it.
-struct LobbySession {
-  std::string ID;
-  std::string MaxPlayers;
-  std::string Players;
-  std::string Name;
-  std::string GameType;
-  std::string IP;
-  std::string Pass;  // the salted digest, empty when the session has no password
-  std::string Version;
-
-  bool HasPassword() const { return !Pass.empty(); }
-  // The list's first column, e.g. "1/2".
-  std::string PlayersText() const { return Players + "/" + MaxPlayers; }
-  // Whether the typed password lets the player in (always, when there is none).
-  bool PasswordAccepted(std::string_view typed) const;
-};
+// Whether the typed password lets the player into the session (always, when it has none).
+bool SessionPasswordAccepted(const LobbySession& session, std::string_view typed);
 
 // What a host announces.
 struct SessionAd {

@@ -1,8 +1,8 @@
 // The host dialog: the session name, password and seat count of a game to offer in the lobby.
 #pragma once
 
+#include "lobbyrows/lobby_session.h"
 #include "media/dialog_places.h"
-#include "net/lobby_browser.h"
 #include "widgets/dialog.h"
 #include "widgets/drop_down.h"
 #include "widgets/line_edit.h"

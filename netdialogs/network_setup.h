@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "net/session_lobby.h"
+#include "lobbyrows/lobby_session.h"
 
 namespace vlm {
 

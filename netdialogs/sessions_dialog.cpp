@@ -1,7 +1,6 @@
 #include "netdialogs/sessions_dialog.h"
 
 #include "media/media_set.h"
-#include "net/lobby_browser.h"
 #include "profiles/pictures.h"
 #include "profiles/setup_host.h"
 #include "profiles/setup_results.h"

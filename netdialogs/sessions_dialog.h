@@ -3,8 +3,8 @@
 
 #include <vector>
 
+#include "lobbyrows/lobby_session.h"
 #include "media/dialog_places.h"
-#include "net/lobby_browser.h"
 #include "netdialogs/network_setup.h"
 #include "widgets/dialog.h"
 #include "widgets/label.h"

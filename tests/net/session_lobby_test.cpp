@@ -90,7 +90,7 @@ TEST_F(SessionLobbyTest, PasswordsAreStoredAsDigestsAndCheckedByTheBrowser) {
     if (*c.password) {
       EXPECT_EQ(s.Pass.rfind("pbkdf2-sha256$", 0), 0u) << s.Pass;
     }
-    EXPECT_EQ(s.PasswordAccepted(c.typed), c.accepted) << c.ip;
+    EXPECT_EQ(SessionPasswordAccepted(s, c.typed), c.accepted) << c.ip;
   }
 }
 
@@ -178,7 +178,7 @@ TEST_F(SessionLobbyTest, TextsThatLookLikeSqlAreStoredAndListedExactly) {
     ASSERT_EQ(listed.size(), 1u) << name;
     EXPECT_EQ(listed[0].Name, name);
     EXPECT_EQ(listed[0].PlayersText(), "1/2");
-    EXPECT_TRUE(listed[0].PasswordAccepted(name));
+    EXPECT_TRUE(SessionPasswordAccepted(listed[0], name));
   }
   // An address that tries to widen the host's own statements reaches no other row.
   ASSERT_TRUE(host_.RemoveSession("x\" OR \"1\"=\"1").Done());
