@@ -21,9 +21,9 @@
 #include <cstring>
 #include <string_view>
 
+#include "base/file_replace.h"
+#include "base/regular_file.h"
 #include "media/collection.h"
-#include "rules/file_replace.h"
-#include "rules/regular_file.h"
 
 namespace vlm {
 namespace {

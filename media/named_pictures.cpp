@@ -1,9 +1,8 @@
 #include "media/named_pictures.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <initializer_list>
-
-#include "rules/gtypes.h"
 
 namespace vlm {
 namespace {
@@ -58,7 +57,7 @@ std::string PathOf(const std::string& folder, const char* file) {
 
 }  // namespace
 
-void CheckNamedPictures(const MediaSet& media, const std::string& media_folder) {
+void CheckNamedPictures(const MediaSet& media, const std::string& media_folder, int cardCount) {
   for (const Required& required : kRequired) {
     const ImageCollection& collection = media.*required.collection;
     for (const char* name : required.names) {
@@ -69,10 +68,10 @@ void CheckNamedPictures(const MediaSet& media, const std::string& media_folder) 
     }
   }
   // A card face for every card of the catalogue, found by position.
-  if (media.IL_Cards.Count() < static_cast<std::size_t>(CatalogueSize)) {
+  if (media.IL_Cards.Count() < static_cast<std::size_t>(std::max(cardCount, 0))) {
     const std::string path = PathOf(media_folder, kCardsFile);
     throw MediaError("Media file '" + path + "' holds " + std::to_string(media.IL_Cards.Count()) +
-                         " card pictures instead of " + std::to_string(CatalogueSize),
+                         " card pictures instead of " + std::to_string(cardCount),
                      path);
   }
 }

@@ -15,5 +15,5 @@ add_library(velmora_lobby STATIC
   ${CMAKE_CURRENT_LIST_DIR}/session_lobby.cpp
 )
 target_include_directories(velmora_lobby PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(velmora_lobby PUBLIC velmora_hidden_text velmora_lobby_rows velmora_profiles OpenSSL::Crypto
+target_link_libraries(velmora_lobby PUBLIC velmora_hidden_text velmora_lobby_rows velmora_base OpenSSL::Crypto
                       PkgConfig::MARIADB)

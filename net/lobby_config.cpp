@@ -1,8 +1,8 @@
 #include "net/lobby_config.h"
 
+#include "base/ini_file.h"
 #include "net/hidden_text.h"
 #include "net/lobby_texts.h"
-#include "profiles/ini_file.h"
 
 namespace vlm {
 namespace {

@@ -1,7 +1,7 @@
 #include "profiles/character_creation_dialog.h"
 
+#include "base/ini_file.h"
 #include "media/media_set.h"
-#include "profiles/ini_file.h"
 #include "profiles/pictures.h"
 #include "profiles/player_roster.h"
 #include "profiles/setup_host.h"

@@ -1,7 +1,7 @@
 #include "profiles/options_dialog.h"
 
+#include "base/ini_file.h"
 #include "media/media_set.h"
-#include "profiles/ini_file.h"
 #include "profiles/pictures.h"
 #include "profiles/screen_codes.h"
 #include "profiles/settings.h"

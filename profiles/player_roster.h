@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "profiles/ini_file.h"
+#include "base/ini_file.h"
 
 namespace vlm {
 

@@ -1,6 +1,6 @@
 #include "profiles/settings.h"
 
-#include "profiles/ini_file.h"
+#include "base/ini_file.h"
 
 namespace vlm {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "profiles/ini_file.h"
+#include "base/ini_file.h"
 
 namespace vlm {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "rules/file_replace.h"
-#include "rules/regular_file.h"
+#include "base/file_replace.h"
+#include "base/regular_file.h"
 
 namespace vlm {
 

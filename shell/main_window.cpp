@@ -6,16 +6,16 @@
 #include <filesystem>
 #include <iostream>
 
+#include "base/file_replace.h"
+#include "base/ini_file.h"
 #include "media/media_set.h"
 #include "media/named_pictures.h"
 #include "net/lobby_link.h"
 #include "net/session.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
-#include "profiles/ini_file.h"
 #include "profiles/settings.h"
 #include "profiles/setup_chain.h"
-#include "rules/file_replace.h"
 #include "rules/match.h"
 #include "rules/random.h"
 #include "rules/score_table.h"
@@ -75,7 +75,7 @@ std::optional<std::string> MainWindow::StartUp() {
   media_ = std::make_unique<MediaSet>(MediaSet::PortraitsOnDemand{});
   try {
     media_->LoadAll(exeFolder_ + "Media/");
-    CheckNamedPictures(*media_, exeFolder_ + "Media/");
+    CheckNamedPictures(*media_, exeFolder_ + "Media/", CatalogueSize);
   } catch (const MediaError& e) {
     return std::string(e.what());
   }

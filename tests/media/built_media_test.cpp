@@ -288,7 +288,7 @@ void CopyNames(const MediaSet& from, MediaSet& to, const std::string& file,
 }
 
 TEST_F(BuiltMedia, StartUpChecksEveryPictureTheGameLooksUpLater) {
-  EXPECT_NO_THROW(CheckNamedPictures(*media_, "Media"));
+  EXPECT_NO_THROW(CheckNamedPictures(*media_, "Media", CatalogueSize));
   const struct {
     const char* file;
     const char* name;
@@ -301,7 +301,7 @@ TEST_F(BuiltMedia, StartUpChecksEveryPictureTheGameLooksUpLater) {
     SCOPED_TRACE(c.name);
     CopyNames(*media_, partial, c.file, c.name, CatalogueSize);
     try {
-      CheckNamedPictures(partial, "Media");
+      CheckNamedPictures(partial, "Media", CatalogueSize);
       ADD_FAILURE() << "passed";
     } catch (const MediaError& e) {
       const std::string path = (std::filesystem::path("Media") / c.file).string();
@@ -311,7 +311,7 @@ TEST_F(BuiltMedia, StartUpChecksEveryPictureTheGameLooksUpLater) {
   }
   CopyNames(*media_, partial, "", "", CatalogueSize - 1);
   try {
-    CheckNamedPictures(partial, "Media");
+    CheckNamedPictures(partial, "Media", CatalogueSize);
     ADD_FAILURE() << "passed with a card missing";
   } catch (const MediaError& e) {
     EXPECT_EQ(e.file(), "Media/cards.dat");

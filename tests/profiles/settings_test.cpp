@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-#include "tests/profiles/test_folder.h"
+#include "tests/base/test_folder.h"
 
 namespace vlm {
 namespace {

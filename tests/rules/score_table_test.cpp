@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <iterator>
 
-#include "rules/file_replace.h"
+#include "base/file_replace.h"
 #include "rules/score_table.h"
 #include "tests/rules/match_fixture.h"
 

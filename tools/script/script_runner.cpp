@@ -5,9 +5,9 @@
 #include <cstring>
 #include <thread>
 
+#include "base/file_replace.h"
 #include "platform/display.h"
 #include "platform/socket_watch.h"
-#include "rules/file_replace.h"
 
 namespace vlm::script {
 

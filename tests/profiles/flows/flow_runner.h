@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/profiles/test_folder.h"
+#include "tests/base/test_folder.h"
 
 namespace vlm::flows {
 

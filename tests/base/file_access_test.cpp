@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "rules/file_replace.h"
-#include "rules/regular_file.h"
+#include "base/file_replace.h"
+#include "base/regular_file.h"
 
 namespace vlm {
 namespace {

@@ -1,4 +1,4 @@
-#include "rules/regular_file.h"
+#include "base/regular_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "rules/file_replace.h"
+#include "base/file_replace.h"
 
 namespace vlm {
 

@@ -1,4 +1,4 @@
-// A fresh folder per test for the profile files.
+// A fresh folder per test for the files a test reads and writes.
 #pragma once
 
 #include <filesystem>

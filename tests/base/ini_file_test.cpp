@@ -1,12 +1,12 @@
-#include "profiles/ini_file.h"
+#include "base/ini_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <cerrno>
 
-#include "rules/file_replace.h"
-#include "tests/profiles/test_folder.h"
+#include "base/file_replace.h"
+#include "tests/base/test_folder.h"
 
 namespace vlm {
 namespace {

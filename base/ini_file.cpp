@@ -1,4 +1,4 @@
-#include "profiles/ini_file.h"
+#include "base/ini_file.h"
 
 #include <cerrno>
 #include <charconv>
@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "rules/file_replace.h"
-#include "rules/regular_file.h"
+#include "base/file_replace.h"
+#include "base/regular_file.h"
 
 namespace vlm {
 namespace {
