@@ -7,7 +7,7 @@
 #include <chrono>
 #include <vector>
 
-#include "tests/net/net_table.h"
+#include "testkit/net_table.h"
 
 namespace vlm::net::test {
 namespace {

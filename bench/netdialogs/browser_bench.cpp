@@ -4,8 +4,8 @@
 #include <string>
 
 #include "netdialogs/sessions_dialog.h"
-#include "tests/netdialogs/fake_network.h"
-#include "tests/profiles/fake_host.h"
+#include "testkit/fake_host.h"
+#include "testkit/fake_network.h"
 
 namespace vlm {
 namespace {

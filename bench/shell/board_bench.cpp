@@ -10,7 +10,7 @@
 #include "platform/loop.h"
 #include "shell/pages/pages.h"
 #include "shell/sprites/game_sprites.h"
-#include "tests/shell/headless_game.h"
+#include "testkit/headless_game.h"
 #include "tools/script/game_hooks.h"
 
 namespace {

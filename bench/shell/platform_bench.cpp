@@ -15,7 +15,7 @@
 #include "platform/message_box.h"
 #include "platform/overlay.h"
 #include "shell/pages/pages.h"
-#include "tests/shell/headless_game.h"
+#include "testkit/headless_game.h"
 #include "tools/script/game_hooks.h"
 
 namespace {

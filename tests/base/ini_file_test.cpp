@@ -6,7 +6,7 @@
 #include <cerrno>
 
 #include "base/file_replace.h"
-#include "tests/base/test_folder.h"
+#include "testkit/temp_folder.h"
 
 namespace vlm {
 namespace {

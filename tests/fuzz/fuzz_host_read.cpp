@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "testkit/net_table.h"
 #include "tests/fuzz/fuzz_net_match.h"
-#include "tests/net/net_table.h"
 
 using vlm::fuzz::Check;
 

@@ -8,7 +8,7 @@ add_executable(lobby_tests
   ${CMAKE_CURRENT_LIST_DIR}/lobby_unreachable_test.cpp
 )
 target_include_directories(lobby_tests PRIVATE ${PROJECT_SOURCE_DIR})
-target_link_libraries(lobby_tests PRIVATE velmora_lobby GTest::gtest_main)
+target_link_libraries(lobby_tests PRIVATE velmora_lobby velmora_testkit GTest::gtest_main)
 gtest_discover_tests(lobby_tests)
 
 # Other tests that need a lobby server require the fixture lobby_server, pass this folder in

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tests/base/test_folder.h"
+#include "testkit/temp_folder.h"
 
 namespace vlm {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "net/wire.h"
-#include "tests/net/net_table.h"
+#include "testkit/net_table.h"
 
 namespace vlm::net::test {
 namespace {

@@ -11,8 +11,8 @@
 #include "profiles/player_list_dialog.h"
 #include "profiles/setup_results.h"
 #include "rules/match.h"
-#include "tests/netdialogs/fake_network.h"
-#include "tests/profiles/fake_host.h"
+#include "testkit/fake_host.h"
+#include "testkit/fake_network.h"
 #include "tests/widgets/test_dialog.h"
 
 namespace vlm {

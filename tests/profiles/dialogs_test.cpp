@@ -9,7 +9,7 @@
 #include "profiles/screen_codes.h"
 #include "profiles/setup_chain.h"
 #include "profiles/setup_results.h"
-#include "tests/profiles/fake_host.h"
+#include "testkit/fake_host.h"
 
 namespace vlm {
 namespace {

@@ -10,7 +10,7 @@
 #include "shell/building_steps.h"
 #include "shell/main_window.h"
 #include "shell/sprites/game_sprites.h"
-#include "tests/shell/headless_game.h"
+#include "testkit/headless_game.h"
 #include "tools/script/game_hooks.h"
 
 namespace vlm {

@@ -10,7 +10,7 @@
 
 #include "platform/overlay.h"
 #include "shell/main_window.h"
-#include "tests/shell/headless_game.h"
+#include "testkit/headless_game.h"
 
 namespace vlm {
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/base/test_folder.h"
+#include "testkit/temp_folder.h"
 
 namespace vlm::flows {
 

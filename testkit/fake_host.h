@@ -12,7 +12,7 @@
 #include "profiles/settings.h"
 #include "profiles/setup_host.h"
 #include "rules/match.h"
-#include "tests/base/test_folder.h"
+#include "testkit/temp_folder.h"
 
 namespace vlm::testing {
 
