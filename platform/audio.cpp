@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdio>
+
+#include "platform/sound_library_chatter.h"
+
 namespace vlm {
 
 namespace {
@@ -34,15 +38,25 @@ Audio::Audio(AudioOptions options) : options_(options), bank_(BuildSoundBank()) 
 }
 
 void Audio::OpenDevice() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  SilenceSoundLibraryChatter();
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    ReportMissingDevice();
+    return;
+  }
   if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 512) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    ReportMissingDevice();
     return;
   }
   Mix_AllocateChannels(1);
   for (int i = 0; i < cue::Count; ++i) chunks_[i] = Load(bank_.cues[i]);
   klik_ = Load(bank_.klik);
   open_.store(true, std::memory_order_release);
+}
+
+void Audio::ReportMissingDevice() const {
+  if (options_.reportMissingDevice)
+    std::fputs("No sound device found; playing without sound\n", stderr);
 }
 
 void Audio::WaitForDevice() {

@@ -30,6 +30,8 @@ struct AudioOptions {
   // Keeps the record of started cues that TakeStartedCues hands out. The game itself turns it
   // off: nothing reads it there, so it would only grow for the whole session.
   bool recordCues = true;
+  // When no device opens, says so once on standard error (the game; tests stay quiet).
+  bool reportMissingDevice = false;
 };
 
 class Audio {
@@ -56,6 +58,7 @@ class Audio {
   void Start(Mix_Chunk* chunk);
   // Opens the device and loads the samples into it; sets open_ last.
   void OpenDevice();
+  void ReportMissingDevice() const;
 
   AudioOptions options_;
   SoundBank bank_;

@@ -25,7 +25,8 @@ SdlRuntime::~SdlRuntime() {
 RealPlatform::RealPlatform(int windowX, int windowY, bool fullScreen)
     : display_(windowX, windowY, fullScreen),
       events_(clock_, display_),
-      audio_(AudioOptions{.openInBackground = true, .recordCues = false}),
+      audio_(
+          AudioOptions{.openInBackground = true, .recordCues = false, .reportMissingDevice = true}),
       loop_(clock_, events_, display_),
       platform_{clock_, events_, display_, audio_, loop_} {}
 

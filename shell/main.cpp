@@ -1,4 +1,5 @@
-// The game: starts up (the window opens where it was last closed), runs the loop, shuts down.
+// The game: reads its command line, finds its folders, starts up (the window opens where it was
+// last closed), runs the loop, shuts down.
 #include <SDL.h>
 
 #include <ctime>
@@ -6,34 +7,52 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "net/tcp_server.h"
+#include "platform/game_folders.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
+#include "shell/command_line.h"
 #include "shell/main_window.h"
 
 namespace {
 
-std::string ExecutableFolder() {
-  char* base = SDL_GetBasePath();
-  std::string folder = base ? base : "./";
-  SDL_free(base);
-  return folder;
+constexpr int kUsageStatus = 2;
+
+void PrintPaths(const vlm::GameFolders& folders) {
+  std::cout << "Settings, players and scores (VLM.ini, players.ini, st.dat): "
+            << folders.data.string() << "\n"
+            << "Pictures: " << folders.media.string() << "\n";
+  if (folders.besideExecutable)
+    std::cout << "(the game's own folder: it holds Media/ and can be written)\n";
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  uint16_t port = vlm::net::kDefaultPort;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    std::optional<uint16_t> parsed;
-    if (arg == "--port" && i + 1 < argc) parsed = vlm::net::ParsePort(argv[++i]);
-    if (!parsed) {
-      std::cerr << "usage: velmora [--port N]   (N: the network port, 1-65535, 1212 by default)\n";
-      return 2;
-    }
-    port = *parsed;
+  const vlm::CommandLine line =
+      vlm::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  using Action = vlm::CommandLine::Action;
+  switch (line.action) {
+    case Action::Usage:
+      std::cerr << "velmora: " << line.error << "\n" << vlm::UsageText();
+      return kUsageStatus;
+    case Action::Help:
+      std::cout << vlm::HelpText();
+      return 0;
+    case Action::Version:
+      std::cout << vlm::VersionText();
+      return 0;
+    case Action::Paths:
+      PrintPaths(vlm::FindGameFolders());
+      return 0;
+    case Action::Play:
+      break;
+  }
+  const vlm::GameFolders folders = vlm::FindGameFolders();
+  if (auto failure = vlm::MakeDataFolder(folders)) {
+    std::cerr << "velmora: " << *failure << "\n";
+    return 1;
   }
   try {
     vlm::SdlRuntime sdl;
@@ -42,8 +61,10 @@ int main(int argc, char** argv) {
     vlm::RealPlatform real(0, 0, false);
     vlm::Platform& platform = real.Get();
 
-    vlm::MainWindow main(platform, ExecutableFolder(), static_cast<uint64_t>(std::time(nullptr)));
-    main.SetNetPort(port);
+    vlm::MainWindow main(platform, folders.data.string(),
+                         static_cast<uint64_t>(std::time(nullptr)));
+    main.SetMediaFolder(folders.media.string());
+    main.SetNetPort(line.port);
     if (auto failure = main.StartUp()) {
       std::cerr << "velmora: " << *failure << "\n";
       vlm::ShowMessage(platform.loop, *failure);

@@ -51,10 +51,15 @@ std::optional<std::string> CheckScoreFile(const std::string& path) {
 MainWindow::MainWindow(Platform& platform, std::string exeFolder, uint64_t seed)
     : platform_(platform),
       exeFolder_(WithTrailingSeparator(std::move(exeFolder))),
+      mediaFolder_(exeFolder_ + "Media/"),
       seed_(seed),
       shownState_(std::make_unique<ShownState>()) {}
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::SetMediaFolder(std::string folder) {
+  mediaFolder_ = WithTrailingSeparator(std::move(folder));
+}
 
 std::optional<std::string> MainWindow::StartUp() {
   // One seed, three streams: the deck's draws depend on nothing else the game rolls.
@@ -74,8 +79,8 @@ std::optional<std::string> MainWindow::StartUp() {
 
   media_ = std::make_unique<MediaSet>(MediaSet::PortraitsOnDemand{});
   try {
-    media_->LoadAll(exeFolder_ + "Media/");
-    CheckNamedPictures(*media_, exeFolder_ + "Media/", CatalogueSize);
+    media_->LoadAll(mediaFolder_);
+    CheckNamedPictures(*media_, mediaFolder_, CatalogueSize);
   } catch (const MediaError& e) {
     return std::string(e.what());
   }

@@ -82,7 +82,10 @@ class MainWindow : private PageHost {
   GameSprites& sprites() { return *sprites_; }
   Platform& platform() { return platform_; }
   Pages& pages() { return *pages_; }
+  // The folder of "VLM.ini", "players.ini" and "st.dat" (the executable's in a build folder).
   const std::string& ExeFolder() const { return exeFolder_; }
+  // The picture collections are read from here; set before StartUp, ExeFolder()/Media/ otherwise.
+  void SetMediaFolder(std::string folder);
   int ScreenState() const override { return screenState_; }
   std::deque<std::string>& MessageLines() { return messageLines_; }
 
@@ -166,6 +169,7 @@ class MainWindow : private PageHost {
 
   Platform& platform_;
   std::string exeFolder_;
+  std::string mediaFolder_;
   uint64_t seed_;
   bool closed_ = false;
   uint8_t screenState_ = kScreenTitle;
