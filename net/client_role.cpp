@@ -1,12 +1,11 @@
 // The joining machine's side: announcing its player, following the host's set-up and applying
-// everything the host sends.
+// everything the host sends, as long as it makes sense.
 #include <algorithm>
 #include <cctype>
 #include <string>
 
 #include "net/session.h"
 #include "net/session_internal.h"
-#include "net/wire.h"
 #include "rules/catalogue.h"
 #include "rules/match.h"
 
@@ -24,15 +23,12 @@ bool Contains(std::string text, const std::string& lowerWord) {
 
 void NetSession::Join(const std::string& ip, int maxPlayers, const std::string& gameType) {
   // A new session starts from a clean state, whatever the last one left behind.
-  allSeatsJoined_ = false;
-  match_.MatchStarted = false;
-  unechoedPlays_ = unechoedDiscards_ = unechoedEnds_ = 0;
-  match_.DealsItself = true;  // until the host's set-up has arrived
+  Enter(ClientPhase::Idle);
   client_.SetConnected(false);
-  client_.SetHost(ip);
-  client_.SetPort(port_);
-  client_.SetConnected(true);
-  match_.SeatCount = std::clamp(maxPlayers, 2, SeatSlots);
+  hostReader_.Reset();
+  reachedHost_ = false;
+  joinedSeatCount_ = std::clamp(maxPlayers, 2, SeatSlots);
+  match_.SeatCount = joinedSeatCount_;
   if (Contains(gameType, "team")) {
     match_.BattleType = TBattleType::Team;
   } else if (Contains(gameType, "cycle")) {
@@ -40,147 +36,220 @@ void NetSession::Join(const std::string& ip, int maxPlayers, const std::string& 
   } else {
     match_.BattleType = TBattleType::War;
   }
+  Enter(ClientPhase::Connecting);
+  client_.SetHost(ip);
+  client_.SetPort(port_);
+  client_.SetConnected(true);
 }
 
 void NetSession::ClientConnectedToHost() {
-  match_.NetConnected = true;
-  client_.Send(Message("IMG", match_.Player[0].Portrait));
-  client_.Send(Message("NAM", match_.Player[0].PlayerName));
+  reachedHost_ = true;
+  PublishToMatch();
+  SendToHost({WireCode::Portrait, -1, -1, match_.Player[0].Portrait, {}});
+  SendToHost({WireCode::Name, -1, -1, 0, match_.Player[0].PlayerName});
 }
 
 void NetSession::HostRead(const std::string& block) {
-  const bool wasJoined = allSeatsJoined_;
-  for (const std::string& item : CutItems(block)) {
-    if (!ClientItem(item)) break;
-    if (!client_.Connected()) return;  // this machine has left: the rest is not its business
+  const bool wasRunning = clientPhase_ == ClientPhase::Running;
+  for (const std::string& item : hostReader_.Feed(block)) {
+    const Decoded d = Decode(item, Sender::Host);
+    if (d.Error == WireError::NotANumber) return CannotFollow();
+    if (d.Error != WireError::None) continue;
+    if (!ClientItem(d.Message)) return;  // this machine has left: the rest is not its business
   }
-  if (!allSeatsJoined_) match_.RefreshPlayable(match_.Player[0], false);
-  if (allSeatsJoined_ && !wasJoined) shell_.ShowBoardFromWaitingRoom();
+  if (hostReader_.Failed()) return CannotFollow();
+  if (clientPhase_ == ClientPhase::Connecting || clientPhase_ == ClientPhase::Seated)
+    match_.RefreshPlayable(match_.Player[0], false);
+  if (clientPhase_ == ClientPhase::Running && !wasRunning) shell_.ShowBoardFromWaitingRoom();
 }
 
-void NetSession::HostLeft() {
-  client_.SetConnected(false);
-  match_.NetConnected = false;
+void NetSession::LeftSession() {
+  Enter(ClientPhase::Idle);
+  client_.SetConnected(false);  // its event finds the session idle
+  PublishToMatch();
+}
+
+void NetSession::HostGone(const char* line) {
+  if (clientPhase_ == ClientPhase::Idle) return;
+  const bool leaving = clientPhase_ == ClientPhase::Leaving;
+  const bool reached = reachedHost_;
+  LeftSession();
+  if (!reached) return;  // a join that failed stays where it is; its dialog says why
+  if (match_.MatchOver && leaving) return;  // the score view is up already
   shell_.LeaveToMainMenu();
-  allSeatsJoined_ = false;
-  match_.MatchStarted = false;
-  match_.DealsItself = true;
+  if (!leaving) shell_.AddChatLine(line);  // after the board, which clears the lines
 }
 
-bool NetSession::ClientItem(const std::string& item) {
-  const Item read = ReadItem(item);
-  const std::string& code = read.Code;
-  const std::string& payload = read.Payload;
-  const int s = SeatOf(payload);
-  const std::string body = BodyOf(payload);
-  const bool seatKnown = s >= 0 && s < match_.SeatCount;
-  Match& m = match_;
-  // A payload that must be a number and is none drops the rest of the read.
-  auto number = [&](const std::string& text) -> std::optional<int> {
-    std::optional<int> n = ParseNumber(text);
-    if (!n) shell_.ShowError(NotANumberText(text));
-    return n;
-  };
-  auto inSeats = [&](int n) { return n >= 0 && n < m.SeatCount; };
-  auto inHand = [](int n) { return n >= 0 && n < HandSize; };
+void NetSession::CannotFollow() {
+  LeftSession();
+  shell_.LeaveToMainMenu();
+  shell_.AddChatLine(kCannotFollowLine);
+}
 
-  if (code == "NAM") {
-    if (seatKnown) m.Player[s].PlayerName = body;
-  } else if (code == "IMG") {
-    const std::optional<int> n = number(body);
-    if (!n) return false;
-    if (seatKnown) {
-      m.Player[s].Portrait = *n;
-      if (s == 0) shell_.ShowLargePortrait(*n);
+bool NetSession::ClientItem(const WireMessage& m) {
+  Match& match = match_;
+  const int v = m.Number;
+  auto inMatch = [&](int seat) { return seat >= 0 && seat < joinedSeatCount_; };
+  switch (m.Code) {
+    case WireCode::Leave:
+      if (v == 0) {
+        HostGone(kHostEndedLine);
+        return false;
+      }
+      if (!inMatch(v)) break;
+      if (clientPhase_ == ClientPhase::Leaving) return true;
+      if (!match.Player[v].Eliminated) match.EliminateSeat(v, true);
+      match.EvaluateMatchEnd();
+      if (clientPhase_ == ClientPhase::Running && v == match.CurrentSeat) match.NextTurn();
+      return true;
+    case WireCode::LeaveConfirmed:
+      if (v != localSeat_) return true;  // another seat's departure
+      LeftSession();
+      if (!match.MatchOver) shell_.LeaveToMainMenu();
+      return false;
+    case WireCode::Chat:
+      if (!inMatch(m.Seat)) break;
+      if (m.Seat != localSeat_) shell_.AddChatLine(match.Player[m.Seat].PlayerName + ": " + m.Text);
+      if (m.Text == kRevealCode && !revealHands_) {
+        revealHands_ = true;
+        shell_.RevealHands();
+      }
+      return true;
+    case WireCode::Notice:
+      shell_.AddChatLine(m.Text);
+      return true;
+    case WireCode::Name:
+    case WireCode::Portrait:
+    case WireCode::Team:
+    case WireCode::SeatTaken:
+    case WireCode::SeatFree:
+      if (clientPhase_ == ClientPhase::Leaving) return true;
+      return SetUpItem(m);
+    default:
+      break;
+  }
+  if (m.Code == WireCode::Leave || m.Code == WireCode::Chat) return CannotFollow(), false;
+  if (clientPhase_ == ClientPhase::Leaving) return true;
+
+  const bool running = clientPhase_ == ClientPhase::Running;
+  if (!running) {
+    // Actions before the set-up are no business of a waiting machine.
+    if (ActionFrom(m, 0)) return true;
+    return SetUpItem(m);
+  }
+  if (m.Code == WireCode::Card) {
+    // A running match takes a card only into a slot that waits for the host's deal.
+    if (!inMatch(m.Seat) || m.Slot < 0 || m.Slot >= HandSize ||
+        !match.Hand[m.Seat][m.Slot].AwaitingDeal || !match.AssignCard(m.Seat, m.Slot, v)) {
+      return CannotFollow(), false;
     }
-  } else if (code == "PTM") {
-    if (seatKnown && (body == "0" || body == "1")) {
-      m.Player[s].Team = static_cast<std::uint8_t>(body[0] - '0');
-      m.CastleTop[s] = body[0] - '0';  // 0 "blue_top", 1 "red_top"
-    }
-  } else if (code == "CRD") {
-    const int k = body.empty() ? -1 : (body[0] >= '0' && body[0] <= '9' ? body[0] - '0' : -1);
-    const std::optional<int> id = number(body.empty() ? body : body.substr(1));
-    if (!id) return false;
-    if (seatKnown && inHand(k) && *id >= 0 && *id < CatalogueSize) {
-      m.AssignCard(s, k, *id);
-    }
-  } else if (code == "MSG") {
-    const std::string text = UnescapeChat(body);
-    if (seatKnown && s != m.LocalSeat) shell_.AddChatLine(m.Player[s].PlayerName + ": " + text);
-    if (text == kRevealCode && !revealHands_) {
-      revealHands_ = true;
-      shell_.RevealHands();
-    }
-  } else if (code == "PLC" || code == "SOP" || code == "DSC" || code == "PCO" || code == "PDI" ||
-             code == "ETR" || code == "OKD" || code == "PCN" || code == "PIN" || code == "KIL") {
-    const std::optional<int> n = number(payload);
-    if (!n) return false;
-    const int v = *n;
-    // The host relays only what its rules accepted; this machine's rules apply it for the
-    // current seat through the same door.
-    const int acting = m.CurrentSeat;
-    auto takeBack = [&] {
-      // A card that waited for a target was taken back on the sender's machine.
-      if (m.AwaitingTarget) m.Apply({ActionKind::TakeBack, acting, 0});
-    };
-    if (code == "PLC" || code == "SOP") {
+    match.RefreshPlayable(match.Player[match.CurrentSeat], false);
+    return true;
+  }
+  if (m.Code == WireCode::SeatNumber) {
+    // Seat numbers belong to the set-up; one that names no client seat cannot be followed.
+    if (v <= 0 || !inMatch(v)) return CannotFollow(), false;
+    return true;
+  }
+  if (m.Code == WireCode::SeatCount) {
+    if (v != joinedSeatCount_) return CannotFollow(), false;
+    return true;
+  }
+  const std::optional<Action> action = ActionFrom(m, match.CurrentSeat);
+  if (!action) return true;  // a seat number or a set-up's end once more: nothing new
+  // The host relays only what its rules accepted; this machine's rules apply it for the
+  // current seat through the same door.
+  auto takeBack = [&] {
+    // A card that waited for a target was taken back on the sender's machine.
+    if (match.AwaitingTarget) match.Apply({ActionKind::TakeBack, match.CurrentSeat, 0});
+  };
+  switch (action->Kind) {
+    case ActionKind::PlaySlot:
       if (unechoedPlays_ > 0) --unechoedPlays_;  // only the current seat plays: it is ours
-    }
-    if (code == "PLC") {
       takeBack();
-      m.Apply({ActionKind::PlaySlot, acting, v});
-    } else if (code == "SOP") {
-      m.Apply({ActionKind::ChooseTarget, acting, v});
-    } else if (code == "DSC") {
+      match.Apply(*action);
+      break;
+    case ActionKind::ChooseTarget:
+      if (unechoedPlays_ > 0) --unechoedPlays_;
+      match.Apply(*action);
+      break;
+    case ActionKind::DiscardSlot:
       if (unechoedDiscards_ > 0) {
         --unechoedDiscards_;  // this machine's own discard, applied when it was made
       } else {
         takeBack();
-        m.Apply({ActionKind::DiscardSlot, acting, v});
+        match.Apply(*action);
       }
-    } else if (code == "PCO" || code == "PDI") {
-      if (v >= 0 && v < SeatSlots) m.Player[v].Connected = code == "PCO";
-    } else if (code == "ETR") {
+      break;
+    case ActionKind::EndTurn:
       unechoedPlays_ = 0;  // whatever was not echoed before a turn ended never will be
-      if (v == m.LocalSeat) {
+      if (v == localSeat_) {
         // The echo of this machine's own end of turn; its discards have all come back before it.
         if (unechoedEnds_ > 0) --unechoedEnds_;
         unechoedDiscards_ = 0;
       } else {
-        m.Apply({ActionKind::EndTurn, acting, v});
+        match.Apply(*action);
       }
-    } else if (code == "OKD") {
-      if (v == m.LocalSeat) {
-        client_.SetConnected(false);
-        match_.NetConnected = false;
-        allSeatsJoined_ = false;
-        m.MatchStarted = false;
-        m.DealsItself = true;
-        if (!m.MatchOver) shell_.LeaveToMainMenu();
-      }
-    } else if (code == "PCN") {
-      // Only before the set-up: in a running match a new count would leave seats that play
-      // (this machine's own, the current one) outside the match.
-      if (!allSeatsJoined_ && v >= 2 && v <= SeatSlots) m.SeatCount = v;
-    } else if (code == "PIN") {
-      // The host tells a seat number once; it moves a player to another seat (a rearranged
-      // Team battle) only before its set-up ends with "CON". Seat 0 is always the host's.
-      if (inSeats(v) && (m.LocalSeat <= 0 || (!allSeatsJoined_ && v > 0))) m.LocalSeat = v;
-    } else if (code == "KIL") {
-      if (v == 0) {
-        HostLeft();
-      } else if (inSeats(v)) {
-        if (!m.Player[v].Eliminated) m.EliminateSeat(v, true);
-        m.EvaluateMatchEnd();
-        if (v == m.CurrentSeat) m.NextTurn();
-      }
-    }
-  } else if (code == "CON") {
-    allSeatsJoined_ = true;
-    match_.DealsItself = false;  // from now on the host deals every draw
+      break;
+    default:
+      break;
   }
   return true;
+}
+
+// The host's set-up, before the match runs (names and portraits also later): everything must
+// fit the match this machine joined, or it cannot follow.
+bool NetSession::SetUpItem(const WireMessage& m) {
+  Match& match = match_;
+  const int v = m.Number;
+  auto inMatch = [&](int seat) { return seat >= 0 && seat < joinedSeatCount_; };
+  auto refuse = [&] {
+    CannotFollow();
+    return false;
+  };
+  switch (m.Code) {
+    case WireCode::Name:
+      if (!inMatch(m.Seat)) return refuse();
+      match.Player[m.Seat].PlayerName = m.Text;
+      return true;
+    case WireCode::Portrait:
+      if (!inMatch(m.Seat)) return refuse();
+      match.Player[m.Seat].Portrait = v;
+      if (m.Seat == 0) shell_.ShowLargePortrait(v);
+      return true;
+    case WireCode::Team:
+      if (!inMatch(m.Seat)) return refuse();
+      if (v == 0 || v == 1) {
+        match.Player[m.Seat].Team = static_cast<std::uint8_t>(v);
+        match.CastleTop[m.Seat] = v;  // 0 "blue_top", 1 "red_top"
+      }
+      return true;
+    case WireCode::SeatTaken:
+    case WireCode::SeatFree:
+      if (!inMatch(v)) return refuse();
+      match.Player[v].Connected = m.Code == WireCode::SeatTaken;
+      return true;
+    case WireCode::Card:
+      if (!inMatch(m.Seat) || m.Slot < 0 || m.Slot >= HandSize || v < 0 || v >= CatalogueSize)
+        return refuse();
+      match.AssignCard(m.Seat, m.Slot, v);
+      return true;
+    case WireCode::SeatCount:
+      return v == joinedSeatCount_ ? true : refuse();
+    case WireCode::SeatNumber:
+      // The host names this machine's seat, and may move it (a rearranged Team battle) until
+      // its set-up ends. Seat 0 is always the host's own.
+      if (v <= 0 || !inMatch(v)) return refuse();
+      localSeat_ = v;
+      Enter(ClientPhase::Seated);
+      return true;
+    case WireCode::SetUpDone:
+      if (v != joinedSeatCount_ || localSeat_ <= 0) return refuse();
+      Enter(ClientPhase::Running);  // from now on the host deals every draw
+      return true;
+    default:
+      return true;
+  }
 }
 
 }  // namespace vlm::net

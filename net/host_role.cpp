@@ -1,5 +1,5 @@
 // The host's side of a network match: seats for joining connections, the set-up, and every
-// client action checked, relayed and applied.
+// client action checked, re-encoded, relayed and applied.
 #include <array>
 #include <memory>
 #include <string>
@@ -7,14 +7,21 @@
 #include "net/local_ip.h"
 #include "net/session.h"
 #include "net/session_internal.h"
-#include "net/wire.h"
 #include "rules/match.h"
 
 namespace vlm::net {
 
 int NetSession::ConnectionSeat(const TcpConnection& connection) const {
-  auto it = seated_.find(&connection);
-  return it == seated_.end() ? -1 : it->second;
+  auto it = peers_.find(&connection);
+  return it == peers_.end() ? -1 : it->second.seat;
+}
+
+int NetSession::JoinedCount() const {
+  if (hostPhase_ == HostPhase::Idle) return 0;
+  int joined = 1;
+  for (const auto& [connection, peer] : peers_)
+    if (peer.seat > 0) ++joined;
+  return joined;
 }
 
 bool NetSession::RegisterSession(const std::string& name, const std::string& password) {
@@ -26,126 +33,167 @@ bool NetSession::RegisterSession(const std::string& name, const std::string& pas
   if (!lobby_->Register(info)) return false;
   server_.SetPort(port_);
   server_.SetListen(true);
-  joinedCount_ = 1;
-  match_.MatchStarted = false;
-  match_.LocalSeat = 0;
-  allSeatsJoined_ = false;
-  portraitAnnounced_.fill(false);
-  match_.NetHosting = server_.Listen();
+  peers_.clear();
+  Enter(server_.Listen() ? HostPhase::Waiting : HostPhase::Idle);
   return server_.Listen();
 }
 
 void NetSession::Accept(TcpConnection& connection, bool& accept) {
-  if (!match_.NetHosting || joinedCount_ >= match_.SeatCount) {
-    accept = false;
-    return;
-  }
+  accept = false;
+  if (hostPhase_ != HostPhase::Waiting || JoinedCount() >= match_.SeatCount) return;
   int seat = -1;
-  for (int s = 0; s < match_.SeatCount; ++s) {
+  for (int s = 1; s < match_.SeatCount; ++s) {
     if (!match_.Player[s].Connected) {
       seat = s;
       break;
     }
   }
-  if (seat < 0) {
-    accept = false;
-    return;
-  }
-  ++joinedCount_;
-  allSeatsJoined_ = false;
-  match_.MatchStarted = false;
+  if (seat < 0) return;
+  accept = true;
   shell_.AddChatLine("Client connected...");
   if (lobby_->Probe()) lobby_->Joined(sessionIp_);
   match_.Player[seat].Connected = true;
-  portraitAnnounced_[seat] = false;
-  seated_[&connection] = seat;
+  Peer& peer = peers_[&connection];
+  peer = Peer{};
+  peer.seat = seat;
+  peer.acceptedMs = shell_.NowMs();
+  WakeForDeadlines();
+}
+
+void NetSession::WakeForDeadlines() {
+  uint64_t next = 0;
+  for (const auto& [connection, peer] : peers_) {
+    if (peer.seat < 0 || (peer.portrait && peer.named)) continue;
+    const uint64_t due = peer.acceptedMs + kAnnounceMs;
+    if (next == 0 || due < next) next = due;
+  }
+  shell_.WakeAt(hostPhase_ == HostPhase::Waiting ? next : 0);
+}
+
+void NetSession::Tick() {
+  if (hostPhase_ != HostPhase::Waiting) return shell_.WakeAt(0);
+  const uint64_t now = shell_.NowMs();
+  // Closing raises the lost connection's event, which frees the seat as before the start.
+  std::vector<TcpConnection*> silent;
+  for (const auto& connection : server_.Connections()) {
+    auto it = peers_.find(connection.get());
+    if (it == peers_.end() || it->second.seat < 0) continue;
+    const Peer& peer = it->second;
+    if (!(peer.portrait && peer.named) && now >= peer.acceptedMs + kAnnounceMs)
+      silent.push_back(connection.get());
+  }
+  for (TcpConnection* connection : silent) {
+    shell_.AddChatLine(kSilentPeerLine);
+    server_.Close(*connection);
+  }
+  WakeForDeadlines();
 }
 
 void NetSession::ClientRead(TcpConnection& connection, const std::string& block) {
-  for (const std::string& item : CutItems(block)) {
-    if (!HostItem(connection, item)) break;
+  auto it = peers_.find(&connection);
+  if (it == peers_.end()) return;
+  Peer& peer = it->second;
+  for (const std::string& item : peer.reader.Feed(block)) {
+    HostItem(connection, peer, item);
+    if (!connection.Connected() || peers_.find(&connection) == peers_.end()) return;
+  }
+  if (peer.reader.Failed()) {
+    shell_.AddChatLine(kOverlongLine);
+    server_.Close(connection);
   }
 }
 
-bool NetSession::HostItem(TcpConnection& connection, const std::string& item) {
-  const Item read = ReadItem(item);
-  if (!allSeatsJoined_) {
-    if (!JoiningItem(connection, read.Code, read.Payload)) return false;
-    if (joinedCount_ == match_.SeatCount && EverySeatAnnounced()) {
-      allSeatsJoined_ = true;
-      StartStep();
-    }
-    return true;
+void NetSession::HostItem(TcpConnection& connection, Peer& peer, const std::string& item) {
+  const Decoded d = Decode(item, Sender::Client);
+  if (d.Error == WireError::NotANumber) {
+    shell_.AddChatLine(NotANumberText(d.Payload));
+    return;
   }
-  if (!match_.MatchStarted) {
-    StartStep();  // the host is still arranging the teams
-    return true;
+  if (d.Error != WireError::None || peer.seat < 0) return;
+  switch (hostPhase_) {
+    case HostPhase::Waiting:
+      JoiningItem(connection, peer, d.Message);
+      break;
+    case HostPhase::ArrangingTeams:
+      LeavingItem(connection, peer, d.Message);
+      break;
+    case HostPhase::Running:
+      RunningItem(connection, peer, d.Message);
+      break;
+    case HostPhase::Idle:
+      break;
   }
-  return RunningItem(connection, item, read.Code, read.Payload);
 }
 
 bool NetSession::EverySeatAnnounced() const {
   // Every seat, not only the last: a late announcement of an earlier seat must not start the
   // match with an empty seat in it.
-  for (int s = 1; s < match_.SeatCount; ++s) {
-    const TPlayer& p = match_.Player[s];
-    if (!p.Connected || !portraitAnnounced_[s] || p.PlayerName.empty()) return false;
-  }
+  std::array<bool, SeatSlots> announced{};
+  announced[0] = true;
+  for (const auto& [connection, peer] : peers_)
+    if (peer.seat > 0 && peer.portrait && peer.named) announced[peer.seat] = true;
+  for (int s = 1; s < match_.SeatCount; ++s)
+    if (!announced[s] || !match_.Player[s].Connected) return false;
   return true;
 }
 
-bool NetSession::JoiningItem(TcpConnection& connection, const std::string& code,
-                             const std::string& payload) {
-  const int seat = ConnectionSeat(connection);
-  if (seat < 0) return true;
-  if (code == "IMG") {
-    const std::optional<int> portrait = ParseNumber(payload);
-    if (!portrait) {
-      shell_.AddChatLine(NotANumberText(payload));
-      return false;
-    }
-    match_.Player[seat].Portrait = *portrait;
-    portraitAnnounced_[seat] = true;
-    server_.SendTo(connection, Message("PIN", seat));
-    SendSeatsConnected();
-  } else if (code == "NAM") {
-    match_.Player[seat].PlayerName = payload;
-  } else if (code == "KIL") {
-    const std::optional<int> leaving = ParseNumber(payload);
-    if (!leaving) {
-      shell_.AddChatLine(NotANumberText(payload));
-      return false;
-    }
-    // Only a connection's own seat can leave; -1 is a client that has no seat number yet.
-    if (*leaving != seat && *leaving != -1) return true;
-    // A seat left before the match is free again for a new player.
-    FreeSeat(seat);
-    seated_[&connection] = -1;
-    const std::string confirm = Message("OKD", payload);
-    // "OKD:-1" would also send away every other client still waiting for its seat number.
-    if (*leaving == -1) {
-      server_.SendTo(connection, confirm);
-    } else {
-      server_.SendToAll(confirm);
-    }
+void NetSession::JoiningItem(TcpConnection& connection, Peer& peer, const WireMessage& m) {
+  const int seat = peer.seat;
+  switch (m.Code) {
+    case WireCode::Portrait:
+      match_.Player[seat].Portrait = m.Number;
+      peer.portrait = true;
+      SendTo(connection, {WireCode::SeatNumber, -1, -1, seat, {}});
+      SendSeatsConnected();
+      break;
+    case WireCode::Name:
+      match_.Player[seat].PlayerName = m.Text;
+      peer.named = !m.Text.empty();
+      break;
+    case WireCode::Leave:
+      LeavingItem(connection, peer, m);
+      return;
+    default:
+      return;
   }
-  return true;
+  WakeForDeadlines();
+  if (JoinedCount() == match_.SeatCount && EverySeatAnnounced()) StartStep();
+}
+
+// A departure before the start: the seat is free again for a new player.
+void NetSession::LeavingItem(TcpConnection& connection, Peer& peer, const WireMessage& m) {
+  if (m.Code != WireCode::Leave) return;
+  // Only a connection's own seat can leave; -1 is a client that has no seat number yet.
+  if (m.Number != peer.seat && m.Number != -1) return;
+  const int seat = peer.seat;
+  peer.seat = -1;
+  FreeSeat(seat);
+  const WireMessage confirm{WireCode::LeaveConfirmed, -1, -1, m.Number, {}};
+  // "OKD:-1" would also send away every other client still waiting for its seat number.
+  if (m.Number == -1) {
+    SendTo(connection, confirm);
+  } else {
+    SendToAll(confirm);
+  }
+  if (hostPhase_ == HostPhase::ArrangingTeams) {
+    Enter(HostPhase::Waiting);  // it left while the host arranged the teams
+    shell_.BackToWaitingRoom();
+  }
 }
 
 void NetSession::SendSeatsConnected() {
   for (int s = 0; s < match_.SeatCount; ++s) {
-    server_.SendToAll(Message(match_.Player[s].Connected ? "PCO" : "PDI", s));
+    SendToAll(
+        {match_.Player[s].Connected ? WireCode::SeatTaken : WireCode::SeatFree, -1, -1, s, {}});
   }
 }
 
 void NetSession::FreeSeat(int seat) {
   if (seat <= 0 || seat >= SeatSlots) return;
-  --joinedCount_;
   TPlayer& p = match_.Player[seat];
   p.Connected = false;
   p.Eliminated = false;
   p.PlayerName.clear();
-  portraitAnnounced_[seat] = false;
   SendSeatsConnected();
 }
 
@@ -154,8 +202,10 @@ void NetSession::StartStep() {
     BroadcastMatchSetup();
     shell_.ShowBoardFromWaitingRoom();
   } else {
+    Enter(HostPhase::ArrangingTeams);
     shell_.ShowTeamPageFromWaitingRoom();
   }
+  shell_.WakeAt(0);
   if (lobby_->Probe()) lobby_->Remove(sessionIp_);
 }
 
@@ -170,58 +220,43 @@ void NetSession::ReseatConnections(const SeatMoves& from) {
   std::array<int, SeatSlots> to{};
   for (int s = 0; s < SeatSlots; ++s) to[from[s]] = s;
   // A seat is connected when the connection of the player now sitting there was.
-  std::array<bool, SeatSlots> connected{}, announced{};
-  for (int s = 0; s < SeatSlots; ++s) {
-    connected[s] = match_.Player[from[s]].Connected;
-    announced[s] = portraitAnnounced_[from[s]];
-  }
-  for (int s = 0; s < SeatSlots; ++s) {
-    match_.Player[s].Connected = connected[s];
-    portraitAnnounced_[s] = announced[s];
-  }
+  std::array<bool, SeatSlots> connected{};
+  for (int s = 0; s < SeatSlots; ++s) connected[s] = match_.Player[from[s]].Connected;
+  for (int s = 0; s < SeatSlots; ++s) match_.Player[s].Connected = connected[s];
   for (const std::unique_ptr<TcpConnection>& connection : server_.Connections()) {
-    auto it = seated_.find(connection.get());
-    if (it == seated_.end() || it->second < 0 || to[it->second] == it->second) continue;
-    it->second = to[it->second];
+    auto it = peers_.find(connection.get());
+    if (it == peers_.end() || it->second.seat < 0 || to[it->second.seat] == it->second.seat)
+      continue;
+    it->second.seat = to[it->second.seat];
     // Before the set-up's "CON", our client takes a new seat number from it.
-    server_.SendTo(*connection, Message("PIN", it->second));
+    SendTo(*connection, {WireCode::SeatNumber, -1, -1, it->second.seat, {}});
   }
 }
 
 void NetSession::BroadcastMatchSetup() {
-  match_.MatchStarted = true;
+  Enter(HostPhase::Running);
   for (int s = 0; s < match_.SeatCount; ++s) {
-    const std::string seat = std::to_string(s);
     const TPlayer& p = match_.Player[s];
-    server_.SendToAll(Message("NAM", seat + p.PlayerName));
-    server_.SendToAll(Message("IMG", seat + std::to_string(p.Portrait)));
-    if (match_.BattleType == TBattleType::Team) {
-      server_.SendToAll(Message("PTM", seat + std::to_string(p.Team)));
-    }
-    for (int k = 0; k < HandSize; ++k) {
-      server_.SendToAll(
-          Message("CRD", seat + std::to_string(k) + std::to_string(match_.Hand[s][k].CardId)));
-    }
-    if (p.Eliminated) server_.SendToAll(Message("KIL", s));
+    SendToAll({WireCode::Name, s, -1, 0, p.PlayerName});
+    SendToAll({WireCode::Portrait, s, -1, p.Portrait, {}});
+    if (match_.BattleType == TBattleType::Team) SendToAll({WireCode::Team, s, -1, p.Team, {}});
+    for (int k = 0; k < HandSize; ++k)
+      SendToAll({WireCode::Card, s, k, match_.Hand[s][k].CardId, {}});
+    if (p.Eliminated) SendToAll({WireCode::Leave, -1, -1, s, {}});
   }
-  server_.SendToAll("CON:" + std::to_string(match_.SeatCount) + "0,");
+  SendToAll({WireCode::SetUpDone, -1, -1, match_.SeatCount, {}});
   match_.RefreshPlayable(match_.Player[match_.CurrentSeat], false);
 }
 
 void NetSession::LeaveAsHost() {
   if (lobby_->Probe()) lobby_->Remove(sessionIp_);
-  server_.SendToAll("KIL:0,");
+  SendToAll({WireCode::Leave, -1, -1, 0, {}});
   // The session is over: its connections lose their seats, and the server stops listening so
   // that a later local match is not taken for a network one (the clients got "KIL:0," first).
-  allSeatsJoined_ = false;
-  match_.MatchStarted = false;
   server_.SetListen(false);
-  seated_.clear();
-  match_.NetHosting = false;
-}
-
-void NetSession::Relay(const std::string& item) {
-  server_.SendToAll(item + ",");
+  peers_.clear();
+  shell_.WakeAt(0);
+  Enter(HostPhase::Idle);
 }
 
 void NetSession::SeatLeft(int seat) {
@@ -230,76 +265,89 @@ void NetSession::SeatLeft(int seat) {
   if (seat == match_.CurrentSeat) match_.NextTurn();
 }
 
-bool NetSession::RunningItem(TcpConnection& connection, const std::string& item,
-                             const std::string& code, const std::string& payload) {
-  const int seat = ConnectionSeat(connection);
-  if (seat < 0) return true;
-  const bool onTurn = seat == match_.CurrentSeat;
-  auto number = [&]() -> std::optional<int> {
-    std::optional<int> n = ParseNumber(payload);
-    if (!n) shell_.AddChatLine(NotANumberText(payload));
-    return n;
-  };
-
-  if (code == "MSG") {
-    if (SeatOf(payload) != seat) return true;  // only under the sender's own seat
-    const std::string text = UnescapeChat(BodyOf(payload));
-    shell_.AddChatLine(match_.Player[seat].PlayerName + ": " + text);
-    Relay(item);
-  } else if (code == "KIL") {
-    const std::optional<int> leaving = number();
-    if (!leaving) return false;
-    if (*leaving != seat && *leaving != -1) return true;
-    if (!match_.MatchOver) {
-      server_.SendToAll(Message("KIL", seat));  // the seat itself, also for "KIL:-1"
-      SeatLeft(seat);
-    }
-    const std::string confirm = Message("OKD", payload);
-    if (*leaving == -1) {
-      server_.SendTo(connection, confirm);
-    } else {
-      server_.SendToAll(confirm);
-    }
-  } else if (code == "PLC" || code == "DSC" || code == "SOP" || code == "ETR") {
-    if (!onTurn) return true;  // only the machine that plays the current seat acts
-    const std::optional<int> n = number();
-    if (!n) return false;
-    // A card that waited for a target was taken back on the sender's machine.
-    if ((code == "PLC" || code == "DSC") && match_.AwaitingTarget) {
-      match_.Apply({ActionKind::TakeBack, seat, 0});
-    }
-    const ActionKind kind = code == "PLC"   ? ActionKind::PlaySlot
-                            : code == "DSC" ? ActionKind::DiscardSlot
-                            : code == "SOP" ? ActionKind::ChooseTarget
-                                            : ActionKind::EndTurn;
-    const Action action{kind, seat, *n};
-    // What the rules refuse is neither relayed nor applied.
-    if (match_.Check(action) != Refusal::None) return true;
-    Relay(item);  // before the action, so every client has "ETR" before the new card's "CRD"
-    match_.Apply(action);
+bool NetSession::ChatAllowed(TcpConnection& connection, Peer& peer) {
+  const uint64_t now = shell_.NowMs();
+  auto& times = peer.chatTimes;
+  times.erase(
+      std::remove_if(times.begin(), times.end(), [&](uint64_t t) { return now >= t + 1000; }),
+      times.end());
+  if (static_cast<int>(times.size()) >= kChatLinesPerSecond) {
+    if (!peer.toldTooFast) SendTo(connection, {WireCode::Notice, -1, -1, 0, kChatTooFastLine});
+    peer.toldTooFast = true;
+    return false;
   }
-  // "CRD" from a client is ignored: only the host deals.
+  times.push_back(now);
+  peer.toldTooFast = false;
   return true;
+}
+
+void NetSession::RunningItem(TcpConnection& connection, Peer& peer, const WireMessage& m) {
+  const int seat = peer.seat;
+  switch (m.Code) {
+    case WireCode::Chat: {
+      if (m.Seat != seat) return;  // only under the sender's own seat
+      if (!ChatAllowed(connection, peer)) return;
+      shell_.AddChatLine(match_.Player[seat].PlayerName + ": " + m.Text);
+      SendToAll({WireCode::Chat, seat, -1, 0, m.Text});
+      return;
+    }
+    case WireCode::Leave: {
+      if (m.Number != seat && m.Number != -1) return;
+      if (!match_.MatchOver) {
+        SendToAll({WireCode::Leave, -1, -1, seat, {}});  // the seat itself, also for "KIL:-1"
+        SeatLeft(seat);
+      }
+      const WireMessage confirm{WireCode::LeaveConfirmed, -1, -1, m.Number, {}};
+      if (m.Number == -1) {
+        SendTo(connection, confirm);
+      } else {
+        SendToAll(confirm);
+      }
+      return;
+    }
+    default:
+      break;
+  }
+  // Only the machine that plays the current seat acts. "CRD" from a client is ignored: only
+  // the host deals.
+  const std::optional<Action> action = ActionFrom(m, seat);
+  if (!action || seat != match_.CurrentSeat) return;
+  // A card that waited for a target was taken back on the sender's machine; it is taken back
+  // here too, but only for a play or discard the rules accept once it is back.
+  const bool takesBack = match_.AwaitingTarget && (action->Kind == ActionKind::PlaySlot ||
+                                                   action->Kind == ActionKind::DiscardSlot);
+  if (takesBack) {
+    Match probe(match_);
+    probe.AwaitingTarget = false;
+    if (probe.Check(*action) != Refusal::None) return;
+    match_.Apply({ActionKind::TakeBack, seat, 0});
+  } else if (match_.Check(*action) != Refusal::None) {
+    return;  // what the rules refuse is neither relayed nor applied
+  }
+  // Relayed before the action, so every client has "ETR" before the new card's "CRD".
+  SendToAll(*MessageFor(*action));
+  match_.Apply(*action);
 }
 
 void NetSession::ClientLost(TcpConnection& connection) {
   shell_.AddChatLine("Client disconnected...");
-  auto it = seated_.find(&connection);
-  if (it == seated_.end()) return;
-  const int seat = it->second;
-  seated_.erase(it);
-  if (seat < 0 || !match_.NetHosting) return;
-  if (allSeatsJoined_ && match_.MatchStarted) {
+  auto it = peers_.find(&connection);
+  if (it == peers_.end()) return;
+  const int seat = it->second.seat;
+  peers_.erase(it);
+  if (seat < 0 || hostPhase_ == HostPhase::Idle) return;
+  if (hostPhase_ == HostPhase::Running) {
     // A vanished player counts as leaving, so the match never waits for ever on its turn.
     match_.Player[seat].Connected = false;
     if (match_.MatchOver || match_.Player[seat].Eliminated) return;
-    server_.SendToAll(Message("KIL", seat));
+    SendToAll({WireCode::Leave, -1, -1, seat, {}});
     SeatLeft(seat);
     return;
   }
   FreeSeat(seat);
-  if (allSeatsJoined_) {
-    allSeatsJoined_ = false;  // it left while the host arranged the teams
+  WakeForDeadlines();
+  if (hostPhase_ == HostPhase::ArrangingTeams) {
+    Enter(HostPhase::Waiting);  // it left while the host arranged the teams
     shell_.BackToWaitingRoom();
   }
 }

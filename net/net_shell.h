@@ -2,6 +2,7 @@
 // and the error dialog. The main window implements it; tests record it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace vlm::net {
@@ -25,6 +26,9 @@ class NetShell {
   virtual void ShowLargePortrait(int portrait) = 0;
   // The reveal code arrived: the other seats' hands are shown face up from now on.
   virtual void RevealHands() {}
+  // The game's one clock, and a wake: Tick is to run at about `atMs` (0: no wake wanted).
+  virtual uint64_t NowMs() = 0;
+  virtual void WakeAt(uint64_t atMs) = 0;
 };
 
 }  // namespace vlm::net

@@ -1,11 +1,8 @@
 #include "net/session.h"
 
 #include <algorithm>
-#include <cctype>
 
-#include "net/local_ip.h"
 #include "net/session_internal.h"
-#include "net/wire.h"
 #include "rules/match.h"
 
 namespace vlm::net {
@@ -28,6 +25,36 @@ std::string GameTypeText(int seatCount, int battleType) {
   }
 }
 
+std::string_view PhaseName(HostPhase phase) {
+  switch (phase) {
+    case HostPhase::Idle:
+      return "idle";
+    case HostPhase::Waiting:
+      return "waiting";
+    case HostPhase::ArrangingTeams:
+      return "arranging_teams";
+    case HostPhase::Running:
+      return "running";
+  }
+  return "idle";
+}
+
+std::string_view PhaseName(ClientPhase phase) {
+  switch (phase) {
+    case ClientPhase::Idle:
+      return "idle";
+    case ClientPhase::Connecting:
+      return "connecting";
+    case ClientPhase::Seated:
+      return "seated";
+    case ClientPhase::Running:
+      return "running";
+    case ClientPhase::Leaving:
+      return "leaving";
+  }
+  return "idle";
+}
+
 NetSession::NetSession(Match& match, FdWatch& watch, NetShell& shell, LobbyLink& lobby)
     : match_(match), shell_(shell), lobby_(&lobby), server_(watch), client_(watch) {
   server_.OnAccept = [this](TcpConnection& c, bool& accept) { Accept(c, accept); };
@@ -38,17 +65,20 @@ NetSession::NetSession(Match& match, FdWatch& watch, NetShell& shell, LobbyLink&
   client_.OnConnected = [this] { ClientConnectedToHost(); };
   client_.OnRead = [this](const std::string& b) { HostRead(b); };
   client_.OnDisconnected = [this] {
-    match_.NetConnected = false;
-    match_.DealsItself = true;
     shell_.AddChatLine("Disconnected...");
+    HostGone(kLostHostLine);
   };
-  client_.OnError = [this](int, const std::string& text, int) { shell_.ShowError(text); };
+  client_.OnError = [this](int, const std::string& text, int) {
+    // Only a join that never reached its host is worth a dialog; a lost host is said in words.
+    if (!reachedHost_) shell_.ShowError(text);
+  };
 }
 
 NetSession::~NetSession() {
   // No events reach a half-destroyed session.
   server_.OnClientDisconnected = nullptr;
   client_.OnDisconnected = nullptr;
+  client_.OnError = nullptr;
 }
 
 void NetSession::SetPort(uint16_t port) {
@@ -57,87 +87,115 @@ void NetSession::SetPort(uint16_t port) {
   client_.SetPort(port);
 }
 
-// This machine's own actions: what the rules refuse is neither sent nor applied. The host
-// applies its own at once; a client waits for the host's echo, except for its discards and its
-// end of turn, which take effect at once.
-void NetSession::OwnPlay(int slot) {
-  const Action action{ActionKind::PlaySlot, match_.LocalSeat, slot};
-  if (match_.Check(action) != Refusal::None) return;
-  if (Listening()) {
-    server_.SendToAll(Message("PLC", slot));
+std::string_view NetSession::PhaseText() const {
+  return hostPhase_ != HostPhase::Idle ? PhaseName(hostPhase_) : PhaseName(clientPhase_);
+}
+
+bool NetSession::AllSeatsJoined() const {
+  if (hostPhase_ != HostPhase::Idle)
+    return hostPhase_ == HostPhase::ArrangingTeams || hostPhase_ == HostPhase::Running;
+  return clientPhase_ == ClientPhase::Running;
+}
+
+void NetSession::Enter(HostPhase phase) {
+  hostPhase_ = phase;
+  if (phase != HostPhase::Idle) localSeat_ = 0;
+  PublishToMatch();
+}
+
+void NetSession::Enter(ClientPhase phase) {
+  clientPhase_ = phase;
+  if (phase == ClientPhase::Idle || phase == ClientPhase::Connecting) {
+    unechoedPlays_ = unechoedDiscards_ = unechoedEnds_ = 0;
+  }
+  if (phase == ClientPhase::Connecting) localSeat_ = -1;
+  PublishToMatch();
+}
+
+void NetSession::PublishToMatch() {
+  const bool hosting = hostPhase_ != HostPhase::Idle;
+  match_.NetHosting = hosting;
+  match_.NetConnected = !hosting && clientPhase_ != ClientPhase::Idle && client_.Connected();
+  match_.MatchStarted = hosting ? hostPhase_ == HostPhase::Running : false;
+  // On a client the host deals every draw once the set-up has arrived.
+  match_.DealsItself = hosting || clientPhase_ != ClientPhase::Running;
+  if (hosting || clientPhase_ != ClientPhase::Idle) match_.LocalSeat = localSeat_;
+}
+
+void NetSession::SendTo(TcpConnection& connection, const WireMessage& message) {
+  server_.SendTo(connection, Encode(message, Sender::Host));
+}
+
+void NetSession::SendToAll(const WireMessage& message) {
+  server_.SendToAll(Encode(message, Sender::Host));
+}
+
+void NetSession::SendToHost(const WireMessage& message) {
+  client_.Send(Encode(message, Sender::Client));
+}
+
+SubmitResult NetSession::Submit(const Action& action) {
+  const bool hosting = hostPhase_ == HostPhase::Running;
+  const bool client = clientPhase_ == ClientPhase::Running;
+  if (!hosting && !client) return {Submitted::NotSeated, Refusal::None};
+  if (action.Seat != localSeat_) return {Submitted::Refused, Refusal::NotYourTurn};
+  // Nothing overtakes an own play or pick on its way: an end of turn or a discard would reach
+  // the host before the play's echo, and a take-back would leave this machine without the play
+  // that every other machine applies.
+  if (client && OwnPlayPending()) return {Submitted::AwaitingEcho, Refusal::None};
+  const Refusal why = match_.Check(action);
+  if (why != Refusal::None) return {Submitted::Refused, why};
+  const std::optional<WireMessage> message = MessageFor(action);
+  if (!message) {
+    match_.Apply(action);  // a take-back stays here; the next play takes it back elsewhere
+    return {Submitted::Applied, Refusal::None};
+  }
+  if (hosting) {
+    SendToAll(*message);
     match_.Apply(action);
-  } else if (ClientConnected() && !OwnPlayPending()) {
-    client_.Send(Message("PLC", slot));  // takes effect when the host's echo arrives
-    ++unechoedPlays_;
+    return {Submitted::Sent, Refusal::None};
   }
-}
-
-void NetSession::OwnTarget(int seat) {
-  const Action action{ActionKind::ChooseTarget, match_.LocalSeat, seat};
-  if (match_.Check(action) != Refusal::None) return;
-  if (Listening()) {
-    server_.SendToAll(Message("SOP", seat));
-    match_.Apply(action);
-  } else if (ClientConnected() && !OwnPlayPending()) {
-    client_.Send(Message("SOP", seat));
-    ++unechoedPlays_;
+  SendToHost(*message);
+  switch (action.Kind) {
+    case ActionKind::PlaySlot:
+    case ActionKind::ChooseTarget:
+      ++unechoedPlays_;  // takes effect when the host's echo arrives
+      break;
+    case ActionKind::DiscardSlot:
+      ++unechoedDiscards_;
+      match_.Apply(action);  // the rules start the card's flight
+      break;
+    default:
+      ++unechoedEnds_;
+      match_.Apply(action);
+      break;
   }
-}
-
-void NetSession::OwnDiscard(int slot) {
-  const Action action{ActionKind::DiscardSlot, match_.LocalSeat, slot};
-  if (match_.Check(action) != Refusal::None) return;
-  if (Listening()) {
-    server_.SendToAll(Message("DSC", slot));
-  } else if (ClientConnected() && !OwnPlayPending()) {
-    client_.Send(Message("DSC", slot));
-    ++unechoedDiscards_;
-  } else {
-    return;
-  }
-  match_.Apply(action);  // the rules start the card's flight
-}
-
-void NetSession::OwnEndTurn() {
-  const int seat = match_.CurrentSeat;
-  const Action action{ActionKind::EndTurn, match_.LocalSeat, seat};
-  if (match_.Check(action) != Refusal::None) return;
-  if (Listening()) {
-    server_.SendToAll(Message("ETR", seat));
-  } else if (ClientConnected() && !OwnPlayPending()) {
-    client_.Send(Message("ETR", seat));
-    ++unechoedEnds_;
-  } else {
-    return;
-  }
-  match_.Apply(action);
+  return {Submitted::Sent, Refusal::None};
 }
 
 void NetSession::SendLeave() {
-  const std::string leave = Message("KIL", match_.LocalSeat);
-  if (Listening()) server_.SendToAll(leave);
-  if (ClientConnected()) client_.Send(leave);
+  const WireMessage leave{WireCode::Leave, -1, -1, localSeat_, {}};
+  if (Listening()) SendToAll(leave);
+  if (ClientConnected()) {
+    SendToHost(leave);
+    Enter(ClientPhase::Leaving);
+  }
 }
 
-bool NetSession::SendChat(const std::string& text) {
-  if (text.empty() || !Networked()) return false;
-  const int seat = match_.LocalSeat;
-  const std::string message = "MSG:" + std::to_string(seat) + EscapeChat(text) + ",";
-  if (Listening()) server_.SendToAll(message);
-  if (ClientConnected()) client_.Send(message);
+bool NetSession::SendChat(const std::string& typed) {
+  if (typed.empty() || !Networked()) return false;
+  const std::string text = CutText(typed, kMaxChatLength);
+  const WireMessage chat{WireCode::Chat, localSeat_, -1, 0, text};
+  if (Listening()) SendToAll(chat);
+  if (ClientConnected()) SendToHost(chat);
   // Before the host names this machine's seat its player still sits in seat 0.
-  const int shown = seat >= 0 && seat < SeatSlots ? seat : 0;
+  const int shown = localSeat_ >= 0 && localSeat_ < SeatSlots ? localSeat_ : 0;
   shell_.AddChatLine(match_.Player[shown].PlayerName + ": " + text);
   return true;
 }
 
 void NetSession::CardDealt(int seat, int slot, int cardId) {
-  if (Listening()) {
-    if (match_.MatchStarted) {
-      server_.SendToAll(
-          Message("CRD", std::to_string(seat) + std::to_string(slot) + std::to_string(cardId)));
-    }
-  }
+  if (hostPhase_ == HostPhase::Running) SendToAll({WireCode::Card, seat, slot, cardId, {}});
 }
 
 }  // namespace vlm::net

@@ -3,9 +3,11 @@
 //
 // The host is authoritative: it relays every client action to all clients (the sender
 // included) and applies it, and it deals every card. It counts an action only from the
-// connection that plays the current seat and only when the rules allow it; a lost connection
-// counts as that seat leaving. A client applies what the host sends; its own discards and ends
-// of turn take effect at once, and it recognises their echoes by counting what it sent.
+// connection that plays the current seat and only when the rules allow it, and it relays only
+// messages it built itself from the values it read and checked. A lost connection counts as
+// that seat leaving. A client applies what the host sends; its own discards and ends of turn
+// take effect at once, and it recognises their echoes by counting what it sent. A client that
+// is sent a game it cannot follow, or loses its host, leaves for the title.
 #pragma once
 
 #include <array>
@@ -16,10 +18,14 @@
 #include <vector>
 
 #include "net/fd_watch.h"
+#include "net/frame_reader.h"
 #include "net/lobby_link.h"
 #include "net/net_shell.h"
+#include "net/session_phase.h"
 #include "net/tcp_client.h"
 #include "net/tcp_server.h"
+#include "net/wire.h"
+#include "rules/action.h"
 #include "rules/match_setup.h"
 
 namespace vlm {
@@ -30,6 +36,38 @@ namespace vlm::net {
 
 // The reveal code: a chat line of exactly this text shows the other hands on clients.
 inline constexpr const char* kRevealCode = "QXZ";
+
+// How long a new connection may take to announce its portrait and name.
+inline constexpr uint64_t kAnnounceMs = 10000;
+// Chat lines a second the host takes from one seat.
+inline constexpr int kChatLinesPerSecond = 5;
+
+// The message lines of the session's endings and refusals.
+inline constexpr const char* kLostHostLine = "Lost the connection to the host";
+inline constexpr const char* kHostEndedLine = "The host has ended the game";
+inline constexpr const char* kCannotFollowLine = "The host sent a game this copy cannot follow";
+inline constexpr const char* kChatTooFastLine =
+    "You send chat lines too fast: the host passes on at most 5 a second";
+inline constexpr const char* kOverlongLine =
+    "A connection sent more than 64 KB without a break and was closed";
+inline constexpr const char* kSilentPeerLine =
+    "A connection that did not announce its player in time was closed";
+
+// What became of an action this machine's player made.
+enum class Submitted {
+  Sent,          // sent (the host, and a client's discard or end of turn, also applied it)
+  Applied,       // applied here only (taking back a waiting card)
+  Refused,       // the rules refuse it now (see Why)
+  AwaitingEcho,  // an own play or target pick has not come back from the host yet
+  NotSeated,     // this machine plays no seat in a running match
+};
+
+struct SubmitResult {
+  Submitted Outcome = Submitted::NotSeated;
+  Refusal Why = Refusal::None;
+  // The action took effect or is on its way: the board may play the cue of a card played.
+  bool Accepted() const { return Outcome == Submitted::Sent || Outcome == Submitted::Applied; }
+};
 
 class NetSession {
  public:
@@ -47,13 +85,21 @@ class NetSession {
   uint16_t Port() const { return port_; }
 
   // --- State -------------------------------------------------------------------------------
+  HostPhase Hosting() const { return hostPhase_; }
+  ClientPhase Joining() const { return clientPhase_; }
+  // "idle", "waiting", "arranging_teams", "running", "connecting", "seated", "leaving".
+  std::string_view PhaseText() const;
   bool Listening() const { return server_.Listen(); }
   bool ClientConnected() const { return client_.Connected(); }
   // TCPS listening or TCPC connected.
   bool Networked() const { return Listening() || ClientConnected(); }
-  bool AllSeatsJoined() const { return allSeatsJoined_; }
-  int JoinedCount() const { return joinedCount_; }
+  // Host: every seat filled (arranging teams or running); client: the set-up has arrived.
+  bool AllSeatsJoined() const;
+  // Seats filled, the host's own included.
+  int JoinedCount() const;
   bool RevealHands() const { return revealHands_; }
+  // The seat this machine plays: 0 on a host, the host's "PIN" on a client (-1 before it).
+  int LocalSeat() const { return localSeat_; }
   const TcpServer& Server() const { return server_; }
   TcpClient& Client() { return client_; }
   // The seat given to an accepted connection, -1 for one that has none.
@@ -79,41 +125,67 @@ class NetSession {
   // the battle type taken from the session, the connection started.
   void Join(const std::string& ip, int maxPlayers, const std::string& gameType);
 
-  // --- This machine's player (the board calls these only when it plays the current seat) ---
-  void OwnPlay(int slot);
-  void OwnTarget(int seat);
-  void OwnDiscard(int slot);
-  void OwnEndTurn();
+  // --- This machine's player ---------------------------------------------------------------
+  // An action of this machine's seat: what the rules refuse is neither sent nor applied. The
+  // host applies its own at once; a client waits for the host's echo of a play or a target pick
+  // and applies its discards and ends of turn at once. A take-back stays on this machine and is
+  // refused while a play or pick of this machine is on its way.
+  SubmitResult Submit(const Action& action);
   // Announces this machine's departure: "KIL:" LocalSeat to the host, or to every client.
   void SendLeave();
-  // Sends a typed chat line and shows it here; false when not networked.
+  // Sends a typed chat line (cut to 200 characters) and shows it here; false when not
+  // networked.
   bool SendChat(const std::string& text);
 
-  // --- From the rules ----------------------------------------------------------------------
+  // --- From the rules and the clock --------------------------------------------------------
   // A turn-start draw: the host deals it to every client; a client waits for the host's card.
   void CardDealt(int seat, int slot, int cardId);
+  // Runs what is due by the shell's clock (a silent connection's deadline).
+  void Tick();
 
  private:
+  struct Peer {
+    int seat = -1;  // -1 once the seat was given up
+    FrameReader reader;
+    bool portrait = false, named = false;
+    uint64_t acceptedMs = 0;
+    std::vector<uint64_t> chatTimes;  // the seat's last accepted chat lines
+    bool toldTooFast = false;
+  };
+
+  void Enter(HostPhase phase);
+  void Enter(ClientPhase phase);
+  // The network flags the rules and the board still read from the match.
+  void PublishToMatch();
+  void SendTo(TcpConnection& connection, const WireMessage& message);
+  void SendToAll(const WireMessage& message);
+  void SendToHost(const WireMessage& message);
+
   // Host handlers.
   void Accept(TcpConnection& connection, bool& accept);
   void ClientRead(TcpConnection& connection, const std::string& block);
   void ClientLost(TcpConnection& connection);
-  // Returns false when the rest of the read must be dropped.
-  bool HostItem(TcpConnection& connection, const std::string& item);
-  bool JoiningItem(TcpConnection& connection, const std::string& code, const std::string& payload);
-  bool RunningItem(TcpConnection& connection, const std::string& item, const std::string& code,
-                   const std::string& payload);
+  void HostItem(TcpConnection& connection, Peer& peer, const std::string& item);
+  void JoiningItem(TcpConnection& connection, Peer& peer, const WireMessage& message);
+  void RunningItem(TcpConnection& connection, Peer& peer, const WireMessage& message);
+  void LeavingItem(TcpConnection& connection, Peer& peer, const WireMessage& message);
+  bool ChatAllowed(TcpConnection& connection, Peer& peer);
   void StartStep();
   bool EverySeatAnnounced() const;
   void FreeSeat(int seat);
   void SendSeatsConnected();
   void SeatLeft(int seat);
-  void Relay(const std::string& item);
+  void WakeForDeadlines();
   // Client handlers.
   void ClientConnectedToHost();
   void HostRead(const std::string& block);
-  bool ClientItem(const std::string& item);
-  void HostLeft();
+  // False when this machine left because of the item.
+  bool ClientItem(const WireMessage& message);
+  bool SetUpItem(const WireMessage& message);
+  // The host sent what this copy cannot follow: leave for the title, saying so.
+  void CannotFollow();
+  void HostGone(const char* line);
+  void LeftSession();
 
   Match& match_;
   NetShell& shell_;
@@ -124,12 +196,16 @@ class NetSession {
   uint16_t port_ = kDefaultPort;
   std::string sessionIp_;
 
-  bool allSeatsJoined_ = false;
-  int joinedCount_ = 0;
+  HostPhase hostPhase_ = HostPhase::Idle;
+  ClientPhase clientPhase_ = ClientPhase::Idle;
+  int localSeat_ = 0;
   bool revealHands_ = false;
-  // The host's connections and their seats (-1 once a seat was given up).
-  std::map<const TcpConnection*, int> seated_;
-  std::array<bool, 4> portraitAnnounced_{};
+  // The host's connections.
+  std::map<const TcpConnection*, Peer> peers_;
+  // Client: the stream from the host.
+  FrameReader hostReader_;
+  int joinedSeatCount_ = 0;
+  bool reachedHost_ = false;  // the connection was made (a failed join is shown in a dialog)
   // Client: own plays and target picks sent and not yet echoed; until they are back this
   // machine's player can do nothing more (an end of turn would overtake the play).
   int unechoedPlays_ = 0;

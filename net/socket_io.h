@@ -16,8 +16,9 @@ struct ReadResult {
 };
 
 // Receives until the socket has nothing more waiting (or maxBytes have come, so one flooding
-// peer cannot hold the thread); bytes that arrived before a close or an error are kept.
-ReadResult ReadWaiting(int fd, size_t maxBytes = 1 << 20);
+// peer cannot hold the thread past a frame: the rest is read at the next wake); bytes that
+// arrived before a close or an error are kept.
+ReadResult ReadWaiting(int fd, size_t maxBytes = 64 << 10);
 
 // Sends what waits in `outbox` and then `bytes`, as far as the socket takes them now; the rest
 // stays queued in `outbox` for the next writable notification. Returns the errno of a failed

@@ -219,6 +219,11 @@ size_t TcpServer::SendTo(TcpConnection& c, std::string_view bytes) {
   return std::min(taken, bytes.size());
 }
 
+void TcpServer::Close(TcpConnection& c) {
+  Fail(c, 0);
+  Reap();
+}
+
 size_t TcpServer::SendToAll(std::string_view bytes) {
   size_t total = 0;
   ++depth_;

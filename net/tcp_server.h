@@ -70,6 +70,8 @@ class TcpServer {
   // connection or for zero bytes (returns 0).
   size_t SendTo(TcpConnection& connection, std::string_view bytes);
   size_t SendToAll(std::string_view bytes);
+  // Closes one connection as a lost one: OnClientDisconnected follows once no handler runs.
+  void Close(TcpConnection& connection);
 
   std::function<void(TcpConnection&, bool& accept)> OnAccept;
   std::function<void(TcpConnection&)> OnClientConnected;

@@ -1,43 +1,91 @@
-// The text messages between host and clients: cutting a read into items, reading an item's
-// code, payload, seat and number, the chat escaping and building a message.
+// The text messages between host and clients: every code the machines speak, one encoder and one
+// decoder. A message is a three-letter code, a colon, a payload and a comma; seat-addressed
+// payloads begin with a seat digit. Texts (names, chat) travel escaped so that no comma, space or
+// quote ever cuts them. A new code is a new enumerator with its row in wire.cpp.
 #pragma once
 
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "rules/action.h"
 
 namespace vlm::net {
 
-// Cuts one read block into items exactly as the wire rules say: a zero byte ends the block,
-// characters 1-32 separate like a comma, a double-quoted item may hold anything ("" stands for
-// one quote), and a comma that is the block's last character adds one empty item.
-std::vector<std::string> CutItems(std::string_view block);
-
-// One item read: the first three characters are the code, everything from the fifth on is the
-// payload (the fourth is taken to be the colon, whatever it is).
-struct Item {
-  std::string Code;
-  std::string Payload;
+enum class WireCode {
+  None,            // no code this copy knows (ignored by every receiver)
+  Portrait,        // IMG  client: portrait N; host: seat S + portrait N
+  Name,            // NAM  client: name; host: seat S + name
+  SeatNumber,      // PIN  host -> joining client: the seat it plays
+  SeatTaken,       // PCO  host: seat N has a player
+  SeatFree,        // PDI  host: seat N waits for a player
+  Team,            // PTM  host: seat S + team digit
+  Card,            // CRD  host: seat S + slot K + card id
+  Leave,           // KIL  seat N leaves (from the host, 0: the host has left)
+  LeaveConfirmed,  // OKD  host: seat N's departure was taken
+  SetUpDone,       // CON  host: the set-up is complete (seat count, then "0")
+  SeatCount,       // PCN  host: seat count N (not sent by this copy)
+  Chat,            // MSG  seat S + chat text
+  Play,            // PLC  slot N
+  Target,          // SOP  target seat N
+  Discard,         // DSC  slot N
+  EndTurn,         // ETR  the seat N whose turn ends
+  Notice,          // NTC  host -> one client: a message line for that machine alone
 };
-Item ReadItem(const std::string& item);
 
-// A seat-addressed payload's seat: its first character as a digit, -1 when it is none.
-int SeatOf(const std::string& payload);
-// The payload without its first character.
-std::string BodyOf(const std::string& payload);
+// Who wrote a message: some codes read differently from the host and from a client.
+enum class Sender { Host, Client };
+
+struct WireMessage {
+  WireCode Code = WireCode::None;
+  int Seat = -1;     // seat-addressed payloads: the seat digit, -1 when it is no digit
+  int Slot = -1;     // Card: the slot digit, -1 when it is no digit
+  int Number = 0;    // the payload's number: portrait, seat, slot, team, card id or seat count
+  std::string Text;  // Name, Chat, Notice: as typed (unescaped, cut to its limit)
+};
+
+// Why an item was not read.
+enum class WireError {
+  None,
+  UnknownCode,  // not a code of this copy: ignored
+  NotANumber,   // a payload that must be a number is none
+  BadPayload,   // a quote, comma or space outside the text escaping (only quoted items hold one)
+};
+
+struct Decoded {
+  WireMessage Message;
+  WireError Error = WireError::None;
+  std::string Payload;  // the payload as received, for a message line about it
+};
+
+// Longest texts kept from the wire: a name as long as a profile's, a chat line.
+inline constexpr std::size_t kMaxNameLength = 30;
+inline constexpr std::size_t kMaxChatLength = 200;
+
+// The whole message, comma included.
+std::string Encode(const WireMessage& message, Sender from);
+// One item (as the frame reader gives it, without its comma).
+Decoded Decode(std::string_view item, Sender from);
+
+// The three letters of a code ("" for None).
+std::string_view CodeText(WireCode code);
+
+// A player's action as it travels (Play, Target, Discard, EndTurn); nothing for a take-back,
+// which stays on its machine.
+std::optional<WireMessage> MessageFor(const Action& action);
+// The action a received Play, Target, Discard or EndTurn makes for the acting seat.
+std::optional<Action> ActionFrom(const WireMessage& message, int actingSeat);
 
 // A whole payload read as a decimal number (an optional minus sign, then digits, nothing else,
 // within int range); nothing when it is not one.
 std::optional<int> ParseNumber(std::string_view text);
 
-// Chat text as it travels: "," becomes "%67", then " " becomes "%66"; and back.
-std::string EscapeChat(const std::string& text);
-std::string UnescapeChat(const std::string& text);
-
-// "CCC:" payload "," as one message.
-std::string Message(std::string_view code, std::string_view payload);
-std::string Message(std::string_view code, int number);
+// Text as it travels: "," becomes "%67", then " " becomes "%66", then a double quote "%68";
+// characters below 32 are left out. Unescaping replaces them back in the same order.
+std::string EscapeText(std::string_view text);
+std::string UnescapeText(std::string_view text);
+// At most `bytes` bytes of text, not cutting a character in two.
+std::string CutText(std::string text, std::size_t bytes);
 
 }  // namespace vlm::net

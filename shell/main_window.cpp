@@ -131,6 +131,10 @@ void MainWindow::RegisterTimers() {
       kTimerChat, 3000, true, [this] { ChatTimerFired(); }, false);
   loop.AddTimer(kTimerPlayAgain, 1500, false, [this] { PlayAgainTimerFired(); });
   loop.AddTimer(kTimerCompEndTurn, 1500, false, [this] { CompEndTurnTimerFired(); });
+  loop.AddTimer(kTimerNet, 1000, false, [this] {
+    platform_.loop.SetEnabled(kTimerNet, false);
+    net_->Tick();
+  });
 }
 
 void MainWindow::PlacePanelsAtTop() {
@@ -310,6 +314,8 @@ int MainWindow::MouseY() const {
 
 void MainWindow::AddChatLine(const std::string& line) {
   messageLines_.push_back(line);
+  // A flood of lines must not grow without end: the oldest go first, as they would expire.
+  while (messageLines_.size() > kMaxMessageLines) messageLines_.pop_front();
 }
 
 void MainWindow::PlayCue(int index) {

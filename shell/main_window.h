@@ -44,6 +44,10 @@ inline constexpr const char* kTimerScore = "TimerScore";
 inline constexpr const char* kTimerChat = "TimerChat";
 inline constexpr const char* kTimerPlayAgain = "TimerPlayAgain";
 inline constexpr const char* kTimerCompEndTurn = "TimerCompEndTurn";
+// The network session's next deadline (a silent connection), one shot.
+inline constexpr const char* kTimerNet = "TimerNet";
+// Message lines kept at most.
+inline constexpr std::size_t kMaxMessageLines = 100;
 
 // Mouse buttons as the surface events report them.
 enum : uint8_t { kButtonLeft = 0, kButtonRight = 1, kButtonMiddle = 2, kButtonNone = 3 };

@@ -3,6 +3,8 @@
 #include <poll.h>
 
 #include "net/session.h"
+#include "platform/loop.h"
+#include "platform/platform.h"
 #include "platform/socket_watch.h"
 #include "shell/main_window.h"
 #include "shell/pages/pages.h"
@@ -62,6 +64,19 @@ void MainNetShell::LeaveToMainMenu() {
 
 void MainNetShell::ShowLargePortrait(int portrait) {
   main_.pages().board.ShowLargePortrait(portrait);
+}
+
+uint64_t MainNetShell::NowMs() {
+  return main_.platform().loop.NowMs();
+}
+
+void MainNetShell::WakeAt(uint64_t atMs) {
+  Loop& loop = main_.platform().loop;
+  loop.SetEnabled(kTimerNet, false);
+  if (atMs == 0) return;
+  const uint64_t now = loop.NowMs();
+  loop.SetInterval(kTimerNet, atMs > now ? atMs - now : 1);
+  loop.SetEnabled(kTimerNet, true);
 }
 
 void MainNetShell::RevealHands() {

@@ -31,6 +31,8 @@ class MainNetShell : public net::NetShell {
   void LeaveToMainMenu() override;
   void ShowLargePortrait(int portrait) override;
   void RevealHands() override;
+  uint64_t NowMs() override;
+  void WakeAt(uint64_t atMs) override;
 
  private:
   MainWindow& main_;

@@ -32,6 +32,10 @@ class RecordingShell : public NetShell {
   void BackToWaitingRoom() override { ++waitingRoom; }
   void LeaveToMainMenu() override { ++mainMenu; }
   void ShowLargePortrait(int) override {}
+  // The one clock, moved by the test; the wake asked for last.
+  uint64_t NowMs() override { return now; }
+  void WakeAt(uint64_t atMs) override { wake = atMs; }
+  uint64_t now = 1000, wake = 0;
 };
 
 // The rules' events: a turn-start draw goes to the session, as the shell does it.
@@ -52,6 +56,14 @@ struct Machine {
     match.Player[0].PlayerName = name;
     match.Player[0].Portrait = portrait;
   }
+  // This machine's player acts for its seat.
+  SubmitResult Act(ActionKind kind, int value) {
+    return session.Submit({kind, session.LocalSeat(), value});
+  }
+  SubmitResult Play(int slot) { return Act(ActionKind::PlaySlot, slot); }
+  SubmitResult Target(int seat) { return Act(ActionKind::ChooseTarget, seat); }
+  SubmitResult Discard(int slot) { return Act(ActionKind::DiscardSlot, slot); }
+  SubmitResult EndTurn() { return Act(ActionKind::EndTurn, match.CurrentSeat); }
   // What the waiting room does when it opens.
   void OpenWaitingRoom() {
     match.StartMatch();

@@ -30,7 +30,7 @@ void BM_ClientActionRoundTrip(benchmark::State& state) {
     if (hostMatch.CurrentSeat == 0) {
       // The host's own turn is not a client's action: it is passed outside the measurement.
       state.PauseTiming();
-      t.host->session.OwnEndTurn();
+      t.host->EndTurn();
       t.Settle([&] {
         for (auto& c : t.clients)
           if (c->match.CurrentSeat != hostMatch.CurrentSeat) return false;
@@ -42,7 +42,7 @@ void BM_ClientActionRoundTrip(benchmark::State& state) {
     Machine& actor = t.at(hostMatch.CurrentSeat);
     const int next = (hostMatch.CurrentSeat + 1) % seats;
     const auto start = std::chrono::steady_clock::now();
-    actor.session.OwnEndTurn();
+    actor.EndTurn();
     t.Settle([&] {
       if (hostMatch.CurrentSeat != next) return false;
       for (auto& c : t.clients)

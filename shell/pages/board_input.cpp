@@ -26,28 +26,14 @@ int ActingSeat(const Match& m) {
 // This machine's action: in a network match through the session, which sends what the rules
 // accept (the host applies it at once, a client mostly with the host's echo); otherwise straight
 // through the rules' door. Taking back a waiting card stays on this machine: the next play or
-// discard takes it back on the others.
+// discard takes it back on the others. What the session did not send counts as refused, so no
+// "card played" cue sounds for it; an own play still on its way is heard as a locked card.
 ActionResult Act(Match& m, net::NetSession& net, bool networked, const Action& action) {
-  if (!networked || action.Kind == ActionKind::TakeBack) return m.Apply(action);
-  const Refusal why = m.Check(action);
-  if (why != Refusal::None) return {false, why};
-  switch (action.Kind) {
-    case ActionKind::PlaySlot:
-      net.OwnPlay(action.Value);
-      break;
-    case ActionKind::ChooseTarget:
-      net.OwnTarget(action.Value);
-      break;
-    case ActionKind::DiscardSlot:
-      net.OwnDiscard(action.Value);
-      break;
-    case ActionKind::EndTurn:
-      net.OwnEndTurn();
-      break;
-    case ActionKind::TakeBack:
-      break;
-  }
-  return {true, Refusal::None};
+  if (!networked) return m.Apply(action);
+  const net::SubmitResult submitted = net.Submit(action);
+  if (submitted.Accepted()) return {true, Refusal::None};
+  if (submitted.Outcome == net::Submitted::AwaitingEcho) return {false, Refusal::Locked};
+  return {false, submitted.Why == Refusal::None ? Refusal::NotYourTurn : submitted.Why};
 }
 
 }  // namespace
@@ -101,8 +87,11 @@ void BoardPage::Click(int mx, int my) {
   };
   if (m.AwaitingTarget) {
     TCardSprite* waiting = sp.Hand[m.CurrentSeat][m.PendingSlot];
-    if (over(waiting) && waiting->Visible() && act(ActionKind::TakeBack, 0).Applied) {
-      host_.SetClickSound(cue::CardPlayed);
+    if (over(waiting) && waiting->Visible()) {
+      const ActionResult back = act(ActionKind::TakeBack, 0);
+      if (back.Applied) host_.SetClickSound(cue::CardPlayed);
+      // Refused while this machine's pick is on its way to the host.
+      if (back.Why == Refusal::Locked) host_.SetClickSound(cue::Locked);
     }
     // An enemy is chosen on its portrait, castle, wall or roof, above the hand.
     if (my >= 600 - sp.CardHeight()) return;

@@ -58,9 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (head & 0x40) {
       // The host's own turn, so that the clients' seats come to act: a play or else a discard,
       // then the end of the turn (each refused when the rules do not allow it).
-      host.session.OwnPlay(head % vlm::HandSize);
-      host.session.OwnDiscard(head % vlm::HandSize);
-      host.session.OwnEndTurn();
+      host.Play(head % vlm::HandSize);
+      host.Discard(head % vlm::HandSize);
+      host.EndTurn();
     } else if (lost[c]) {
       continue;
     } else if (head & 0x80) {

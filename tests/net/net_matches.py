@@ -299,18 +299,18 @@ def scenario_garbage(t):
     raw = socket.create_connection(("127.0.0.1", t.port), timeout=5)
     host = [t.host]
     t.settle(lambda ds: ds[0]["net"]["joined_count"] == 2, host)
-    raw.sendall(b"\x01\xffgarbage,,,IMG:zz,NAM:Eve,")
+    raw.sendall(b"\x01\xffgarbage,,,IMG:zz,NAM:Ev")
     ds = t.settle(lambda ds: "'zz' is not a valid integer value" in ds[0]["chat"], host)
-    assert ds[0]["seats"][1]["name"] == ""  # the rest of that read was dropped
-    raw.sendall(b"\x00IMG:1,")  # a zero byte ends the block: nothing
-    raw.sendall(b'"an unclosed quote')
+    assert ds[0]["seats"][1]["name"] == ""  # "NAM:Ev" waits for the rest of its message
+    raw.sendall(b'e,"IMG:1,NAM:Mal"')  # a quoted item holding a comma is refused whole
+    t.settle(lambda ds: ds[0]["seats"][1]["name"] == "Eve", host)
+    raw.sendall(b",IMG:")
     t.settle(lambda ds: True, host)
-    raw.sendall(b",IMG:2,NAM:E")
+    raw.sendall(b"2,")  # a message cut across two reads arrives whole
     t.settle(lambda ds: ds[0]["seats"][1]["portrait"] == 2, host)
-    raw.sendall(b"ve,")  # a message cut across two reads is two items
     t.fill()
     ds = t.agree()
-    assert ds[0]["seats"][1]["name"] == "E"
+    assert ds[0]["seats"][1]["name"] == "Eve"
     # In the running match the raw seat sends what it may not, and half a message.
     raw.sendall(b"PLC:9,DSC:x,ETR:2,KIL:2,MSG:2forged,CRD:1063,PLC")
     take_turn(t.host, t.machines)

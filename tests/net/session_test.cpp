@@ -96,23 +96,25 @@ TEST(NetSetUp, DepartureBeforeTheSeatNumberIsConfirmedToTheLeaverOnly) {
   EXPECT_NE(waiting.received.find("PDI:1,"), std::string::npos);  // the seat is free again
 }
 
-TEST(NetSetUp, UnreadableNumberDropsTheRestOfTheReadWithAMessageLine) {
+TEST(NetSetUp, UnreadableNumberDropsItsItemWithAMessageLineAndCutMessagesArriveWhole) {
   NetTable t(2, TBattleType::War);
   RawPeer raw(t.watch, t.Port());
   ASSERT_TRUE(t.Settle([&] { return raw.client.Connected(); }));
-  raw.client.Send("IMG:x1,NAM:Eve,");
+  raw.client.Send("IMG:x1,NAM:Ev");
   t.Drain();
-  EXPECT_EQ(t.host->match.Player[1].PlayerName, "");
   EXPECT_EQ(t.host->shell.lines.back(), "'x1' is not a valid integer value");
   EXPECT_TRUE(t.host->shell.errors.empty());  // no dialog stops the host's game
-  // Later reads are handled normally; garbage and half messages change nothing.
-  raw.client.Send("\x01\xff garbage,,,\"unclosed");
+  EXPECT_EQ(t.host->match.Player[1].PlayerName, "");
+  // Garbage and a quoted item holding a comma change nothing.
+  raw.client.Send("e,\x01\xff garbage,,,\"IMG:3,NAM:Mal\",");
   t.Drain();
-  raw.client.Send("IMG:2,NAM:E");
+  EXPECT_EQ(t.host->match.Player[1].PlayerName, "Eve");  // a message cut across reads, whole
+  EXPECT_FALSE(t.host->match.MatchStarted);
+  raw.client.Send("IM");
   t.Drain();
-  raw.client.Send("ve,");
+  raw.client.Send("G:2,");
   ASSERT_TRUE(t.Settle([&] { return t.host->match.MatchStarted; }));
-  EXPECT_EQ(t.host->match.Player[1].PlayerName, "E");  // a message cut across reads: two items
+  EXPECT_EQ(t.host->match.Player[1].Portrait, 2);
 }
 
 // A Team battle of Hal, Ann, Bob and Cid (teams 0, 1, 0, 1) that the host rearranges on its team
@@ -166,15 +168,15 @@ TEST_P(RearrangedTeams, EveryMachineKeepsPlayingTheSeatThatShowsItsPlayer) {
 
   // A round of turns: the host takes each seat's turn only from the machine that shows it, and
   // refuses the same end of turn from every other client.
-  t.host->session.OwnEndTurn();
+  t.host->EndTurn();
   for (int seat = 1; seat < 4; ++seat) {
     ASSERT_TRUE(t.Settle([&] { return t.at(seat).match.CurrentSeat == seat; }));
     t.Drain();
     for (auto& c : t.clients)
-      if (c->match.LocalSeat != seat) c->session.Client().Send(Message("ETR", seat));
+      if (c->match.LocalSeat != seat) c->session.Client().Send("ETR:" + std::to_string(seat) + ",");
     t.Drain();
     ASSERT_EQ(hm.CurrentSeat, seat);
-    t.at(seat).session.OwnEndTurn();
+    t.at(seat).EndTurn();
     ASSERT_TRUE(t.Settle([&] { return hm.CurrentSeat == (seat + 1) % 4; }));
   }
   t.Drain();
@@ -198,7 +200,7 @@ class RunningMatch : public ::testing::Test {
     DealEverywhere(t, 1, 1, kTaxCollector);
     DealEverywhere(t, 1, 2, kPlague);
     DealEverywhere(t, 1, 5, kRedDragon);
-    t.host->session.OwnEndTurn();
+    t.host->EndTurn();
     ASSERT_TRUE(
         t.Settle([&] { return ann().match.CurrentSeat == 1 && bob().match.CurrentSeat == 1; }));
     t.Drain();
@@ -209,17 +211,31 @@ class RunningMatch : public ::testing::Test {
   NetTable t{3, TBattleType::War};
 };
 
-TEST_F(RunningMatch, SeatCountFromAHostIsIgnoredOnceTheSetUpHasArrived) {
-  // Our host never sends one; another's "PCN:2," must not leave Bob's seat outside the match.
-  bob().session.Client().OnRead("PCN:2,");
-  EXPECT_EQ(bob().match.SeatCount, 3);
-  bob().session.Client().OnRead("ETR:1,");
-  EXPECT_EQ(bob().match.CurrentSeat, 2);
+TEST_F(RunningMatch, AHostThatContradictsTheMatchIsLeftForTheTitle) {
+  // What no host of this game sends: each sends Bob (seat 2 of 3) to the title with a line,
+  // never into a diverged match or an error box.
+  const char* lies[] = {"PCN:2,", "PIN:0,",   "PIN:5,", "CRD:1063,", "NAM:7Mal,",
+                        "KIL:5,", "MSG:9hi,", "PCO:4,", "PLC:zz,"};
+  for (const char* lie : lies) {
+    NetTable table(3, TBattleType::War);
+    table.Fill();
+    Machine& bob = table.client(1);
+    ASSERT_EQ(bob.session.LocalSeat(), 2);
+    bob.session.Client().OnRead("ETR:0,");  // an honest message first: applied
+    EXPECT_EQ(bob.match.CurrentSeat, 1);
+    bob.session.Client().OnRead(lie);
+    EXPECT_FALSE(bob.session.ClientConnected()) << lie;
+    EXPECT_EQ(bob.shell.mainMenu, 1) << lie;
+    ASSERT_FALSE(bob.shell.lines.empty());
+    EXPECT_EQ(bob.shell.lines.back(), kCannotFollowLine) << lie;
+    EXPECT_TRUE(bob.shell.errors.empty()) << lie;
+    EXPECT_EQ(bob.match.SeatCount, 3);
+  }
 }
 
 TEST_F(RunningMatch, OwnPlayTakesEffectOnlyWithTheHostsEcho) {
   const std::string before = Snapshot(ann().match);
-  ann().session.OwnPlay(1);
+  ann().Play(1);
   EXPECT_EQ(Snapshot(ann().match), before);
   ASSERT_TRUE(t.Settle([&] { return ann().match.Hand[1][1].SlotEmpty; }));
   t.Drain();
@@ -228,12 +244,12 @@ TEST_F(RunningMatch, OwnPlayTakesEffectOnlyWithTheHostsEcho) {
 }
 
 TEST_F(RunningMatch, NothingOvertakesAnOwnPlayBeforeItsEcho) {
-  ann().session.OwnPlay(1);
-  ann().session.OwnEndTurn();  // would end the turn before the play is back: ignored
-  ann().session.OwnDiscard(2);
+  ann().Play(1);
+  ann().EndTurn();  // would end the turn before the play is back: ignored
+  ann().Discard(2);
   EXPECT_EQ(ann().match.CurrentSeat, 1);
   ASSERT_TRUE(t.Settle([&] { return !ann().session.OwnPlayPending(); }));
-  ann().session.OwnEndTurn();
+  ann().EndTurn();
   t.Drain();
   EXPECT_EQ(t.host->match.CurrentSeat, 2);
   EXPECT_TRUE(ann().match.Hand[1][1].SlotEmpty);
@@ -264,12 +280,12 @@ TEST_F(RunningMatch, HostCountsOnlyTheCurrentSeatsAllowedActions) {
 }
 
 TEST_F(RunningMatch, TakingBackAWaitingCardIsLocalAndALaterPlayClearsItEverywhere) {
-  ann().session.OwnPlay(0);  // Ranger: two enemies in War, so it waits for a target
+  ann().Play(0);  // Ranger: two enemies in War, so it waits for a target
   ASSERT_TRUE(t.Settle([&] { return bob().match.AwaitingTarget && ann().match.AwaitingTarget; }));
   ASSERT_TRUE(t.host->match.AwaitingTarget);
   // The click on the waiting card takes it back here only.
   ASSERT_TRUE(ann().match.Apply({ActionKind::TakeBack, 1, 0}).Applied);
-  ann().session.OwnPlay(1);
+  ann().Play(1);
   ASSERT_TRUE(t.Settle([&] { return ann().match.Hand[1][1].SlotEmpty; }));
   t.Drain();
   EXPECT_FALSE(t.host->match.AwaitingTarget);
@@ -278,9 +294,9 @@ TEST_F(RunningMatch, TakingBackAWaitingCardIsLocalAndALaterPlayClearsItEverywher
 }
 
 TEST_F(RunningMatch, TargetPickReachesEveryMachine) {
-  ann().session.OwnPlay(0);
+  ann().Play(0);
   ASSERT_TRUE(t.Settle([&] { return ann().match.AwaitingTarget; }));
-  ann().session.OwnTarget(2);
+  ann().Target(2);
   ASSERT_TRUE(t.Settle([&] { return !bob().match.AwaitingTarget; }));
   t.Drain();
   EXPECT_LT(t.host->match.Wall[2].Height + t.host->match.Castle[2].Height, StartWall + StartCastle);
@@ -288,8 +304,8 @@ TEST_F(RunningMatch, TargetPickReachesEveryMachine) {
 }
 
 TEST_F(RunningMatch, OwnDiscardThenEndOfTurnAtOnceIgnoreTheirEchoes) {
-  ann().session.OwnDiscard(1);
-  ann().session.OwnEndTurn();
+  ann().Discard(1);
+  ann().EndTurn();
   EXPECT_EQ(ann().match.CurrentSeat, 2);
   t.Drain();
   EXPECT_EQ(bob().match.CurrentSeat, 2);
@@ -299,18 +315,18 @@ TEST_F(RunningMatch, OwnDiscardThenEndOfTurnAtOnceIgnoreTheirEchoes) {
 }
 
 TEST_F(RunningMatch, ClientsOwnDrawWaitsForTheHostsCard) {
-  ann().session.OwnEndTurn();
+  ann().EndTurn();
   t.Drain();
-  bob().session.OwnDiscard(0);
-  bob().session.OwnDiscard(1);
-  bob().session.OwnEndTurn();
+  bob().Discard(0);
+  bob().Discard(1);
+  bob().EndTurn();
   t.Drain();
-  t.host->session.OwnEndTurn();
+  t.host->EndTurn();
   t.Drain();
   ASSERT_EQ(ann().match.CurrentSeat, 1);
   // Ann's end of turn starts Bob's, who holds five cards: her copy draws a stand-in that waits
   // for the host's card and is replaced by it.
-  ann().session.OwnEndTurn();
+  ann().EndTurn();
   EXPECT_FALSE(ann().match.Hand[2][0].SlotEmpty);
   EXPECT_TRUE(ann().match.Hand[2][0].AwaitingDeal);
   t.Drain();
@@ -329,7 +345,7 @@ TEST_F(RunningMatch, LostConnectionOfTheCurrentSeatCountsAsItsDeparture) {
   EXPECT_EQ(bob().match.CurrentSeat, 2);
   EXPECT_EQ(Snapshot(bob().match), Snapshot(t.host->match));
   // The match goes on with the others.
-  bob().session.OwnEndTurn();
+  bob().EndTurn();
   ASSERT_TRUE(t.Settle([&] { return t.host->match.CurrentSeat == 0; }));
 }
 

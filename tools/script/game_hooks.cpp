@@ -144,7 +144,8 @@ json NetJson(MainWindow& main) {
   for (const auto& c : net.Server().Connections()) {
     connections.push_back({{"host", c->Host()}, {"seat", net.ConnectionSeat(*c)}});
   }
-  return {{"listening", net.Listening()},
+  return {{"phase", std::string(net.PhaseText())},
+          {"listening", net.Listening()},
           {"connected", net.ClientConnected()},
           {"joined_count", net.JoinedCount()},
           {"all_seats_joined", net.AllSeatsJoined()},
