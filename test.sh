@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Builds Velmora and runs the whole test suite twice: a normal build in build/, then one with
-# AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/; then runs each fuzz target for a
-# few seconds (clang and libFuzzer, in build-fuzz/).
+# Checks the sources against layers.txt (scripts/check-layers.sh), builds Velmora and runs the
+# whole test suite twice: a normal build in build/, then one with AddressSanitizer and
+# UndefinedBehaviorSanitizer in build-asan/; then runs each fuzz target for a few seconds (clang
+# and libFuzzer, in build-fuzz/).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
+
+# Every include and link keeps to the plan in layers.txt.
+scripts/check-layers.sh
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 jobs=$(nproc)
