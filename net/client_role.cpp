@@ -28,18 +28,25 @@ void NetSession::Join(const std::string& ip, int maxPlayers, const std::string& 
   hostReader_.Reset();
   reachedHost_ = false;
   joinedSeatCount_ = std::clamp(maxPlayers, 2, SeatSlots);
-  match_.SeatCount = joinedSeatCount_;
-  if (Contains(gameType, "team")) {
-    match_.BattleType = TBattleType::Team;
-  } else if (Contains(gameType, "cycle")) {
-    match_.BattleType = TBattleType::Cycle;
-  } else {
-    match_.BattleType = TBattleType::War;
-  }
+  match_.Seat(JoiningSetup(match_.Setup(), maxPlayers, gameType));
   Enter(ClientPhase::Connecting);
   client_.SetHost(ip);
   client_.SetPort(port_);
   client_.SetConnected(true);
+}
+
+MatchSetup JoiningSetup(MatchSetup setup, int maxPlayers, const std::string& gameType) {
+  setup.Mode = TGameMode::Network;
+  setup.SeatCount = std::clamp(maxPlayers, 2, SeatSlots);
+  if (Contains(gameType, "team")) {
+    setup.Battle = TBattleType::Team;
+  } else if (Contains(gameType, "cycle")) {
+    setup.Battle = TBattleType::Cycle;
+  } else {
+    setup.Battle = TBattleType::War;
+  }
+  setup.DealsItself = true;
+  return setup;
 }
 
 void NetSession::ClientConnectedToHost() {
@@ -58,8 +65,6 @@ void NetSession::HostRead(const std::string& block) {
     if (!ClientItem(d.Message)) return;  // this machine has left: the rest is not its business
   }
   if (hostReader_.Failed()) return CannotFollow();
-  if (clientPhase_ == ClientPhase::Connecting || clientPhase_ == ClientPhase::Seated)
-    match_.RefreshPlayable(match_.Player[0], false);
   if (clientPhase_ == ClientPhase::Running && !wasRunning) shell_.ShowBoardFromWaitingRoom();
 }
 
@@ -98,9 +103,10 @@ bool NetSession::ClientItem(const WireMessage& m) {
       }
       if (!inMatch(v)) break;
       if (clientPhase_ == ClientPhase::Leaving) return true;
-      if (!match.Player[v].Eliminated) match.EliminateSeat(v, true);
-      match.EvaluateMatchEnd();
-      if (clientPhase_ == ClientPhase::Running && v == match.CurrentSeat) match.NextTurn();
+      // Through the door: out, the match decided by it, its own turn passed on (before the
+      // set-up runs the current seat is the host's, whose departure is "KIL:0"). A client never
+      // makes the fall heard: its match has not "started".
+      match.Apply({ActionKind::Leave, v, 0});
       return true;
     case WireCode::LeaveConfirmed:
       if (v != localSeat_) return true;  // another seat's departure
@@ -143,8 +149,7 @@ bool NetSession::ClientItem(const WireMessage& m) {
         !match.Hand[m.Seat][m.Slot].AwaitingDeal || !match.AssignCard(m.Seat, m.Slot, v)) {
       return CannotFollow(), false;
     }
-    match.RefreshPlayable(match.Player[match.CurrentSeat], false);
-    return true;
+    return true;  // AssignCard settled whether the card can be played
   }
   if (m.Code == WireCode::SeatNumber) {
     // Seat numbers belong to the set-up; one that names no client seat cannot be followed.
@@ -210,24 +215,24 @@ bool NetSession::SetUpItem(const WireMessage& m) {
   switch (m.Code) {
     case WireCode::Name:
       if (!inMatch(m.Seat)) return refuse();
-      match.Player[m.Seat].PlayerName = m.Text;
+      match.EditSetup([&](MatchSetup& setup) { setup.Seats[m.Seat].Name = m.Text; });
       return true;
     case WireCode::Portrait:
       if (!inMatch(m.Seat)) return refuse();
-      match.Player[m.Seat].Portrait = v;
+      match.EditSetup([&](MatchSetup& setup) { setup.Seats[m.Seat].Portrait = v; });
       if (m.Seat == 0) shell_.ShowLargePortrait(v);
       return true;
     case WireCode::Team:
+      // A team also gives the seat its roof (0 "blue_top", 1 "red_top").
       if (!inMatch(m.Seat)) return refuse();
-      if (v == 0 || v == 1) {
-        match.Player[m.Seat].Team = static_cast<std::uint8_t>(v);
-        match.CastleTop[m.Seat] = v;  // 0 "blue_top", 1 "red_top"
-      }
+      if (v == 0 || v == 1)
+        match.EditSetup([&](MatchSetup& setup) { setup.Seats[m.Seat].Team = v; });
       return true;
     case WireCode::SeatTaken:
     case WireCode::SeatFree:
       if (!inMatch(v)) return refuse();
-      match.Player[v].Connected = m.Code == WireCode::SeatTaken;
+      match.EditSetup(
+          [&](MatchSetup& setup) { setup.Seats[v].Connected = m.Code == WireCode::SeatTaken; });
       return true;
     case WireCode::Card:
       if (!inMatch(m.Seat) || m.Slot < 0 || m.Slot >= HandSize || v < 0 || v >= CatalogueSize)

@@ -52,7 +52,7 @@ void NetSession::Accept(TcpConnection& connection, bool& accept) {
   accept = true;
   shell_.AddChatLine("Client connected...");
   if (lobby_->Probe()) lobby_->Joined(sessionIp_);
-  match_.Player[seat].Connected = true;
+  SetSeatConnected(seat, true);
   Peer& peer = peers_[&connection];
   peer = Peer{};
   peer.seat = seat;
@@ -141,13 +141,13 @@ void NetSession::JoiningItem(TcpConnection& connection, Peer& peer, const WireMe
   const int seat = peer.seat;
   switch (m.Code) {
     case WireCode::Portrait:
-      match_.Player[seat].Portrait = m.Number;
+      match_.EditSetup([&](MatchSetup& setup) { setup.Seats[seat].Portrait = m.Number; });
       peer.portrait = true;
       SendTo(connection, {WireCode::SeatNumber, -1, -1, seat, {}});
       SendSeatsConnected();
       break;
     case WireCode::Name:
-      match_.Player[seat].PlayerName = m.Text;
+      match_.EditSetup([&](MatchSetup& setup) { setup.Seats[seat].Name = m.Text; });
       peer.named = !m.Text.empty();
       break;
     case WireCode::Leave:
@@ -188,12 +188,17 @@ void NetSession::SendSeatsConnected() {
   }
 }
 
+void NetSession::SetSeatConnected(int seat, bool connected) {
+  match_.EditSetup([&](MatchSetup& setup) { setup.Seats[seat].Connected = connected; });
+}
+
 void NetSession::FreeSeat(int seat) {
   if (seat <= 0 || seat >= SeatSlots) return;
-  TPlayer& p = match_.Player[seat];
-  p.Connected = false;
-  p.Eliminated = false;
-  p.PlayerName.clear();
+  // Before the start nobody is out, so the seat is simply empty again.
+  match_.EditSetup([&](MatchSetup& setup) {
+    setup.Seats[seat].Connected = false;
+    setup.Seats[seat].Name.clear();
+  });
   SendSeatsConnected();
 }
 
@@ -222,7 +227,9 @@ void NetSession::ReseatConnections(const SeatMoves& from) {
   // A seat is connected when the connection of the player now sitting there was.
   std::array<bool, SeatSlots> connected{};
   for (int s = 0; s < SeatSlots; ++s) connected[s] = match_.Player[from[s]].Connected;
-  for (int s = 0; s < SeatSlots; ++s) match_.Player[s].Connected = connected[s];
+  match_.EditSetup([&](MatchSetup& setup) {
+    for (int s = 0; s < SeatSlots; ++s) setup.Seats[s].Connected = connected[s];
+  });
   for (const std::unique_ptr<TcpConnection>& connection : server_.Connections()) {
     auto it = peers_.find(connection.get());
     if (it == peers_.end() || it->second.seat < 0 || to[it->second.seat] == it->second.seat)
@@ -244,8 +251,9 @@ void NetSession::BroadcastMatchSetup() {
       SendToAll({WireCode::Card, s, k, match_.Hand[s][k].CardId, {}});
     if (p.Eliminated) SendToAll({WireCode::Leave, -1, -1, s, {}});
   }
+  // The hands are as the start left them (the first seat's playable cards unlocked), so the
+  // match itself does not change here.
   SendToAll({WireCode::SetUpDone, -1, -1, match_.SeatCount, {}});
-  match_.RefreshPlayable(match_.Player[match_.CurrentSeat], false);
 }
 
 void NetSession::LeaveAsHost() {
@@ -260,9 +268,8 @@ void NetSession::LeaveAsHost() {
 }
 
 void NetSession::SeatLeft(int seat) {
-  if (!match_.Player[seat].Eliminated) match_.EliminateSeat(seat, true);
-  match_.EvaluateMatchEnd();
-  if (seat == match_.CurrentSeat) match_.NextTurn();
+  // The host's match runs when a seat leaves it, so the fall is heard.
+  match_.Apply({ActionKind::Leave, seat, hostPhase_ == HostPhase::Running ? 1 : 0});
 }
 
 bool NetSession::ChatAllowed(TcpConnection& connection, Peer& peer) {
@@ -317,8 +324,8 @@ void NetSession::RunningItem(TcpConnection& connection, Peer& peer, const WireMe
   const bool takesBack = match_.AwaitingTarget && (action->Kind == ActionKind::PlaySlot ||
                                                    action->Kind == ActionKind::DiscardSlot);
   if (takesBack) {
-    Match probe(match_);
-    probe.AwaitingTarget = false;
+    Match probe(match_);  // what the rules would say with the card back in the hand
+    probe.Apply({ActionKind::TakeBack, seat, 0});
     if (probe.Check(*action) != Refusal::None) return;
     match_.Apply({ActionKind::TakeBack, seat, 0});
   } else if (match_.Check(*action) != Refusal::None) {
@@ -338,7 +345,7 @@ void NetSession::ClientLost(TcpConnection& connection) {
   if (seat < 0 || hostPhase_ == HostPhase::Idle) return;
   if (hostPhase_ == HostPhase::Running) {
     // A vanished player counts as leaving, so the match never waits for ever on its turn.
-    match_.Player[seat].Connected = false;
+    SetSeatConnected(seat, false);
     if (match_.MatchOver || match_.Player[seat].Eliminated) return;
     SendToAll({WireCode::Leave, -1, -1, seat, {}});
     SeatLeft(seat);

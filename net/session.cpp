@@ -112,14 +112,21 @@ void NetSession::Enter(ClientPhase phase) {
   PublishToMatch();
 }
 
-void NetSession::PublishToMatch() {
+NetState NetSession::Net() const {
   const bool hosting = hostPhase_ != HostPhase::Idle;
-  match_.NetHosting = hosting;
-  match_.NetConnected = !hosting && clientPhase_ != ClientPhase::Idle && client_.Connected();
-  match_.MatchStarted = hosting ? hostPhase_ == HostPhase::Running : false;
-  // On a client the host deals every draw once the set-up has arrived.
-  match_.DealsItself = hosting || clientPhase_ != ClientPhase::Running;
-  if (hosting || clientPhase_ != ClientPhase::Idle) match_.LocalSeat = localSeat_;
+  NetState state;
+  state.LocalSeat = localSeat_;
+  state.NetHosting = hosting;
+  state.NetConnected = !hosting && clientPhase_ != ClientPhase::Idle && client_.Connected();
+  state.MatchStarted = hostPhase_ == HostPhase::Running;
+  return state;
+}
+
+void NetSession::PublishToMatch() {
+  // On a client the host deals every draw once the set-up has arrived: a set-up value.
+  const bool dealsItself = hostPhase_ != HostPhase::Idle || clientPhase_ != ClientPhase::Running;
+  if (match_.DealsItself != dealsItself)
+    match_.EditSetup([&](MatchSetup& setup) { setup.DealsItself = dealsItself; });
 }
 
 void NetSession::SendTo(TcpConnection& connection, const WireMessage& message) {

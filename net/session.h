@@ -53,6 +53,14 @@ inline constexpr const char* kOverlongLine =
 inline constexpr const char* kSilentPeerLine =
     "A connection that did not announce its player in time was closed";
 
+// The session's flags as the board and the driver read them, derived from the phases.
+struct NetState {
+  int LocalSeat = 0;          // the seat played on this machine
+  bool NetHosting = false;    // this machine hosts a session
+  bool NetConnected = false;  // this machine is connected to a host
+  bool MatchStarted = false;  // the host has sent the match set-up (never set on a client)
+};
+
 // What became of an action this machine's player made.
 enum class Submitted {
   Sent,          // sent (the host, and a client's discard or end of turn, also applied it)
@@ -68,6 +76,10 @@ struct SubmitResult {
   // The action took effect or is on its way: the board may play the cue of a card played.
   bool Accepted() const { return Outcome == Submitted::Sent || Outcome == Submitted::Applied; }
 };
+
+// The set-up a joining client starts from: its own seats as `setup` has them, the seat count
+// (2 to 4) and battle type of the chosen session, its draws its own until the host's set-up.
+MatchSetup JoiningSetup(MatchSetup setup, int maxPlayers, const std::string& gameType);
 
 class NetSession {
  public:
@@ -100,6 +112,7 @@ class NetSession {
   bool RevealHands() const { return revealHands_; }
   // The seat this machine plays: 0 on a host, the host's "PIN" on a client (-1 before it).
   int LocalSeat() const { return localSeat_; }
+  NetState Net() const;
   const TcpServer& Server() const { return server_; }
   TcpClient& Client() { return client_; }
   // The seat given to an accepted connection, -1 for one that has none.
@@ -155,7 +168,7 @@ class NetSession {
 
   void Enter(HostPhase phase);
   void Enter(ClientPhase phase);
-  // The network flags the rules and the board still read from the match.
+  // Tells the match whether it deals its own draws (not on a client whose match runs).
   void PublishToMatch();
   void SendTo(TcpConnection& connection, const WireMessage& message);
   void SendToAll(const WireMessage& message);
@@ -174,6 +187,7 @@ class NetSession {
   bool EverySeatAnnounced() const;
   void FreeSeat(int seat);
   void SendSeatsConnected();
+  void SetSeatConnected(int seat, bool connected);
   void SeatLeft(int seat);
   void WakeForDeadlines();
   // Client handlers.

@@ -236,6 +236,10 @@ std::optional<WireMessage> MessageFor(const Action& action) {
     case ActionKind::EndTurn:
       m.Code = WireCode::EndTurn;
       return m;
+    case ActionKind::Leave:
+      m.Code = WireCode::Leave;  // "KIL:" with the leaving seat
+      m.Number = action.Seat;
+      return m;
     case ActionKind::TakeBack:
       break;
   }

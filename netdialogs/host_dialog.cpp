@@ -61,7 +61,6 @@ void HostDialog::Confirm() {
   setup.Battle = TBattleType::War;
   for (int s = 1; s < SeatSlots; ++s) setup.Seats[s].Name.clear();  // filled as players join
   match.Seat(setup);
-  match.LocalSeat = 0;
   network_.OfferSession(SessionEdit.Text(), PasswordEdit.Text());
   if (seats == 2) {
     // A failed registration leaves the network screen as it was, not without its buttons.

@@ -110,9 +110,10 @@ bool PlayerListDialog::BackClicked() {
 }
 
 void PlayerListDialog::SeatLocalPlayer(const std::string& name, int portrait) {
-  TPlayer& seat = host_.GetMatch().Player[0];
-  seat.Portrait = portrait;
-  seat.PlayerName = name;
+  host_.GetMatch().EditSetup([&](MatchSetup& setup) {
+    setup.Seats[0].Portrait = portrait;
+    setup.Seats[0].Name = name;
+  });
   host_.ShowLargePortrait(portrait);
 }
 

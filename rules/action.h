@@ -9,12 +9,13 @@ enum class ActionKind {
   TakeBack,      // the waiting card goes back into the hand; Value unused
   DiscardSlot,   // Value: the hand slot to discard
   EndTurn,       // Value: the seat whose turn ends
+  Leave,         // Seat: the seat whose player leaves the match; Value: 1 when its fall is heard
 };
 
 // One action of the acting seat: a click here, the computer, a script or a peer.
 struct Action {
   ActionKind Kind = ActionKind::EndTurn;
-  int Seat = -1;  // the acting seat
+  int Seat = -1;  // the acting seat (for Leave: the seat that leaves, whoever's turn it is)
   int Value = 0;
 };
 
@@ -30,6 +31,7 @@ enum class Refusal {
   CardWaiting,     // a card waits for its target; only choosing one or taking it back is open
   NotAnEnemy,      // the chosen seat is not an enemy in play
   NotDealtYet,     // the slot still waits for the card the host deals into it
+  NoSuchSeat,      // the leaving seat does not take part in the match
   UnknownAction,   // an action kind this build does not know
 };
 

@@ -199,7 +199,7 @@ bool RaisesProduction(int id) {
 }  // namespace
 
 bool Match::ComputerEligible(int slot) const {
-  const TCard& card = Hand[Own][slot];
+  const TCard& card = state_.Hand[Own][slot];
   return !card.SlotEmpty && !card.Locked;
 }
 
@@ -241,12 +241,12 @@ int Match::ChooseDiscard() const {
   double best = 0;
   int result = -1;
   for (int slot = 0; slot < HandSize; ++slot) {
-    const TCard& card = Hand[Own][slot];
+    const TCard& card = state_.Hand[Own][slot];
     if (card.SlotEmpty || !card.Discardable || RaisesProduction(card.CardId)) {
       continue;
     }
-    for (double n : {need(card.StoneCost, Stone[Own]), need(card.ManaCost, Mana[Own]),
-                     need(card.GoldCost, Gold[Own])}) {
+    for (double n : {need(card.StoneCost, state_.Stone[Own]), need(card.ManaCost, state_.Mana[Own]),
+                     need(card.GoldCost, state_.Gold[Own])}) {
       if (n > best) {
         best = n;
         result = slot;
@@ -257,8 +257,8 @@ int Match::ChooseDiscard() const {
 }
 
 void Match::ComputerMove() {
-  TargetSeat = Enemy;
-  CurrentSeat = Own;
+  state_.TargetSeat = Enemy;
+  state_.CurrentSeat = Own;
   int urgency = 0;
   if (OwnWall(*this) < 5) urgency = 1;
   if (OwnCastle(*this) < 10) urgency = 2;
@@ -274,7 +274,7 @@ void Match::ComputerMove() {
   for (int slot = 0; slot < HandSize; ++slot) {
     if (!ComputerEligible(slot)) continue;
     anyEligible = true;
-    const int id = Hand[Own][slot].CardId;
+    const int id = state_.Hand[Own][slot].CardId;
     if (id < 0 || id >= CatalogueSize) continue;
     for (const Naming& n : NamingsByCard()[static_cast<std::size_t>(id)]) {
       if (!Holds(*n.rule, *this)) continue;
@@ -318,8 +318,8 @@ void Match::ComputerMove() {
   // The play-again cards have the last word.
   for (int slot = 0; slot < HandSize; ++slot) {
     if (!ComputerEligible(slot)) continue;
-    const int id = Hand[Own][slot].CardId;
-    const int gold = Gold[Own].Stock;
+    const int id = state_.Hand[Own][slot].CardId;
+    const int gold = state_.Gold[Own].Stock;
     if (id == card::Caravan || (id == card::Imp && gold >= 15) ||
         (id == card::Knight && gold >= 20)) {
       pick = slot;
@@ -328,34 +328,25 @@ void Match::ComputerMove() {
 
   // The computer's choices enter through the same door as a player's clicks.
   int discarded = -1;
-  if (pick < 0 && Player[Own].CardsHeld >= 5) {
+  if (pick < 0 && state_.Player[Own].CardsHeld >= 5) {
     discarded = ChooseDiscard();
     if (discarded >= 0 && !Apply({ActionKind::DiscardSlot, Own, discarded}).Applied) discarded = -1;
   }
   if (pick >= 0 && !Apply({ActionKind::PlaySlot, Own, pick}).Applied) pick = -1;
-  if (pick >= 0) {
-    if (Hand[Own][pick].PlayAgain) {
-      TimerPlayAgainOn = true;
-      events_.StartTimerPlayAgain();
-    }
-  }
+  const bool playAgain = pick >= 0 && state_.Hand[Own][pick].PlayAgain;
+  if (playAgain) events_.StartTimerPlayAgain();
   // A move that neither plays nor discards is a pass: said in the message lines (and heard on
   // the board through ComputerMoveDone), so the player knows the computer has not stalled.
-  if (pick < 0 && discarded < 0) events_.ChatLine(Player[Own].PlayerName + " passes");
-  if (!TimerPlayAgainOn) {
-    TimerCompEndTurnOn = true;
-    events_.StartTimerCompEndTurn();
-  }
+  if (pick < 0 && discarded < 0) events_.ChatLine(state_.Player[Own].PlayerName + " passes");
+  if (!playAgain) events_.StartTimerCompEndTurn();
   events_.ComputerMoveDone(pick >= 0 ? pick : discarded, pick >= 0);
 }
 
 void Match::TimerPlayAgainFired(bool boardShown) {
-  TimerPlayAgainOn = false;
-  if (boardShown && !MatchOver) ComputerMove();
+  if (boardShown && !state_.MatchOver) ComputerMove();
 }
 
 void Match::TimerCompEndTurnFired() {
-  TimerCompEndTurnOn = false;
   events_.ComputerTurnEnded(Own);
   Apply({ActionKind::EndTurn, Own, Own});
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "rules/action.h"
 #include "rules/gtypes.h"
@@ -14,14 +15,10 @@
 
 namespace vlm {
 
-class Match {
- public:
-  // The seats start with the reset values, six cards dealt to every hand, CardsHeld 6 and
-  // Team 0, as at program start-up.
-  // `deck` is the deck's own generator: nothing else the game draws at random takes from it, so
-  // the cards dealt depend on the seed and the cards drawn before only.
-  Match(MatchEvents& events, RandomSource& deck);
-
+// Everything a match holds. Only the rules write it: the others read it through Match's const
+// views (or State() for the whole of it), and tests that build positions reach it through
+// MatchTestAccess.
+struct MatchState {
   // --- Seats -------------------------------------------------------------------------------
   std::array<TPlayer, SeatSlots> Player{};
   std::array<TBuilding, SeatSlots> Castle{};
@@ -49,24 +46,72 @@ class Match {
   std::int32_t ScoreRank = -1;
   bool AwaitingTarget = false;
   std::int32_t PendingSlot = 0;
-
-  // --- Network flags the rules read (the network layer sets them) --------------------------
-  std::int32_t LocalSeat = 0;
-  bool NetHosting = false;    // this machine listens as a network host
-  bool NetConnected = false;  // this machine is connected as a client
-  bool MatchStarted = false;  // the host has sent the match set-up
-  // False on a network client once the host's set-up has arrived: the host deals, so a
-  // turn-start draw leaves its slot waiting (TCard::AwaitingDeal) for AssignCard.
+  // False for a match whose cards another machine deals (a network client): a turn-start draw
+  // leaves its slot waiting (TCard::AwaitingDeal) for AssignCard. Set by MatchSetup.
   bool DealsItself = true;
-
-  // --- The computer's two timers (switched on through MatchEvents, off when they fire) -----
-  bool TimerPlayAgainOn = false;
-  bool TimerCompEndTurnOn = false;
 
   // --- Score table -------------------------------------------------------------------------
   ScoreTable Scores{};
   // Where the table is read and written; empty keeps it in memory only (tests, simulator).
   std::string ScoreFilePath = "st.dat";
+};
+
+class MatchTestAccess;
+
+class Match {
+  // Declared first: the views below are bound to it.
+  MatchState state_;
+
+ public:
+  // The seats start with the reset values, six cards dealt to every hand, CardsHeld 6 and
+  // Team 0, as at program start-up.
+  // `deck` is the deck's own generator: nothing else the game draws at random takes from it, so
+  // the cards dealt depend on the seed and the cards drawn before only.
+  Match(MatchEvents& events, RandomSource& deck);
+  // A copy of `other`'s state that reports to `events` and draws from `deck` (a search that
+  // tries moves without showing them).
+  Match(const Match& other, MatchEvents& events, RandomSource& deck);
+  // Copies share the original's events and deck; only the state is copied, the views stay bound
+  // to the copy's own state.
+  Match(const Match& other);
+  Match& operator=(const Match& other);
+
+  // The whole state, for snapshots and digests.
+  const MatchState& State() const { return state_; }
+
+  // --- Read-only views of the state --------------------------------------------------------
+  const std::array<TPlayer, SeatSlots>& Player = state_.Player;
+  const std::array<TBuilding, SeatSlots>& Castle = state_.Castle;
+  const std::array<TBuilding, SeatSlots>& Wall = state_.Wall;
+  const std::array<TResource, SeatSlots>& Mana = state_.Mana;
+  const std::array<TResource, SeatSlots>& Stone = state_.Stone;
+  const std::array<TResource, SeatSlots>& Gold = state_.Gold;
+  const std::array<std::array<TCard, HandSize>, SeatSlots>& Hand = state_.Hand;
+  const std::array<int, SeatSlots>& CastleTop = state_.CastleTop;
+  const std::int32_t& SeatCount = state_.SeatCount;
+  const std::int32_t& CurrentSeat = state_.CurrentSeat;
+  const std::int32_t& TargetSeat = state_.TargetSeat;
+  const std::int32_t& RoundStartSeat = state_.RoundStartSeat;
+  const TBattleType& BattleType = state_.BattleType;
+  const TGameMode& GameMode = state_.GameMode;
+  const bool& MatchOver = state_.MatchOver;
+  const std::array<bool, DeckFlagCount>& DeckUsage = state_.DeckUsage;
+  const std::int32_t& MatchWinner = state_.MatchWinner;
+  const std::int32_t& MatchWinnerMate = state_.MatchWinnerMate;
+  const std::int32_t& MatchScore = state_.MatchScore;
+  const std::int32_t& MatchClock = state_.MatchClock;
+  const std::int32_t& ScoreRank = state_.ScoreRank;
+  const bool& AwaitingTarget = state_.AwaitingTarget;
+  const std::int32_t& PendingSlot = state_.PendingSlot;
+  const bool& DealsItself = state_.DealsItself;
+  const ScoreTable& Scores = state_.Scores;
+  const std::string& ScoreFilePath = state_.ScoreFilePath;
+
+  // --- Clock and score file ----------------------------------------------------------------
+  // One more second of the match on the board (the shell's score timer).
+  void CountSecond() { ++state_.MatchClock; }
+  // Where the score table is read and written from now on; empty keeps it in memory only.
+  void SetScoreFilePath(std::string path) { state_.ScoreFilePath = std::move(path); }
 
   // --- Setting up a match ------------------------------------------------------------------
   // Seats the described match and starts it: the one way into a match (single player, hot
@@ -77,6 +122,13 @@ class Match {
   void Seat(const MatchSetup& setup);
   // The match the seats describe now.
   MatchSetup Setup() const;
+  // Changes the seats' description in place: the set-up read, changed by `edit`, seated again.
+  template <typename Edit>
+  void EditSetup(Edit&& edit) {
+    MatchSetup setup = Setup();
+    edit(setup);
+    Seat(setup);
+  }
   // Before a Team battle starts: the players reseated so that the teams take turns
   // (AlternateTeams), blue roofs for team 0 and red ones for team 1. Returns, for each seat,
   // the seat whose player sits there now.
@@ -108,10 +160,11 @@ class Match {
   Refusal Check(const Action& action) const;
 
   // --- Turn cycle ------------------------------------------------------------------------------
-  // Ends CurrentSeat's turn and starts the next one. Players end turns through Apply; this is
-  // also the way on when the current seat's player leaves a network match.
+  // Ends CurrentSeat's turn and starts the next one. Players end turns through Apply.
   void NextTurn();
-  void EliminateSeat(int seat, bool withSound);
+  // Takes `seat` out: its castle fell (left false) or its player left (left true; heard: the fall
+  // is made heard, which the caller decides).
+  void EliminateSeat(int seat, bool left, bool heard = false);
   void EvaluateMatchEnd();
 
   // --- Battle types and targeting --------------------------------------------------------------
@@ -149,6 +202,7 @@ class Match {
   void PlayCard(int slot);
   void DiscardCard(int slot);
   void PlayPendingCard(int seat);
+  void Leave(int seat, bool heard);
   // Why the current seat's `slot` cannot be acted on, or Refusal::None.
   Refusal SlotRefusal(int slot) const;
   void ApplyEffect(int code, int luck);
@@ -162,6 +216,8 @@ class Match {
   void DealAllHands();
   // Reads the undealt cards from DeckUsage, in card order.
   void ReadUndealt();
+
+  friend class MatchTestAccess;
 
   MatchEvents& events_;
   RandomSource& deck_;

@@ -28,6 +28,8 @@ const char* RefusalText(Refusal why) {
       return "that seat is not an enemy in play";
     case Refusal::NotDealtYet:
       return "the card for that slot has not been dealt yet";
+    case Refusal::NoSuchSeat:
+      return "that seat does not take part in the match";
     case Refusal::UnknownAction:
       return "unknown action";
   }
@@ -36,39 +38,46 @@ const char* RefusalText(Refusal why) {
 
 Refusal Match::SlotRefusal(int slot) const {
   if (slot < 0 || slot >= HandSize) return Refusal::NoSuchSlot;
-  const TCard& card = Hand[CurrentSeat][slot];
+  const TCard& card = state_.Hand[state_.CurrentSeat][slot];
   if (card.SlotEmpty) return Refusal::EmptySlot;
   if (card.AwaitingDeal) return Refusal::NotDealtYet;
   return Refusal::None;
 }
 
 Refusal Match::Check(const Action& action) const {
-  if (MatchOver) return Refusal::MatchOver;
-  if (action.Seat != CurrentSeat) return Refusal::NotYourTurn;
+  if (state_.MatchOver) return Refusal::MatchOver;
+  // Any seat may leave at any time, also one already out (its machine closing after its fall).
+  if (action.Kind == ActionKind::Leave) {
+    return action.Seat >= 0 && action.Seat < state_.SeatCount ? Refusal::None : Refusal::NoSuchSeat;
+  }
+  if (action.Seat != state_.CurrentSeat) return Refusal::NotYourTurn;
   switch (action.Kind) {
     case ActionKind::PlaySlot: {
-      if (AwaitingTarget) return Refusal::CardWaiting;
+      if (state_.AwaitingTarget) return Refusal::CardWaiting;
       const Refusal why = SlotRefusal(action.Value);
       if (why != Refusal::None) return why;
-      return Hand[CurrentSeat][action.Value].Locked ? Refusal::Locked : Refusal::None;
+      return state_.Hand[state_.CurrentSeat][action.Value].Locked ? Refusal::Locked : Refusal::None;
     }
     case ActionKind::DiscardSlot: {
       // Locked does not apply: a seat may discard after a play, and more than once a turn.
-      if (AwaitingTarget) return Refusal::CardWaiting;
+      if (state_.AwaitingTarget) return Refusal::CardWaiting;
       const Refusal why = SlotRefusal(action.Value);
       if (why != Refusal::None) return why;
-      return Hand[CurrentSeat][action.Value].Discardable ? Refusal::None : Refusal::NotDiscardable;
+      return state_.Hand[state_.CurrentSeat][action.Value].Discardable ? Refusal::None
+                                                                       : Refusal::NotDiscardable;
     }
     case ActionKind::ChooseTarget:
-      if (!AwaitingTarget) return Refusal::NoCardWaiting;
-      if (SlotRefusal(PendingSlot) != Refusal::None) return Refusal::NoCardWaiting;
+      if (!state_.AwaitingTarget) return Refusal::NoCardWaiting;
+      if (SlotRefusal(state_.PendingSlot) != Refusal::None) return Refusal::NoCardWaiting;
       return IsEnemy(action.Value) ? Refusal::None : Refusal::NotAnEnemy;
+    case ActionKind::Leave:
+      break;  // answered above
     case ActionKind::TakeBack:
-      return AwaitingTarget ? Refusal::None : Refusal::NoCardWaiting;
+      return state_.AwaitingTarget ? Refusal::None : Refusal::NoCardWaiting;
     case ActionKind::EndTurn:
       // The ending seat names the turn it ends, so a late or repeated end of turn changes
       // nothing. A card still waiting for its target goes back into the hand (NextTurn).
-      return action.Value == CurrentSeat ? Refusal::None : Refusal::NotYourTurn;
+      return action.Value == state_.CurrentSeat ? Refusal::None : Refusal::NotYourTurn;
   }
   return Refusal::UnknownAction;
 }
@@ -84,13 +93,16 @@ ActionResult Match::Apply(const Action& action) {
       PlayPendingCard(action.Value);
       break;
     case ActionKind::TakeBack:
-      AwaitingTarget = false;
+      state_.AwaitingTarget = false;
       break;
     case ActionKind::DiscardSlot:
       DiscardCard(action.Value);
       break;
     case ActionKind::EndTurn:
       NextTurn();
+      break;
+    case ActionKind::Leave:
+      Leave(action.Seat, action.Value != 0);
       break;
   }
   return {true, Refusal::None};

@@ -1,6 +1,8 @@
 // Building the description of a match, and starting a match from one.
 #include "rules/match_setup.h"
 
+#include <algorithm>
+
 #include "rules/match.h"
 
 namespace vlm {
@@ -33,42 +35,50 @@ void ChooseBattle(MatchSetup& setup, TBattleType battle) {
 }
 
 void Match::Seat(const MatchSetup& setup) {
-  SeatCount = setup.SeatCount;
-  BattleType = setup.Battle;
-  GameMode = setup.Mode;
-  CurrentSeat = 0;
-  TargetSeat = 1;
+  // The turn state is left alone: the start sets it, and a seat renamed or reconnected during a
+  // match must not move the turn.
+  state_.SeatCount = std::clamp(setup.SeatCount, 2, SeatSlots);
+  state_.BattleType = setup.Battle;
+  state_.GameMode = setup.Mode;
+  state_.DealsItself = setup.DealsItself;
   for (int s = 0; s < SeatSlots; ++s) {
     const SeatSetup& seat = setup.Seats[s];
-    TPlayer& player = Player[s];
+    TPlayer& player = state_.Player[s];
     player.PlayerName = seat.Name;
     player.Portrait = seat.Portrait;
     player.Computer = seat.Computer;
-    if (setup.Battle == TBattleType::Team) player.Team = static_cast<std::uint8_t>(seat.Team);
+    player.Connected = seat.Connected;
+    if (setup.Battle == TBattleType::Team) {
+      // A Team battle's roofs show the teams: blue for team 0, red for team 1.
+      player.Team = seat.Team == 0 ? 0 : 1;
+      state_.CastleTop[s] = player.Team;
+    }
   }
 }
 
 MatchSetup Match::Setup() const {
   MatchSetup setup;
-  setup.SeatCount = SeatCount;
-  setup.Battle = BattleType;
-  setup.Mode = GameMode;
+  setup.SeatCount = state_.SeatCount;
+  setup.Battle = state_.BattleType;
+  setup.Mode = state_.GameMode;
   for (int s = 0; s < SeatSlots; ++s) {
-    const TPlayer& player = Player[s];
-    setup.Seats[s] = {player.PlayerName, player.Portrait, player.Computer, player.Team};
+    const TPlayer& player = state_.Player[s];
+    setup.Seats[s] = {player.PlayerName, player.Portrait, player.Computer, player.Team,
+                      player.Connected};
   }
+  setup.DealsItself = state_.DealsItself;
   return setup;
 }
 
 SeatMoves Match::SettleTeams() {
   const SeatMoves from = AlternateTeams();
-  for (int s = 0; s < SeatSlots; ++s) CastleTop[s] = Player[s].Team == 0 ? 0 : 1;
+  for (int s = 0; s < SeatSlots; ++s) state_.CastleTop[s] = state_.Player[s].Team == 0 ? 0 : 1;
   return from;
 }
 
 void Match::Start(const MatchSetup& setup) {
   Seat(setup);
-  if (BattleType == TBattleType::Team) SettleTeams();
+  if (state_.BattleType == TBattleType::Team) SettleTeams();
   StartMatch();
 }
 

@@ -19,6 +19,7 @@ struct SeatSetup {
   int Portrait = 0;
   bool Computer = false;
   int Team = 0;  // Team battles: 0 or 1; other battles take the seat's own index at the start
+  bool Connected = false;  // network matches: the seat's machine is connected
 };
 
 struct MatchSetup {
@@ -26,6 +27,8 @@ struct MatchSetup {
   TBattleType Battle = TBattleType::War;
   TGameMode Mode = TGameMode::SinglePlayer;
   std::array<SeatSetup, SeatSlots> Seats{};
+  // False on a network client once the host's set-up has arrived: the host deals every draw.
+  bool DealsItself = true;
 };
 
 // A single-player duel: the human in seat 0 against "Computer" with the given portrait.

@@ -5,64 +5,81 @@ namespace vlm {
 
 Match::Match(MatchEvents& events, RandomSource& deck) : events_(events), deck_(deck) {
   ResetSeats();
-  for (TPlayer& player : Player) {
+  for (TPlayer& player : state_.Player) {
     player.CardsHeld = HandSize;
     player.Team = 0;
   }
   DealAllHands();
 }
 
+Match::Match(const Match& other, MatchEvents& events, RandomSource& deck)
+    : state_(other.state_),
+      events_(events),
+      deck_(deck),
+      undealt_(other.undealt_),
+      undealtCount_(other.undealtCount_) {}
+
+Match::Match(const Match& other) : Match(other, other.events_, other.deck_) {}
+
+Match& Match::operator=(const Match& other) {
+  if (this == &other) return *this;
+  state_ = other.state_;
+  undealt_ = other.undealt_;
+  undealtCount_ = other.undealtCount_;
+  return *this;
+}
+
 void Match::ResetSeats() {
   for (int s = 0; s < SeatSlots; ++s) {
-    Player[s].Eliminated = false;
-    Wall[s].Height = StartWall;
-    Castle[s].Height = StartCastle;
-    Stone[s].Stock = StartStone;
-    Mana[s].Stock = StartMana;
-    Gold[s].Stock = StartGold;
-    Stone[s].Production = Mana[s].Production = Gold[s].Production = StartProduction;
+    state_.Player[s].Eliminated = false;
+    state_.Wall[s].Height = StartWall;
+    state_.Castle[s].Height = StartCastle;
+    state_.Stone[s].Stock = StartStone;
+    state_.Mana[s].Stock = StartMana;
+    state_.Gold[s].Stock = StartGold;
+    state_.Stone[s].Production = state_.Mana[s].Production = state_.Gold[s].Production =
+        StartProduction;
   }
-  MatchOver = false;
-  MatchScore = 0;
-  MatchWinner = -1;
+  state_.MatchOver = false;
+  state_.MatchScore = 0;
+  state_.MatchWinner = -1;
 }
 
 void Match::StartMatch() {
-  CurrentSeat = 0;
-  TargetSeat = 1;
-  RoundStartSeat = 0;
-  MatchOver = false;
-  AwaitingTarget = false;
-  LocalSeat = NetHosting ? 0 : -1;
-  for (auto& hand : Hand) {
+  state_.CurrentSeat = 0;
+  state_.TargetSeat = 1;
+  state_.RoundStartSeat = 0;
+  state_.MatchOver = false;
+  state_.AwaitingTarget = false;
+  for (auto& hand : state_.Hand) {
     for (TCard& card : hand) card.SlotEmpty = false;
   }
-  DeckUsage.fill(false);
+  state_.DeckUsage.fill(false);
   undealtCount_ = -1;
   DealAllHands();
   for (int s = 0; s < SeatSlots; ++s) {
-    TPlayer& player = Player[s];
+    TPlayer& player = state_.Player[s];
     player.Eliminated = false;
     player.Connected = false;
     player.SkipTurn = false;
     player.CardsHeld = HandSize;
-    Wall[s].Height = StartWall;
-    Castle[s].Height = StartCastle;
+    state_.Wall[s].Height = StartWall;
+    state_.Castle[s].Height = StartCastle;
   }
-  if (BattleType != TBattleType::Team) {
+  if (state_.BattleType != TBattleType::Team) {
     for (int s = 0; s < SeatSlots; ++s) {
-      Player[s].Team = static_cast<std::uint8_t>(s);
-      CastleTop[s] = s;
+      state_.Player[s].Team = static_cast<std::uint8_t>(s);
+      state_.CastleTop[s] = s;
     }
   }
-  MatchScore = 0;
-  MatchClock = 0;
+  state_.MatchScore = 0;
+  state_.MatchClock = 0;
   events_.MatchBegun();
-  RefreshPlayable(Player[RoundStartSeat], false);
+  RefreshPlayable(state_.Player[state_.RoundStartSeat], false);
 }
 
 void Match::DealAllHands() {
-  for (auto& hand : Hand) {
+  for (auto& hand : state_.Hand) {
     for (TCard& card : hand) vlm::AssignCard(card, DrawCardId());
   }
 }
@@ -70,7 +87,7 @@ void Match::DealAllHands() {
 void Match::ReadUndealt() {
   undealtCount_ = 0;
   for (int i = 0; i < CatalogueSize; ++i)
-    if (!DeckUsage[i]) undealt_[undealtCount_++] = static_cast<std::uint8_t>(i);
+    if (!state_.DeckUsage[i]) undealt_[undealtCount_++] = static_cast<std::uint8_t>(i);
 }
 
 int Match::DrawCardId() {
@@ -78,11 +95,11 @@ int Match::DrawCardId() {
     if (undealtCount_ < 0) ReadUndealt();
     if (undealtCount_ == 0) {
       // Every card has been dealt: renew the deck, every card not held in a hand goes back in.
-      DeckUsage.fill(false);
-      for (const auto& hand : Hand) {
+      state_.DeckUsage.fill(false);
+      for (const auto& hand : state_.Hand) {
         for (const TCard& card : hand) {
           if (!card.SlotEmpty && card.CardId >= 0 && card.CardId < CatalogueSize)
-            DeckUsage[card.CardId] = true;
+            state_.DeckUsage[card.CardId] = true;
         }
       }
       ReadUndealt();
@@ -91,11 +108,11 @@ int Match::DrawCardId() {
     const int k = deck_.Below(undealtCount_);
     const int id = undealt_[k];
     undealt_[k] = undealt_[--undealtCount_];
-    if (DeckUsage[id]) {
+    if (state_.DeckUsage[id]) {
       undealtCount_ = -1;  // marked dealt from outside since the list was read: read it again
       continue;
     }
-    DeckUsage[id] = true;
+    state_.DeckUsage[id] = true;
     return id;
   }
 }
@@ -105,20 +122,20 @@ bool Match::AssignCard(int seat, int slot, int cardId) {
       cardId >= CatalogueSize) {
     return false;
   }
-  TCard& card = Hand[seat][slot];
+  TCard& card = state_.Hand[seat][slot];
   vlm::AssignCard(card, cardId);
   card.AwaitingDeal = false;
-  if (!DeckUsage[cardId]) undealtCount_ = -1;  // the list of undealt cards is read again
-  DeckUsage[cardId] = true;
-  if (seat != CurrentSeat) return true;
+  if (!state_.DeckUsage[cardId]) undealtCount_ = -1;  // the list of undealt cards is read again
+  state_.DeckUsage[cardId] = true;
+  if (seat != state_.CurrentSeat) return true;
   auto unaffordable = [&](const TCard& c) {
-    return c.StoneCost > Stone[seat].Stock || c.ManaCost > Mana[seat].Stock ||
-           c.GoldCost > Gold[seat].Stock;
+    return c.StoneCost > state_.Stone[seat].Stock || c.ManaCost > state_.Mana[seat].Stock ||
+           c.GoldCost > state_.Gold[seat].Stock;
   };
   // A hand locked by this turn's play or discard (a card locked that the seat could pay for)
   // stays locked; otherwise the new card is playable when the seat can pay for it.
-  bool handLocked = MatchOver;
-  for (const TCard& other : Hand[seat]) {
+  bool handLocked = state_.MatchOver;
+  for (const TCard& other : state_.Hand[seat]) {
     if (&other != &card && !other.SlotEmpty && !other.AwaitingDeal && other.Locked &&
         !unaffordable(other)) {
       handLocked = true;
@@ -129,24 +146,25 @@ bool Match::AssignCard(int seat, int slot, int cardId) {
 }
 
 void Match::RefreshPlayable(const TPlayer& /*seatPlayer*/, bool lockAll) {
-  const int c = CurrentSeat;
-  for (TCard& card : Hand[c]) {
-    card.Locked = lockAll || card.StoneCost > Stone[c].Stock || card.ManaCost > Mana[c].Stock ||
-                  card.GoldCost > Gold[c].Stock;
+  const int c = state_.CurrentSeat;
+  for (TCard& card : state_.Hand[c]) {
+    card.Locked = lockAll || card.StoneCost > state_.Stone[c].Stock ||
+                  card.ManaCost > state_.Mana[c].Stock || card.GoldCost > state_.Gold[c].Stock;
   }
 }
 
 bool Match::InPlay(int seat) const {
-  return seat >= 0 && seat < SeatCount && !Player[seat].Eliminated;
+  return seat >= 0 && seat < state_.SeatCount && !state_.Player[seat].Eliminated;
 }
 
 bool Match::IsEnemy(int seat) const {
-  return InPlay(seat) && seat != CurrentSeat && Player[seat].Team != Player[CurrentSeat].Team;
+  return InPlay(seat) && seat != state_.CurrentSeat &&
+         state_.Player[seat].Team != state_.Player[state_.CurrentSeat].Team;
 }
 
 int Match::EnemyCount() const {
   int count = 0;
-  for (int s = 0; s < SeatCount; ++s) count += IsEnemy(s) ? 1 : 0;
+  for (int s = 0; s < state_.SeatCount; ++s) count += IsEnemy(s) ? 1 : 0;
   return count;
 }
 

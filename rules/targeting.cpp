@@ -5,51 +5,52 @@
 namespace vlm {
 
 bool Match::ChooseTarget(int slot) {
-  const int c = CurrentSeat;
+  const int c = state_.CurrentSeat;
   int soleEnemy = -1;
   if (EnemyCount() == 1) {
-    for (int s = 0; s < SeatCount; ++s) {
+    for (int s = 0; s < state_.SeatCount; ++s) {
       if (IsEnemy(s)) soleEnemy = s;
     }
   }
-  const bool choosingType = BattleType == TBattleType::War || BattleType == TBattleType::Team;
-  if (Hand[c][slot].NeedsTarget && SeatCount > 2 && choosingType && soleEnemy < 0) {
-    AwaitingTarget = true;
-    PendingSlot = slot;
+  const bool choosingType =
+      state_.BattleType == TBattleType::War || state_.BattleType == TBattleType::Team;
+  if (state_.Hand[c][slot].NeedsTarget && state_.SeatCount > 2 && choosingType && soleEnemy < 0) {
+    state_.AwaitingTarget = true;
+    state_.PendingSlot = slot;
     return false;
   }
-  if (SeatCount == 2) {
-    TargetSeat = 1 - c;
-  } else if (BattleType == TBattleType::Cycle) {
-    for (int step = 1; step <= SeatCount; ++step) {
-      const int s = (c + step) % SeatCount;
-      if (!Player[s].Eliminated) {
-        TargetSeat = s;
+  if (state_.SeatCount == 2) {
+    state_.TargetSeat = 1 - c;
+  } else if (state_.BattleType == TBattleType::Cycle) {
+    for (int step = 1; step <= state_.SeatCount; ++step) {
+      const int s = (c + step) % state_.SeatCount;
+      if (!state_.Player[s].Eliminated) {
+        state_.TargetSeat = s;
         break;
       }
     }
   }
-  if (soleEnemy >= 0) TargetSeat = soleEnemy;
+  if (soleEnemy >= 0) state_.TargetSeat = soleEnemy;
   return true;
 }
 
 void Match::PlayPendingCard(int seat) {
-  TargetSeat = seat;
-  PlaySlot(PendingSlot);
-  AwaitingTarget = false;
+  state_.TargetSeat = seat;
+  PlaySlot(state_.PendingSlot);
+  state_.AwaitingTarget = false;
 }
 
 void Match::SwapTeamPlaces(int a, int b) {
   if (a < 0 || a >= SeatSlots || b < 0 || b >= SeatSlots) return;
-  std::swap(Player[a].Team, Player[b].Team);
+  std::swap(state_.Player[a].Team, state_.Player[b].Team);
 }
 
 SeatMoves Match::AlternateTeams() {
   SeatMoves from{0, 1, 2, 3};
   for (int i = 0; i <= 1; ++i) {
-    if (Player[i + 1].Team != Player[i].Team) continue;
-    TPlayer& a = Player[i + 1];
-    TPlayer& b = Player[i + 2];
+    if (state_.Player[i + 1].Team != state_.Player[i].Team) continue;
+    TPlayer& a = state_.Player[i + 1];
+    TPlayer& b = state_.Player[i + 2];
     std::swap(a.Portrait, b.Portrait);
     std::swap(a.PlayerName, b.PlayerName);
     std::swap(a.Team, b.Team);

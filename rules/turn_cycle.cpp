@@ -9,43 +9,44 @@ constexpr int DrawBelow = 5;  // a seat holding fewer cards draws one at its tur
 }  // namespace
 
 bool Match::NoSeatInPlay() const {
-  for (int s = 0; s < SeatCount; ++s) {
-    if (!Player[s].Eliminated) return false;
+  for (int s = 0; s < state_.SeatCount; ++s) {
+    if (!state_.Player[s].Eliminated) return false;
   }
   return true;
 }
 
 void Match::NextTurn() {
   // A late end of turn after the match is decided, or with nobody left, changes nothing.
-  if (MatchOver || NoSeatInPlay()) return;
+  if (state_.MatchOver || NoSeatInPlay()) return;
   // A turn that ends (a departure or a remote end of turn) takes back a card still waiting for
   // its target, so the next seat is not left choosing an enemy for a card it never played.
-  AwaitingTarget = false;
+  state_.AwaitingTarget = false;
 
-  CurrentSeat = (CurrentSeat + 1) % SeatCount;
-  while (Player[CurrentSeat].SkipTurn || Player[CurrentSeat].Eliminated) {
+  state_.CurrentSeat = (state_.CurrentSeat + 1) % state_.SeatCount;
+  while (state_.Player[state_.CurrentSeat].SkipTurn ||
+         state_.Player[state_.CurrentSeat].Eliminated) {
     // A seat that misses its turn (not one that is out) is reported, so the board makes it heard.
-    if (Player[CurrentSeat].SkipTurn && !Player[CurrentSeat].Eliminated)
-      events_.TurnSkipped(CurrentSeat);
-    Player[CurrentSeat].SkipTurn = false;
-    CurrentSeat = (CurrentSeat + 1) % SeatCount;
+    if (state_.Player[state_.CurrentSeat].SkipTurn && !state_.Player[state_.CurrentSeat].Eliminated)
+      events_.TurnSkipped(state_.CurrentSeat);
+    state_.Player[state_.CurrentSeat].SkipTurn = false;
+    state_.CurrentSeat = (state_.CurrentSeat + 1) % state_.SeatCount;
   }
-  const int c = CurrentSeat;
+  const int c = state_.CurrentSeat;
 
-  if (c == RoundStartSeat) {
-    for (int s = 0; s < SeatCount; ++s) {
-      for (TResource* resource : {&Mana[s], &Stone[s], &Gold[s]}) {
+  if (c == state_.RoundStartSeat) {
+    for (int s = 0; s < state_.SeatCount; ++s) {
+      for (TResource* resource : {&state_.Mana[s], &state_.Stone[s], &state_.Gold[s]}) {
         resource->Stock += resource->Production;
       }
     }
   }
 
-  if (Player[c].CardsHeld < DrawBelow) {
+  if (state_.Player[c].CardsHeld < DrawBelow) {
     for (int slot = 0; slot < HandSize; ++slot) {
-      TCard& card = Hand[c][slot];
+      TCard& card = state_.Hand[c][slot];
       if (!card.SlotEmpty) continue;
-      Player[c].CardsHeld += 1;
-      if (DealsItself) {
+      state_.Player[c].CardsHeld += 1;
+      if (state_.DealsItself) {
         const int id = DrawCardId();
         vlm::AssignCard(card, id);
         events_.CardDealt(c, slot, id);
@@ -57,14 +58,14 @@ void Match::NextTurn() {
     }
   }
 
-  RefreshPlayable(Player[c], MatchOver);
+  RefreshPlayable(state_.Player[c], state_.MatchOver);
   events_.TurnStarted(c);
-  if (Player[c].Computer && !MatchOver) ComputerMove();
+  if (state_.Player[c].Computer && !state_.MatchOver) ComputerMove();
 }
 
 void Match::PlaySlot(int slot) {
-  const int c = CurrentSeat;
-  ResolveCard(Hand[c][slot]);
+  const int c = state_.CurrentSeat;
+  ResolveCard(state_.Hand[c][slot]);
   events_.CardPlayed(c, slot);
 }
 
@@ -74,31 +75,39 @@ void Match::PlayCard(int slot) {
 }
 
 void Match::DiscardCard(int slot) {
-  const int c = CurrentSeat;
-  RefreshPlayable(Player[c], true);
-  TCard& card = Hand[c][slot];
+  const int c = state_.CurrentSeat;
+  RefreshPlayable(state_.Player[c], true);
+  TCard& card = state_.Hand[c][slot];
   card.SlotEmpty = true;
-  Player[c].CardsHeld -= 1;
-  events_.ChatLine(CardLine(Player[c].PlayerName, "discards", card.CardName));
+  state_.Player[c].CardsHeld -= 1;
+  events_.ChatLine(CardLine(state_.Player[c].PlayerName, "discards", card.CardName));
   events_.CardDiscarded(c, slot);
 }
 
-void Match::EliminateSeat(int seat, bool withSound) {
-  if (seat < 0 || seat >= SeatCount) return;
-  Castle[seat].Height = FallenCastle;
-  Wall[seat].Height = FallenWall;
-  Player[seat].Eliminated = true;
-  events_.SeatFell(seat, !withSound, withSound && (GameMode != TGameMode::Network || MatchStarted));
-  if (seat != RoundStartSeat) return;
-  for (int s = seat + 1; s < SeatCount; ++s) {
-    if (!Player[s].Eliminated) {
-      RoundStartSeat = s;
+void Match::Leave(int seat, bool heard) {
+  // The seat's player is gone: it is out (if its castle had not fallen already), the match may
+  // be decided by it, and a turn of its own passes on to the next seat.
+  if (!state_.Player[seat].Eliminated) EliminateSeat(seat, true, heard);
+  EvaluateMatchEnd();
+  if (seat == state_.CurrentSeat) NextTurn();
+}
+
+void Match::EliminateSeat(int seat, bool left, bool heard) {
+  if (seat < 0 || seat >= state_.SeatCount) return;
+  state_.Castle[seat].Height = FallenCastle;
+  state_.Wall[seat].Height = FallenWall;
+  state_.Player[seat].Eliminated = true;
+  events_.SeatFell(seat, !left, left && heard);
+  if (seat != state_.RoundStartSeat) return;
+  for (int s = seat + 1; s < state_.SeatCount; ++s) {
+    if (!state_.Player[s].Eliminated) {
+      state_.RoundStartSeat = s;
       return;
     }
   }
-  for (int s = 0; s < SeatCount; ++s) {
-    if (!Player[s].Eliminated) {
-      RoundStartSeat = s;
+  for (int s = 0; s < state_.SeatCount; ++s) {
+    if (!state_.Player[s].Eliminated) {
+      state_.RoundStartSeat = s;
       return;
     }
   }
@@ -107,37 +116,39 @@ void Match::EliminateSeat(int seat, bool withSound) {
 void Match::EvaluateMatchEnd() {
   // Once decided, a match stays decided: a late elimination neither changes the winner nor
   // scores the match a second time.
-  if (MatchOver) return;
-  MatchWinner = -1;
-  MatchWinnerMate = -1;
-  ScoreRank = -1;
+  if (state_.MatchOver) return;
+  state_.MatchWinner = -1;
+  state_.MatchWinnerMate = -1;
+  state_.ScoreRank = -1;
   int eliminated = 0;
-  for (int s = 0; s < SeatCount; ++s) {
-    if (Player[s].Eliminated) {
+  for (int s = 0; s < state_.SeatCount; ++s) {
+    if (state_.Player[s].Eliminated) {
       ++eliminated;
-    } else if (MatchWinner < 0) {
-      MatchWinner = s;
+    } else if (state_.MatchWinner < 0) {
+      state_.MatchWinner = s;
     } else {
-      MatchWinnerMate = s;
+      state_.MatchWinnerMate = s;
     }
   }
-  const int left = SeatCount - eliminated;
+  const int left = state_.SeatCount - eliminated;
 
-  if (BattleType == TBattleType::Team) {
+  if (state_.BattleType == TBattleType::Team) {
     if (eliminated < 2) return;
-    const bool oneTeamLeft = MatchWinner >= 0 && MatchWinnerMate >= 0 &&
-                             Player[MatchWinner].Team == Player[MatchWinnerMate].Team;
+    const bool oneTeamLeft =
+        state_.MatchWinner >= 0 && state_.MatchWinnerMate >= 0 &&
+        state_.Player[state_.MatchWinner].Team == state_.Player[state_.MatchWinnerMate].Team;
     if (oneTeamLeft || left < 2) {
-      MatchOver = true;
+      state_.MatchOver = true;
       events_.MatchEnded();
     }
     return;
   }
 
-  if (eliminated < SeatCount - 1) return;
-  MatchOver = true;
+  if (eliminated < state_.SeatCount - 1) return;
+  state_.MatchOver = true;
   events_.MatchEnded();
-  if (MatchWinner >= 0 && !Player[MatchWinner].Computer) RecordScore(MatchWinner);
+  if (state_.MatchWinner >= 0 && !state_.Player[state_.MatchWinner].Computer)
+    RecordScore(state_.MatchWinner);
 }
 
 }  // namespace vlm

@@ -100,7 +100,7 @@ std::optional<std::string> MainWindow::StartUp() {
   net_ = std::make_unique<net::NetSession>(*match_, *socketWatch_, *netShell_, *lobby_);
   net_->SetPort(netPort_);
 
-  match_->ScoreFilePath = exeFolder_ + "st.dat";
+  match_->SetScoreFilePath(exeFolder_ + "st.dat");
   if (auto failed = CheckScoreFile(match_->ScoreFilePath)) return failed;
   match_->LoadScoreTable();
 
@@ -223,7 +223,7 @@ Page* MainWindow::CurrentPage() {
 }
 
 void MainWindow::ScoreTimerFired() {
-  if (screenState_ == kScreenBoard && !match_->MatchOver) match_->MatchClock += 1;
+  if (screenState_ == kScreenBoard && !match_->MatchOver) match_->CountSecond();
   if (screenState_ != kScreenBoard) pages_->board.Hide();
 }
 
@@ -333,8 +333,6 @@ int MainWindow::ShakeBelow(int below) {
 void MainWindow::StopComputerTimers() {
   platform_.loop.SetEnabled(kTimerPlayAgain, false);
   platform_.loop.SetEnabled(kTimerCompEndTurn, false);
-  match_->TimerPlayAgainOn = false;
-  match_->TimerCompEndTurnOn = false;
 }
 
 void MainWindow::TextTyped(const char* text) {
@@ -354,10 +352,12 @@ bool MainWindow::NetworkSetUp() const {
 }
 
 bool MainWindow::HostNetworkGame(const std::string& sessionName, const std::string& password) {
-  match_->GameMode = TGameMode::Network;
-  match_->CurrentSeat = 0;
-  match_->TargetSeat = 1;
-  for (int s = 1; s < SeatSlots; ++s) match_->Player[s].PlayerName.clear();
+  // The seats other than the host's are filled as players join; the waiting room starts the
+  // match and so sets the turn.
+  match_->EditSetup([](MatchSetup& setup) {
+    setup.Mode = TGameMode::Network;
+    for (int s = 1; s < SeatSlots; ++s) setup.Seats[s].Name.clear();
+  });
   if (!net_->RegisterSession(sessionName, password)) return false;
   pages_->waitingRoom.Show(true);
   return true;
@@ -365,8 +365,7 @@ bool MainWindow::HostNetworkGame(const std::string& sessionName, const std::stri
 
 void MainWindow::JoinNetworkGame(const std::string& ip, int maxPlayers,
                                  const std::string& gameType) {
-  match_->GameMode = TGameMode::Network;
-  net_->Join(ip, maxPlayers, gameType);
+  net_->Join(ip, maxPlayers, gameType);  // a network match from now on
   pages_->network.Show(false);
   pages_->waitingRoom.Show(true);
   match_->StartMatch();

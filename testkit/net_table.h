@@ -16,6 +16,7 @@
 #include "net/tcp_client.h"
 #include "rules/catalogue.h"
 #include "rules/match.h"
+#include "rules/match_test_access.h"
 #include "rules/random.h"
 
 namespace vlm::net::test {
@@ -51,10 +52,12 @@ struct Machine {
   Machine(PollWatch& watch, uint64_t seed, const std::string& name, int portrait)
       : random(seed), match(events, random), session(match, watch, shell, lobby) {
     events.session = &session;
-    match.ScoreFilePath.clear();
-    match.GameMode = TGameMode::Network;
-    match.Player[0].PlayerName = name;
-    match.Player[0].Portrait = portrait;
+    match.SetScoreFilePath("");
+    match.EditSetup([&](MatchSetup& setup) {
+      setup.Mode = TGameMode::Network;
+      setup.Seats[0].Name = name;
+      setup.Seats[0].Portrait = portrait;
+    });
   }
   // This machine's player acts for its seat.
   SubmitResult Act(ActionKind kind, int value) {
@@ -67,7 +70,7 @@ struct Machine {
   // What the waiting room does when it opens.
   void OpenWaitingRoom() {
     match.StartMatch();
-    match.Player[0].Connected = true;
+    match.EditSetup([](MatchSetup& setup) { setup.Seats[0].Connected = true; });
   }
   RecordingShell shell;
   SessionEvents events;
@@ -83,13 +86,17 @@ class NetTable {
   NetTable(int seats, TBattleType battle) {
     host = std::make_unique<Machine>(watch, 1, "Hal", 0);
     Match& m = host->match;
-    m.SeatCount = seats;
-    m.BattleType = battle;
+    m.EditSetup([&](MatchSetup& setup) {
+      setup.SeatCount = seats;
+      setup.Battle = battle;
+    });
     host->session.SetPort(0);
     host->session.RegisterSession("Hal's game", "");
     host->OpenWaitingRoom();
     if (battle == TBattleType::Team) {
-      for (int s = 0; s < SeatSlots; ++s) m.Player[s].Team = static_cast<uint8_t>(s % 2);
+      m.EditSetup([](MatchSetup& setup) {
+        for (int s = 0; s < SeatSlots; ++s) setup.Seats[s].Team = s % 2;
+      });
     }
   }
 
@@ -114,12 +121,12 @@ class NetTable {
     const char* names[] = {"Ann", "Bob", "Cid"};
     for (int i = 1; i < host->match.SeatCount; ++i) {
       Machine& c = Join(names[i - 1], i);
-      Settle([&] { return c.match.LocalSeat == i; });
+      Settle([&] { return c.session.LocalSeat() == i; });
     }
     Settle([&] {
       for (auto& c : clients)
         if (!c->session.AllSeatsJoined()) return false;
-      return host->match.MatchStarted;
+      return host->session.Net().MatchStarted;
     });
   }
 
@@ -136,7 +143,7 @@ class NetTable {
   Machine& at(int seat) {
     if (seat == 0) return *host;
     for (auto& c : clients)
-      if (c->match.LocalSeat == seat) return *c;
+      if (c->session.LocalSeat() == seat) return *c;
     return *host;
   }
 

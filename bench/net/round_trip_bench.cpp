@@ -18,10 +18,11 @@ void BM_ClientActionRoundTrip(benchmark::State& state) {
   const char* names[] = {"Ann", "Bob", "Cid"};
   for (int i = 1; i < seats; ++i) {
     Machine& c = t.Join(names[i - 1], i);
-    t.Settle([&] { return c.match.LocalSeat == i; });
+    t.Settle([&] { return c.session.LocalSeat() == i; });
   }
-  t.Settle(
-      [&] { return t.host->match.MatchStarted && t.clients.back()->session.AllSeatsJoined(); });
+  t.Settle([&] {
+    return t.host->session.Net().MatchStarted && t.clients.back()->session.AllSeatsJoined();
+  });
   t.Drain();
 
   std::vector<double> trips;

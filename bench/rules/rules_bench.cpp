@@ -2,6 +2,7 @@
 
 #include "rules/catalogue.h"
 #include "rules/match.h"
+#include "rules/match_test_access.h"
 #include "tools/sim/simulator.h"
 
 namespace {
@@ -37,23 +38,24 @@ void BM_ResolveCard(benchmark::State& state) {
   vlm::MatchEvents events;
   vlm::SeededRandom random(1);
   vlm::Match match(events, random);
-  match.ScoreFilePath.clear();
-  match.SeatCount = 2;
+  match.SetScoreFilePath("");
+  vlm::MatchState& w = vlm::MatchTestAccess(match).State();
+  w.SeatCount = 2;
   match.StartMatch();
   int id = 0;
   for (auto _ : state) {
     for (int s = 0; s < 2; ++s) {
-      match.Wall[s].Height = 20;
-      match.Castle[s].Height = 30;
-      match.Mana[s] = match.Stone[s] = match.Gold[s] = {30, 3};
-      match.Player[s].Eliminated = false;
-      match.Player[s].CardsHeld = 6;
+      w.Wall[s].Height = 20;
+      w.Castle[s].Height = 30;
+      w.Mana[s] = w.Stone[s] = w.Gold[s] = {30, 3};
+      w.Player[s].Eliminated = false;
+      w.Player[s].CardsHeld = 6;
     }
-    match.MatchOver = false;
-    vlm::TCard& card = match.Hand[0][0];
+    w.MatchOver = false;
+    vlm::TCard& card = w.Hand[0][0];
     vlm::AssignCard(card, id);
     card.SlotEmpty = false;
-    match.TargetSeat = 1;
+    w.TargetSeat = 1;
     match.ResolveCard(card);
     benchmark::DoNotOptimize(match.Wall[1].Height);
     id = (id + 1) % vlm::CatalogueSize;

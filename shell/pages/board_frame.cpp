@@ -39,8 +39,8 @@ void DrawCounters(SDL_Surface* s, const Match& m, int seat, int x) {
 
 static_assert(HandSize <= 6, "a hand slot's hover mark is one bit below kEndTurnMark");
 
-bool NetworkMatch(const Match& m) {
-  return m.NetHosting || m.NetConnected;
+bool NetworkMatch(const net::NetState& n) {
+  return n.NetHosting || n.NetConnected;
 }
 
 }  // namespace
@@ -224,6 +224,7 @@ void BoardPage::DrawHandMarks(SDL_Surface* s) const {
   const MediaSet& media = host_.Media();
   const unsigned marks = HoverMarks();
   const MediaItem& cardBack = media.IL_Misc.Find("blank_card");
+  const net::NetState& net = host_.Net().Net();
   for (int slot = 0; slot < HandSize; ++slot) {
     TCardSprite* card = sp.Hand[m.CurrentSeat][slot];
     const TCard& c = card->Card();
@@ -236,7 +237,7 @@ void BoardPage::DrawHandMarks(SDL_Surface* s) const {
     // Only the machine that plays the current seat sees its cards; the computer's never show.
     const bool hidden =
         m.Player[m.CurrentSeat].Computer ||
-        (!c.SlotEmpty && NetworkMatch(m) && !revealHands_ && m.LocalSeat != m.CurrentSeat) ||
+        (!c.SlotEmpty && NetworkMatch(net) && !revealHands_ && net.LocalSeat != m.CurrentSeat) ||
         c.AwaitingDeal;  // the slot waits for the card the host deals
     if (visible && hidden) ImageCollection::Draw(s, cardBack, screenX(), screenY());
     if (marks & (1u << slot)) {

@@ -17,10 +17,10 @@ namespace {
 // The seat whose actions this machine's clicks make: in a local match every human seat when its
 // turn comes, in a network match only its own. The computer's hand never answers the mouse (-1,
 // which the rules refuse as not this seat's turn).
-int ActingSeat(const Match& m) {
+int ActingSeat(const Match& m, const net::NetState& n) {
   if (m.Player[m.CurrentSeat].Computer) return -1;
-  const bool networked = m.NetHosting || m.NetConnected;
-  return networked ? m.LocalSeat : m.CurrentSeat;
+  const bool networked = n.NetHosting || n.NetConnected;
+  return networked ? n.LocalSeat : m.CurrentSeat;
 }
 
 // This machine's action: in a network match through the session, which sends what the rules
@@ -83,7 +83,7 @@ void BoardPage::Click(int mx, int my) {
 
   const bool networked = host_.Networked();
   auto act = [&](ActionKind kind, int value) {
-    return Act(m, net, networked, {kind, ActingSeat(m), value});
+    return Act(m, net, networked, {kind, ActingSeat(m, host_.Net().Net()), value});
   };
   if (m.AwaitingTarget) {
     TCardSprite* waiting = sp.Hand[m.CurrentSeat][m.PendingSlot];
@@ -130,7 +130,8 @@ void BoardPage::RightButtonDown(int mx, int my) {
     TCardSprite* card = sp.Hand[m.CurrentSeat][k];
     if (IsMouseOver(*card, mx, my, scrollOffset_) && card->Visible()) {
       const ActionResult discarded =
-          Act(m, net, host_.Networked(), {ActionKind::DiscardSlot, ActingSeat(m), k});
+          Act(m, net, host_.Networked(),
+              {ActionKind::DiscardSlot, ActingSeat(m, host_.Net().Net()), k});
       // Plague, or any card while another waits for its target: refused, and heard so.
       if (discarded.Why == Refusal::NotDiscardable || discarded.Why == Refusal::CardWaiting)
         host_.PlayCue(cue::Locked);

@@ -45,13 +45,13 @@ GameTypePage::GameTypePage(PageHost& host, GameSprites& sprites)
 void GameTypePage::Click(int /*x*/, int /*y*/) {
   if (Over(hotSeat_)) {
     host_.PlayCue(cue::SoftClick);
-    host_.GetMatch().GameMode = TGameMode::HotSeat;
+    host_.GetMatch().EditSetup([](MatchSetup& setup) { setup.Mode = TGameMode::HotSeat; });
     ShowButtons(false);  // the page stays current behind the dialog
     host_.Setup().RunHotSeatSetup();
   } else if (Over(internet_)) {
     host_.PlayCue(cue::SoftClick);
     ShowButtons(false);
-    host_.GetMatch().GameMode = TGameMode::Network;
+    host_.GetMatch().EditSetup([](MatchSetup& setup) { setup.Mode = TGameMode::Network; });
     host_.Setup().RunNetworkSetup();
   } else if (Over(back_)) {
     Show(false);

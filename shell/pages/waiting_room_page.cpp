@@ -23,7 +23,7 @@ void WaitingRoomPage::Show(bool on) {
   if (!on) return;
   Match& m = host_.GetMatch();
   m.StartMatch();
-  m.Player[0].Connected = true;
+  m.EditSetup([](MatchSetup& setup) { setup.Seats[0].Connected = true; });
 }
 
 void WaitingRoomPage::Return() {

@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         "the client connects");
   vlm::net::TcpClient& link = client.session.Client();
   link.OnRead(SetUp(seats));
-  Check(client.session.AllSeatsJoined() && m.LocalSeat == 1, "the match runs");
+  Check(client.session.AllSeatsJoined() && client.session.LocalSeat() == 1, "the match runs");
   const std::vector<std::string> outside = vlm::fuzz::OutsideSeats(m);
 
   const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
@@ -64,7 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!link.Connected()) break;  // nothing more arrives once this machine has left
     link.OnRead(read);
     // The host may change the seat count only while seats join.
-    vlm::fuzz::CheckMatch(m, m.SeatCount == seats ? outside : vlm::fuzz::OutsideSeats(m));
+    vlm::fuzz::CheckMatch(m, client.session.LocalSeat(),
+                          m.SeatCount == seats ? outside : vlm::fuzz::OutsideSeats(m));
   }
   return 0;
 }

@@ -22,12 +22,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   vlm::net::test::Machine host(watch, 1, "Hal", 0);
   vlm::Match& m = host.match;
-  m.SeatCount = seats;
-  m.BattleType = battle;
+  m.EditSetup([&](vlm::MatchSetup& setup) {
+    setup.SeatCount = seats;
+    setup.Battle = battle;
+  });
   host.session.SetPort(0);
   Check(host.session.RegisterSession("Hal's game", ""), "the host listens");
   host.OpenWaitingRoom();
-  for (int s = 0; s < vlm::SeatSlots; ++s) m.Player[s].Team = static_cast<std::uint8_t>(s % 2);
+  m.EditSetup([](vlm::MatchSetup& setup) {
+    for (int s = 0; s < vlm::SeatSlots; ++s) setup.Seats[s].Team = s % 2;
+  });
 
   auto& server = const_cast<vlm::net::TcpServer&>(host.session.Server());
   std::array<vlm::net::TcpConnection, 3> connections;
@@ -48,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     host.session.ReseatConnections(m.SettleTeams());
     host.session.BroadcastMatchSetup();
   }
-  Check(m.MatchStarted && host.session.AllSeatsJoined(), "the match runs");
+  Check(host.session.Net().MatchStarted && host.session.AllSeatsJoined(), "the match runs");
   const std::vector<std::string> outside = vlm::fuzz::OutsideSeats(m);
 
   const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
@@ -69,9 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
       server.OnClientRead(connections[c], read.substr(1));
     }
-    vlm::fuzz::CheckMatch(m, outside);
-    Check(m.LocalSeat == 0, "the host plays seat 0");
-    Check(m.MatchStarted || m.MatchOver, "the match is running or over");
+    vlm::fuzz::CheckMatch(m, host.session.LocalSeat(), outside);
+    Check(host.session.LocalSeat() == 0, "the host plays seat 0");
+    Check(host.session.Net().MatchStarted || m.MatchOver, "the match is running or over");
     Check(host.session.AllSeatsJoined(), "a running match stays joined");
   }
   return 0;

@@ -48,10 +48,10 @@ inline std::vector<std::string> OutsideSeats(const Match& m) {
 }
 
 // The invariants after every read.
-inline void CheckMatch(const Match& m, const std::vector<std::string>& outside) {
+inline void CheckMatch(const Match& m, int localSeat, const std::vector<std::string>& outside) {
   Check(m.SeatCount >= 2 && m.SeatCount <= SeatSlots, "the seat count stays 2..4");
   Check(m.CurrentSeat >= 0 && m.CurrentSeat < m.SeatCount, "the current seat is in the match");
-  Check(m.LocalSeat >= 0 && m.LocalSeat < SeatSlots, "the local seat is a seat");
+  Check(localSeat >= 0 && localSeat < SeatSlots, "the local seat is a seat");
   for (int s = 0; s < m.SeatCount; ++s) {
     Check(m.Player[s].CardsHeld >= 0 && m.Player[s].CardsHeld <= HandSize, "CardsHeld 0..6");
     for (const TCard& card : m.Hand[s]) {

@@ -18,9 +18,10 @@ void DealEverywhere(NetTable& t, int seat, int slot, int id) {
   std::vector<Match*> all{&t.host->match};
   for (auto& c : t.clients) all.push_back(&c->match);
   for (Match* m : all) {
-    AssignCard(m->Hand[seat][slot], id);
-    m->Hand[seat][slot].SlotEmpty = false;
-    m->RefreshPlayable(m->Player[m->CurrentSeat], false);
+    MatchTestAccess access(*m);
+    AssignCard(access.State().Hand[seat][slot], id);
+    access.State().Hand[seat][slot].SlotEmpty = false;
+    access.RefreshPlayable(false);
   }
 }
 
@@ -34,8 +35,8 @@ TEST(NetSetUp, DuelStartsWithTheFirstClientsNameAndEveryMachineAgrees) {
   NetTable t(2, TBattleType::War);
   Machine& ann = t.Join("Ann", 3);
   ASSERT_TRUE(t.Settle([&] { return ann.shell.boardShown == 1 && t.host->shell.boardShown == 1; }));
-  EXPECT_EQ(ann.match.LocalSeat, 1);
-  EXPECT_TRUE(t.host->match.MatchStarted);
+  EXPECT_EQ(ann.session.LocalSeat(), 1);
+  EXPECT_TRUE(t.host->session.Net().MatchStarted);
   EXPECT_EQ(t.host->match.Player[1].PlayerName, "Ann");
   EXPECT_EQ(t.host->match.Player[1].Portrait, 3);
   EXPECT_EQ(ann.match.Player[0].PlayerName, "Hal");
@@ -55,10 +56,10 @@ TEST(NetSetUp, StartsOnlyWhenEverySeatAnnouncedPortraitAndName) {
   ASSERT_TRUE(t.Settle([&] { return first.received.find("PIN:1,") != std::string::npos; }));
   // The last seat announces itself fully before the first has sent its name.
   Machine& bob = t.Join("Bob", 2);
-  ASSERT_TRUE(t.Settle([&] { return bob.match.LocalSeat == 2; }));
+  ASSERT_TRUE(t.Settle([&] { return bob.session.LocalSeat() == 2; }));
   t.Drain();
   EXPECT_FALSE(t.host->session.AllSeatsJoined());
-  EXPECT_FALSE(t.host->match.MatchStarted);
+  EXPECT_FALSE(t.host->session.Net().MatchStarted);
   first.client.Send("NAM:Ann,");
   ASSERT_TRUE(t.Settle([&] { return bob.shell.boardShown == 1; }));
   EXPECT_EQ(bob.match.Player[1].PlayerName, "Ann");
@@ -109,11 +110,11 @@ TEST(NetSetUp, UnreadableNumberDropsItsItemWithAMessageLineAndCutMessagesArriveW
   raw.client.Send("e,\x01\xff garbage,,,\"IMG:3,NAM:Mal\",");
   t.Drain();
   EXPECT_EQ(t.host->match.Player[1].PlayerName, "Eve");  // a message cut across reads, whole
-  EXPECT_FALSE(t.host->match.MatchStarted);
+  EXPECT_FALSE(t.host->session.Net().MatchStarted);
   raw.client.Send("IM");
   t.Drain();
   raw.client.Send("G:2,");
-  ASSERT_TRUE(t.Settle([&] { return t.host->match.MatchStarted; }));
+  ASSERT_TRUE(t.Settle([&] { return t.host->session.Net().MatchStarted; }));
   EXPECT_EQ(t.host->match.Player[1].Portrait, 2);
 }
 
@@ -132,7 +133,7 @@ TEST_P(RearrangedTeams, EveryMachineKeepsPlayingTheSeatThatShowsItsPlayer) {
   const char* names[] = {"Ann", "Bob", "Cid"};
   for (int i = 1; i < 4; ++i) {
     Machine& c = t.Join(names[i - 1], i);
-    ASSERT_TRUE(t.Settle([&] { return c.match.LocalSeat == i; }));
+    ASSERT_TRUE(t.Settle([&] { return c.session.LocalSeat() == i; }));
   }
   ASSERT_TRUE(t.Settle([&] { return t.host->shell.teamPage >= 1; }));
   t.Drain();
@@ -151,18 +152,19 @@ TEST_P(RearrangedTeams, EveryMachineKeepsPlayingTheSeatThatShowsItsPlayer) {
     EXPECT_EQ(hm.Player[s].PlayerName, r.names[s]) << s;
     EXPECT_TRUE(hm.Player[s].Connected) << s;
   }
-  EXPECT_EQ(hm.LocalSeat, 0);
+  EXPECT_EQ(t.host->session.LocalSeat(), 0);
   for (int i = 0; i < 3; ++i) {
     const Match& cm = t.client(i).match;  // the machine of names[i]
-    ASSERT_TRUE(cm.LocalSeat > 0 && cm.LocalSeat < 4);
-    EXPECT_EQ(r.names[cm.LocalSeat], names[i]);
-    EXPECT_EQ(cm.Player[cm.LocalSeat].PlayerName, names[i]);
-    EXPECT_EQ(cm.Player[cm.LocalSeat].Portrait, i + 1);
+    const int own = t.client(i).session.LocalSeat();
+    ASSERT_TRUE(own > 0 && own < 4);
+    EXPECT_EQ(r.names[own], names[i]);
+    EXPECT_EQ(cm.Player[own].PlayerName, names[i]);
+    EXPECT_EQ(cm.Player[own].Portrait, i + 1);
   }
   for (const auto& connection : t.host->session.Server().Connections()) {
     const int seat = t.host->session.ConnectionSeat(*connection);
     ASSERT_GT(seat, 0);
-    EXPECT_EQ(t.at(seat).match.LocalSeat, seat);  // the connection is that machine's
+    EXPECT_EQ(t.at(seat).session.LocalSeat(), seat);  // the connection is that machine's
   }
   EXPECT_TRUE(AllEqual(t));
 
@@ -173,7 +175,8 @@ TEST_P(RearrangedTeams, EveryMachineKeepsPlayingTheSeatThatShowsItsPlayer) {
     ASSERT_TRUE(t.Settle([&] { return t.at(seat).match.CurrentSeat == seat; }));
     t.Drain();
     for (auto& c : t.clients)
-      if (c->match.LocalSeat != seat) c->session.Client().Send("ETR:" + std::to_string(seat) + ",");
+      if (c->session.LocalSeat() != seat)
+        c->session.Client().Send("ETR:" + std::to_string(seat) + ",");
     t.Drain();
     ASSERT_EQ(hm.CurrentSeat, seat);
     t.at(seat).EndTurn();

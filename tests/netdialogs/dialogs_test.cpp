@@ -39,7 +39,9 @@ std::vector<std::string> Names(const Dialog& dialog) {
 
 class HostDialogTest : public ::testing::Test {
  protected:
-  HostDialogTest() { host.GetMatch().Player[0].PlayerName = "Ann"; }
+  HostDialogTest() {
+    host.GetMatch().EditSetup([](MatchSetup& setup) { setup.Seats[0].Name = "Ann"; });
+  }
   FakeHost host;
   FakeNetwork network;
   HostDialog dialog{host, network};
@@ -85,11 +87,10 @@ TEST_F(HostDialogTest, ConfirmSeatsTheHostAndGoesOnBySeatCount) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.seats);
     Match& m = host.GetMatch();
-    m.BattleType = TBattleType::Cycle;
-    m.TargetSeat = 3;
-    m.CurrentSeat = 2;
-    m.LocalSeat = -1;
-    for (int s = 1; s < SeatSlots; ++s) m.Player[s].PlayerName = "old";
+    m.EditSetup([](MatchSetup& setup) {
+      setup.Battle = TBattleType::Cycle;
+      for (int s = 1; s < SeatSlots; ++s) setup.Seats[s].Name = "old";
+    });
     network.calls.clear();
     host.calls.clear();
     Open(dialog);
@@ -100,9 +101,6 @@ TEST_F(HostDialogTest, ConfirmSeatsTheHostAndGoesOnBySeatCount) {
     EXPECT_THAT(host.calls, ElementsAreArray(c.host));
     EXPECT_EQ(m.SeatCount, c.seats);
     EXPECT_EQ(m.BattleType, TBattleType::War);
-    EXPECT_EQ(m.CurrentSeat, 0);
-    EXPECT_EQ(m.TargetSeat, 1);
-    EXPECT_EQ(m.LocalSeat, 0);
     for (int s = 1; s < SeatSlots; ++s) EXPECT_EQ(m.Player[s].PlayerName, "");
     EXPECT_EQ(m.Player[0].PlayerName, "Ann");
     EXPECT_TRUE(dialog.Closed());

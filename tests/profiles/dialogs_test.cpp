@@ -124,7 +124,7 @@ TEST_F(DialogTest, NextOnAnEmptyListAsksOnceAndStaysOpen) {
 
 TEST_F(DialogTest, SinglePlayerNextSeatsTheHumanAndAComputerWithAnotherPortrait) {
   AddProfiles({{"Ann", 3}});
-  host.GetMatch().GameMode = TGameMode::SinglePlayer;
+  host.GetMatch().EditSetup([&](MatchSetup& setup) { setup.Mode = TGameMode::SinglePlayer; });
   host.randoms = {3, 3, 6};  // the human's portrait is drawn again
   PlayerListDialog dialog(host);
   Open(dialog);
@@ -144,7 +144,7 @@ TEST_F(DialogTest, SinglePlayerNextSeatsTheHumanAndAComputerWithAnotherPortrait)
 
 TEST_F(DialogTest, NetworkNextAndBackFollowTheGameMode) {
   AddProfiles({{"Ann", 4}});
-  host.GetMatch().GameMode = TGameMode::Network;
+  host.GetMatch().EditSetup([&](MatchSetup& setup) { setup.Mode = TGameMode::Network; });
   host.SetScreenState(kScreenGameType);
   PlayerListDialog dialog(host);
   Open(dialog);
@@ -159,7 +159,7 @@ TEST_F(DialogTest, NetworkNextAndBackFollowTheGameMode) {
   } backs[] = {{TGameMode::Network, kScreenGameType, kScreenGameType},
                {TGameMode::SinglePlayer, kScreenTitle, kScreenTitle}};
   for (const auto& c : backs) {
-    host.GetMatch().GameMode = c.mode;
+    host.GetMatch().EditSetup([&](MatchSetup& setup) { setup.Mode = c.mode; });
     host.SetScreenState(c.screen);
     host.calls.clear();
     Open(dialog);

@@ -242,7 +242,7 @@ TEST_F(CardEffects, EveryOtherSeatIncludesFallenSeatsButNotThePlayer) {
   Start(3);
   for (int s = 0; s < 3; ++s) Set(s, {});
   m.EliminateSeat(2, false);
-  m.Stone[2].Stock = 10;
+  edit().Stone[2].Stock = 10;
   GiveHand(0, {card::StoneShortage});
   Resolve(0, 1);
   EXPECT_EQ(m.Stone[0].Stock, 30);

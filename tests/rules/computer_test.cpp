@@ -14,9 +14,9 @@ class ComputerFixture : public MatchFixture {
  protected:
   void Prepare(const SeatState& own, const SeatState& enemy, std::initializer_list<int> hand) {
     Start(2);
-    m.Player[1].Computer = true;
-    m.Player[1].PlayerName = "Computer";
-    m.CurrentSeat = 1;
+    edit().Player[1].Computer = true;
+    edit().Player[1].PlayerName = "Computer";
+    edit().CurrentSeat = 1;
     Set(1, own);
     Set(0, enemy);
     GiveHand(1, hand);
@@ -27,11 +27,11 @@ class ComputerFixture : public MatchFixture {
   void Hold(const std::vector<int>& cards, bool locked) {
     GiveHand(1, {});
     for (std::size_t slot = 0; slot < cards.size(); ++slot) {
-      TCard& card = m.Hand[1][slot];
+      TCard& card = edit().Hand[1][slot];
       AssignCard(card, cards[slot]);
       card.SlotEmpty = false;
     }
-    m.Player[1].CardsHeld = static_cast<int>(cards.size());
+    edit().Player[1].CardsHeld = static_cast<int>(cards.size());
     m.RefreshPlayable(m.Player[1], locked);
   }
   // The name of the card the computer played, "" when it played none.
@@ -149,11 +149,9 @@ TEST_F(Computer, AnOrdinaryPlayEndsTheTurnByTimer) {
   EXPECT_EQ(events.played, (std::vector<std::pair<int, int>>{{1, 0}}));
   EXPECT_EQ(events.endTurnTimers, 1);
   EXPECT_EQ(events.playAgainTimers, 0);
-  EXPECT_TRUE(m.TimerCompEndTurnOn);
   EXPECT_EQ(events.computerMoves, (std::vector<std::pair<int, bool>>{{0, true}}));
 
   m.TimerCompEndTurnFired();
-  EXPECT_FALSE(m.TimerCompEndTurnOn);
   EXPECT_EQ(events.computerTurnsEnded, std::vector<int>{1});
   EXPECT_EQ(m.CurrentSeat, 0);
 }
@@ -175,7 +173,6 @@ TEST_F(Computer, NoExtraMoveOnceTheMatchIsOverOrTheBoardIsGone) {
   EXPECT_EQ(events.playAgainTimers, 1);
   m.TimerPlayAgainFired(true);
   EXPECT_EQ(events.chat.size(), 1u);
-  EXPECT_FALSE(m.TimerPlayAgainOn);
 
   Prepare(Rich, {}, {Caravan, Fireball});
   m.ComputerMove();

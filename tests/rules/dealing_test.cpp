@@ -11,7 +11,7 @@ class Dealing : public ::testing::Test, public MatchFixture {
     Start(2);
     GiveHand(1, {card::Moat, card::Eden, card::Ranger, card::Fireball, -1, -1});
     Set(1, {});
-    m.DealsItself = false;
+    m.EditSetup([](MatchSetup& setup) { setup.DealsItself = false; });
   }
 };
 
@@ -19,7 +19,7 @@ TEST_F(Dealing, AToldDrawWaitsForItsCardAndIsNotPlayableMeanwhile) {
   StartTold();
   const auto deckBefore = m.DeckUsage;
   ASSERT_TRUE(EndTurn().Applied);
-  const TCard& drawn = m.Hand[1][4];
+  const TCard& drawn = edit().Hand[1][4];
   EXPECT_FALSE(drawn.SlotEmpty);
   EXPECT_TRUE(drawn.AwaitingDeal);
   EXPECT_EQ(m.Player[1].CardsHeld, 5);

@@ -14,7 +14,7 @@ struct ArmedMatch : MatchFixture {
     Start(3);
     for (int s = 0; s < m.SeatCount; ++s) Set(s, {});
     GiveHand(0, {card::Fireball, card::Moat, card::Plague, card::RedDragon, -1});
-    m.Gold[0].Stock = 5;  // short of the Red Dragon's gold
+    edit().Gold[0].Stock = 5;  // short of the Red Dragon's gold
     m.RefreshPlayable(m.Player[0], false);
     events.Clear();
   }
@@ -98,13 +98,20 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal::NotAnEnemy},
         RefusedCase{"another seat takes back", Waiting, {K::TakeBack, 1, 0}, Refusal::NotYourTurn},
         RefusedCase{"slot waiting for its deal",
-                    [](ArmedMatch& d) { d.m.Hand[0][1].AwaitingDeal = true; },
+                    [](ArmedMatch& d) { d.edit().Hand[0][1].AwaitingDeal = true; },
                     {K::PlaySlot, 0, 1},
                     Refusal::NotDealtYet},
         RefusedCase{"match over",
-                    [](ArmedMatch& d) { d.m.MatchOver = true; },
+                    [](ArmedMatch& d) { d.edit().MatchOver = true; },
                     {K::EndTurn, 0, 0},
-                    Refusal::MatchOver}),
+                    Refusal::MatchOver},
+        RefusedCase{"leave after the match is over",
+                    [](ArmedMatch& d) { d.edit().MatchOver = true; },
+                    {K::Leave, 1, 1},
+                    Refusal::MatchOver},
+        RefusedCase{
+            "a seat outside the match leaves", nullptr, {K::Leave, 3, 1}, Refusal::NoSuchSeat},
+        RefusedCase{"no seat leaves", nullptr, {K::Leave, -1, 1}, Refusal::NoSuchSeat}),
     CaseName());
 
 TEST_F(Door, ATeamMateIsNoTargetAndAnEnemyIs) {

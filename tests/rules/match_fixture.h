@@ -11,6 +11,7 @@
 
 #include "rules/catalogue.h"
 #include "rules/match.h"
+#include "rules/match_test_access.h"
 #include "tests/rules/recording_events.h"
 
 namespace vlm::test {
@@ -47,7 +48,10 @@ class MatchFixture {
   SeededRandom random{12345};
   Match m{events, random};
 
-  MatchFixture() { m.ScoreFilePath.clear(); }
+  MatchFixture() { m.SetScoreFilePath(""); }
+
+  // The match's state, written directly to build a position.
+  MatchState& edit() { return MatchTestAccess(m).State(); }
 
   // A started match of `seats` seats named Ann, Bob, Cid, Dee, with every hand dealt and the
   // current seat's hand shown; the recorded events start empty.
@@ -63,11 +67,12 @@ class MatchFixture {
   }
 
   void Set(int seat, const SeatState& s) {
-    m.Wall[seat].Height = s.wall;
-    m.Castle[seat].Height = s.castle;
-    m.Mana[seat] = {s.mana, s.manaProd};
-    m.Stone[seat] = {s.stone, s.stoneProd};
-    m.Gold[seat] = {s.gold, s.goldProd};
+    MatchState& w = edit();
+    w.Wall[seat].Height = s.wall;
+    w.Castle[seat].Height = s.castle;
+    w.Mana[seat] = {s.mana, s.manaProd};
+    w.Stone[seat] = {s.stone, s.stoneProd};
+    w.Gold[seat] = {s.gold, s.goldProd};
   }
 
   SeatState Get(int seat) const {
@@ -79,18 +84,19 @@ class MatchFixture {
   // Puts the cards into the seat's slots 0, 1, ... and empties the rest (-1 leaves a slot
   // empty). The deck marks stay consistent with the hands.
   void GiveHand(int seat, std::initializer_list<int> cards) {
+    MatchState& w = edit();
     int slot = 0;
     int held = 0;
-    for (TCard& card : m.Hand[seat]) card.SlotEmpty = true;
+    for (TCard& card : w.Hand[seat]) card.SlotEmpty = true;
     for (int id : cards) {
-      TCard& card = m.Hand[seat][slot++];
+      TCard& card = w.Hand[seat][slot++];
       if (id < 0) continue;
       AssignCard(card, id);
-      m.DeckUsage[id] = true;
+      w.DeckUsage[id] = true;
       card.SlotEmpty = false;
       ++held;
     }
-    m.Player[seat].CardsHeld = held;
+    w.Player[seat].CardsHeld = held;
   }
 
   // The current seat's actions through the rules' door.
@@ -101,8 +107,8 @@ class MatchFixture {
 
   // Plays Hand[CurrentSeat][slot] against `target` straight through ResolveCard.
   void Resolve(int slot, int target) {
-    m.TargetSeat = target;
-    m.ResolveCard(m.Hand[m.CurrentSeat][slot]);
+    edit().TargetSeat = target;
+    MatchTestAccess(m).ResolveCard(edit().Hand[m.CurrentSeat][slot]);
   }
 };
 

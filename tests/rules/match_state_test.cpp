@@ -58,7 +58,7 @@ TEST_F(MatchState, ADuelDealsAllFourHandsFromOneDeck) {
 
 TEST_F(MatchState, ARenewedDeckKeepsExactlyTheHeldCardsOut) {
   Start(2);
-  m.Hand[0][3].SlotEmpty = true;  // a played card goes back into the renewed deck
+  edit().Hand[0][3].SlotEmpty = true;  // a played card goes back into the renewed deck
   const std::set<int> held = HeldCards(m, 4);
   for (int draw = 0; draw < 42; ++draw) m.DrawCardId();
   const int drawn = m.DrawCardId();
@@ -88,7 +88,7 @@ TEST_F(MatchState, EachRandomNumberOfADrawNamesADifferentUndealtCard) {
   for (int r = 0; r < 42; ++r) {
     ScriptedRandom numbers;
     Match x(events, numbers);
-    x.SeatCount = 2;
+    MatchTestAccess(x).State().SeatCount = 2;
     x.StartMatch();
     if (r == 0)
       for (int id = 0; id < CatalogueSize; ++id)
@@ -104,7 +104,7 @@ TEST_F(MatchState, EachRandomNumberOfADrawNamesADifferentUndealtCard) {
 // Cards marked dealt by other means than a draw are never drawn.
 TEST_F(MatchState, ACardMarkedDealtFromOutsideIsNotDrawn) {
   Start(2);
-  for (int id = 0; id < CatalogueSize; ++id) m.DeckUsage[id] = id != card::Moat;
+  for (int id = 0; id < CatalogueSize; ++id) edit().DeckUsage[id] = id != card::Moat;
   EXPECT_EQ(m.DrawCardId(), card::Moat);
   EXPECT_TRUE(m.DeckUsage[card::Moat]);
 }
@@ -116,7 +116,7 @@ TEST_F(MatchState, CardsAreLockedByCostUnlessAllAreLocked) {
   m.RefreshPlayable(m.Player[0], false);
   EXPECT_FALSE(m.Hand[0][0].Locked);  // costs 9, 5, 10: exactly the stocks
   for (int slot = 1; slot < 5; ++slot) EXPECT_FALSE(m.Hand[0][slot].Locked);
-  m.Stone[0].Stock = 8;
+  edit().Stone[0].Stock = 8;
   m.RefreshPlayable(m.Player[0], false);
   EXPECT_TRUE(m.Hand[0][0].Locked);
   m.RefreshPlayable(m.Player[0], true);
@@ -125,14 +125,14 @@ TEST_F(MatchState, CardsAreLockedByCostUnlessAllAreLocked) {
 
 TEST_F(MatchState, ASecondMatchStartsClean) {
   Start(3);
-  m.Player[1].SkipTurn = true;
-  m.Player[2].Eliminated = true;
-  m.Hand[0][0].SlotEmpty = true;
-  m.Player[0].CardsHeld = 5;
-  m.MatchOver = true;
-  m.MatchClock = 99;
-  m.BattleType = TBattleType::Team;
-  m.Player[3].Team = 1;
+  edit().Player[1].SkipTurn = true;
+  edit().Player[2].Eliminated = true;
+  edit().Hand[0][0].SlotEmpty = true;
+  edit().Player[0].CardsHeld = 5;
+  edit().MatchOver = true;
+  edit().MatchClock = 99;
+  edit().BattleType = TBattleType::Team;
+  edit().Player[3].Team = 1;
   Start(2);
   for (int s = 0; s < SeatSlots; ++s) {
     EXPECT_EQ(m.Player[s].CardsHeld, 6);
@@ -150,10 +150,10 @@ TEST_F(MatchState, ASecondMatchStartsClean) {
 
 TEST_F(MatchState, StartMatchKeepsTheTeamsOfATeamBattle) {
   Start(4, TBattleType::Team);
-  m.Castle[1].Height = -8;
-  m.Player[2].Team = 1;
-  m.Player[3].Team = 0;
-  m.CastleTop[2] = 1;
+  edit().Castle[1].Height = -8;
+  edit().Player[2].Team = 1;
+  edit().Player[3].Team = 0;
+  edit().CastleTop[2] = 1;
   m.StartMatch();
   EXPECT_EQ(m.Castle[1].Height, StartCastle);
   EXPECT_EQ(m.Player[2].Team, 1);
@@ -161,22 +161,13 @@ TEST_F(MatchState, StartMatchKeepsTheTeamsOfATeamBattle) {
   EXPECT_EQ(events.matchesBegun, 1);
 }
 
-TEST_F(MatchState, OnlyAListeningHostPlaysSeatZero) {
-  m.NetHosting = true;
-  m.StartMatch();
-  EXPECT_EQ(m.LocalSeat, 0);
-  m.NetHosting = false;
-  m.StartMatch();
-  EXPECT_EQ(m.LocalSeat, -1);
-}
-
 TEST_F(MatchState, ResetSeatsRestoresBuildingsAndEconomy) {
   Start(2);
   Set(1, {.wall = 3, .castle = -8, .mana = 400, .stone = 0, .gold = 1, .manaProd = 9});
-  m.Player[1].Eliminated = true;
-  m.MatchOver = true;
-  m.MatchScore = 1234;
-  m.MatchWinner = 0;
+  edit().Player[1].Eliminated = true;
+  edit().MatchOver = true;
+  edit().MatchScore = 1234;
+  edit().MatchWinner = 0;
   m.ResetSeats();
   EXPECT_EQ(Get(1), (SeatState{10, 20, 5, 5, 5, 2, 2, 2}));
   EXPECT_FALSE(m.Player[1].Eliminated);

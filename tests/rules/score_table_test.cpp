@@ -41,7 +41,7 @@ class ScoreRecording : public ::testing::Test, public MatchFixture {
   void SetUp() override {
     Start(2);
     const int rows[] = {5000, 4000, 3000, 2000, 1000, 900, 800, 700, 600, 500};
-    for (int r = 0; r < ScoreRows; ++r) m.Scores[r] = {"Row" + std::to_string(r), rows[r]};
+    for (int r = 0; r < ScoreRows; ++r) edit().Scores[r] = {"Row" + std::to_string(r), rows[r]};
   }
   // Seat 0 ends with raw points `raw` after `seconds` on the clock.
   void Win(int raw, int seconds) {
@@ -53,14 +53,14 @@ class ScoreRecording : public ::testing::Test, public MatchFixture {
             .manaProd = 0,
             .stoneProd = 0,
             .goldProd = 0});
-    m.MatchClock = seconds;
+    edit().MatchClock = seconds;
     m.RecordScore(0);
   }
 };
 
 TEST_F(ScoreRecording, RewardsWhatTheWinnerHoldsAndHowFastItWon) {
   Set(0, {40, 50, 100, 50, 200, 3, 2, 4});
-  m.MatchClock = 300;
+  edit().MatchClock = 300;
   m.RecordScore(0);
   EXPECT_EQ(m.MatchScore, 1766);  // 530 / 300 * 1000
 }
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ScoreRecording, IsWrittenAfterEveryScoreEvenOneThatTakesNoRow) {
   TempFolder folder;
-  m.ScoreFilePath = (folder / "st.dat").string();
+  m.SetScoreFilePath((folder / "st.dat").string());
   Win(1, 10);
   EXPECT_EQ(m.ScoreRank, -1);
   const std::string text = ReadAll(folder / "st.dat");
@@ -125,7 +125,7 @@ TEST_F(ScoreRecording, AFailedWriteKeepsTheOldFileAndTellsWhere) {
   const fs::path file = folder / "st.dat";
   { std::ofstream(file, std::ios::binary) << "Old\r\n7\r\n"; }
   fs::permissions(file, fs::perms::owner_read);  // refused, even to root
-  m.ScoreFilePath = file.string();
+  m.SetScoreFilePath(file.string());
   Win(9, 2);
   EXPECT_EQ(ReadAll(file), "Old\r\n7\r\n");
   ASSERT_EQ(events.saveFailures.size(), 1u);
@@ -282,7 +282,7 @@ TEST(ScoreFile, AHugeFileIsReadOnlyAsFarAsTenRowsCanReach) {
 TEST_F(ScoreRecording, LoadScoreTableReadsTheMatchesFile) {
   TempFolder folder;
   { std::ofstream(folder / "st.dat", std::ios::binary) << "Zed\r\n12\r\n"; }
-  m.ScoreFilePath = (folder / "st.dat").string();
+  m.SetScoreFilePath((folder / "st.dat").string());
   m.LoadScoreTable();
   EXPECT_EQ(m.Scores[0].name, "Zed");
   EXPECT_EQ(m.Scores[1].score, 0);

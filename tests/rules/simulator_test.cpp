@@ -167,24 +167,24 @@ TEST(Simulator, ManyMatchesOfEveryKindKeepTheLimits) {
 class InvariantCheck : public ::testing::Test, public MatchFixture {};
 
 TEST_F(InvariantCheck, FindsEachBrokenLimit) {
-  const std::vector<std::pair<const char*, void (*)(Match&)>> faults = {
-      {"wall above 40", [](Match& x) { x.Wall[1].Height = 41; }},
-      {"castle above 50", [](Match& x) { x.Castle[0].Height = 51; }},
-      {"wall below 0", [](Match& x) { x.Wall[0].Height = -1; }},
-      {"castle fallen", [](Match& x) { x.Castle[1].Height = 0; }},
-      {"stock below 0", [](Match& x) { x.Gold[1].Stock = -1; }},
-      {"production below 0", [](Match& x) { x.Mana[0].Production = -1; }},
-      {"stock above 500", [](Match& x) { x.Stone[0].Stock = 501; }},
-      {"CardsHeld", [](Match& x) { x.Player[2].CardsHeld = 5; }},
-      {"held twice", [](Match& x) { x.Hand[3][0].CardId = x.Hand[0][0].CardId; }},
-      {"not marked", [](Match& x) { x.DeckUsage[x.Hand[1][2].CardId] = false; }},
+  const std::vector<std::pair<const char*, void (*)(MatchState&)>> faults = {
+      {"wall above 40", [](MatchState& x) { x.Wall[1].Height = 41; }},
+      {"castle above 50", [](MatchState& x) { x.Castle[0].Height = 51; }},
+      {"wall below 0", [](MatchState& x) { x.Wall[0].Height = -1; }},
+      {"castle fallen", [](MatchState& x) { x.Castle[1].Height = 0; }},
+      {"stock below 0", [](MatchState& x) { x.Gold[1].Stock = -1; }},
+      {"production below 0", [](MatchState& x) { x.Mana[0].Production = -1; }},
+      {"stock above 500", [](MatchState& x) { x.Stone[0].Stock = 501; }},
+      {"CardsHeld", [](MatchState& x) { x.Player[2].CardsHeld = 5; }},
+      {"held twice", [](MatchState& x) { x.Hand[3][0].CardId = x.Hand[0][0].CardId; }},
+      {"not marked", [](MatchState& x) { x.DeckUsage[x.Hand[1][2].CardId] = false; }},
   };
   for (const auto& [what, breakIt] : faults) {
     Start(2);
     std::vector<std::string> broken;
     sim::CheckInvariants(m, 0, broken);
     EXPECT_TRUE(broken.empty()) << broken.front();
-    breakIt(m);
+    breakIt(edit());
     sim::CheckInvariants(m, 0, broken);
     ASSERT_EQ(broken.size(), 1u) << what;
     EXPECT_NE(broken[0].find(what), std::string::npos) << broken[0];
@@ -197,7 +197,7 @@ TEST_F(InvariantCheck, AFallenSeatMayKeepItsFallenWall) {
   std::vector<std::string> broken;
   sim::CheckInvariants(m, -1, broken);
   EXPECT_TRUE(broken.empty());
-  m.Stone[1].Stock = 900;  // only the seat that played is held to 500
+  edit().Stone[1].Stock = 900;  // only the seat that played is held to 500
   sim::CheckInvariants(m, 0, broken);
   EXPECT_TRUE(broken.empty());
 }

@@ -9,7 +9,7 @@ class Targeting : public ::testing::Test, public MatchFixture {
  protected:
   // Seat `c` holds a Fireball in slot 0 and a Moat in slot 1 and it is its turn.
   void Arm(int c) {
-    m.CurrentSeat = c;
+    edit().CurrentSeat = c;
     GiveHand(c, {card::Fireball, card::Moat, card::Eden});
     for (int s = 0; s < m.SeatCount; ++s) Set(s, {});
     // What the seat can pay for follows its new cards, not the ones dealt at the start.
@@ -65,7 +65,7 @@ class CycleTarget : public ::testing::TestWithParam<CycleCase>, public MatchFixt
 TEST_P(CycleTarget, IsTheNextSeatInPlay) {
   const CycleCase& c = GetParam();
   Start(c.seats, TBattleType::Cycle);
-  m.CurrentSeat = c.current;
+  edit().CurrentSeat = c.current;
   for (int s : c.fallen) m.EliminateSeat(s, false);
   GiveHand(c.current, {card::Fireball});
   Play(0);
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Seats, CycleTarget,
 TEST_F(Targeting, ADuelAlwaysHitsTheOtherSeat) {
   Start(2);
   Arm(1);
-  m.TargetSeat = 1;
+  edit().TargetSeat = 1;
   Play(0);
   EXPECT_EQ(m.TargetSeat, 0);
   EXPECT_EQ(m.Wall[0].Height, 13);
@@ -109,8 +109,8 @@ TEST_F(Targeting, APendingCardThatIsGoneIsNotPlayed) {
   Start(3);
   Arm(0);
   Play(0);
-  m.Hand[0][0].SlotEmpty = true;  // e.g. a stray target message
-  m.Player[0].CardsHeld = 2;
+  edit().Hand[0][0].SlotEmpty = true;  // e.g. a stray target message
+  edit().Player[0].CardsHeld = 2;
   Target(1);
   EXPECT_EQ(m.Player[0].CardsHeld, 2);
   EXPECT_EQ(m.Wall[1].Height, 20);
@@ -151,10 +151,10 @@ TEST_P(AlternateTeams, MakesEverySeatFollowedByAnEnemy) {
   const TeamOrder& c = GetParam();
   const char* names[] = {"Ann", "Bob", "Cid", "Dee"};
   for (int s = 0; s < 4; ++s) {
-    m.Player[s].Team = static_cast<std::uint8_t>(c.before[s]);
-    m.Player[s].PlayerName = names[s];
-    m.Player[s].Portrait = s;
-    m.Player[s].Computer = s == 1;
+    edit().Player[s].Team = static_cast<std::uint8_t>(c.before[s]);
+    edit().Player[s].PlayerName = names[s];
+    edit().Player[s].Portrait = s;
+    edit().Player[s].Computer = s == 1;
   }
   const SeatMoves from = m.AlternateTeams();
   for (int s = 0; s < 4; ++s) {
@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TeamOrder{{1, 0, 0, 1}, {1, 0, 1, 0}, {"Ann", "Bob", "Dee", "Cid"}}));
 
 TEST_F(Targeting, SwappingPlacesExchangesTeamsAndKeepsTwoAndTwo) {
-  for (int s = 0; s < 4; ++s) m.Player[s].Team = static_cast<std::uint8_t>(s % 2);
+  for (int s = 0; s < 4; ++s) edit().Player[s].Team = static_cast<std::uint8_t>(s % 2);
   m.SwapTeamPlaces(0, 2);  // same team: nothing changes in the split
   EXPECT_EQ(m.Player[0].Team, 0);
   EXPECT_EQ(m.Player[2].Team, 0);

@@ -10,8 +10,8 @@ class TurnCycle : public ::testing::Test, public MatchFixture {};
 TEST_F(TurnCycle, FallenAndSkippingSeatsArePassedOverAndTheRoundStartCollects) {
   Start(3);
   m.EliminateSeat(1, false);
-  m.Player[1].SkipTurn = true;  // hit by a skipping card before it fell
-  m.Player[2].SkipTurn = true;
+  edit().Player[1].SkipTurn = true;  // hit by a skipping card before it fell
+  edit().Player[2].SkipTurn = true;
   for (int s = 0; s < 3; ++s) Set(s, {.mana = 1, .stone = 1, .gold = 1});
   m.NextTurn();
   EXPECT_EQ(m.CurrentSeat, 0);
@@ -27,7 +27,7 @@ TEST_F(TurnCycle, FallenAndSkippingSeatsArePassedOverAndTheRoundStartCollects) {
 TEST_F(TurnCycle, ASkippedRoundStartSeatMeansNoProductionThatRound) {
   Start(2);
   m.NextTurn();  // seat 1
-  m.Player[0].SkipTurn = true;
+  edit().Player[0].SkipTurn = true;
   Set(0, {.mana = 1});
   Set(1, {.mana = 1});
   m.NextTurn();
@@ -50,15 +50,15 @@ TEST_P(TurnStartDraw, FillsTheLowestEmptySlotOnlyBelowFiveCards) {
   const DrawCase c = GetParam();
   Start(2);
   // Seat 1 holds `held` cards, its empty slots at the front.
-  for (int slot = 0; slot < HandSize - c.held; ++slot) m.Hand[1][slot].SlotEmpty = true;
-  m.Player[1].CardsHeld = c.held;
+  for (int slot = 0; slot < HandSize - c.held; ++slot) edit().Hand[1][slot].SlotEmpty = true;
+  edit().Player[1].CardsHeld = c.held;
   m.NextTurn();
   EXPECT_EQ(m.Player[1].CardsHeld, c.heldAfter);
   if (c.heldAfter > c.held) {
     ASSERT_EQ(events.dealt.size(), 1u);
     EXPECT_EQ(events.dealt[0].seat, 1);
     EXPECT_EQ(events.dealt[0].slot, 0);
-    const TCard& drawn = m.Hand[1][0];
+    const TCard& drawn = edit().Hand[1][0];
     EXPECT_FALSE(drawn.SlotEmpty);
     EXPECT_EQ(drawn.CardId, events.dealt[0].cardId);
     EXPECT_TRUE(m.DeckUsage[drawn.CardId]);
@@ -73,8 +73,8 @@ INSTANTIATE_TEST_SUITE_P(Hands, TurnStartDraw,
 
 TEST_F(TurnCycle, TheNewSeatsHandIsLockedByItsOwnStocks) {
   Start(2);
-  m.Hand[1][2].SlotEmpty = true;
-  m.Player[1].CardsHeld = 5;
+  edit().Hand[1][2].SlotEmpty = true;
+  edit().Player[1].CardsHeld = 5;
   Set(1, {.mana = 0, .stone = 0, .gold = 0, .manaProd = 0, .stoneProd = 0, .goldProd = 0});
   m.NextTurn();
   EXPECT_EQ(events.turnsStarted, std::vector<int>{1});
@@ -86,7 +86,7 @@ TEST_F(TurnCycle, TheNewSeatsHandIsLockedByItsOwnStocks) {
 
 TEST_F(TurnCycle, AComputerSeatMovesAtItsTurnStart) {
   Start(2);
-  m.Player[1].Computer = true;
+  edit().Player[1].Computer = true;
   m.NextTurn();
   EXPECT_EQ(events.turnsStarted, std::vector<int>{1});
   EXPECT_EQ(events.computerMoves.size(), 1u);
@@ -97,13 +97,13 @@ TEST_F(TurnCycle, AComputerSeatMovesAtItsTurnStart) {
 TEST_F(TurnCycle, ALateEndOfTurnChangesNothing) {
   for (const bool everyoneFallen : {false, true}) {
     Start(2);
-    m.Hand[1][0].SlotEmpty = true;
-    m.Player[1].CardsHeld = 4;
+    edit().Hand[1][0].SlotEmpty = true;
+    edit().Player[1].CardsHeld = 4;
     if (everyoneFallen) {
       m.EliminateSeat(0, false);
       m.EliminateSeat(1, false);
     } else {
-      m.MatchOver = true;
+      edit().MatchOver = true;
     }
     const Match before = m;
     m.NextTurn();
@@ -147,8 +147,8 @@ TEST_F(TurnCycle, TwoDiscardsFromSixLeaveFiveAfterTheNextDraw) {
 
 TEST_F(TurnCycle, AStrayPlayOrDiscardOfAnEmptyOrMissingSlotDoesNothing) {
   Start(2);
-  m.Hand[0][2].SlotEmpty = true;
-  m.Player[0].CardsHeld = 5;
+  edit().Hand[0][2].SlotEmpty = true;
+  edit().Player[0].CardsHeld = 5;
   for (int slot : {2, -1, 6}) {
     Play(slot);
     Discard(slot);
@@ -157,39 +157,53 @@ TEST_F(TurnCycle, AStrayPlayOrDiscardOfAnEmptyOrMissingSlotDoesNothing) {
   EXPECT_TRUE(events.chat.empty());
 }
 
-struct EliminationSound {
-  bool withSound;
-  TGameMode mode;
-  bool matchStarted;
+// A seat that leaves goes through the door: out (heard when its caller says so), the match
+// decided by it, and its own turn passed on.
+struct LeaveCase {
+  const char* name;
+  int seats;
+  int current;  // whose turn it is when seat 1 leaves
   bool heard;
+  bool over;  // the match is decided by the departure
+  int next;   // whose turn it is afterwards
 };
 
-class EliminationCue : public ::testing::TestWithParam<EliminationSound>, public MatchFixture {};
+class Leaving : public ::testing::TestWithParam<LeaveCase>, public MatchFixture {};
 
-TEST_P(EliminationCue, SoundsOnlyInALocalOrStartedMatch) {
-  const EliminationSound c = GetParam();
-  Start(3);
-  m.GameMode = c.mode;
-  m.MatchStarted = c.matchStarted;
-  m.EliminateSeat(1, c.withSound);
-  EXPECT_EQ(events.fell, (std::vector<Fell>{{1, !c.withSound, c.heard}}));
+TEST_P(Leaving, TakesTheSeatOutThroughTheDoor) {
+  const LeaveCase& c = GetParam();
+  Start(c.seats);
+  edit().CurrentSeat = c.current;
+  const ActionResult result = m.Apply({ActionKind::Leave, 1, c.heard ? 1 : 0});
+  EXPECT_TRUE(result.Applied) << RefusalText(result.Why);
+  EXPECT_EQ(events.fell, (std::vector<Fell>{{1, false, c.heard}}));
   EXPECT_EQ(m.Castle[1].Height, FallenCastle);
   EXPECT_EQ(m.Wall[1].Height, FallenWall);
   EXPECT_TRUE(m.Player[1].Eliminated);
+  EXPECT_EQ(m.MatchOver, c.over);
+  EXPECT_EQ(events.matchesEnded, c.over ? 1 : 0);
+  EXPECT_EQ(m.CurrentSeat, c.next);
+  // A second departure of the same seat (its machine closing) takes nothing out again.
+  events.Clear();
+  if (!c.over) {
+    EXPECT_TRUE(m.Apply({ActionKind::Leave, 1, 1}).Applied);
+    EXPECT_TRUE(events.fell.empty());
+    EXPECT_EQ(m.CurrentSeat, c.next);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Modes, EliminationCue,
-    ::testing::Values(EliminationSound{false, TGameMode::HotSeat, false, false},
-                      EliminationSound{true, TGameMode::HotSeat, false, true},
-                      EliminationSound{true, TGameMode::SinglePlayer, false, true},
-                      EliminationSound{true, TGameMode::Network, false, false},
-                      EliminationSound{true, TGameMode::Network, true, true}));
+    Rules, Leaving,
+    ::testing::Values(LeaveCase{"heard_on_another_turn", 3, 0, true, false, 0},
+                      LeaveCase{"unheard_on_its_own_turn", 3, 1, false, false, 2},
+                      LeaveCase{"last_enemy_of_a_duel", 2, 1, true, true, 1},
+                      LeaveCase{"own_turn_in_four_seats", 4, 1, true, false, 2}),
+    CaseName());
 
 TEST_F(TurnCycle, TheRoundStartMovesToTheNextSeatInPlay) {
   Start(4);
   m.EliminateSeat(1, false);
-  m.RoundStartSeat = 3;
+  edit().RoundStartSeat = 3;
   m.EliminateSeat(3, false);
   EXPECT_EQ(m.RoundStartSeat, 0);  // nothing after seat 3: counted from 0
   m.EliminateSeat(0, false);
@@ -202,7 +216,7 @@ class MatchEnd : public ::testing::Test, public MatchFixture {};
 
 TEST_F(MatchEnd, ADuelEndsWhenOneCastleFallsAndIsScoredForAHuman) {
   Start(2);
-  m.MatchClock = 10;
+  edit().MatchClock = 10;
   m.EliminateSeat(1, false);
   m.EvaluateMatchEnd();
   EXPECT_TRUE(m.MatchOver);
@@ -228,7 +242,7 @@ TEST_F(MatchEnd, AnEarthquakeThatFellsBothLeavesNoWinnerAndNoScore) {
 
 TEST_F(MatchEnd, TheComputersVictoryIsNotScored) {
   Start(2);
-  m.Player[1].Computer = true;
+  edit().Player[1].Computer = true;
   m.EliminateSeat(0, false);
   m.EvaluateMatchEnd();
   EXPECT_EQ(m.MatchWinner, 1);
@@ -279,8 +293,8 @@ TEST_F(MatchEnd, ATeamBattleEndsWhenOneTeamIsLeftAndIsNeverScored) {
 // A seat leaving after the end (its "KIL") must not score the match again or change the winner.
 TEST_F(MatchEnd, ADecidedMatchStaysDecided) {
   Start(2);
-  m.MatchClock = 10;
-  m.Scores[1] = {"Old", 1};
+  edit().MatchClock = 10;
+  edit().Scores[1] = {"Old", 1};
   m.EliminateSeat(1, false);
   m.EvaluateMatchEnd();
   const auto scores = m.Scores;

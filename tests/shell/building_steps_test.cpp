@@ -7,6 +7,7 @@
 #include "platform/cues.h"
 
 #include "rules/match.h"
+#include "rules/match_test_access.h"
 #include "shell/building_steps.h"
 #include "shell/main_window.h"
 #include "shell/sprites/game_sprites.h"
@@ -44,8 +45,8 @@ class BuildingSteps : public ::testing::Test {
 
 TEST_F(BuildingSteps, DrawnHeightsFollowTheValuesOneUnitATickWithTheirCues) {
   StartWar(2);
-  m().Wall[0].Height = 12;
-  m().Castle[1].Height = 18;
+  MatchTestAccess(m()).State().Wall[0].Height = 12;
+  MatchTestAccess(m()).State().Castle[1].Height = 18;
   Tick(true);
   EXPECT_EQ(sp().Wall[0]->ShownHeight, 11);
   EXPECT_EQ(sp().Castle[1]->ShownHeight, 19);
@@ -79,8 +80,8 @@ TEST_F(BuildingSteps, AFallenCastleSinksSilentlyIn28TicksAndShakesWhileItShows) 
 
 TEST_F(BuildingSteps, AMatchThatIsOverMovesSilently) {
   StartWar(2);
-  m().Wall[0].Height = 5;
-  m().MatchOver = true;
+  MatchTestAccess(m()).State().Wall[0].Height = 5;
+  MatchTestAccess(m()).State().MatchOver = true;
   Tick(true);
   EXPECT_EQ(sp().Wall[0]->ShownHeight, 9);
   EXPECT_TRUE(cues.empty());
@@ -95,8 +96,9 @@ TEST(DeckGenerator, ShakesAndDialogRollsDoNotChangeTheNextCardDealt) {
     EXPECT_FALSE(main.StartUp());
     ScriptStartHotseat(main, 0, {{"A", 0}, {"B", 1}, {"C", 2}});
     Match& m = main.match();
-    m.Hand[1][4].SlotEmpty = m.Hand[1][5].SlotEmpty = true;  // B draws into slot 4
-    m.Player[1].CardsHeld = 4;
+    MatchTestAccess(m).State().Hand[1][4].SlotEmpty =
+        MatchTestAccess(m).State().Hand[1][5].SlotEmpty = true;  // B draws into slot 4
+    MatchTestAccess(m).State().Player[1].CardsHeld = 4;
     m.EliminateSeat(2, false);
     if (busy) {
       // The build timer's ticks, with the window's shake generator.

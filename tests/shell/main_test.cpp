@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "profiles/settings.h"
 #include "rules/match.h"
+#include "rules/match_test_access.h"
 #include "shell/main_window.h"
 #include "shell/pages/pages.h"
 #include "shell/sprites/game_sprites.h"
@@ -77,7 +78,7 @@ TEST_F(BoardTest, RightPanelShowsTheHoveredSeatAboveTheHandOnly) {
     }
   }
   // Two seats with the same picture: the panel still follows the seat under the mouse.
-  main().match().Player[2].Portrait = main().match().Player[1].Portrait;
+  MatchTestAccess(main().match()).State().Player[2].Portrait = main().match().Player[1].Portrait;
   main().pages().board.SetScrollOffset(-500);
   game.MoveMouse(150, 330);
   EXPECT_EQ(sp.RightPortrait->ShownSeat, 1);
@@ -242,8 +243,8 @@ TEST_F(BoardTest, DrawingFromTheKeptLayersGivesWhatDrawingPieceByPieceGives) {
       {"a winner",
        [](MainWindow& m) {
          m.pages().board.SetInGameMenu(false);
-         m.match().MatchOver = true;
-         m.match().MatchWinner = 1;
+         MatchTestAccess(m.match()).State().MatchOver = true;
+         MatchTestAccess(m.match()).State().MatchWinner = 1;
        }},
   };
   for (const Case& c : cases) {
@@ -315,7 +316,7 @@ TEST_F(BoardTest, ACardThatCannotBePaidForIsDimmedEvenly) {
   main().pages().board.SetHelpPage(-1);
   game.MoveMouse(420, 40);  // over no card
   TCardSprite& sprite = *sprites().Hand[0][2];
-  TCard& card = main().match().Hand[0][2];
+  TCard& card = MatchTestAccess(main().match()).State().Hand[0][2];
   card.Locked = false;
   main().FrameTick(1);
   const SDL_Rect area{static_cast<int>(sprite.x), static_cast<int>(sprite.y), sprite.width,
@@ -350,7 +351,8 @@ TEST_F(BoardTest, LongNamesStayOnTheirPortraits) {
   };
   const auto shortNames = capture();
   for (int s = 0; s < 2; ++s)
-    main().match().Player[s].PlayerName = "Bartholomew the Unyielding of the Western Marches";
+    MatchTestAccess(main().match()).State().Player[s].PlayerName =
+        "Bartholomew the Unyielding of the Western Marches";
   EXPECT_EQ(capture(), shortNames);
 }
 
@@ -363,7 +365,7 @@ TEST_F(BoardTest, ScoreViewKeepsScoresRightAlignedBeforeTheNamesAndNamesInTheFra
   const SDL_Rect pastTheFrame{frameRight - 8, 160, 800 - (frameRight - 8), 255};
   const SDL_Rect firstScore{300, 165, 76, 18};
   auto frame = [&](std::int32_t score, const std::string& name) {
-    for (THiScoreRecord& row : m.Scores) row = {name, score};
+    for (THiScoreRecord& row : MatchTestAccess(m).State().Scores) row = {name, score};
     main().FrameTick(1);
   };
   frame(0, "");
@@ -406,10 +408,10 @@ TEST_F(BoardTest, MatchEndNamesTheWinnersUnderTheirPortraitsAndNoCardFliesOverTh
   };
 
   main().pages().board.StartCardFlight(0);  // the card that decides the match
-  m.MatchOver = true;
-  m.MatchWinner = 1;
-  m.MatchWinnerMate = -1;
-  m.Player[1].PlayerName = "Bartholomew the Unyielding";
+  MatchTestAccess(m).State().MatchOver = true;
+  MatchTestAccess(m).State().MatchWinner = 1;
+  MatchTestAccess(m).State().MatchWinnerMate = -1;
+  MatchTestAccess(m).State().Player[1].PlayerName = "Bartholomew the Unyielding";
   for (int frame = 0; frame < 40; ++frame) main().FrameTick(1);
   EXPECT_EQ(main().pages().board.FlyingCard().CardId, -1);
   EXPECT_EQ(PixelsIn(game.display().Surface(), portraitArea), PixelsIn(alone.get(), portraitArea))
@@ -420,8 +422,8 @@ TEST_F(BoardTest, MatchEndNamesTheWinnersUnderTheirPortraitsAndNoCardFliesOverTh
       << "a long name is fitted to the portrait's place";
 
   // A team win names both winners under their two portraits.
-  m.BattleType = TBattleType::Team;
-  m.MatchWinnerMate = 3;
+  MatchTestAccess(m).State().BattleType = TBattleType::Team;
+  MatchTestAccess(m).State().MatchWinnerMate = 3;
   main().FrameTick(1);
   EXPECT_GT(whiteIn({282, nameY, 116, 18}), 20);
   EXPECT_GT(whiteIn({402, nameY, 116, 18}), 20);
@@ -480,9 +482,9 @@ TEST_F(BoardTest, ACardLeavingTheHandClosesItsGapAndFlies) {
   ScriptStartHotseat(main(), 0, {{"A", 0}, {"B", 1}});
   main().pages().board.SetHelpPage(-1);
   Match& m = main().match();
-  m.Hand[0][2].SlotEmpty = true;
+  MatchTestAccess(m).State().Hand[0][2].SlotEmpty = true;
   sprites().Hand[0][2]->SetVisible(false);
-  m.Player[0].CardsHeld = 5;
+  MatchTestAccess(m).State().Player[0].CardsHeld = 5;
   auto sliding = [&] {
     std::vector<int> slots;
     for (int k = 0; k < HandSize; ++k) {
@@ -496,7 +498,8 @@ TEST_F(BoardTest, ACardLeavingTheHandClosesItsGapAndFlies) {
   EXPECT_EQ(main().pages().board.FlyingCard().CardId, m.Hand[0][0].CardId);
   EXPECT_FALSE(sprites().TargetFrame->Visible());
   for (auto* card : sprites().Hand[0]) card->Sliding = false;
-  m.Stone[0].Stock = m.Mana[0].Stock = m.Gold[0].Stock = 100;
+  MatchTestAccess(m).State().Stone[0].Stock = MatchTestAccess(m).State().Mana[0].Stock =
+      MatchTestAccess(m).State().Gold[0].Stock = 100;
   m.RefreshPlayable(m.Player[0], false);
   ASSERT_TRUE(m.Apply({ActionKind::PlaySlot, 0, 4}).Applied);
   EXPECT_EQ(sliding(), (std::vector<int>{5}));
@@ -508,8 +511,9 @@ TEST_F(BoardTest, TheHandOnShowFollowsTheTurn) {
   ScriptStartHotseat(main(), 0, {{"A", 0}, {"B", 1}});
   main().pages().board.SetHelpPage(-1);
   Match& m = main().match();
-  m.Hand[1][2].SlotEmpty = m.Hand[1][3].SlotEmpty = true;
-  m.Player[1].CardsHeld = 4;  // draws one card, into slot 2
+  MatchTestAccess(m).State().Hand[1][2].SlotEmpty =
+      MatchTestAccess(m).State().Hand[1][3].SlotEmpty = true;
+  MatchTestAccess(m).State().Player[1].CardsHeld = 4;  // draws one card, into slot 2
   auto shown = [&](int seat) {
     std::vector<bool> v;
     for (const TCardSprite* card : sprites().Hand[seat]) v.push_back(card->Visible());
@@ -522,7 +526,8 @@ TEST_F(BoardTest, TheHandOnShowFollowsTheTurn) {
   ASSERT_EQ(m.CurrentSeat, 1);
   EXPECT_EQ(shown(0), none);
   EXPECT_EQ(shown(1), (std::vector<bool>{true, true, true, false, true, true}));
-  m.Stone[1].Stock = m.Mana[1].Stock = m.Gold[1].Stock = 100;
+  MatchTestAccess(m).State().Stone[1].Stock = MatchTestAccess(m).State().Mana[1].Stock =
+      MatchTestAccess(m).State().Gold[1].Stock = 100;
   m.RefreshPlayable(m.Player[1], false);
   ASSERT_TRUE(m.Apply({ActionKind::DiscardSlot, 1, 4}).Applied);
   EXPECT_EQ(shown(1), (std::vector<bool>{true, true, true, false, false, true}));
@@ -570,10 +575,17 @@ TEST_F(BoardTest, TheEndTurnButtonWaitsOutTheComputersTurn) {
   ASSERT_TRUE(button.Visible());
   game.Click(static_cast<int>(button.x) + 5, static_cast<int>(button.y) + 5);
   Match& m = main().match();
+  // The play-again timer as the loop runs it: switched off when it fires.
+  auto playAgainRuns = [&] {
+    Loop& loop = main().platform().loop;
+    const bool on = loop.Enabled(kTimerPlayAgain);
+    loop.SetEnabled(kTimerPlayAgain, false);
+    return on;
+  };
   ASSERT_EQ(m.CurrentSeat, 1);
   EXPECT_FALSE(button.Visible());
   EXPECT_EQ(sprites().LeftPortrait->PortraitIndex, m.Player[1].Portrait);
-  while (m.TimerPlayAgainOn) m.TimerPlayAgainFired(true);
+  while (playAgainRuns()) m.TimerPlayAgainFired(true);
   m.TimerCompEndTurnFired();
   EXPECT_EQ(m.CurrentSeat, 0);
   EXPECT_TRUE(button.Visible());
@@ -586,7 +598,7 @@ TEST_F(BoardTest, TheEndTurnButtonWaitsOutTheComputersTurn) {
   game.Click(static_cast<int>(button.x) + 5, static_cast<int>(button.y) + 5);
   ASSERT_TRUE(m.MatchOver);
   EXPECT_FALSE(button.Visible());
-  while (m.TimerPlayAgainOn) m.TimerPlayAgainFired(true);
+  while (playAgainRuns()) m.TimerPlayAgainFired(true);
   m.TimerCompEndTurnFired();
   EXPECT_TRUE(button.Visible());
 }
@@ -599,14 +611,14 @@ TEST_F(BoardTest, AMissedTurnAndTheComputersPassAreHeard) {
   Match& m = main().match();
   Audio& audio = main().platform().audio;
   audio.TakeStartedCues();
-  m.Player[1].SkipTurn = true;
+  MatchTestAccess(m).State().Player[1].SkipTurn = true;
   ASSERT_TRUE(m.Apply({ActionKind::EndTurn, 0, 0}).Applied);
   ASSERT_EQ(m.CurrentSeat, 0);
   EXPECT_EQ(audio.TakeStartedCues(), std::vector<std::string>{"0"});
   // An empty hand: nothing to play or discard.
-  m.CurrentSeat = 1;
-  for (int k = 0; k < HandSize; ++k) m.Hand[1][k].SlotEmpty = true;
-  m.Player[1].CardsHeld = 0;
+  MatchTestAccess(m).State().CurrentSeat = 1;
+  for (int k = 0; k < HandSize; ++k) MatchTestAccess(m).State().Hand[1][k].SlotEmpty = true;
+  MatchTestAccess(m).State().Player[1].CardsHeld = 0;
   m.ComputerMove();
   EXPECT_EQ(audio.TakeStartedCues(), std::vector<std::string>{"0"});
 }
@@ -615,8 +627,9 @@ TEST_F(BoardTest, TeamPageSwapsTwoSelectedPlayers) {
   StartFour();
   main().pages().board.Hide();
   Match& m = main().match();
-  m.BattleType = TBattleType::Team;
-  for (int s = 0; s < 4; ++s) m.Player[s].Team = static_cast<uint8_t>(s % 2);
+  MatchTestAccess(m).State().BattleType = TBattleType::Team;
+  for (int s = 0; s < 4; ++s)
+    MatchTestAccess(m).State().Player[s].Team = static_cast<uint8_t>(s % 2);
   main().pages().team.Show(true);
   ASSERT_EQ(main().ScreenState(), kScreenTeamPage);
   GameSprites& sp = sprites();

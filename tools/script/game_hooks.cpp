@@ -12,6 +12,7 @@
 #include "profiles/settings.h"
 #include "rules/catalogue.h"
 #include "rules/match.h"
+#include "rules/match_test_access.h"
 #include "shell/main_window.h"
 #include "shell/pages/pages.h"
 #include "shell/sprites/game_sprites.h"
@@ -149,7 +150,7 @@ json NetJson(MainWindow& main) {
           {"connected", net.ClientConnected()},
           {"joined_count", net.JoinedCount()},
           {"all_seats_joined", net.AllSeatsJoined()},
-          {"match_started", m.MatchStarted},
+          {"match_started", net.Net().MatchStarted},
           {"port", net.Listening() ? net.Server().BoundPort() : net.Port()},
           {"local_ip", net::LocalIP()},
           {"reveal_hands", main.pages().board.RevealHands()},
@@ -212,7 +213,7 @@ std::string DumpStateJson(MainWindow& main) {
       {"help_page", main.pages().board.HelpPage()},
       {"in_game_menu", main.pages().board.InGameMenuOpen()},
       {"scroll", main.pages().board.ScrollOffset()},
-      {"local_seat", m.LocalSeat},
+      {"local_seat", main.Net().LocalSeat()},
       {"chat",
        json(std::vector<std::string>(main.MessageLines().begin(), main.MessageLines().end()))},
       {"chat_buffer", main.ChatBuffer()},
@@ -261,13 +262,13 @@ void ScriptStartHotseat(MainWindow& main, int battle,
 namespace {
 
 void SeatLocalPlayer(MainWindow& main, const std::string& name, int portrait) {
-  Match& m = main.match();
   portrait = ClampPortrait(main, portrait);
   main.pages().HideMenuButtons();
-  m.Player[0].PlayerName = name;
-  m.Player[0].Portrait = portrait;
-  m.Player[0].Computer = false;
-  for (int s = 1; s < SeatSlots; ++s) m.Player[s].Computer = false;
+  main.match().EditSetup([&](MatchSetup& setup) {
+    setup.Seats[0].Name = name;
+    setup.Seats[0].Portrait = portrait;
+    for (SeatSetup& seat : setup.Seats) seat.Computer = false;
+  });
   main.pages().board.ShowLargePortrait(portrait);
 }
 
@@ -302,9 +303,10 @@ std::optional<std::string> ScriptDeal(MainWindow& main, int seat, int slot, int 
   if (auto refused = RefusedSeat(main, seat)) return refused;
   if (slot < 0 || slot >= HandSize || cardId < 0 || cardId >= CatalogueSize)
     return "no hand slot " + std::to_string(slot) + " or card " + std::to_string(cardId);
-  Match& m = main.match();
-  AssignCard(m.Hand[seat][slot], cardId);
-  m.RefreshPlayable(m.Player[m.CurrentSeat], false);
+  // A position for a script: written through the test access, as a test builds one.
+  MatchTestAccess access(main.match());
+  AssignCard(access.State().Hand[seat][slot], cardId);
+  access.RefreshPlayable(false);
   return std::nullopt;
 }
 
@@ -318,7 +320,7 @@ bool ScriptCloseTopDialog(MainWindow& main) {
 std::optional<std::string> ScriptSet(MainWindow& main, int seat, const std::string& field,
                                      int value) {
   if (auto refused = RefusedSeat(main, seat)) return refused;
-  Match& m = main.match();
+  MatchState& m = MatchTestAccess(main.match()).State();
   if (field == "wall" || field == "castle") {
     TBuilding& b = field == "wall" ? m.Wall[seat] : m.Castle[seat];
     b.Height = value;

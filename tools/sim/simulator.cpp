@@ -22,7 +22,7 @@ class Simulation : public MatchEvents {
         deckRandom_(config.seed),
         policyRandom_(config.seed ^ 0x9e3779b97f4a7c15ULL),
         match_(*this, deckRandom_) {
-    match_.ScoreFilePath.clear();  // never a player's score file
+    match_.SetScoreFilePath("");  // never a player's score file
   }
 
   SimTotals Run() {
@@ -36,7 +36,7 @@ class Simulation : public MatchEvents {
   void TurnStarted(int /*seat*/) override {
     ++totals_.turns;
     ++turnsThisMatch_;
-    match_.MatchClock += 1;  // each turn stands for a second on the board, for the score
+    match_.CountSecond();  // each turn stands for a second on the board, for the score
     Check(-1, "end of turn");
     Write([&] {
       return Json{{"ev", "end_turn"},
@@ -46,6 +46,10 @@ class Simulation : public MatchEvents {
     });
     drawn_.reset();
   }
+
+  // The computer's two timers, which the simulation runs at once (DriveComputerTimers).
+  void StartTimerPlayAgain() override { playAgainOn_ = true; }
+  void StartTimerCompEndTurn() override { compEndTurnOn_ = true; }
 
   void ComputerMoveDone(int slot, bool played) override {
     if (slot < 0) {
@@ -168,16 +172,18 @@ class Simulation : public MatchEvents {
   // The work of the computer's two timers, done at once.
   void DriveComputerTimers() {
     while (!match_.MatchOver) {
-      if (match_.TimerPlayAgainOn) {
+      if (playAgainOn_) {
+        playAgainOn_ = false;
         match_.TimerPlayAgainFired(true);
-      } else if (match_.TimerCompEndTurnOn) {
+      } else if (compEndTurnOn_) {
+        compEndTurnOn_ = false;
         endingSeat_ = match_.CurrentSeat;
         match_.TimerCompEndTurnFired();
       } else {
         break;
       }
     }
-    match_.TimerPlayAgainOn = match_.TimerCompEndTurnOn = false;
+    playAgainOn_ = compEndTurnOn_ = false;
   }
 
   void RecordPlay(int slot, const char* by) {
@@ -253,6 +259,8 @@ class Simulation : public MatchEvents {
   int turnsThisMatch_ = 0;
   int endingSeat_ = 0;
   bool endReported_ = false;
+  bool playAgainOn_ = false;
+  bool compEndTurnOn_ = false;
   struct Drawn {
     int seat, slot, card;
   };

@@ -1,0 +1,32 @@
+// The one way for tests, benchmarks and the driver's position commands ("deal", "set") to write a
+// match's state directly. Nothing else may: every other change goes through Match::Apply, the
+// set-up (Match::Start, Seat) or the deal input (Match::AssignCard).
+#pragma once
+
+#include "rules/match.h"
+
+namespace vlm {
+
+class MatchTestAccess {
+ public:
+  explicit MatchTestAccess(Match& match) : match_(match) {}
+
+  // The state to write. The deck's list of undealt cards is read again at the next draw, so
+  // DeckUsage may be changed freely before it.
+  MatchState& State() {
+    match_.undealtCount_ = -1;
+    return match_.state_;
+  }
+
+  // Steps of the rules that tests run on their own to build a position.
+  void ResolveCard(TCard& card) { match_.ResolveCard(card); }
+  void EliminateSeat(int seat) { match_.EliminateSeat(seat, false); }
+  void RefreshPlayable(bool lockAll) {
+    match_.RefreshPlayable(match_.Player[match_.CurrentSeat], lockAll);
+  }
+
+ private:
+  Match& match_;
+};
+
+}  // namespace vlm
