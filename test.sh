@@ -2,7 +2,7 @@
 # Checks the sources against layers.txt (scripts/check-layers.sh), builds Velmora and runs the
 # whole test suite twice: a normal build in build/, then one with AddressSanitizer and
 # UndefinedBehaviorSanitizer in build-asan/; then runs each fuzz target for a few seconds (clang
-# and libFuzzer, in build-fuzz/).
+# and libFuzzer, in build-fuzz/); last, builds the Debian package.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
@@ -24,3 +24,6 @@ ctest --test-dir build-asan --output-on-failure --parallel "$jobs"
 
 # A few seconds of fuzzing for each reader of outside input (scripts/fuzz.sh; see the README).
 scripts/fuzz.sh 5
+
+# The Debian package from the normal build, the dependencies it declares, and lintian's verdict.
+scripts/package.sh build

@@ -1,6 +1,7 @@
 // mkmedia: draws the game's pictures and writes the collection files, or shows them on a sheet.
 //   mkmedia --out DIR                    write every collection into DIR
 //   mkmedia --sheet FILE.png --media DIR  contact sheet of the collections in DIR
+//   mkmedia --icons DIR                  the desktop icons, as DIR/hicolor/NxN/apps/velmora.png
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -9,6 +10,7 @@
 #include <exception>
 #include <string>
 
+#include "tools/mkmedia/art_app_icon.h"
 #include "tools/mkmedia/collections.h"
 #include "tools/mkmedia/sheet.h"
 #include "tools/mkmedia/text.h"
@@ -18,7 +20,8 @@ namespace {
 int Usage() {
   std::fprintf(stderr,
                "usage: mkmedia --out DIR\n"
-               "       mkmedia --sheet FILE.png --media DIR\n");
+               "       mkmedia --sheet FILE.png --media DIR\n"
+               "       mkmedia --icons DIR\n");
   return 2;
 }
 
@@ -39,7 +42,7 @@ struct Libraries {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string out, sheet, media;
+  std::string out, sheet, media, icons;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string option = argv[i];
     if (option == "--out")
@@ -48,15 +51,19 @@ int main(int argc, char** argv) {
       sheet = argv[i + 1];
     else if (option == "--media")
       media = argv[i + 1];
+    else if (option == "--icons")
+      icons = argv[i + 1];
     else
       return Usage();
   }
-  if (argc % 2 == 0 || (out.empty() == sheet.empty()) || (!sheet.empty() && media.empty()))
-    return Usage();
+  const int tasks = !out.empty() + !sheet.empty() + !icons.empty();
+  if (argc % 2 == 0 || tasks != 1 || (!sheet.empty() && media.empty())) return Usage();
   try {
     Libraries libraries;
     if (!out.empty())
       vlm::art::WriteAllCollections(out);
+    else if (!icons.empty())
+      vlm::art::WriteAppIcons(icons);
     else
       vlm::art::WriteContactSheet(media, sheet);
   } catch (const std::exception& e) {
