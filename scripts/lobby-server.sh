@@ -49,7 +49,7 @@ die() {
 }
 
 command -v mariadbd >/dev/null 2>&1 || [ -x /usr/sbin/mariadbd ] ||
-  die "mariadbd is missing; scripts/install-deps.sh installs it"
+  die "mariadbd is missing: install the package mariadb-server (scripts/install-deps.sh does)"
 mariadbd_bin=$(command -v mariadbd 2>/dev/null || echo /usr/sbin/mariadbd)
 
 admin() {
