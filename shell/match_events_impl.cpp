@@ -24,7 +24,8 @@ void MainMatchEvents::TurnSkipped(int /*seat*/) {
   main_.PlayCue(cue::SoftClick);  // a missed turn is heard
 }
 
-void MainMatchEvents::SeatFell(int /*seat*/, bool byCard, bool heard) {
+void MainMatchEvents::SeatFell(int seat, bool byCard, bool heard) {
+  main_.pages().board.SeatFell(seat);
   if (heard) main_.PlayCue(cue::BrickFall);
   // Only the player's own play or target click leaves the brick fall for the click. The
   // computer's plays fall silently, also the card it plays at once inside the end-turn click
@@ -68,7 +69,7 @@ void MainMatchEvents::MatchEnded() {
 }
 
 void MainMatchEvents::ComputerTurnEnded(int /*seat*/) {
-  main_.sprites().EndTurnButton->SetVisible(true);
+  main_.pages().board.RefreshEndTurnButton();
 }
 
 void MainMatchEvents::ComputerMoveDone(int slot, bool /*played*/) {
@@ -88,9 +89,9 @@ void MainMatchEvents::TurnStarted(int seat) {
   // The hand on show is the new seat's, whether the board is up or not (it shows it when it is).
   main_.pages().board.ShowHandOf(seat);
   main_.pages().board.ShowSeatPortrait(seat);
-  const Match& m = main_.match();
-  // The computer's turn runs on its timers; its end shows the button again.
-  if (m.Player[seat].Computer && !m.MatchOver) main_.sprites().EndTurnButton->SetVisible(false);
+  // The computer's turn runs on its timers and its end shows the button again; a network
+  // seat's button shows only on its own machine.
+  main_.pages().board.TurnBegan(seat);
 }
 
 void MainMatchEvents::MatchBegun() {

@@ -38,6 +38,7 @@ void ShownState::MarkChanges(MainWindow& main, Display& display) {
   add(main.MouseX());
   add(main.MouseY());
   add(board.HoverMarks());
+  add(board.BannerShown());
   const Match& m = main.match();
   for (int seat = 0; seat < m.SeatCount; ++seat)
     add(m.Player[seat].Eliminated ? -1 : board.CastleLabelX(seat));

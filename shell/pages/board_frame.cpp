@@ -10,6 +10,7 @@
 #include "platform/dirty_region.h"
 #include "platform/text.h"
 #include "platform/text_fit.h"
+#include "platform/text_wrap.h"
 #include "profiles/settings.h"
 #include "rules/match.h"
 #include "shell/pages/board_page.h"
@@ -156,8 +157,8 @@ bool BoardPage::DrawFromGroundLayer(SDL_Surface* s) const {
 void BoardPage::DrawBoardTexts(SDL_Surface* s) const {
   const Match& m = host_.GetMatch();
   const GameSprites& sp = host_.Sprites();
-  DrawText(s, 0, 160, host_.ChatBuffer(), kBlack);
-  DrawMessageLines(s, host_.MessageLines());
+  DrawMessageLines(s, host_.MessageLines(), MessageLinesArea());
+  DrawTypedChatLine(s);
   // Names stay on their portraits, clear of the counters and the message lines.
   const FittedText name = FitText(m.Player[m.CurrentSeat].PlayerName, sp.LeftPortrait->width - 4);
   DrawText(s, 5, 2, name.text, kWhite, name.style);
@@ -180,6 +181,51 @@ void BoardPage::DrawBoardTexts(SDL_Surface* s) const {
       DrawText(s, cx - 33, 450, wall, kYellow, kBold);
     }
   }
+}
+
+bool BoardPage::RibbonShown() const {
+  const Match& m = host_.GetMatch();
+  const bool help =
+      helpPage_ >= 0 && static_cast<std::size_t>(helpPage_) < host_.Media().IL_Help.Count();
+  return help || m.MatchOver;
+}
+
+MessageArea BoardPage::MessageLinesArea() const {
+  // Below the "Click to continue" ribbon while it shows, and above the typed chat line.
+  MessageArea area;
+  if (RibbonShown()) {
+    area.top = kRibbonBottom + 4;
+    area.bottom = area.top + 6 * 18;
+  }
+  if (!host_.ChatBuffer().empty()) area.bottom = std::min(area.bottom, kChatLineY - 2);
+  return area;
+}
+
+void BoardPage::DrawTypedChatLine(SDL_Surface* s) const {
+  const std::string& typed = host_.ChatBuffer();
+  if (typed.empty()) return;
+  // The prompt tells the player the keys go into a chat line; a long line wraps, and only its
+  // last rows are kept above the hand.
+  std::vector<std::string> rows = WrapText("> " + typed, s->w - 4, kTextBoard);
+  const std::size_t room = 5;
+  const std::size_t first = rows.size() > room ? rows.size() - room : 0;
+  int y = kChatLineY;
+  for (std::size_t i = first; i < rows.size(); ++i, y += 18)
+    DrawTextOnShade(s, 2, y, rows[i], kWhite);
+}
+
+void BoardPage::DrawTurnBanner(SDL_Surface* s) const {
+  if (bannerMs_ <= 0) return;
+  const std::string text = "Your turn, " + bannerName_;
+  const FittedText fitted = FitText(text, s->w - 2 * kFrameInset - 16, kBannerStyle);
+  const int w = TextWidth(fitted.text, fitted.style);
+  const int h = TextHeight(fitted.style);
+  const int x = (s->w - w) / 2, y = kBannerY;
+  const SDL_Rect plate{x - 14, y - 6, w + 28, h + 12};
+  DimArea(s, plate);
+  DimArea(s, plate);
+  DrawOutline(s, plate.x, plate.y, plate.x + plate.w - 1, plate.y + plate.h - 1, kGold);
+  DrawTextOutlined(s, x, y, fitted.text, kGold, fitted.style);
 }
 
 unsigned BoardPage::HoverMarks() const {
@@ -242,8 +288,8 @@ void BoardPage::DrawHandMarks(SDL_Surface* s) const {
     if (visible && hidden) ImageCollection::Draw(s, cardBack, screenX(), screenY());
     if (marks & (1u << slot)) {
       if (host_.Settings().ShowTips)
-        DrawTextOutlined(s, 260, 450, "left click to play  -  right click to discard", kBlue,
-                         kBold);
+        DrawTextOnShade(s, 260, 450, "left click to play  -  right click to discard", kTipBlue,
+                        kBold);
       const int x = screenX(), y = screenY(), w = card->width, h = card->height;
       DrawOutline(s, x - 1, y - 1, x + w + 1, y + h + 1, kGreen);
       DrawOutline(s, x - 2, y - 2, x + w + 2, y + h + 2, kGreen);
@@ -251,7 +297,11 @@ void BoardPage::DrawHandMarks(SDL_Surface* s) const {
   }
   const TButtonSprite* end = sp.EndTurnButton;
   if (marks & kEndTurnMark) {
-    if (host_.Settings().ShowTips) DrawTextFitted(s, 735, 533, "End Turn", kRed, true);
+    // Right-aligned inside the frame, above the button.
+    if (host_.Settings().ShowTips) {
+      const int w = TextWidth("End Turn", kBold);
+      DrawTextOnShade(s, s->w - kFrameInset - w, 533, "End Turn", kTipRed, kBold);
+    }
     const int x = static_cast<int>(end->x + scrollOffset_), y = static_cast<int>(end->y);
     DrawOutline(s, x, y, x + end->width, y + end->height, kRed);
     DrawOutline(s, x + 1, y + 1, x + end->width - 1, y + end->height - 1, kRed);
@@ -316,6 +366,7 @@ void BoardPage::Update(int lagCount) {
   MoveSprites(host_.Sprites(), lagCount);
   StepSlides();
   StepFlyingCard();
+  if (bannerMs_ > 0) bannerMs_ = std::max(0, bannerMs_ - 10 * std::max(1, lagCount));
 }
 
 void BoardPage::Draw(SDL_Surface* s) const {
@@ -330,12 +381,13 @@ void BoardPage::Draw(SDL_Surface* s) const {
   DrawFlyingCard(s);
   if (host_.Settings().ShowTips) {
     const int mx = host_.MouseX(), my = host_.MouseY();
-    DrawTextOutlined(s, 155, my, ResourceTip(mx, my), kBlue, kBold);
+    DrawTextOnShade(s, 155, my, ResourceTip(mx, my), kTipBlue, kBold);
   }
   if (helpPage_ >= 0 && static_cast<std::size_t>(helpPage_) < media.IL_Help.Count()) {
     ImageCollection::Draw(s, media.IL_Help.Item(helpPage_), 234, 95);
     ImageCollection::Draw(s, media.IL_Misc.Find("click_to_continue"), 324, 60);
   }
+  DrawTurnBanner(s);
 }
 
 }  // namespace vlm

@@ -25,10 +25,12 @@ void BoardPage::Hover(int /*x*/, int y) {
   sp.RightPanel->SetVisible(false);
   sp.RightPortrait->SetVisible(false);
   for (int s = 0; s < m.SeatCount; ++s) {
-    const bool onSeat = IsMouseOver(*sp.Player[s], mx, my, scrollOffset_) ||
-                        IsMouseOver(*sp.Castle[s], mx, my, scrollOffset_) ||
-                        IsMouseOver(*sp.CastleTop[s], mx, my, scrollOffset_);
-    if (!onSeat || s == m.CurrentSeat || y >= 600 - sp.CardHeight()) continue;
+    const SDL_Rect area = TargetArea(s);
+    const SDL_Point at{mx, my};
+    // A fallen seat has nothing left to show in the right panel.
+    if (!SDL_PointInRect(&at, &area) || s == m.CurrentSeat || m.Player[s].Eliminated ||
+        y >= 600 - sp.CardHeight())
+      continue;
     sp.RightPanel->SetVisible(true);
     const int portrait = m.Player[s].Portrait;
     if (sp.RightPortrait->PortraitIndex != portrait && portrait >= 0 &&

@@ -95,10 +95,10 @@ void BoardPage::Click(int mx, int my) {
     }
     // An enemy is chosen on its portrait, castle, wall or roof, above the hand.
     if (my >= 600 - sp.CardHeight()) return;
+    const SDL_Point at{mx, my};
     for (int s = 0; s < m.SeatCount; ++s) {
-      const bool onSeat =
-          over(sp.Player[s]) || over(sp.Castle[s]) || over(sp.Wall[s]) || over(sp.CastleTop[s]);
-      if (!onSeat) continue;
+      const SDL_Rect area = TargetArea(s);
+      if (!SDL_PointInRect(&at, &area)) continue;
       const int before = host_.ClickSound();
       host_.SetClickSound(cue::SoftClick);  // a castle that falls to the card replaces it
       if (act(ActionKind::ChooseTarget, s).Applied) break;

@@ -1,12 +1,17 @@
 // Showing and hiding the board, the flight of a played card, the portraits and the in-game menu.
 #include "shell/pages/board_page.h"
 
+#include <algorithm>
+
 #include "media/media_set.h"
 #include "net/session.h"
+#include "platform/cues.h"
 #include "profiles/screen_codes.h"
+#include "profiles/settings.h"
 #include "rules/match.h"
 #include "shell/pages/page_host.h"
 #include "shell/pages/pages.h"
+#include "shell/scroll.h"
 #include "shell/sprites/game_sprites.h"
 
 namespace vlm {
@@ -15,7 +20,7 @@ void BoardPage::Show(bool on) {
   GameSprites& sp = host_.Sprites();
   Match& m = host_.GetMatch();
   ShowHandOf(on ? m.CurrentSeat : -1);
-  sp.EndTurnButton->SetVisible(on && !m.Player[m.CurrentSeat].Computer);
+  sp.EndTurnButton->SetVisible(false);
   if (on) {
     // The last match's flight and hand slides stop where they were when its board was left
     // (only the board's frame moves them); the new hand starts laid out and nothing flies.
@@ -45,6 +50,88 @@ void BoardPage::Show(bool on) {
   if (!on) return;
   ShowSeatPortrait(m.CurrentSeat);
   host_.SetScreenState(kScreenBoard);
+  TurnBegan(m.CurrentSeat);  // the first turn of the match
+}
+
+bool BoardPage::PlayedHereByHuman(int seat) const {
+  const Match& m = host_.GetMatch();
+  if (seat < 0 || seat >= m.SeatCount || m.Player[seat].Computer) return false;
+  if (m.GameMode == TGameMode::Network) return seat == m.LocalSeat;
+  return m.GameMode == TGameMode::HotSeat;
+}
+
+void BoardPage::RefreshEndTurnButton() {
+  const Match& m = host_.GetMatch();
+  const bool shown = host_.ScreenState() == kScreenBoard && !m.MatchOver &&
+                     !m.Player[m.CurrentSeat].Computer &&
+                     (m.GameMode != TGameMode::Network || m.CurrentSeat == m.LocalSeat);
+  host_.Sprites().EndTurnButton->SetVisible(shown);
+}
+
+void BoardPage::TurnBegan(int seat) {
+  const Match& m = host_.GetMatch();
+  if (host_.ScreenState() != kScreenBoard || m.MatchOver) return;
+  RefreshEndTurnButton();
+  ScrollToSeat(seat);
+  // A single player always plays the one human seat; with several humans the turn is announced.
+  if (!PlayedHereByHuman(seat)) return;
+  bannerMs_ = kBannerMs;
+  bannerName_ = m.Player[seat].PlayerName;
+  host_.PlayCue(cue::SoftClick);
+}
+
+void BoardPage::ScrollToSeat(int seat) {
+  const Match& m = host_.GetMatch();
+  if (m.SeatCount <= 2 || inGameMenuOpen_) return;  // two castles always stand in view
+  const GameSprites& sp = host_.Sprites();
+  const double castleX = sp.Castle[seat]->x;
+  const int w = sp.CastleWidth();
+  const double shown = castleX + scrollOffset_;
+  if (shown >= 0 && shown + w <= 800) return;
+  // The castle in the middle of the view, within the row's ends.
+  double offset = 400 - w / 2 - castleX;
+  if (host_.Settings().ISS) {
+    const WrapLoop loop = WrapLoopFor(m.SeatCount, w);
+    offset = std::clamp<double>(offset, loop.lower, loop.upper);
+  } else {
+    offset = std::clamp<double>(offset, (m.SeatCount - 2) * -500.0, 0.0);
+  }
+  scrollVelocity_ = 0;
+  SetScrollOffset(offset);
+}
+
+SDL_Rect BoardPage::TargetArea(int seat) const {
+  const GameSprites& sp = host_.Sprites();
+  const int handTop = 600 - sp.CardHeight();
+  auto screen = [&](const TSprite* t) {
+    return SDL_Rect{static_cast<int>(t->x + scrollOffset_), static_cast<int>(t->y), t->width,
+                    t->height};
+  };
+  SDL_Rect all = screen(sp.Castle[seat]);
+  for (const TSprite* t :
+       {static_cast<const TSprite*>(sp.Wall[seat]), static_cast<const TSprite*>(sp.CastleTop[seat]),
+        static_cast<const TSprite*>(sp.Player[seat])}) {
+    const SDL_Rect r = screen(t);
+    SDL_UnionRect(&all, &r, &all);
+  }
+  // Only what stands above the hand answers; a castle sunk behind the cards still keeps a
+  // band above them.
+  int top = std::min(all.y, handTop - kTargetMinH);
+  int left = all.x, right = all.x + all.w;
+  if (right - left < kTargetMinW) {
+    const int mid = (left + right) / 2;
+    left = mid - kTargetMinW / 2;
+    right = left + kTargetMinW;
+  }
+  return {left, top, right - left, handTop - top};
+}
+
+void BoardPage::SeatFell(int seat) {
+  GameSprites& sp = host_.Sprites();
+  if (sp.RightPortrait->ShownSeat == seat) {
+    sp.RightPanel->SetVisible(false);
+    sp.RightPortrait->SetVisible(false);
+  }
 }
 
 void BoardPage::ShowHandOf(int seat) {

@@ -4,8 +4,12 @@
 
 #include <optional>
 
+#include <string>
+
 #include "media/picture_layer.h"
+#include "platform/text.h"
 #include "shell/pages/page.h"
+#include "shell/pages/page_drawing.h"
 
 namespace vlm {
 
@@ -62,6 +66,21 @@ class BoardPage : public Page {
   // Where a seat's castle and wall heights are written, left edge.
   int CastleLabelX(int seat) const;
 
+  // A turn has begun: the view goes to the seat's castle, the end-turn button shows where the
+  // seat is played, and a human seat played here hears and sees that its turn has come.
+  void TurnBegan(int seat);
+  // "Your turn, <name>" is up.
+  bool BannerShown() const { return bannerMs_ > 0; }
+  static constexpr int kBannerMs = 1500;
+  // The end-turn button shows during a human seat's turn on the machine that plays it.
+  void RefreshEndTurnButton();
+  // Where a click picks the seat as the target of a waiting card: its portrait, castle, wall and
+  // roof above the hand, and never less than kTargetMinW x kTargetMinH however low they stand.
+  static constexpr int kTargetMinW = 60, kTargetMinH = 40;
+  SDL_Rect TargetArea(int seat) const;
+  // A seat that has fallen leaves the right panel.
+  void SeatFell(int seat);
+
   // The left panel's large portrait shows the seat's portrait, or a portrait by its index.
   void ShowSeatPortrait(int seat);
   // Shows the filled slots of `seat`'s hand and hides every other slot (seat -1: every slot).
@@ -112,6 +131,19 @@ class BoardPage : public Page {
   // one by one).
   bool DrawFromGroundLayer(SDL_Surface* surface) const;
   void DrawBoardTexts(SDL_Surface* surface) const;
+  // The "Click to continue" ribbon shows (a help page, or the match is over).
+  bool RibbonShown() const;
+  MessageArea MessageLinesArea() const;
+  void DrawTypedChatLine(SDL_Surface* surface) const;
+  void DrawTurnBanner(SDL_Surface* surface) const;
+  // This machine plays the seat and it is a human's (the banner's seat).
+  bool PlayedHereByHuman(int seat) const;
+  void ScrollToSeat(int seat);
+
+  static constexpr int kRibbonBottom = 88;  // "click_to_continue" at (324, 60), 28 high
+  static constexpr int kChatLineY = 160;
+  static constexpr int kBannerY = 200;
+  static constexpr TextStyle kBannerStyle{24, true, Face::Serif};
   void DrawHandMarks(SDL_Surface* surface) const;
   void DrawFlyingCard(SDL_Surface* surface) const;
   const MediaItem* FlyingCardPicture() const;
@@ -123,6 +155,8 @@ class BoardPage : public Page {
   double scrollOffset_ = 0;
   int scrollVelocity_ = 0;
   FlyingCardState flyingCard_;
+  int bannerMs_ = 0;
+  std::string bannerName_;
   mutable PictureLayer ground_;  // a cache: drawing still changes nothing shown
 };
 

@@ -32,7 +32,7 @@ void NetworkPage::Click(int /*x*/, int /*y*/) {
 void NetworkPage::Draw(SDL_Surface* surface) const {
   DrawBackground(surface);
   DrawButtons(surface);
-  DrawMessageLines(surface, host_.MessageLines());
+  DrawFramedMessageLines(surface, host_.MessageLines());
 }
 
 }  // namespace vlm

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "media/collection.h"
+#include "media/dim.h"
 #include "platform/text.h"
 #include "platform/text_fit.h"
+#include "platform/text_wrap.h"
 #include "shell/sprites/game_sprites.h"
 
 namespace vlm {
@@ -31,10 +33,34 @@ void DrawTextFitted(SDL_Surface* surface, int x, int y, std::string_view text, S
   DrawText(surface, x, y, text, color, style);
 }
 
-void DrawMessageLines(SDL_Surface* surface, const std::deque<std::string>& lines) {
+SDL_Rect DrawTextOnShade(SDL_Surface* surface, int x, int y, std::string_view text, SDL_Color color,
+                         const TextStyle& style) {
+  if (text.empty()) return {x, y, 0, 0};
+  const SDL_Rect box{x - 2, y, TextWidth(text, style) + 4, TextHeight(style)};
+  // Twice by half: the board's dimming table stays the one in use.
+  DimArea(surface, box);
+  DimArea(surface, box);
+  DrawTextOutlined(surface, x, y, text, color, style);
+  return box;
+}
+
+void DrawMessageLines(SDL_Surface* surface, const std::deque<std::string>& lines,
+                      MessageArea area) {
+  constexpr int kLeft = 150, kRowSkip = 18;
+  const int width = surface->w - kFrameInset - kLeft;
   const int shown = std::min<int>(6, static_cast<int>(lines.size()));
-  // Outlined: the lines run over the sky, the overlays and the "Click to continue" ribbon.
-  for (int i = 0; i < shown; ++i) DrawTextOutlined(surface, 150, 18 * i, lines[i], kWhite);
+  int y = area.top;
+  for (int i = 0; i < shown; ++i) {
+    for (const std::string& row : WrapText(lines[i], width, kTextBoard)) {
+      if (y + TextHeight(kTextBoard) > area.bottom) return;
+      DrawTextOnShade(surface, kLeft, y, row, kWhite);
+      y += kRowSkip;
+    }
+  }
+}
+
+void DrawFramedMessageLines(SDL_Surface* surface, const std::deque<std::string>& lines) {
+  DrawMessageLines(surface, lines, {kFrameInset, kFrameInset + 6 * 18});
 }
 
 void DrawNamed(SDL_Surface* surface, const ImageCollection& pictures, std::string_view name, int x,

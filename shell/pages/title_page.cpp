@@ -62,7 +62,7 @@ void TitlePage::Draw(SDL_Surface* surface) const {
   const MediaSet& media = host_.Media();
   DrawBackground(surface,
                  {{&media.IL_Misc.Find("title"), 138, 40}, {&media.IL_Misc.Find("tw"), 0, 570}});
-  DrawMessageLines(surface, host_.MessageLines());
+  DrawFramedMessageLines(surface, host_.MessageLines());
   DrawButtons(surface);
 }
 
