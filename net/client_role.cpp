@@ -79,7 +79,7 @@ void NetSession::HostGone(const char* line) {
   const bool leaving = clientPhase_ == ClientPhase::Leaving;
   const bool reached = reachedHost_;
   LeftSession();
-  if (!reached) return;  // a join that failed stays where it is; its dialog says why
+  if (!reached) return;  // a failed join is told by JoinFailed, which goes back itself
   if (match_.MatchOver && leaving) return;  // the score view is up already
   shell_.LeaveToMainMenu();
   if (!leaving) shell_.AddChatLine(line);  // after the board, which clears the lines
@@ -110,6 +110,7 @@ bool NetSession::ClientItem(const WireMessage& m) {
       return true;
     case WireCode::LeaveConfirmed:
       if (v != localSeat_) return true;  // another seat's departure
+      if (clientPhase_ == ClientPhase::Seated) shell_.SeatGivenUp();
       LeftSession();
       if (!match.MatchOver) shell_.LeaveToMainMenu();
       return false;

@@ -149,6 +149,7 @@ void NetSession::JoiningItem(TcpConnection& connection, Peer& peer, const WireMe
     case WireCode::Name:
       match_.EditSetup([&](MatchSetup& setup) { setup.Seats[seat].Name = m.Text; });
       peer.named = !m.Text.empty();
+      SendSeatsConnected();
       break;
     case WireCode::Leave:
       LeavingItem(connection, peer, m);
@@ -182,10 +183,37 @@ void NetSession::LeavingItem(TcpConnection& connection, Peer& peer, const WireMe
 }
 
 void NetSession::SendSeatsConnected() {
-  for (int s = 0; s < match_.SeatCount; ++s) {
-    SendToAll(
-        {match_.Player[s].Connected ? WireCode::SeatTaken : WireCode::SeatFree, -1, -1, s, {}});
+  std::array<bool, SeatSlots> portrait{}, named{};
+  portrait[0] = named[0] = true;
+  for (const auto& [connection, peer] : peers_) {
+    if (peer.seat <= 0 || peer.seat >= SeatSlots) continue;
+    portrait[peer.seat] = peer.portrait;
+    named[peer.seat] = peer.named;
   }
+  for (int s = 0; s < match_.SeatCount; ++s) {
+    const TPlayer& p = match_.Player[s];
+    SendToAll({p.Connected ? WireCode::SeatTaken : WireCode::SeatFree, -1, -1, s, {}});
+    // Every waiting room shows who sits where before the set-up names them all.
+    if (!p.Connected) continue;
+    if (portrait[s]) SendToAll({WireCode::Portrait, s, -1, p.Portrait, {}});
+    if (named[s]) SendToAll({WireCode::Name, s, -1, 0, p.PlayerName});
+  }
+}
+
+bool NetSession::RemoveSeat(int seat) {
+  if (hostPhase_ != HostPhase::Waiting || seat <= 0 || seat >= match_.SeatCount) return false;
+  for (const auto& connection : server_.Connections()) {
+    auto it = peers_.find(connection.get());
+    if (it == peers_.end() || it->second.seat != seat) continue;
+    // As a seat left before the start: free again, and the player's machine is told that its
+    // departure is done, which takes it back to the title and closes its connection.
+    it->second.seat = -1;
+    FreeSeat(seat);
+    SendTo(*connection, {WireCode::LeaveConfirmed, -1, -1, seat, {}});
+    WakeForDeadlines();
+    return true;
+  }
+  return false;
 }
 
 void NetSession::SetSeatConnected(int seat, bool connected) {

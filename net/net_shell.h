@@ -29,6 +29,15 @@ class NetShell {
   // The game's one clock, and a wake: Tick is to run at about `atMs` (0: no wake wanted).
   virtual uint64_t NowMs() = 0;
   virtual void WakeAt(uint64_t atMs) = 0;
+  // Before the start the host confirmed that this machine's seat is given up: the answer to its
+  // own departure, or the host sent its player away. LeaveToMainMenu follows.
+  virtual void SeatGivenUp() {}
+  // Connecting to the host failed; `code` is the socket error's number.
+  virtual void JoinFailed(const std::string& address, int code, const std::string& text) {
+    (void)address;
+    (void)code;
+    ShowError(text);
+  }
 };
 
 }  // namespace vlm::net

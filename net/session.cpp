@@ -68,9 +68,13 @@ NetSession::NetSession(Match& match, FdWatch& watch, NetShell& shell, LobbyLink&
     shell_.AddChatLine("Disconnected...");
     HostGone(kLostHostLine);
   };
-  client_.OnError = [this](int, const std::string& text, int) {
-    // Only a join that never reached its host is worth a dialog; a lost host is said in words.
-    if (!reachedHost_) shell_.ShowError(text);
+  client_.OnError = [this](int, const std::string& text, int code) {
+    // A join that never reached its host is told in words on the network screen; a lost host
+    // is said in words on the title.
+    if (reachedHost_) return;
+    std::string address = client_.Host();
+    if (client_.Port() != kDefaultPort) address += ":" + std::to_string(client_.Port());
+    shell_.JoinFailed(address, code, text);
   };
 }
 

@@ -132,6 +132,9 @@ class NetSession {
   void BroadcastMatchSetup();
   // Removes the session from the lobby and tells every client that the host left.
   void LeaveAsHost();
+  // Before the start: the player in `seat` is sent away and the seat is free for another, as
+  // when its connection is lost. False when no joined player sits there.
+  bool RemoveSeat(int seat);
 
   // --- Client ------------------------------------------------------------------------------
   // The joining steps up to opening the waiting room: the host's address, the seat count and
@@ -219,7 +222,7 @@ class NetSession {
   // Client: the stream from the host.
   FrameReader hostReader_;
   int joinedSeatCount_ = 0;
-  bool reachedHost_ = false;  // the connection was made (a failed join is shown in a dialog)
+  bool reachedHost_ = false;  // the connection was made (a failed join is told in words)
   // Client: own plays and target picks sent and not yet echoed; until they are back this
   // machine's player can do nothing more (an end of turn would overtake the play).
   int unechoedPlays_ = 0;

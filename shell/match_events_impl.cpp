@@ -69,7 +69,7 @@ void MainMatchEvents::MatchEnded() {
 }
 
 void MainMatchEvents::ComputerTurnEnded(int /*seat*/) {
-  main_.pages().board.RefreshEndTurnButton();
+  main_.sprites().EndTurnButton->SetVisible(true);  // the player's turn comes next
 }
 
 void MainMatchEvents::ComputerMoveDone(int slot, bool /*played*/) {

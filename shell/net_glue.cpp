@@ -2,10 +2,14 @@
 
 #include <poll.h>
 
+#include <cctype>
+
 #include "net/session.h"
 #include "platform/loop.h"
 #include "platform/platform.h"
+#include "net/socket_errors.h"
 #include "platform/socket_watch.h"
+#include "profiles/screen_codes.h"
 #include "shell/main_window.h"
 #include "shell/pages/pages.h"
 
@@ -77,6 +81,51 @@ void MainNetShell::WakeAt(uint64_t atMs) {
   const uint64_t now = loop.NowMs();
   loop.SetInterval(kTimerNet, atMs > now ? atMs - now : 1);
   loop.SetEnabled(kTimerNet, true);
+}
+
+void MainNetShell::SeatGivenUp() {
+  // Still in the waiting room: this player did not leave, the host sent it away.
+  if (main_.ScreenState() == kScreenWaitingRoom)
+    main_.AddChatLine("The host removed you from the game");
+}
+
+std::string JoinFailureReason(int code, const std::string& text) {
+  switch (code) {
+    case 10061:
+      return "nobody is hosting a game there";
+    case 10060:
+      return "the machine did not answer in time";
+    case 10064:
+    case 10065:
+    case 10051:
+      return "that machine cannot be reached from this network";
+    case 10050:
+      return "this machine's network is down";
+    case net::kErrBadAddress:
+    case 11001:
+    case 11002:
+    case 11004:
+      return "no machine is known by that name";
+    case 10053:
+    case 10054:
+      return "the connection was cut";
+    default:
+      break;
+  }
+  std::string words = text;
+  if (!words.empty())
+    words[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(words[0])));
+  return words;
+}
+
+void MainNetShell::JoinFailed(const std::string& address, int code, const std::string& text) {
+  // Back to the network screen, where the line is shown and another game can be chosen.
+  Pages& pages = main_.pages();
+  if (main_.ScreenState() == kScreenWaitingRoom) {
+    pages.waitingRoom.Show(false);
+    pages.network.Show(true);
+  }
+  main_.AddChatLine("Could not reach " + address + ": " + JoinFailureReason(code, text));
 }
 
 void MainNetShell::RevealHands() {

@@ -2,6 +2,8 @@
 // the pages, message lines and dialogs the roles ask for.
 #pragma once
 
+#include <string>
+
 #include "net/fd_watch.h"
 #include "net/net_shell.h"
 
@@ -9,6 +11,9 @@ namespace vlm {
 
 class MainWindow;
 class SocketWatch;
+
+// A socket error of a failed join in plain words ("nobody is hosting a game there").
+std::string JoinFailureReason(int code, const std::string& text);
 
 class LoopFdWatch : public net::FdWatch {
  public:
@@ -33,6 +38,8 @@ class MainNetShell : public net::NetShell {
   void RevealHands() override;
   uint64_t NowMs() override;
   void WakeAt(uint64_t atMs) override;
+  void SeatGivenUp() override;
+  void JoinFailed(const std::string& address, int code, const std::string& text) override;
 
  private:
   MainWindow& main_;

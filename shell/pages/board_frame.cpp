@@ -215,7 +215,7 @@ void BoardPage::DrawTypedChatLine(SDL_Surface* s) const {
 }
 
 void BoardPage::DrawTurnBanner(SDL_Surface* s) const {
-  if (bannerMs_ <= 0) return;
+  if (bannerMs_ <= 0 || host_.GetMatch().MatchOver) return;
   const std::string text = "Your turn, " + bannerName_;
   const FittedText fitted = FitText(text, s->w - 2 * kFrameInset - 16, kBannerStyle);
   const int w = TextWidth(fitted.text, fitted.style);

@@ -62,8 +62,7 @@ bool BoardPage::PlayedHereByHuman(int seat) const {
 
 void BoardPage::RefreshEndTurnButton() {
   const Match& m = host_.GetMatch();
-  const bool shown = host_.ScreenState() == kScreenBoard && !m.MatchOver &&
-                     !m.Player[m.CurrentSeat].Computer &&
+  const bool shown = host_.ScreenState() == kScreenBoard && !m.Player[m.CurrentSeat].Computer &&
                      (m.GameMode != TGameMode::Network || m.CurrentSeat == m.LocalSeat);
   host_.Sprites().EndTurnButton->SetVisible(shown);
 }
