@@ -359,6 +359,7 @@ bool MainWindow::HostNetworkGame(const std::string& sessionName, const std::stri
     for (int s = 1; s < SeatSlots; ++s) setup.Seats[s].Name.clear();
   });
   if (!net_->RegisterSession(sessionName, password)) return false;
+  pages_->waitingRoom.SetSessionName(sessionName);
   pages_->waitingRoom.Show(true);
   return true;
 }
@@ -366,6 +367,8 @@ bool MainWindow::HostNetworkGame(const std::string& sessionName, const std::stri
 void MainWindow::JoinNetworkGame(const std::string& ip, int maxPlayers,
                                  const std::string& gameType) {
   net_->Join(ip, maxPlayers, gameType);  // a network match from now on
+  pages_->waitingRoom.SetSessionName("");
+  pages_->waitingRoom.SetHostAddress(ip);
   pages_->network.Show(false);
   pages_->waitingRoom.Show(true);
   match_->StartMatch();

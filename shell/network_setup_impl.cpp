@@ -139,6 +139,7 @@ void MainNetworkSetup::JoinSession(const LobbySession& session) {
   // The client role takes the seat count and battle type ("team" wins over "cycle") from the
   // row, connects to its address and opens the waiting room.
   main_.JoinNetworkGame(session.IP, std::atoi(session.MaxPlayers.c_str()), session.GameType);
+  main_.pages().waitingRoom.SetSessionName(session.Name);
 }
 
 void MainNetworkSetup::RemoveOwnSession() {

@@ -56,14 +56,15 @@ void BoardPage::Show(bool on) {
 bool BoardPage::PlayedHereByHuman(int seat) const {
   const Match& m = host_.GetMatch();
   if (seat < 0 || seat >= m.SeatCount || m.Player[seat].Computer) return false;
-  if (m.GameMode == TGameMode::Network) return seat == m.LocalSeat;
+  if (m.GameMode == TGameMode::Network) return seat == host_.Net().Net().LocalSeat;
   return m.GameMode == TGameMode::HotSeat;
 }
 
 void BoardPage::RefreshEndTurnButton() {
   const Match& m = host_.GetMatch();
-  const bool shown = host_.ScreenState() == kScreenBoard && !m.Player[m.CurrentSeat].Computer &&
-                     (m.GameMode != TGameMode::Network || m.CurrentSeat == m.LocalSeat);
+  const bool shown =
+      host_.ScreenState() == kScreenBoard && !m.Player[m.CurrentSeat].Computer &&
+      (m.GameMode != TGameMode::Network || m.CurrentSeat == host_.Net().Net().LocalSeat);
   host_.Sprites().EndTurnButton->SetVisible(shown);
 }
 
