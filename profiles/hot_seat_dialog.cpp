@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "media/media_set.h"
+#include "platform/text.h"
+#include "platform/text_fit.h"
 #include "profiles/pictures.h"
 #include "profiles/player_roster.h"
 #include "profiles/screen_codes.h"
@@ -147,7 +149,9 @@ void HotSeatDialog::DrawList(ListBox& list, SDL_Surface* canvas, bool fromTopRow
       fromTopRow ? std::min(list.Count() - 1, top + kMaxRowsDrawn - 1) : list.Count() - 1;
   for (int r = top; r <= last; ++r) {
     const SDL_Color color = r == list.Current() ? style::kBlue : style::kBlack;
-    DrawText(canvas, 2, (r - top) * ListBox::kRowHeight, list.Row(r), color, style::kDialogText);
+    // A long name is fitted to the list: a size smaller, then cut with an ellipsis.
+    const FittedText name = FitText(list.Row(r), canvas->w - 4, style::kDialogText);
+    DrawText(canvas, 2, (r - top) * ListBox::kRowHeight, name.text, color, name.style);
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include "base/ini_file.h"
 #include "media/media_set.h"
+#include "platform/text.h"
+#include "platform/text_fit.h"
 #include "profiles/pictures.h"
 #include "profiles/player_roster.h"
 #include "profiles/screen_codes.h"
@@ -76,8 +78,9 @@ void PlayerListDialog::LBPlayersDrawItem(SDL_Surface* canvas) {
   const int last = std::min(PlayerList.Count() - 1, top + kMaxRowsDrawn - 1);
   for (int r = top; r <= last; ++r) {
     const SDL_Color color = PlayerList.Selected(r) ? style::kBlue : style::kBlack;
-    DrawText(canvas, 2, (r - top) * ListBox::kRowHeight, PlayerList.Row(r), color,
-             style::kDialogText);
+    // A long name is fitted to the list: a size smaller, then cut with an ellipsis.
+    const FittedText name = FitText(PlayerList.Row(r), canvas->w - 4, style::kDialogText);
+    DrawText(canvas, 2, (r - top) * ListBox::kRowHeight, name.text, color, name.style);
   }
 }
 

@@ -157,8 +157,6 @@ bool BoardPage::DrawFromGroundLayer(SDL_Surface* s) const {
 void BoardPage::DrawBoardTexts(SDL_Surface* s) const {
   const Match& m = host_.GetMatch();
   const GameSprites& sp = host_.Sprites();
-  DrawMessageLines(s, host_.MessageLines(), MessageLinesArea());
-  DrawTypedChatLine(s);
   // Names stay on their portraits, clear of the counters and the message lines.
   const FittedText name = FitText(m.Player[m.CurrentSeat].PlayerName, sp.LeftPortrait->width - 4);
   DrawText(s, 5, 2, name.text, kWhite, name.style);
@@ -216,7 +214,7 @@ void BoardPage::DrawTypedChatLine(SDL_Surface* s) const {
 
 void BoardPage::DrawTurnBanner(SDL_Surface* s) const {
   if (bannerMs_ <= 0 || host_.GetMatch().MatchOver) return;
-  const std::string text = "Your turn, " + bannerName_;
+  const std::string text = BannerText();
   const FittedText fitted = FitText(text, s->w - 2 * kFrameInset - 16, kBannerStyle);
   const int w = TextWidth(fitted.text, fitted.style);
   const int h = TextHeight(fitted.style);
@@ -387,6 +385,9 @@ void BoardPage::Draw(SDL_Surface* s) const {
     ImageCollection::Draw(s, media.IL_Help.Item(helpPage_), 234, 95);
     ImageCollection::Draw(s, media.IL_Misc.Find("click_to_continue"), 324, 60);
   }
+  // Over the help page too: what others say and what is typed are never hidden.
+  DrawMessageLines(s, host_.MessageLines(), MessageLinesArea());
+  DrawTypedChatLine(s);
   DrawTurnBanner(s);
 }
 

@@ -71,6 +71,7 @@ class BoardPage : public Page {
   void TurnBegan(int seat);
   // "Your turn, <name>" is up.
   bool BannerShown() const { return bannerMs_ > 0; }
+  std::string BannerText() const { return "Your turn, " + bannerName_; }
   static constexpr int kBannerMs = 1500;
   // The end-turn button shows during a human seat's turn on the machine that plays it.
   void RefreshEndTurnButton();

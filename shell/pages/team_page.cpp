@@ -6,6 +6,7 @@
 #include "media/media_set.h"
 #include "platform/cues.h"
 #include "platform/text.h"
+#include "platform/text_fit.h"
 #include "profiles/screen_codes.h"
 #include "rules/match.h"
 #include "shell/pages/page_drawing.h"
@@ -19,6 +20,8 @@ namespace {
 
 // Team 0 in the left column, team 1 in the right.
 constexpr int kTeamColumnX[2] = {225, 525};
+// Widest a name under a portrait is drawn.
+constexpr int kNameWidth = 180;
 
 }  // namespace
 
@@ -110,7 +113,10 @@ void TeamPage::Draw(SDL_Surface* surface) const {
   const int mx = host_.MouseX(), my = host_.MouseY();
   for (const TPlayerSprite* p : sp.Player) {
     const int x = static_cast<int>(p->x), y = static_cast<int>(p->y);
-    DrawText(surface, x, y + p->height + 2, p->Player().PlayerName, kWhite);
+    // Centred under the portrait and fitted to the column, clear of the other column's names.
+    const FittedText name = FitText(p->Player().PlayerName, kNameWidth);
+    DrawTextOutlined(surface, x + (p->width - TextWidth(name.text, name.style)) / 2,
+                     y + p->height + 2, name.text, kWhite, name.style);
     if (IsMouseOver(*p, mx, my, host_.SpriteOffset()) || p->Selected)
       FillArea(surface, x - 2, y - 2, x + p->width + 2, y + p->height + 2,
                p->Player().Team == 1 ? kRed : kBlue);

@@ -227,6 +227,8 @@ std::string DumpStateJson(MainWindow& main) {
         {"show_tips", settings.ShowTips},
         {"iss", settings.ISS}}},
       {"flying_card", main.pages().board.FlyingCard().CardId},
+      {"banner",
+       main.pages().board.BannerShown() ? json(main.pages().board.BannerText()) : json(nullptr)},
       {"sprites", std::move(sprites)},
       {"seats", std::move(seats)},
       {"cues", std::move(cues)},

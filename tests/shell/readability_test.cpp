@@ -1,0 +1,370 @@
+// What players read: the contrast of tips, message lines and the typed chat line against what is
+// drawn behind them, worked out from the frame's pixels; and pictures of the screens where the
+// layout is the point (the waiting room, the typed chat line, a long name on the team page),
+// compared with the pictures kept in tests/shell/shots.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "media/media_set.h"
+#include "net/session.h"
+#include "platform/text.h"
+#include "profiles/screen_codes.h"
+#include "profiles/settings.h"
+#include "rules/match.h"
+#include "shell/main_window.h"
+#include "shell/pages/page_drawing.h"
+#include "shell/pages/pages.h"
+#include "shell/sprites/game_sprites.h"
+#include "testkit/headless_game.h"
+#include "tools/script/game_hooks.h"
+
+#ifndef VELMORA_TEST_SHOTS_DIR
+#error "VELMORA_TEST_SHOTS_DIR must name tests/shell/shots"
+#endif
+
+namespace vlm {
+namespace {
+
+using testing::HeadlessGame;
+
+constexpr TextStyle kBold{13, true, Face::Sans};
+
+Uint16 To565(SDL_Color c) {
+  return static_cast<Uint16>(((c.r >> 3) << 11) | ((c.g >> 2) << 5) | (c.b >> 3));
+}
+
+double Channel(int v8) {
+  const double c = v8 / 255.0;
+  return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+// Relative luminance of a 565 pixel, its channels widened to 8 bits.
+double Luminance(Uint16 p) {
+  const int r = (p >> 11) & 31, g = (p >> 5) & 63, b = p & 31;
+  return 0.2126 * Channel((r << 3) | (r >> 2)) + 0.7152 * Channel((g << 2) | (g >> 4)) +
+         0.0722 * Channel((b << 3) | (b >> 2));
+}
+
+// The text's own pixels (exactly its colour) against everything else drawn in its box (the
+// shade, the outline, the glyphs' blended edges and the picture showing through): the ratio of
+// their luminances as a reader's eye averages them. Blended edges count as background, which
+// only lowers the figure.
+double ContrastIn(SDL_Surface* s, const SDL_Rect& box, SDL_Color ink, int* inkPixels) {
+  const Uint16 want = To565(ink);
+  double back = 0;
+  int inkCount = 0, backCount = 0;
+  for (int y = std::max(0, box.y); y < std::min(s->h, box.y + box.h); ++y) {
+    const auto* row =
+        reinterpret_cast<const Uint16*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = std::max(0, box.x); x < std::min(s->w, box.x + box.w); ++x) {
+      if (row[x] == want) {
+        ++inkCount;
+      } else {
+        back += Luminance(row[x]);
+        ++backCount;
+      }
+    }
+  }
+  *inkPixels = inkCount;
+  if (inkCount == 0 || backCount == 0) return 0;
+  const double lText = Luminance(want), lBack = back / backCount;
+  return (std::max(lText, lBack) + 0.05) / (std::min(lText, lBack) + 0.05);
+}
+
+// One game from start-up, with the ways to the screens the cases need.
+struct Scene {
+  Scene() {
+    EXPECT_FALSE(main().StartUp());
+    main().settings().ShowTips = true;
+  }
+  MainWindow& main() { return game.main(); }
+  Match& match() { return main().match(); }
+  GameSprites& sprites() { return main().sprites(); }
+  SDL_Surface* surface() { return game.display().Surface(); }
+  void Frames(int n = 1) {
+    for (int i = 0; i < n; ++i) main().FrameTick(1);
+  }
+  // A host listening on a free port (so typed keys go into the chat line), in its waiting room.
+  void Host(int seats = 4) {
+    main().Net().SetPort(0);
+    ScriptHost(main(), seats, 0, "Hal", 0);
+    EXPECT_TRUE(main().Net().Listening());
+  }
+  // As SDL hands typed text over: in events of at most 31 bytes.
+  void Type(const std::string& text) {
+    for (std::size_t at = 0; at < text.size(); at += 31) {
+      SDL_Event e{};
+      e.type = SDL_TEXTINPUT;
+      std::snprintf(e.text.text, sizeof e.text.text, "%s", text.substr(at, 31).c_str());
+      main().HandleEvent(e);
+    }
+  }
+  // A hot-seat board with no help page, its first banner run out.
+  void Board(int seats) {
+    std::vector<std::pair<std::string, int>> who = {{"Ann", 0}, {"Bob", 1}, {"Cid", 2}, {"Dee", 3}};
+    who.resize(seats);
+    ScriptStartHotseat(main(), 0, who);
+    main().pages().board.SetHelpPage(-1);
+    main().FrameTick(BoardPage::kBannerMs / 10);
+  }
+  HeadlessGame game;
+};
+
+struct ContrastCase {
+  const char* name;
+  std::function<void(Scene&)> arrange;
+  std::function<SDL_Rect(Scene&)> box;  // where the text stands, its shade included
+  SDL_Color ink;
+};
+
+SDL_Rect TextBox(int x, int y, const std::string& text, const TextStyle& style = kTextBoard) {
+  return {x - 2, y, TextWidth(text, style) + 4, TextHeight(style)};
+}
+
+TEST(Readability, TipsAndLinesStandOutFromEverythingBehindThem) {
+  const std::string cardTip = "left click to play  -  right click to discard";
+  const std::string line = "All servers are full or no network found.";
+  auto overCard = [](Scene& t) {
+    const TCardSprite& card = *t.sprites().Hand[t.match().CurrentSeat][2];
+    t.game.MoveMouse(static_cast<int>(card.x + t.main().pages().board.ScrollOffset()) + 20,
+                     static_cast<int>(card.y) + 20);
+    t.Frames();
+  };
+  auto firstLine = [&](int top) { return [=](Scene&) { return TextBox(150, top, line); }; };
+  const std::vector<ContrastCase> cases = {
+      {"card tip over the castles and the ground",
+       [&](Scene& t) {
+         t.Board(2);
+         overCard(t);
+       },
+       [&](Scene&) { return TextBox(260, 450, cardTip, kBold); }, kTipBlue},
+      {"card tip over the far castles of four seats",
+       [&](Scene& t) {
+         t.Board(4);
+         t.main().pages().board.SetScrollOffset(-700);
+         overCard(t);
+       },
+       [&](Scene&) { return TextBox(260, 450, cardTip, kBold); }, kTipBlue},
+      {"End Turn tip over the ground",
+       [](Scene& t) {
+         t.Board(2);
+         const TButtonSprite& end = *t.sprites().EndTurnButton;
+         t.game.MoveMouse(static_cast<int>(end.x) + 10, static_cast<int>(end.y) + 10);
+         t.Frames();
+       },
+       [](Scene&) {
+         const int w = TextWidth("End Turn", kBold);
+         return TextBox(800 - kFrameInset - w, 533, "End Turn", kBold);
+       },
+       kTipRed},
+      {"resource tip on the sky",
+       [](Scene& t) {
+         t.Board(2);
+         t.game.MoveMouse(120, 30);
+         t.Frames();
+       },
+       [](Scene&) { return TextBox(155, 30, "Mana", kBold); }, kTipBlue},
+      {"resource tip beside the panel's lowest row",
+       [](Scene& t) {
+         t.Board(2);
+         t.game.MoveMouse(120, 150);
+         t.Frames();
+       },
+       [](Scene&) { return TextBox(155, 150, "Gold", kBold); }, kTipBlue},
+      {"message line on the board's sky",
+       [&](Scene& t) {
+         t.Board(3);
+         t.main().AddChatLine(line);
+         t.Frames();
+       },
+       firstLine(0), kWhite},
+      {"message line below the ribbon, over the help page",
+       [&](Scene& t) {
+         t.Board(2);
+         t.main().pages().board.SetHelpPage(0);
+         t.main().AddChatLine(line);
+         t.Frames();
+       },
+       firstLine(92), kWhite},
+      {"message line over the winner",
+       [&](Scene& t) {
+         t.Board(2);
+         t.match().MatchOver = true;
+         t.match().MatchWinner = 0;
+         t.main().AddChatLine(line);
+         t.Frames();
+       },
+       firstLine(92), kWhite},
+      {"message line on the title",
+       [&](Scene& t) {
+         t.main().AddChatLine(line);
+         t.Frames();
+       },
+       firstLine(kFrameInset), kWhite},
+      {"message line on the network screen",
+       [&](Scene& t) {
+         t.main().AddChatLine(line);
+         t.main().pages().title.Show(false);
+         t.main().pages().network.Show(true);
+         t.Frames();
+       },
+       firstLine(kFrameInset), kWhite},
+      {"message line in the waiting room",
+       [&](Scene& t) {
+         t.Host();
+         t.main().AddChatLine(line);
+         t.Frames();
+       },
+       firstLine(kFrameInset), kWhite},
+      {"typed chat line on the board",
+       [](Scene& t) {
+         t.Host();
+         t.Board(2);
+         t.Type("good game");
+         t.Frames();
+       },
+       [](Scene&) { return TextBox(2, 160, "> good game"); }, kWhite},
+      {"typed chat line over the help page",
+       [](Scene& t) {
+         t.Host();
+         t.Board(2);
+         t.main().pages().board.SetHelpPage(1);
+         t.Type("a line long enough to run over the help page that stands in the middle");
+         t.Frames();
+       },
+       [](Scene&) {
+         return TextBox(2, 160, "> a line long enough to run over the help page that stands");
+       },
+       kWhite},
+  };
+  double lowest = 100;
+  std::string lowestName;
+  for (const ContrastCase& c : cases) {
+    Scene t;
+    c.arrange(t);
+    int ink = 0;
+    const double ratio = ContrastIn(t.surface(), c.box(t), c.ink, &ink);
+    if (std::getenv("VELMORA_CONTRAST_SHOTS"))
+      t.game.display().SaveFramePng(std::string(std::getenv("VELMORA_CONTRAST_SHOTS")) + "/" +
+                                    c.name + ".png");
+    std::cout << "contrast " << ratio << ":1  " << c.name << "\n";
+    EXPECT_GT(ink, 10) << c.name << ": the text is not where it should be";
+    EXPECT_GE(ratio, 4.5) << c.name;
+    if (ratio < lowest) {
+      lowest = ratio;
+      lowestName = c.name;
+    }
+  }
+
+  std::cout << "lowest contrast " << lowest << ":1  (" << lowestName << ")\n";
+  ::testing::Test::RecordProperty("lowest_contrast", std::to_string(lowest));
+}
+
+// The frame against the kept picture of the same screen: at most a few pixels may differ (the
+// font engine's rounding), and VELMORA_UPDATE_SHOTS=1 writes the pictures afresh.
+void ExpectLooksLike(Display& display, const std::string& name) {
+  namespace fs = std::filesystem;
+  const fs::path kept = fs::path(VELMORA_TEST_SHOTS_DIR) / (name + ".png");
+  if (std::getenv("VELMORA_UPDATE_SHOTS")) {
+    ASSERT_TRUE(display.SaveFramePng(kept.string()));
+    return;
+  }
+  SDL_Surface* expected = IMG_Load(kept.string().c_str());
+  ASSERT_NE(expected, nullptr) << "no kept picture " << kept;
+  SDL_Surface* want = SDL_ConvertSurfaceFormat(expected, SDL_PIXELFORMAT_RGB565, 0);
+  SDL_FreeSurface(expected);
+  ASSERT_NE(want, nullptr);
+  SDL_Surface* got = display.Surface();
+  ASSERT_EQ(want->w, got->w);
+  ASSERT_EQ(want->h, got->h);
+  int differ = 0;
+  for (int y = 0; y < got->h; ++y) {
+    const auto* a =
+        reinterpret_cast<const Uint16*>(static_cast<Uint8*>(got->pixels) + y * got->pitch);
+    const auto* b =
+        reinterpret_cast<const Uint16*>(static_cast<Uint8*>(want->pixels) + y * want->pitch);
+    for (int x = 0; x < got->w; ++x) differ += a[x] != b[x];
+  }
+  SDL_FreeSurface(want);
+  const int allowed = got->w * got->h / 500;
+  const fs::path seen = fs::temp_directory_path() / ("velmora-shot-" + name + ".png");
+  if (differ > allowed) display.SaveFramePng(seen.string());
+  EXPECT_LE(differ, allowed) << name << ": " << differ << " pixels differ from " << kept
+                             << "; the frame is in " << seen;
+}
+
+TEST(ScreenPictures, WaitingRoomWithThreePlayers) {
+  Scene t;
+  t.Host(4);
+  Match& m = t.match();
+  struct Joined {
+    int seat;
+    const char* name;
+    int portrait;
+  };
+  for (const Joined& j : {Joined{1, "Ann", 1}, Joined{2, "Bartholomew the Unyielding", 2}}) {
+    m.Player[j.seat].Connected = true;
+    m.Player[j.seat].PlayerName = j.name;
+    m.Player[j.seat].Portrait = j.portrait;
+  }
+  t.main().AddChatLine("Client connected...");
+  t.main().AddChatLine("Client connected...");
+  WaitingRoomPage& room = t.main().pages().waitingRoom;
+  const SDL_Rect mark = room.RemoveMark(2);
+  ASSERT_GT(mark.w, 0);
+  EXPECT_EQ(room.RemoveMark(3).w, 0) << "an empty seat has no mark";
+  EXPECT_EQ(room.RemoveMark(0).w, 0) << "nor has the host's own";
+  EXPECT_EQ(room.BattleLine(), "War, 4 players: 1 seat free");
+  EXPECT_EQ(room.SeatState(2), "connected");
+  EXPECT_EQ(room.SeatState(3), "waiting for a player");
+  t.game.MoveMouse(mark.x + 5, mark.y + 5);
+  t.Frames();
+  ExpectLooksLike(t.game.display(), "waiting_room_three_players");
+}
+
+TEST(ScreenPictures, TypedChatLine) {
+  Scene t;
+  t.Host(2);
+  t.Board(2);
+  t.main().AddChatLine("Ann: shall we?");
+  t.Type(
+      "Well played! Shall we have another round after this one, or is it time for supper in "
+      "the great hall of the castle? I could eat a whole roast boar and the pies after it.");
+  t.game.MoveMouse(400, 300);
+  t.Frames();
+  ExpectLooksLike(t.game.display(), "typed_chat_line");
+}
+
+TEST(ScreenPictures, LongNamesFittedOnTheTeamPage) {
+  Scene t;
+  ScriptStartHotseat(t.main(), 2,
+                     {{"Ann", 0},
+                      {"Bartholomew the Unyielding of the Northern Marches", 1},
+                      {"Cid", 2},
+                      {"Wilhelmina Stormcrow-Featherstonehaugh", 3}});
+  Pages& pages = t.main().pages();
+  pages.board.Hide();
+  pages.team.Show(true);
+  // Seats 1 and 2 change places: the long name now stands in the left column too.
+  for (int seat : {1, 2}) {
+    const TPlayerSprite& p = *t.sprites().Player[seat];
+    t.game.Click(static_cast<int>(p.x) + 5, static_cast<int>(p.y) + 5);
+  }
+  t.game.MoveMouse(400, 100);
+  t.Frames();
+  ExpectLooksLike(t.game.display(), "team_page_long_names");
+}
+
+}  // namespace
+}  // namespace vlm
