@@ -22,6 +22,7 @@
 #include "profiles/screen_codes.h"
 #include "profiles/settings.h"
 #include "rules/match.h"
+#include "rules/match_test_access.h"
 #include "shell/main_window.h"
 #include "shell/pages/page_drawing.h"
 #include "shell/pages/pages.h"
@@ -200,8 +201,9 @@ TEST(Readability, TipsAndLinesStandOutFromEverythingBehindThem) {
       {"message line over the winner",
        [&](Scene& t) {
          t.Board(2);
-         t.match().MatchOver = true;
-         t.match().MatchWinner = 0;
+         MatchState& state = MatchTestAccess(t.match()).State();
+         state.MatchOver = true;
+         state.MatchWinner = 0;
          t.main().AddChatLine(line);
          t.Frames();
        },
@@ -307,7 +309,7 @@ void ExpectLooksLike(Display& display, const std::string& name) {
 TEST(ScreenPictures, WaitingRoomWithThreePlayers) {
   Scene t;
   t.Host(4);
-  Match& m = t.match();
+  MatchState& m = MatchTestAccess(t.match()).State();
   struct Joined {
     int seat;
     const char* name;
