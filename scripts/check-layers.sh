@@ -165,16 +165,19 @@ for path in sources:
             if not m:
                 continue
             kind, name = m.groups()
-            if kind == '"':
-                target = resolve(path, name)
+            # Our own headers count however they are written, <rules/match.h> included.
+            ours = kind == '"' or (os.path.exists(os.path.join(root, name)) and "/" in name)
+            if ours:
+                target = resolve(path, name) if kind == '"' else os.path.normpath(name)
                 if target.startswith(".."):
                     breach(path, number, f'includes "{name}" from outside the sources')
                     continue
                 other = row_of(target)
                 if other is None:
                     continue  # a generated header
+                written = f'"{name}"' if kind == '"' else f"<{name}>"
                 if not may_use(row, other):
-                    breach(path, number, f'includes "{name}" of {other.name}, which {row.name} '
+                    breach(path, number, f"includes {written} of {other.name}, which {row.name} "
                                          f"may not use")
                 elif other is not row and other.library and row.library:
                     included_rows.setdefault(row.name, {}).setdefault(other.name, (path, number))
