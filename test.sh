@@ -15,6 +15,8 @@ jobs=$(nproc)
 
 scripts/build.sh build -DVELMORA_TESTS=ON -DVELMORA_BENCH=ON
 ctest --test-dir build --output-on-failure --parallel "$jobs"
+# A few network matches with clients killed and stalled at random (see the README).
+scripts/chaos.sh 3 build
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0

@@ -92,12 +92,14 @@ void NetSession::Tick() {
 void NetSession::ClientRead(TcpConnection& connection, const std::string& block) {
   auto it = peers_.find(&connection);
   if (it == peers_.end()) return;
-  Peer& peer = it->second;
-  for (const std::string& item : peer.reader.Feed(block)) {
-    HostItem(connection, peer, item);
-    if (!connection.Connected() || peers_.find(&connection) == peers_.end()) return;
+  const std::vector<std::string> items = it->second.reader.Feed(block);
+  const bool overlong = it->second.reader.Failed();
+  for (const std::string& item : items) {
+    it = peers_.find(&connection);  // a handler may have let the connection go
+    if (it == peers_.end()) return;
+    HostItem(connection, it->second, item);
   }
-  if (peer.reader.Failed()) {
+  if (overlong) {
     shell_.AddChatLine(kOverlongLine);
     server_.Close(connection);
   }

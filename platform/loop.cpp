@@ -1,6 +1,7 @@
 #include "platform/loop.h"
 
 #include <algorithm>
+#include <ctime>
 
 #include "platform/clock.h"
 #include "platform/display.h"
@@ -222,12 +223,31 @@ void Loop::Dispatch(const SDL_Event& event) {
   if (event.type == SDL_QUIT) quit_ = true;
 }
 
+namespace {
+
+// This thread's processor time: what the wake cost, whatever else the machine runs.
+uint64_t ThreadCpuUs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<uint64_t>(t.tv_sec) * 1000000u + static_cast<uint64_t>(t.tv_nsec) / 1000u;
+}
+
+}  // namespace
+
+uint64_t Loop::TakeSlowestWakeUs() {
+  const uint64_t slowest = slowestWakeUs_;
+  slowestWakeUs_ = 0;
+  return slowest;
+}
+
 void Loop::Step() {
   std::optional<SDL_Event> event = events_.Wait(NextDeadline());
+  const uint64_t start = ThreadCpuUs();
   // What arrived on the sockets is handled before the input that came with it.
   if (sockets_.Dispatch(0) > 0) display_.MarkChanged();
   if (event) Dispatch(*event);
   if (!quit_) RunDue();
+  slowestWakeUs_ = std::max(slowestWakeUs_, ThreadCpuUs() - start);
 }
 
 void Loop::Run() {

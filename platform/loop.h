@@ -96,6 +96,9 @@ class Loop {
   SocketWatch& sockets() { return sockets_; }
 
   uint64_t NowMs() const;
+  // The most processor time one wake took (sockets, input, timers and the frame it ran), in
+  // microseconds, since the last call; what a frame waited behind. Read by the driver's dump.
+  uint64_t TakeSlowestWakeUs();
   Clock& clock() { return clock_; }
   Display& display() { return display_; }
 
@@ -126,6 +129,7 @@ class Loop {
   bool quit_ = false;
   bool quitEventPending_ = false;
   int dispatching_ = 0;
+  uint64_t slowestWakeUs_ = 0;
 };
 
 }  // namespace vlm

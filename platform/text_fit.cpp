@@ -1,17 +1,19 @@
 #include "platform/text_fit.h"
 
+#include <vector>
+
 namespace vlm {
 
 namespace {
 
 constexpr std::string_view kEllipsis = "\u2026";
 
-// Bytes of the UTF-8 character that ends at `end` (1 for a stray continuation byte run).
-std::size_t LastCharLength(std::string_view text, std::size_t end) {
-  std::size_t start = end - 1;
-  while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80 && end - start < 4)
-    --start;
-  return end - start;
+// The text cut after `end` bytes and ended with the ellipsis; a cut right after a space would
+// leave "Ann …": the space goes too.
+std::string CutWithEllipsis(std::string_view text, std::size_t end) {
+  std::string_view kept = text.substr(0, end);
+  while (!kept.empty() && kept.back() == ' ') kept.remove_suffix(1);
+  return std::string(kept) + std::string(kEllipsis);
 }
 
 }  // namespace
@@ -21,15 +23,26 @@ FittedText FitText(std::string_view text, int maxWidth, const TextStyle& style) 
   TextStyle smaller = style;
   smaller.px = style.px - 1;
   if (TextWidth(text, smaller) <= maxWidth) return {std::string(text), smaller};
-  std::string_view kept = text;
-  while (!kept.empty()) {
-    kept.remove_suffix(LastCharLength(kept, kept.size()));
-    // A cut right after a space would leave "Ann …": the space goes too.
-    while (!kept.empty() && kept.back() == ' ') kept.remove_suffix(1);
-    std::string cut = std::string(kept) + std::string(kEllipsis);
-    if (TextWidth(cut, smaller) <= maxWidth) return {std::move(cut), smaller};
+  // Where a cut may fall: after each whole UTF-8 character.
+  std::vector<std::size_t> ends;
+  for (std::size_t i = 1; i < text.size(); ++i)
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ends.push_back(i);
+  // The longest cut that fits, by halving: the width grows with what is kept, so a long text
+  // costs a few measures of it, not one per character.
+  std::size_t lo = 0, hi = ends.size();  // cuts below lo fit; hi and above do not (or unknown)
+  std::string best;
+  while (lo < hi) {
+    const std::size_t mid = lo + (hi - lo) / 2;
+    std::string cut = CutWithEllipsis(text, ends[mid]);
+    if (TextWidth(cut, smaller) <= maxWidth) {
+      best = std::move(cut);
+      lo = mid + 1;
+    } else {
+      hi = mid;
+    }
   }
-  return {std::string(kEllipsis), smaller};
+  if (best.empty()) best = std::string(kEllipsis);
+  return {std::move(best), smaller};
 }
 
 void DrawTextOutlined(SDL_Surface* surface, int x, int y, std::string_view text, SDL_Color color,

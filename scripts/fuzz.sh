@@ -11,7 +11,7 @@ seconds=${1:-5}
 shift || true
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(fuzz_ini_roster fuzz_score_table fuzz_collection fuzz_script_parser fuzz_wire
-  fuzz_host_read fuzz_client_read)
+  fuzz_host_read fuzz_client_read fuzz_text_fit)
 
 CC=clang CXX=clang++ VELMORA_BUILD_TARGET=fuzzers "$root/scripts/build.sh" build-fuzz \
   -DVELMORA_FUZZ=ON -DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo

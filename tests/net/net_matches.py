@@ -1,20 +1,29 @@
 #!/usr/bin/env python3
 """Whole network matches between separate velmora-script processes over loopback.
 
-    net_matches.py DRIVER MEDIA_DIR SCENARIO
+    net_matches.py DRIVER MEDIA_DIR SCENARIO [FRAME_BUDGET_MS]
 
 Each machine is its own driver process on a free port, fed through its standard input; the host
 is machine 0. After every action all machines run frames until their copies of the match agree
-with the host's, and the scenario checks what the players would see.
+with the host's, and the scenario checks what the players would see. Scenarios ending in
+"_relay" send every client's stream through a relay that cuts it into pieces of 1-5 bytes, each
+delayed by 0-20 ms; "hostile_*" scenarios attack real machines from a raw socket or a fake host
+and check that no honest machine diverges, leaves, opens a dialog, spends more than
+FRAME_BUDGET_MS of processor time in one wake of its loop, or grows by more than 64 MB.
 """
 
 import json
 import os
+import random
 import socket
 import subprocess
 import sys
 import tempfile
+import threading
 import time
+
+FRAME_BUDGET_MS = 20.0
+MEMORY_BUDGET_KB = 64 * 1024
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell"))
 from run_script import Game  # noqa: E402
@@ -47,6 +56,79 @@ class Machine(Game):
         self.proc.kill()
         self.proc.wait()
 
+    def rss_kb(self):
+        with open(f"/proc/{self.proc.pid}/status") as f:
+            for line in f:
+                if line.startswith("VmRSS:"):
+                    return int(line.split()[1])
+        return 0
+
+
+class Relay:
+    """A TCP proxy in front of the host: every stream, both ways, is cut into pieces of 1-5
+    bytes, each sent after a delay of 0-20 ms, in order."""
+
+    def __init__(self, target_port, seed):
+        self.target = target_port
+        self.random = random.Random(seed)
+        self.listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        self.listener.bind(("127.0.0.1", 0))
+        self.listener.listen(8)
+        self.listener.settimeout(0.2)
+        self.port = self.listener.getsockname()[1]
+        self.stopping = False
+        self.sockets = []
+        threading.Thread(target=self.accept_loop, daemon=True).start()
+
+    def accept_loop(self):
+        while not self.stopping:
+            try:
+                down, _ = self.listener.accept()
+            except OSError:
+                continue
+            try:
+                up = socket.create_connection(("127.0.0.1", self.target))
+            except OSError:
+                down.close()
+                continue
+            for sock in (down, up):
+                sock.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+                self.sockets.append(sock)
+            seed = self.random.random()
+            threading.Thread(target=self.pump, args=(down, up, seed), daemon=True).start()
+            threading.Thread(target=self.pump, args=(up, down, seed + 1), daemon=True).start()
+
+    @staticmethod
+    def pump(src, dst, seed):
+        rnd = random.Random(seed)
+        try:
+            while True:
+                data = src.recv(4096)
+                if not data:
+                    break
+                at = 0
+                while at < len(data):
+                    n = rnd.randint(1, 5)
+                    time.sleep(rnd.uniform(0, 0.02))
+                    dst.sendall(data[at:at + n])
+                    at += n
+        except OSError:
+            pass
+        for sock in (src, dst):
+            try:
+                sock.shutdown(socket.SHUT_RDWR)
+            except OSError:
+                pass
+
+    def close(self):
+        self.stopping = True
+        self.listener.close()
+        for sock in self.sockets:
+            try:
+                sock.close()
+            except OSError:
+                pass
+
 
 def core(d):
     """What every machine's copy of the match must agree on."""
@@ -64,7 +146,7 @@ def centre(r):
 
 
 class Table:
-    def __init__(self, driver, media, seats, battle):
+    def __init__(self, driver, media, seats, battle, relay=False):
         self.port = free_port()
         self.driver, self.media, self.battle = driver, media, battle
         self.machines = [Machine(driver, media, self.port, 1)]
@@ -73,9 +155,11 @@ class Table:
         self.seats = seats
         # Nobody joins before the host listens (a refused join is an error dialog).
         assert self.host.dump()["net"]["listening"]
+        self.relay = Relay(self.port, seats) if relay else None
+        self.join_port = self.relay.port if relay else self.port
 
     def join(self, name, portrait):
-        m = Machine(self.driver, self.media, self.port, 10 + len(self.machines))
+        m = Machine(self.driver, self.media, self.join_port, 10 + len(self.machines))
         m.send(f"join 127.0.0.1 {self.seats} {self.battle} {name} {portrait}")
         self.machines.append(m)
         return m
@@ -123,6 +207,8 @@ class Table:
     def close(self):
         for m in self.machines:
             m.close()
+        if self.relay:
+            self.relay.close()
 
 
 def visible_cards(d):
@@ -149,7 +235,7 @@ def take_turn(machine, others=()):
         cards = visible_cards(d)
         if cards:
             machine.send("rclick %d %d" % centre(cards[0]))
-    for _ in range(100):
+    for _ in range(400):
         # The host and the other clients keep running: a client's play needs the host's echo.
         for m in others:
             if m is not machine:
@@ -292,6 +378,22 @@ def scenario_host_leaves(t):
     leave_by_menu(t.host)
     ds = t.settle(lambda ds: all(d["screen"] == 4 and not d["net"]["connected"] for d in ds[1:]))
     assert ds[0]["screen"] == 4 and not ds[0]["net"]["listening"]
+    for d in ds[1:]:
+        assert "The host has ended the game" in d["chat"], d["chat"]
+        assert d["net"]["phase"] == "idle" and d["dialog"] is None
+
+
+def scenario_host_vanishes(t):
+    """The host's process dies mid-match: the clients leave the board for the title."""
+    t.fill()
+    t.agree()
+    t.host.kill()
+    clients = t.machines[1:]
+    ds = t.settle(lambda ds: all(d["screen"] == 4 for d in ds), clients)
+    for d in ds:
+        assert "Lost the connection to the host" in d["chat"], d["chat"]
+        assert d["dialog"] is None and d["net"]["phase"] == "idle"
+    t.machines = clients
 
 
 def scenario_garbage(t):
@@ -326,6 +428,232 @@ def scenario_garbage(t):
     assert ds[0]["current"] == 0
 
 
+# --- Hostile peers ------------------------------------------------------------------------------
+
+
+class Raw:
+    """A peer of our own bytes."""
+
+    def __init__(self, port):
+        self.sock = socket.create_connection(("127.0.0.1", port), timeout=5)
+        self.received = b""
+
+    def send(self, data):
+        self.sock.sendall(data)
+
+    def drain(self):
+        self.sock.setblocking(False)
+        try:
+            while True:
+                got = self.sock.recv(65536)
+                if not got:
+                    break
+                self.received += got
+        except (BlockingIOError, OSError):
+            pass
+        self.sock.setblocking(True)
+        return self.received
+
+
+def honest_state(t, machines, start_rss):
+    """What must hold on every honest machine after an attack."""
+    ds = t.agree(machines)
+    for m, d in zip(machines, ds):
+        assert d["dialog"] is None, (d["dialog"], d["message"])
+        assert d["screen"] == 10, d["screen"]
+        assert d["net"]["phase"] == "running", d["net"]["phase"]
+        assert len(d["chat"]) <= 100, len(d["chat"])
+        assert all(len(s["name"]) <= 30 for s in d["seats"]), [s["name"] for s in d["seats"]]
+        assert d["slowest_wake_ms"] <= FRAME_BUDGET_MS, d["slowest_wake_ms"]
+        grown = m.rss_kb() - start_rss[m]
+        assert grown <= MEMORY_BUDGET_KB, f"grew by {grown} kB"
+    return ds
+
+
+def hostile_table(t):
+    """A 4-seat War match of the host, a raw socket in seat 1 (Eve) and two real clients."""
+    raw = Raw(t.port)
+    t.settle(lambda ds: ds[0]["net"]["joined_count"] == 2, [t.host])
+    return raw
+
+
+def run_hostile(t, announce, attack, check):
+    raw = hostile_table(t)
+    raw.send(announce)
+    t.settle(lambda ds: ds[0]["seats"][1]["name"] != "", [t.host])
+    t.fill()
+    for m in t.machines:
+        m.dump()  # the set-up's own wakes are not the attack's
+    start_rss = {m: m.rss_kb() for m in t.machines}
+    attack(t, raw)
+    for _ in range(20):
+        t.same_everywhere("wait 10")
+    ds = honest_state(t, t.machines, start_rss)
+    check(t, raw, ds)
+    # The match goes on: a round of turns through every honest seat (Eve's seat ends its turn).
+    for _ in range(4):
+        d = t.host.dump()
+        if d["over"]:
+            break
+        if d["current"] == 1:
+            raw.send(b"ETR:1,")
+            t.settle(lambda ds: all(d["current"] != 1 for d in ds))
+        take_turn(t.on_turn(t.agree()), t.machines)
+    honest_state(t, t.machines, start_rss)
+
+
+def attack_relay_injection(t, raw):
+    # Quoted items that held commas once lost their quotes and were relayed raw.
+    raw.send(b'"MSG:1hi,KIL:0","MSG:1x,KIL:2,CRD:0065",' + b"PLC:zz," * 50 + b"MSG:1ok,")
+
+
+def check_relay_injection(t, raw, ds):
+    for d in ds[1:]:
+        assert "Eve: ok" in d["chat"], d["chat"]
+        assert not any("hi" in line or "x" == line[-1:] for line in d["chat"] if "Eve" in line)
+        assert not any(s["out"] for s in d["seats"][:4])
+
+
+def attack_nothing(t, raw):
+    pass
+
+
+def check_name(expected):
+    def check(t, raw, ds):
+        for d in ds:
+            assert d["seats"][1]["name"] == expected, d["seats"][1]["name"]
+    return check
+
+
+def attack_long_chat(t, raw):
+    # One line of 1 MB: more than a message may keep, so Eve's connection fails.
+    line = b"MSG:1" + b"x" * (1 << 20) + b","
+    sender = threading.Thread(target=lambda: send_quietly(raw.sock, line), daemon=True)
+    sender.start()  # the host reads only while it runs frames
+    t.settle(lambda ds: all(d["seats"][1]["out"] for d in ds))
+    sender.join()
+
+
+def check_long_chat(t, raw, ds):
+    for d in ds:
+        assert d["seats"][1]["out"]
+    assert any("64 KB" in line for line in ds[0]["chat"]) or ds[0]["seats"][1]["out"]
+
+
+def send_quietly(sock, data):
+    try:
+        sock.sendall(data)
+    except OSError:
+        pass  # the host closed the connection on the way
+
+
+def attack_chat_flood(t, raw):
+    # 18 MB of short chat items, sent as fast as the host takes them, while the game runs.
+    flood = b"MSG:1spam," * (18 * (1 << 20) // 10)
+    sender = threading.Thread(target=lambda: send_quietly(raw.sock, flood), daemon=True)
+    sender.start()
+    while sender.is_alive():
+        t.same_everywhere("wait 10")
+        for m in t.machines:
+            d = m.dump()
+            if os.environ.get("VELMORA_NET_VERBOSE"):
+                print("slowest wake", d["slowest_wake_ms"], "lines", len(d["chat"]), "rss", m.rss_kb())
+            assert d["slowest_wake_ms"] <= FRAME_BUDGET_MS, d["slowest_wake_ms"]
+        raw.drain()
+    sender.join()
+
+
+def check_chat_flood(t, raw, ds):
+    # Every honest client is still there, and Eve was told once that her lines were dropped.
+    assert len(ds[0]["net"]["connections"]) == 3
+    assert raw.drain().count(b"NTC:") >= 1
+    for d in ds[1:]:
+        assert sum(1 for line in d["chat"] if line == "Eve: spam") <= 100
+
+
+HOSTILE = {
+    "hostile_relay_injection": (b"IMG:1,NAM:Eve,", attack_relay_injection, check_relay_injection),
+    "hostile_name_injection": (b"IMG:1,NAM:Eve%67CRD:0065%67KIL:2,", attack_nothing,
+                               check_name("Eve,CRD:0065,KIL:2")),
+    "hostile_name_with_space": (b"IMG:1,NAM:Sir%66Bob,", attack_nothing, check_name("Sir Bob")),
+    "hostile_long_name": (b"IMG:1,NAM:" + b"N" * 20000 + b",", attack_nothing, check_name("N" * 30)),
+    "hostile_long_chat": (b"IMG:1,NAM:Eve,", attack_long_chat, check_long_chat),
+    "hostile_chat_flood": (b"IMG:1,NAM:Eve,", attack_chat_flood, check_chat_flood),
+}
+
+
+def scenario_hostile(name):
+    announce, attack, check = HOSTILE[name]
+    return lambda t: run_hostile(t, announce, attack, check)
+
+
+def scenario_squatters(t):
+    """Two connections that never announce themselves hold both free seats of a 3-seat host
+    only for 10 s; then the real players are seated."""
+    squatters = [Raw(t.port), Raw(t.port)]
+    t.settle(lambda ds: ds[0]["net"]["joined_count"] == 3, [t.host])
+    late = Raw(t.port)
+    t.settle(lambda ds: True, [t.host])
+    assert late.sock.recv(100) == b""  # refused while the squatters hold the seats
+    t.host.send("wait 10100")
+    ds = t.settle(lambda ds: ds[0]["net"]["joined_count"] == 1, [t.host])
+    assert ds[0]["chat"].count("A connection that did not announce its player in time was closed") == 2
+    for sq in squatters:
+        assert sq.sock.recv(100) is not None
+    t.fill()
+    t.agree()
+
+
+class FakeHost:
+    """A host of our own: takes one connection and sends it the given bytes."""
+
+    def __init__(self):
+        self.listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        self.listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+        self.listener.bind(("127.0.0.1", 0))
+        self.listener.listen(1)
+        self.port = self.listener.getsockname()[1]
+
+    def accept(self):
+        self.listener.settimeout(10)
+        self.conn, _ = self.listener.accept()
+        return self.conn
+
+
+def two_seat_set_up(pin=1, count=2):
+    s = f"PIN:{pin},PCO:0,PCO:1,"
+    for seat in range(2):
+        s += f"NAM:{seat}P{seat},IMG:{seat}{seat},"
+        s += "".join(f"CRD:{seat}{k}{k + 10 * seat}," for k in range(6))
+    return (s + f"CON:{count}0,").encode()
+
+
+LIES = {
+    # A 4-seat board from a host whose session had two seats.
+    "lying_host_seat_count": two_seat_set_up(count=4),
+    "lying_host_pin_zero": two_seat_set_up(pin=0),
+    # A card into a full slot of a running match.
+    "lying_host_card": two_seat_set_up() + b"CRD:0012,",
+    "lying_host_seat_digit": two_seat_set_up() + b"NAM:3Mal,",
+}
+
+
+def scenario_lying_host(name):
+    def run(t):
+        fake = FakeHost()
+        client = Machine(t.driver, t.media, fake.port, 5)
+        t.machines.append(client)
+        client.send("join 127.0.0.1 2 war Ann 1")
+        conn = fake.accept()
+        conn.sendall(LIES[name])
+        d = t.settle(lambda ds: ds[0]["screen"] == 4 and ds[0]["net"]["phase"] == "idle",
+                     [client])[0]
+        assert "The host sent a game this copy cannot follow" in d["chat"], d["chat"]
+        assert d["dialog"] is None
+        conn.close()
+    return run
+
+
 SCENARIOS = {
     "duel": (2, "war", scenario_match),
     "war3": (3, "war", scenario_match),
@@ -339,14 +667,30 @@ SCENARIOS = {
     "fifth": (4, "cycle", scenario_fifth),
     "killed": (3, "war", scenario_killed),
     "host_leaves": (3, "cycle", scenario_host_leaves),
+    "host_vanishes": (3, "war", scenario_host_vanishes),
+    "squatters": (3, "war", scenario_squatters),
+    # Through the relay that cuts every stream into pieces of 1-5 bytes delayed by 0-20 ms.
+    "duel_relay": (2, "war", scenario_match),
+    "war3_relay": (3, "war", scenario_match),
+    "cycle3_relay": (3, "cycle", scenario_match),
+    "team4_relay": (4, "team", scenario_match),
     "garbage": (3, "war", scenario_garbage),
 }
 
 
+for _name in HOSTILE:
+    SCENARIOS[_name] = (4, "war", scenario_hostile(_name))
+for _name in LIES:
+    SCENARIOS[_name] = (2, "war", scenario_lying_host(_name))
+
+
 def main():
+    global FRAME_BUDGET_MS
     driver, media, name = sys.argv[1], os.path.abspath(sys.argv[2]), sys.argv[3]
+    if len(sys.argv) > 4:
+        FRAME_BUDGET_MS = float(sys.argv[4])
     seats, battle, run = SCENARIOS[name]
-    t = Table(driver, media, seats, battle)
+    t = Table(driver, media, seats, battle, relay=name.endswith("_relay"))
     try:
         run(t)
     finally:

@@ -82,6 +82,26 @@ TEST(NetSetUp, SeatOfAClientLostBeforeTheStartGoesToTheNextPlayer) {
   EXPECT_TRUE(AllEqual(t));
 }
 
+TEST(NetSetUp, ConnectionsThatNeverAnnounceLoseTheirSeatsAfterTenSeconds) {
+  NetTable t(3, TBattleType::War);
+  RawPeer first(t.watch, t.Port()), second(t.watch, t.Port());
+  ASSERT_TRUE(t.Settle([&] { return t.host->session.JoinedCount() == 3; }));
+  first.client.Send("IMG:1,");  // a portrait but never a name
+  t.Drain();
+  EXPECT_EQ(t.host->shell.wake, t.host->shell.now + kAnnounceMs);
+  t.host->shell.now += kAnnounceMs - 1;
+  t.host->session.Tick();
+  t.Drain();
+  EXPECT_EQ(t.host->session.JoinedCount(), 3);
+  t.host->shell.now += 1;
+  t.host->session.Tick();
+  ASSERT_TRUE(t.Settle([&] { return first.closed && second.closed; }));
+  EXPECT_EQ(t.host->session.JoinedCount(), 1);
+  EXPECT_EQ(t.host->shell.wake, 0u);  // nobody left to wait for
+  t.Fill();
+  EXPECT_TRUE(AllEqual(t));
+}
+
 TEST(NetSetUp, DepartureBeforeTheSeatNumberIsConfirmedToTheLeaverOnly) {
   NetTable t(3, TBattleType::War);
   RawPeer leaver(t.watch, t.Port());
@@ -371,6 +391,88 @@ TEST_F(RunningMatch, HostLeavingSendsEveryClientToTheMainMenu) {
   EXPECT_EQ(ann().shell.mainMenu, 1);
   EXPECT_EQ(bob().shell.mainMenu, 1);
   EXPECT_FALSE(t.host->session.Networked());  // a later local match is not a network one
+}
+
+TEST_F(RunningMatch, NothingOvertakesAPickOnItsWayAndTheHostKeepsAPickARefusedPlayMeetsIt) {
+  ASSERT_EQ(ann().Play(0).Outcome, Submitted::Sent);  // Ranger waits for a target
+  EXPECT_EQ(ann().Play(1).Outcome, Submitted::AwaitingEcho);
+  ASSERT_TRUE(t.Settle([&] { return ann().match.AwaitingTarget && bob().match.AwaitingTarget; }));
+  ASSERT_EQ(ann().Target(2).Outcome, Submitted::Sent);
+  // Taking the card back while the pick is on its way would leave Ann without the play.
+  const SubmitResult back = ann().Act(ActionKind::TakeBack, 0);
+  EXPECT_EQ(back.Outcome, Submitted::AwaitingEcho);
+  EXPECT_FALSE(back.Accepted());
+  ASSERT_TRUE(t.Settle([&] { return !ann().session.OwnPlayPending(); }));
+  t.Drain();
+  EXPECT_TRUE(AllEqual(t));
+
+  // The host takes a waiting card back only for a play the rules accept once it is back.
+  EXPECT_EQ(t.host->EndTurn().Why, Refusal::NotYourTurn);  // it is Ann's turn
+  ann().EndTurn();
+  ASSERT_TRUE(t.Settle([&] { return bob().match.CurrentSeat == 2; }));
+  bob().EndTurn();
+  ASSERT_TRUE(t.Settle([&] { return t.host->match.CurrentSeat == 0; }));
+  t.Drain();
+  DealEverywhere(t, 1, 0, kRanger);
+  t.host->EndTurn();
+  ASSERT_TRUE(t.Settle([&] { return ann().match.CurrentSeat == 1; }));
+  ASSERT_EQ(ann().Play(0).Outcome, Submitted::Sent);
+  ASSERT_TRUE(t.Settle([&] { return t.host->match.AwaitingTarget && bob().match.AwaitingTarget; }));
+  ann().session.Client().Send("PLC:5,");  // the dragon she cannot pay for
+  t.Drain();
+  EXPECT_TRUE(t.host->match.AwaitingTarget);
+  EXPECT_TRUE(AllEqual(t));
+  EXPECT_EQ(ann().Target(2).Outcome, Submitted::Sent);
+  ASSERT_TRUE(t.Settle([&] { return !bob().match.AwaitingTarget; }));
+  t.Drain();
+  EXPECT_TRUE(AllEqual(t));
+}
+
+TEST_F(RunningMatch, APlayTheRulesRefuseIsNotSent) {
+  const SubmitResult dragon = ann().Play(5);
+  EXPECT_EQ(dragon.Outcome, Submitted::Refused);
+  EXPECT_EQ(dragon.Why, Refusal::Locked);
+  EXPECT_EQ(bob().Play(1).Why, Refusal::NotYourTurn);
+  EXPECT_FALSE(ann().session.OwnPlayPending());
+}
+
+TEST_F(RunningMatch, HostPassesOnAtMostFiveChatLinesASecondOfASeat) {
+  for (int i = 0; i < 8; ++i) bob().session.Client().Send("MSG:2line" + std::to_string(i) + ",");
+  t.Drain();
+  auto count = [](const Machine& m) {
+    return std::count_if(m.shell.lines.begin(), m.shell.lines.end(),
+                         [](const std::string& l) { return l.rfind("Bob: line", 0) == 0; });
+  };
+  EXPECT_EQ(count(*t.host), 5);
+  EXPECT_EQ(count(ann()), 5);
+  EXPECT_EQ(std::count(bob().shell.lines.begin(), bob().shell.lines.end(), kChatTooFastLine), 1);
+  EXPECT_EQ(std::count(ann().shell.lines.begin(), ann().shell.lines.end(), kChatTooFastLine), 0);
+  t.host->shell.now += 1000;  // a second later Bob may talk again
+  bob().session.Client().Send("MSG:2again,");
+  ASSERT_TRUE(t.Settle([&] { return ann().shell.lines.back() == "Bob: again"; }));
+  // A text is cut at 200 characters, whatever arrives.
+  bob().session.Client().Send("MSG:2" + std::string(5000, 'z') + ",");
+  ASSERT_TRUE(t.Settle([&] { return ann().shell.lines.back().size() == 5 + 200; }));
+}
+
+TEST_F(RunningMatch, OverlongItemClosesOnlyItsConnection) {
+  bob().session.Client().Send(std::string(70000, 'x'));
+  ASSERT_TRUE(t.Settle([&] { return ann().match.Player[2].Eliminated; }));
+  EXPECT_NE(std::find(t.host->shell.lines.begin(), t.host->shell.lines.end(), kOverlongLine),
+            t.host->shell.lines.end());
+  EXPECT_TRUE(ann().session.ClientConnected());
+}
+
+TEST_F(RunningMatch, ClientsOfAVanishedHostGoToTheTitleSayingSo) {
+  t.host.reset();  // the host's sockets close without a word
+  ASSERT_TRUE(t.Settle([&] { return !ann().session.ClientConnected(); }));
+  t.Drain();
+  for (Machine* m : {&ann(), &bob()}) {
+    EXPECT_EQ(m->shell.mainMenu, 1);
+    EXPECT_EQ(m->shell.lines.back(), kLostHostLine);
+    EXPECT_TRUE(m->shell.errors.empty());
+    EXPECT_EQ(m->session.Joining(), ClientPhase::Idle);
+  }
 }
 
 TEST_F(RunningMatch, ChatTravelsEscapedAndTheRevealCodeOnlyOpensClients) {

@@ -350,4 +350,10 @@ std::optional<std::string> ScriptSet(MainWindow& main, int seat, const std::stri
   return "unknown field \"" + field + "\"";
 }
 
+std::string DumpMeasuredStateJson(MainWindow& main) {
+  json state = json::parse(DumpStateJson(main));
+  state["slowest_wake_ms"] = static_cast<double>(main.platform().loop.TakeSlowestWakeUs()) / 1000.0;
+  return state.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
 }  // namespace vlm

@@ -14,6 +14,9 @@ class MainWindow;
 // One line of JSON describing the whole visible state; "cues" are the cues started since the
 // previous call.
 std::string DumpStateJson(MainWindow& main);
+// The dump with `slowest_wake_ms`, the most processor time one wake of the loop took since the
+// last such dump (the driver's `dump`; measured, so it differs between runs).
+std::string DumpMeasuredStateJson(MainWindow& main);
 
 // A single-player duel against the computer, as the player list's "Next >>" starts it.
 void ScriptStartSingle(MainWindow& main, const std::string& name, int portrait);

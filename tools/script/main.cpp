@@ -84,7 +84,7 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
 class GameHost : public vlm::script::ScriptHost {
  public:
   explicit GameHost(vlm::MainWindow& main) : main_(main) {}
-  std::string DumpState() override { return vlm::DumpStateJson(main_); }
+  std::string DumpState() override { return vlm::DumpMeasuredStateJson(main_); }
   void StartSingle(const std::string& name, int portrait) override {
     vlm::ScriptStartSingle(main_, name, portrait);
   }
