@@ -54,9 +54,14 @@ GameFolders ChooseGameFolders(const FolderFacts& facts) {
   if (IsFolder(beside) && access(facts.executableFolder.c_str(), W_OK) == 0)
     return {WithSeparator(facts.executableFolder), WithSeparator(beside), true};
   GameFolders folders;
-  folders.media = WithSeparator(IsFolder(facts.relativeMedia) || !IsFolder(facts.configuredMedia)
-                                    ? facts.relativeMedia
-                                    : facts.configuredMedia);
+  // A folder of its own that cannot be written (an archive unpacked read-only) still has the
+  // pictures to go with the program.
+  if (IsFolder(beside))
+    folders.media = WithSeparator(beside);
+  else if (IsFolder(facts.relativeMedia) || !IsFolder(facts.configuredMedia))
+    folders.media = WithSeparator(facts.relativeMedia);
+  else
+    folders.media = WithSeparator(facts.configuredMedia);
   if (const fs::path dataHome = UserDataHome(facts); !dataHome.empty())
     folders.data = WithSeparator(dataHome / "velmora");
   return folders;

@@ -4,7 +4,8 @@
 // folder, an unpacked archive) keeps everything as it always did. An installed game reads the
 // pictures from its share/velmora/Media/ and keeps the player's files in $XDG_DATA_HOME/velmora
 // (~/.local/share/velmora by default), so it never writes into the install prefix or the folder
-// it was started from.
+// it was started from. A read-only folder with Media/ reads its own pictures and keeps the
+// player's files in the XDG folder too.
 #pragma once
 
 #include <filesystem>

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -88,15 +89,48 @@ TEST_F(GameFoldersTest, AnInstalledGameReadsItsShareFolderAndWritesIntoTheDataHo
   }
 }
 
-TEST_F(GameFoldersTest, AFolderTheUserCannotWriteIsNotTheGamesFolder) {
-  if (geteuid() == 0) GTEST_SKIP() << "root may write into any folder";
+// Root may write anywhere, so as root the choice is made in a child that runs as "nobody".
+GameFolders ChooseAsOrdinaryUser(const FolderFacts& facts) {
+  if (geteuid() != 0) return ChooseGameFolders(facts);
+  int fds[2];
+  if (pipe(fds) != 0) return {};
+  const pid_t child = fork();
+  if (child == 0) {
+    close(fds[0]);
+    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(1);
+    const GameFolders folders = ChooseGameFolders(facts);
+    const std::string text = folders.data.string() + "\n" + folders.media.string() + "\n" +
+                             (folders.besideExecutable ? "1" : "0");
+    _exit(write(fds[1], text.data(), text.size()) == ssize_t(text.size()) ? 0 : 1);
+  }
+  close(fds[1]);
+  std::string text;
+  char buffer[4096];
+  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+  close(fds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child could not run";
+  GameFolders folders;
+  const size_t first = text.find('\n'), second = text.rfind('\n');
+  if (first == std::string::npos || first == second) return folders;
+  folders.data = text.substr(0, first);
+  folders.media = text.substr(first + 1, second - first - 1);
+  folders.besideExecutable = text.substr(second + 1) == "1";
+  return folders;
+}
+
+TEST_F(GameFoldersTest, AFolderThatCannotBeWrittenKeepsItsPicturesButNotThePlayersFiles) {
   FolderFacts facts = Installed();
   Make("prefix/bin/Media");
-  fs::permissions(facts.executableFolder, fs::perms::owner_read | fs::perms::owner_exec);
-  const GameFolders folders = ChooseGameFolders(facts);
+  fs::permissions(root_, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(facts.executableFolder, fs::perms::owner_read | fs::perms::owner_exec |
+                                              fs::perms::others_read | fs::perms::others_exec);
+  const GameFolders folders = ChooseAsOrdinaryUser(facts);
   fs::permissions(facts.executableFolder, fs::perms::owner_all);
   EXPECT_FALSE(folders.besideExecutable);
   EXPECT_EQ(folders.data, Folder("home/.local/share/velmora"));
+  EXPECT_EQ(folders.media, Folder("prefix/bin/Media"));
 }
 
 TEST_F(GameFoldersTest, TheDataFolderIsMadePrivateOnFirstUseAndKeptAfterwards) {
