@@ -46,8 +46,16 @@ if ! $started; then exec "$@"; fi
 
 stop_lobby() { "$scripts/lobby-server.sh" stop >/dev/null || true; }
 trap stop_lobby EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
+# The command runs in the background so that a signal to this script reaches it at once: it is
+# asked to end (SIGTERM, which the game takes as a close of its window) and the lobby is stopped
+# when it has. A background command ignores SIGINT here, so Ctrl+C is passed on as SIGTERM too.
+"$@" &
+child=$!
+trap 'kill -TERM "$child" 2>/dev/null || true' INT TERM HUP
 status=0
-"$@" || status=$?
+while :; do
+  wait "$child" && status=0 || status=$?
+  # A signal ends the wait early; the command is still shutting down then.
+  kill -0 "$child" 2>/dev/null || break
+done
 exit "$status"

@@ -34,6 +34,26 @@ set -e
 grep -q "port $port" "$work/during" || fail "the lobby ran on another port: $(cat "$work/during")"
 VELMORA_LOBBY_PORT=$port lobby status > /dev/null && fail "the lobby started for the game still runs"
 
+# A signal to the script ends the game and then the lobby.
+slow_game() {
+  trap 'echo ended > "$work/ended"; exit 5' TERM
+  touch "$work/playing"
+  while :; do sleep 0.1; done
+}
+export -f slow_game
+"$root/scripts/with-lobby.sh" "$work/game" bash -c slow_game > /dev/null &
+script=$!
+for _ in $(seq 600); do [ -e "$work/playing" ] && break; sleep 0.1; done
+[ -e "$work/playing" ] || fail "the game did not start"
+kill -TERM "$script"
+set +e
+wait "$script"
+status=$?
+set -e
+[ "$status" = 5 ] || fail "after a signal the script exited $status, not the game's 5"
+[ -e "$work/ended" ] || fail "the game was not asked to end"
+VELMORA_LOBBY_PORT=$port lobby status > /dev/null && fail "the lobby outlived the signalled game"
+
 # A lobby already running stays running.
 VELMORA_LOBBY_PORT=$port lobby start > /dev/null
 "$root/scripts/with-lobby.sh" "$work/game" bash -c game > /dev/null || [ $? = 7 ] || fail "status"
