@@ -1,12 +1,17 @@
 #include <cstdint>
 
+#include "rules/catalogue.h"
 #include "rules/chat_lines.h"
 #include "rules/match.h"
 
 namespace vlm {
 
 namespace {
-constexpr int EarthquakeCode = 35;
+// The one card whose rule is written here rather than in its steps: on a team, an earthquake
+// still shakes a team mate's buildings, where every other card leaves a team mate as it was.
+int EarthquakeCode() {
+  return Catalogue[card::Earthquake].EffectCode;
+}
 }  // namespace
 
 // A seat's values before a play, to undo what a card did to a team mate.
@@ -32,259 +37,80 @@ void Match::Hit(int seat, int n) {
   }
 }
 
+int& Match::SeatValueOf(int seat, SeatValue value) {
+  switch (value) {
+    case SeatValue::Wall:
+      return state_.Wall[seat].Height;
+    case SeatValue::Castle:
+      return state_.Castle[seat].Height;
+    case SeatValue::Mana:
+      return state_.Mana[seat].Stock;
+    case SeatValue::Stone:
+      return state_.Stone[seat].Stock;
+    case SeatValue::Gold:
+      return state_.Gold[seat].Stock;
+    case SeatValue::ManaProduction:
+      return state_.Mana[seat].Production;
+    case SeatValue::StoneProduction:
+      return state_.Stone[seat].Production;
+    case SeatValue::GoldProduction:
+      return state_.Gold[seat].Production;
+  }
+  return state_.Wall[seat].Height;
+}
+
+// The card's steps from the catalogue, in order; an unknown code does nothing.
 void Match::ApplyEffect(int code, int luck) {
-  const int c = state_.CurrentSeat;
-  const int t = state_.TargetSeat;
+  const int id = CardIdOfEffect(code);
+  if (id < 0) return;
   const bool odd = luck % 2 != 0;
   const int lastDigit = luck % 10;
-  auto everyOther = [&](auto&& change) {
-    for (int s = 0; s < state_.SeatCount; ++s) {
-      if (s != c) change(s);
+  for (const EffectStep& step : Catalogue[static_cast<std::size_t>(id)].Effect) {
+    const bool happens =
+        step.chance == EffectChance::Always || (step.chance == EffectChance::LuckOdd && odd) ||
+        (step.chance == EffectChance::LastDigitBelow && lastDigit < step.chanceLimit);
+    for (int time = 0; happens && time < step.times; ++time) {
+      ApplyStep(step, odd ? step.oddAmount : step.amount);
+    }
+  }
+}
+
+void Match::ApplyStep(const EffectStep& step, int amount) {
+  const int c = state_.CurrentSeat;
+  if (step.op == EffectOp::TakeHalf) {
+    const int half = SeatValueOf(state_.TargetSeat, step.value) / 2;
+    SeatValueOf(c, step.value) += half;
+    SeatValueOf(state_.TargetSeat, step.value) -= half;
+    return;
+  }
+  if (step.scaled) amount *= SeatValueOf(c, step.scale);
+  const auto change = [&](int seat) {
+    switch (step.op) {
+      case EffectOp::Hit:
+        Hit(seat, amount);
+        break;
+      case EffectOp::Add:
+        SeatValueOf(seat, step.value) += amount;
+        break;
+      case EffectOp::Skip:
+        state_.Player[seat].SkipTurn = true;
+        break;
+      case EffectOp::TakeHalf:
+        break;
     }
   };
-  switch (code) {
-    case 1:
-      Hit(t, 9);
-      state_.Mana[t].Stock -= 2;
+  switch (step.seat) {
+    case EffectSeat::Target:
+      change(state_.TargetSeat);
       break;
-    case 2:
-      Hit(t, 3);
-      state_.Stone[t].Production -= 1;
+    case EffectSeat::Player:
+      change(c);
       break;
-    case 3: {
-      const int half = state_.Gold[t].Stock / 2;
-      state_.Gold[c].Stock += half;
-      state_.Gold[t].Stock -= half;
-      break;
-    }
-    case 4:
-      state_.Stone[c].Production += 1;
-      break;
-    case 5:
-      state_.Castle[c].Height += 5;
-      state_.Wall[c].Height += 7;
-      break;
-    case 6:
-      state_.Castle[t].Height -= 6;
-      break;
-    case 7:
-      state_.Wall[c].Height += 14;
-      break;
-    case 8:
-      state_.Wall[t].Height -= 1;
-      state_.Castle[t].Height -= 2;
-      break;
-    case 9:
-      everyOther([&](int s) { state_.Wall[s].Height -= 5; });
-      break;
-    case 10:
-      Hit(t, 3);
-      state_.Gold[t].Production -= 1;
-      break;
-    case 11:
-      Hit(t, 6);
-      break;
-    case 12:
-      Hit(t, 4);
-      state_.Gold[t].Stock -= 5;
-      break;
-    case 13:
-      Hit(t, 5);
-      break;
-    case 14:
-      Hit(t, 3);
-      break;
-    case 15:
-      Hit(t, 4);
-      state_.Player[t].SkipTurn = true;
-      break;
-    case 16:
-      state_.Wall[t].Height -= 3;
-      state_.Wall[c].Height += 2;
-      break;
-    case 17:
-      Hit(t, 2);
-      break;
-    case 18:
-      state_.Wall[c].Height += 6;
-      break;
-    case 19:
-      state_.Castle[c].Height += 8;
-      state_.Mana[c].Production += 1;
-      break;
-    case 20:
-      state_.Stone[c].Production += 1;
-      state_.Gold[c].Production += 1;
-      break;
-    case 21:
-      Hit(t, 5);
-      state_.Mana[t].Production -= 1;
-      break;
-    case 22:
-      Hit(c, 3);
-      Hit(t, 4);
-      break;
-    case 23:
-      state_.Castle[c].Height += 4;
-      break;
-    case 24:
-      state_.Gold[t].Production -= 1;
-      break;
-    case 25:
-      state_.Mana[c].Production += 2;
-      break;
-    case 26:
-      state_.Gold[c].Production += 1;
-      break;
-    case 27:
-      state_.Wall[t].Height -= 4;
-      break;
-    case 28:
-      Hit(t, odd ? 8 : 5);
-      break;
-    case 29: {
-      const int half = state_.Wall[t].Height / 2;
-      state_.Wall[t].Height -= half;
-      state_.Wall[c].Height += half;
-      break;
-    }
-    case 30:
-      if (lastDigit < 3) state_.Gold[c].Stock += 20;
-      break;
-    case 31:
-      Hit(t, 6);
-      state_.Mana[c].Stock += 5;
-      break;
-    case 32:
-      state_.Castle[c].Height += 4;
-      state_.Mana[c].Production += 1;
-      break;
-    case 33:
-      Hit(t, 2 * state_.Mana[c].Production);
-      break;
-    case 34:
-      state_.Mana[t].Production -= 1;
-      everyOther([&](int s) { state_.Mana[s].Stock -= 3; });
-      break;
-    case 35:
+    case EffectSeat::EveryOther:
+    case EffectSeat::Everyone:
       for (int s = 0; s < state_.SeatCount; ++s) {
-        state_.Castle[s].Height -= 3;
-        state_.Wall[s].Height -= 3;
+        if (s != c || step.seat == EffectSeat::Everyone) change(s);
       }
-      break;
-    case 36:
-      state_.Mana[c].Production += 1;
-      state_.Mana[c].Stock += 4;
-      break;
-    case 37:
-      state_.Mana[c].Stock += 5;
-      state_.Stone[c].Stock += 5;
-      state_.Gold[c].Stock += 5;
-      break;
-    case 38:
-      state_.Gold[c].Stock += 5;
-      break;
-    case 39:
-      for (int volley = 0; volley < 3; ++volley) {
-        if (lastDigit < 8) Hit(t, odd ? 2 : 1);
-      }
-      break;
-    case 40:
-      for (int shot = 0; shot < 2; ++shot) {
-        if (lastDigit < 6) Hit(t, odd ? 4 : 3);
-      }
-      break;
-    case 41:
-      state_.Gold[c].Production += 2;
-      break;
-    case 42:
-      state_.Castle[c].Height += 3;
-      break;
-    case 43:
-      state_.Stone[c].Production += 2;
-      break;
-    case 44:
-      Hit(t, 10);
-      break;
-    case 45:
-      Hit(t, 7);
-      break;
-    case 46:
-      Hit(t, 8);
-      if (odd) Hit(c, 5);
-      break;
-    case 47:
-      state_.Wall[c].Height += 6;
-      state_.Castle[c].Height += 3;
-      break;
-    case 48:
-      state_.Castle[c].Height += 2;
-      break;
-    case 49:
-      state_.Gold[c].Stock += 4;
-      break;
-    case 50:
-      state_.Wall[c].Height += 5;
-      break;
-    case 51:
-      state_.Castle[c].Height += 1;
-      state_.Castle[t].Height -= 2;
-      break;
-    case 52:
-      everyOther([&](int s) { state_.Stone[s].Stock -= 3; });
-      break;
-    case 53:
-      for (int s = 0; s < state_.SeatCount; ++s) Hit(s, s == c ? 1 : 3);
-      break;
-    case 54:
-      state_.Wall[c].Height += 4;
-      state_.Castle[c].Height += 2;
-      break;
-    case 55:
-      Hit(t, 4);
-      state_.Stone[t].Production -= 1;
-      break;
-    case 56:
-      state_.Gold[c].Production += 1;
-      break;
-    case 57:
-      Hit(t, 18);
-      state_.Gold[t].Stock -= 10;
-      break;
-    case 58:
-      state_.Wall[c].Height += 8;
-      Hit(t, 5);
-      break;
-    case 59:
-      Hit(t, 2);
-      state_.Stone[c].Stock += 3;
-      break;
-    case 60:
-      state_.Castle[c].Height += 5;
-      state_.Castle[t].Height -= 5;
-      break;
-    case 61:
-      Hit(c, 2);
-      state_.Stone[t].Production -= 1;
-      break;
-    case 62:
-      everyOther([&](int s) { state_.Gold[s].Stock -= 2; });
-      break;
-    case 63:
-      state_.Gold[t].Production -= 1;
-      break;
-    case 64:
-      Hit(c, 5);
-      break;
-    case 65:
-      Hit(t, 6);
-      state_.Stone[c].Production += 1;
-      break;
-    case 66:
-      Hit(t, 7);
-      state_.Mana[t].Production -= 1;
-      break;
-    default:
       break;
   }
 }
@@ -326,7 +152,7 @@ void Match::ClampAfterPlay(const std::array<SeatValues, SeatSlots>& before, int 
       state_.Mana[s] = before[s].mana;
       state_.Stone[s] = before[s].stone;
       state_.Gold[s] = before[s].gold;
-      if (code != EarthquakeCode) {
+      if (code != EarthquakeCode()) {
         state_.Wall[s].Height = before[s].wall;
         state_.Castle[s].Height = before[s].castle;
       }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "rules/card_effect.h"
 #include "rules/gtypes.h"
 
 namespace vlm {
@@ -88,6 +89,8 @@ struct TCatalogueRow {
   bool NeedsTarget;
   bool PlayAgain;
   bool Discardable;
+  // What playing it does (Match::ApplyEffect); the effect code names the same card.
+  CardEffect Effect;
 };
 
 // Row i is the card with CardId i (and picture i of the card collection).
@@ -98,7 +101,7 @@ extern const std::array<TCatalogueRow, CatalogueSize> Catalogue;
 // (and changes nothing) when `id` names no card.
 int AssignCard(TCard& card, int id);
 
-// CardId of the card whose effect has this code (1..66).
+// CardId of the card whose effect has this code (1..66), or -1 for any other code.
 int CardIdOfEffect(int effectCode);
 
 }  // namespace vlm

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "rules/action.h"
+#include "rules/card_effect.h"
 #include "rules/gtypes.h"
 #include "rules/match_events.h"
 #include "rules/match_setup.h"
@@ -205,7 +206,10 @@ class Match {
   void Leave(int seat, bool heard);
   // Why the current seat's `slot` cannot be acted on, or Refusal::None.
   Refusal SlotRefusal(int slot) const;
+  // Carries out the steps of the card with this effect code (its catalogue row's Effect).
   void ApplyEffect(int code, int luck);
+  void ApplyStep(const EffectStep& step, int amount);
+  int& SeatValueOf(int seat, SeatValue value);
   // Resolves the card in `slot` of the current seat and reports the play.
   void PlaySlot(int slot);
   // Chooses TargetSeat for the card in `slot`; false when the player must choose the enemy.

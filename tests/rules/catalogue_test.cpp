@@ -22,6 +22,9 @@ TEST(Catalogue, EveryEffectCodeBelongsToExactlyOneCard) {
   EXPECT_EQ(*codes.rbegin(), 66);
   const int firstEight[] = {4, 5, 6, 7, 8, 3, 2, 1};
   for (int id = 0; id < 8; ++id) EXPECT_EQ(Catalogue[id].EffectCode, firstEight[id]);
+  // A code from outside that names no card finds none, and every card does something.
+  for (int code : {-1000, -1, 0, 67, 255, 256, 1000}) EXPECT_EQ(CardIdOfEffect(code), -1) << code;
+  for (int id = 0; id < CatalogueSize; ++id) EXPECT_GT(Catalogue[id].Effect.count, 0) << id;
 }
 
 TEST(Catalogue, OnlyKnightImpAndCaravanPlayAgainAndOnlyPlagueStays) {
