@@ -10,6 +10,11 @@ rm -f "$build"/velmora_*.deb
 deb=$(ls "$build"/velmora_*.deb)
 echo "Package: $deb"
 dpkg-deb --field "$deb" Package Version Section Depends Recommends
+# The dependencies come from the libraries the game links; without them the package is no use.
+depends=$(dpkg-deb --field "$deb" Depends)
+for library in libsdl2-2.0-0 libmariadb3 libssl3; do
+  grep -q "\b$library\b" <<< "$depends" || { echo "the package does not depend on $library" >&2; exit 1; }
+done
 if command -v lintian > /dev/null; then
   # lintian warns that it runs as root on a root-only machine; its findings are what count.
   lintian --fail-on error "$deb" 2> >(grep -v 'running with root privileges' >&2)
