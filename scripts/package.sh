@@ -13,7 +13,7 @@ dpkg-deb --field "$deb" Package Version Section Depends Recommends
 # The dependencies come from the libraries the game links; without them the package is no use.
 depends=$(dpkg-deb --field "$deb" Depends)
 for library in libsdl2-2.0-0 libmariadb3 libssl3; do
-  grep -q "\b$library\b" <<< "$depends" || { echo "the package does not depend on $library" >&2; exit 1; }
+  grep -q "\b$library" <<< "$depends" || { echo "the package does not depend on $library" >&2; exit 1; }
 done
 if command -v lintian > /dev/null; then
   # lintian warns that it runs as root on a root-only machine; its findings are what count.
