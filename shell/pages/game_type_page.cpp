@@ -1,6 +1,10 @@
 #include "shell/pages/game_type_page.h"
 
+#include <algorithm>
+
 #include "platform/cues.h"
+#include "platform/text.h"
+#include "platform/text_fit.h"
 #include "profiles/screen_codes.h"
 #include "profiles/setup_chain.h"
 #include "rules/match.h"
@@ -17,6 +21,10 @@ struct DescriptionLine {
   int x, y;
   const char* text;
 };
+
+// The descriptions end above the frame's bottom edge and start right of the back button.
+constexpr int kDescriptionBottom = 600 - kFrameInset + 2;
+constexpr int kDescriptionLeft = 116;
 
 constexpr DescriptionLine kHotSeatDescription[] = {
     {150, 560,
@@ -67,8 +75,18 @@ void GameTypePage::Draw(SDL_Surface* surface) const {
   const int mx = host_.MouseX(), my = host_.MouseY();
   auto describe = [&](const TButtonSprite& button, const auto& lines) {
     if (!IsMouseOver(button, mx, my, 0)) return;
-    for (const DescriptionLine& line : lines)
-      DrawTextFitted(surface, line.x, line.y, line.text, kWhite);
+    // Inside the gold frame and clear of the back button: the lines keep their order and
+    // spacing, the last one ending above the frame's bottom edge.
+    const int lift = std::min(0, kDescriptionBottom - TextHeight(kTextBoard) - lines[1].y);
+    for (const DescriptionLine& line : lines) {
+      const int x = std::max(line.x, kDescriptionLeft);
+      // A description is read whole: down to two sizes smaller before anything is cut.
+      TextStyle style = kTextBoard;
+      while (style.px > kTextBoard.px - 2 && TextWidth(line.text, style) > 800 - kFrameInset - x)
+        --style.px;
+      const FittedText fitted = FitText(line.text, 800 - kFrameInset - x, style);
+      DrawTextOutlined(surface, x, line.y + lift, fitted.text, kWhite, fitted.style);
+    }
   };
   describe(*hotSeat_, kHotSeatDescription);
   describe(*internet_, kInternetDescription);

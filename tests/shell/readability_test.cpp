@@ -273,6 +273,83 @@ TEST(Readability, TipsAndLinesStandOutFromEverythingBehindThem) {
   ::testing::Test::RecordProperty("lowest_contrast", std::to_string(lowest));
 }
 
+// The gold frame of the menu pages (and the strip outside it) is never drawn over: what a page
+// shows is compared with the same page showing nothing but its background and buttons.
+TEST(Readability, NothingCrossesTheFrame) {
+  const std::string longLine =
+      "All servers are full or no network found. Please try again later, or host a game of your "
+      "own for the others to find.";
+  struct Case {
+    const char* name;
+    std::function<void(Scene&)> show;  // the page, with what must stay inside the frame
+    std::function<void(Scene&)> bare;  // the same page without it
+  };
+  auto title = [](Scene&) {};
+  auto network = [](Scene& t) {
+    t.main().pages().title.Show(false);
+    t.main().pages().network.Show(true);
+  };
+  auto gameType = [](Scene& t) {
+    t.main().pages().title.Show(false);
+    t.main().pages().gameType.Show(true);
+  };
+  auto hover = [](TButtonSprite* GameSprites::*button) {
+    return [=](Scene& t) {
+      const TButtonSprite& b = *(t.sprites().*button);
+      t.game.MoveMouse(static_cast<int>(b.x) + 3, static_cast<int>(b.y) + 3);
+    };
+  };
+  const std::vector<Case> cases = {
+      {"a long message line on the title", [&](Scene& t) { t.main().AddChatLine(longLine); },
+       title},
+      {"a long message line on the network screen",
+       [&](Scene& t) {
+         network(t);
+         t.main().AddChatLine(longLine);
+       },
+       network},
+      {"the hot seat's description",
+       [&](Scene& t) {
+         gameType(t);
+         hover (&GameSprites::HotSeat)(t);
+       },
+       [&](Scene& t) {
+         gameType(t);
+         t.game.MoveMouse(400, 40);  // over no button: no description
+       }},
+      {"the Internet's description",
+       [&](Scene& t) {
+         gameType(t);
+         hover (&GameSprites::Internet)(t);
+       },
+       [&](Scene& t) {
+         gameType(t);
+         t.game.MoveMouse(400, 40);  // over no button: no description
+       }},
+  };
+  // Outside the inner gold line, which runs 9 pixels in from every edge, and the line itself.
+  const SDL_Rect strips[] = {
+      {0, 0, 800, 10}, {0, 590, 800, 10}, {0, 0, 10, 600}, {790, 0, 10, 600}};
+  for (const Case& c : cases) {
+    Scene shown, bare;
+    c.show(shown);
+    c.bare(bare);
+    shown.Frames();
+    bare.Frames();
+    for (const SDL_Rect& r : strips) {
+      for (int y = r.y; y < r.y + r.h; ++y) {
+        const auto* a = reinterpret_cast<const Uint16*>(
+            static_cast<Uint8*>(shown.surface()->pixels) + y * shown.surface()->pitch);
+        const auto* b = reinterpret_cast<const Uint16*>(
+            static_cast<Uint8*>(bare.surface()->pixels) + y * bare.surface()->pitch);
+        int differ = 0;
+        for (int x = r.x; x < r.x + r.w; ++x) differ += a[x] != b[x];
+        ASSERT_EQ(differ, 0) << c.name << ": drawn over the frame in row " << y;
+      }
+    }
+  }
+}
+
 // The frame against the kept picture of the same screen: at most a few pixels may differ (the
 // font engine's rounding), and VELMORA_UPDATE_SHOTS=1 writes the pictures afresh.
 void ExpectLooksLike(Display& display, const std::string& name) {
