@@ -5,7 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
-VELMORA_BUILD_TARGET="velmora velmora-script velmora-sim velmora-lobbytext mkmedia" \
-  scripts/build.sh build
+# The game, the tools the README speaks of, and what cmake --install adds (icons, manual pages).
+targets="velmora velmora-script velmora-sim velmora-lobbytext mkmedia velmora_dist_files"
+VELMORA_BUILD_TARGET=$targets scripts/build.sh build
 
 exec scripts/with-lobby.sh build build/velmora "$@"
