@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -37,47 +38,20 @@ namespace {
   throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
 }
 
-// Whether the machine has a graphics device. Without one, SDL's OpenGL renderer runs on a GL
-// emulated by the processor, which takes a tenth of a second to start (it loads a compiler and
-// builds its shaders) and more processor time per frame than SDL's own software renderer.
-bool HasGraphicsDevice() {
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
-    const std::string name = entry.path().filename().string();
-    if (name.rfind("card", 0) == 0 || name.rfind("renderD", 0) == 0) return true;
-  }
-  return std::filesystem::exists("/dev/nvidiactl", ec);
-}
-
 }  // namespace
 
 Display::Display(int x, int y, bool fullScreen) : savedX_(x), savedY_(y) {
+  // The window's picture goes to the X server as it is, never through OpenGL: the frames are
+  // drawn by the processor anyway, and an OpenGL emulated on the processor (a machine without a
+  // graphics device) costs more per frame than the copy, a tenth of a second to start and a
+  // hundred megabytes. A choice in the environment is left alone.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   window_ = SDL_CreateWindow("Velmora", x, y, kSurfaceWidth, kSurfaceHeight,
                              SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
   if (!window_) Fail("cannot open the window");
-  // A renderer named in SDL_RENDER_DRIVER is left as chosen. The software renderer's window
-  // picture must then go to the X server as it is, not through OpenGL again; SDL's own path for
-  // that can wait forever for a window manager to show the window, so it is only taken where
-  // there is none (a bare X server such as Xvfb, a kiosk).
-  if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER) && !HasGraphicsDevice() && !HasWindowManager(window_)) {
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  }
-  renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) {
-    SDL_DestroyWindow(window_);
-    Fail("cannot draw into the window");
-  }
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
-                               kSurfaceWidth, kSurfaceHeight);
   surface_ =
       SDL_CreateRGBSurfaceWithFormat(0, kSurfaceWidth, kSurfaceHeight, 16, SDL_PIXELFORMAT_RGB565);
-  if (!texture_ || !surface_) {
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (surface_) SDL_FreeSurface(surface_);
-    SDL_DestroyRenderer(renderer_);
+  if (!surface_) {
     SDL_DestroyWindow(window_);
     Fail("cannot make the drawing surface");
   }
@@ -93,8 +67,6 @@ Display::~Display() {
   if (hand_) SDL_FreeCursor(hand_);
   if (arrow_) SDL_FreeCursor(arrow_);
   SDL_FreeSurface(surface_);
-  SDL_DestroyTexture(texture_);
-  SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
 }
 
@@ -116,31 +88,61 @@ void Display::Present() {
 }
 
 void Display::Present(const DirtyRegion& drawn) {
-  DirtyRegion upload = drawn;
   if (!shown_) {
     SDL_ShowWindow(window_);
     shown_ = true;
-    upload.AddAll();  // the texture holds nothing yet
   }
-  // The texture keeps the rest of the last frame.
-  for (const SDL_Rect& r : upload) {
-    const auto* at = static_cast<const Uint8*>(surface_->pixels) + r.y * surface_->pitch +
-                     r.x * surface_->format->BytesPerPixel;
-    SDL_UpdateTexture(texture_, &r, at, surface_->pitch);
+  SDL_Surface* picture = SDL_GetWindowSurface(window_);
+  if (!picture) return;  // the window has no picture now (being resized): the next frame
+  bool whole = false;
+  if (picture != picture_ || picture->w != pictureW_ || picture->h != pictureH_ ||
+      picture->format->format != pictureFormat_) {
+    // A new picture (the first, or the window changed size): its bars are black and everything
+    // is copied into it.
+    picture_ = picture;
+    pictureW_ = picture->w;
+    pictureH_ = picture->h;
+    pictureFormat_ = picture->format->format;
+    box_ = LetterboxRect(picture->w, picture->h);
+    copy_.Prepare(picture, box_);
+    SDL_FillRect(picture, nullptr, SDL_MapRGB(picture->format, 0, 0, 0));
+    whole = true;
   }
-  int w = 0, h = 0;
-  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) {
-    w = kSurfaceWidth;
-    h = kSurfaceHeight;
+  if (whole || drawn.Whole()) {
+    copy_.Copy(surface_, {0, 0, kSurfaceWidth, kSurfaceHeight});
+    SDL_UpdateWindowSurface(window_);
+    return;
   }
-  const SDL_Rect box = LetterboxRect(w, h);
-  // The bars beside a letterboxed picture are black; a picture filling the window leaves none.
-  if (box.w != w || box.h != h) {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+  std::array<SDL_Rect, DirtyRegion::kMaxRects> covered{};
+  int count = 0;
+  for (const SDL_Rect& r : drawn) {
+    const SDL_Rect c = copy_.Copy(surface_, r);
+    if (c.w > 0 && c.h > 0) covered[static_cast<size_t>(count++)] = c;
   }
-  SDL_RenderCopy(renderer_, texture_, nullptr, &box);
-  SDL_RenderPresent(renderer_);
+  if (count > 0) SDL_UpdateWindowSurfaceRects(window_, covered.data(), count);
+}
+
+uint32_t Display::ShownPixel(int x, int y) const {
+  SDL_Surface* picture = SDL_GetWindowSurface(window_);
+  if (!picture || x < 0 || y < 0 || x >= picture->w || y >= picture->h) return 0;
+  const auto* at = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch +
+                   x * picture->format->BytesPerPixel;
+  Uint32 pixel = 0;
+  std::memcpy(&pixel, at, picture->format->BytesPerPixel);
+  Uint8 r = 0, g = 0, b = 0;
+  SDL_GetRGB(pixel, picture->format, &r, &g, &b);
+  return (uint32_t{r} << 16) | (uint32_t{g} << 8) | b;
+}
+
+std::vector<uint32_t> Display::ShownPicture() const {
+  std::vector<uint32_t> pixels;
+  SDL_Surface* picture = SDL_GetWindowSurface(window_);
+  if (!picture) return pixels;
+  pixels.resize(static_cast<size_t>(picture->w) * picture->h);
+  SDL_ConvertPixels(picture->w, picture->h, picture->format->format, picture->pixels,
+                    picture->pitch, SDL_PIXELFORMAT_RGB888, pixels.data(), picture->w * 4);
+  for (uint32_t& p : pixels) p &= 0xFFFFFF;
+  return pixels;
 }
 
 void Display::ToggleFullScreen() {

@@ -1,8 +1,9 @@
 // The game's window and the 800 x 600 RGB565 surface every frame is drawn into.
 //
-// The window is borderless and titled "Velmora". Present() shows the surface scaled to the
-// window, letterboxed, through an SDL renderer; it works under SDL's dummy video driver too, so
-// the game runs headless and any frame can be saved as a PNG.
+// The window is borderless and titled "Velmora". Present() copies the surface into the window's
+// own picture, scaled and letterboxed, in the window's pixel format, and hands the server only
+// the parts that changed; it works under SDL's dummy video driver too, so the game runs headless
+// and any frame can be saved as a PNG.
 #pragma once
 
 #include <SDL.h>
@@ -13,6 +14,7 @@
 
 #include "platform/cursor.h"
 #include "platform/dirty_region.h"
+#include "platform/window_copy.h"
 
 namespace vlm {
 
@@ -30,7 +32,7 @@ class Display {
  public:
   // Makes the window at (x, y) on the desktop, full screen (the desktop's mode) when asked. The
   // window stays hidden until the first Present(), so start-up can still move it. Needs SDL's
-  // video subsystem; throws std::runtime_error with SDL's reason when the window or renderer
+  // video subsystem; throws std::runtime_error with SDL's reason when the window or the surface
   // cannot be made.
   Display(int x, int y, bool fullScreen);
   ~Display();
@@ -92,14 +94,21 @@ class Display {
   bool SaveFramePng(const std::string& path, std::string* error = nullptr);
 
   SDL_Window* Window() { return window_; }
+  // What the window shows at (x, y) of its own pixels, as 0xRRGGBB; the whole picture row by row.
+  uint32_t ShownPixel(int x, int y) const;
+  std::vector<uint32_t> ShownPicture() const;
 
  private:
   SDL_Point MouseInSurface() const;
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
   SDL_Surface* surface_ = nullptr;
+  // The window's picture the last present copied into, and how.
+  SDL_Surface* picture_ = nullptr;
+  int pictureW_ = 0, pictureH_ = 0;
+  Uint32 pictureFormat_ = 0;
+  SDL_Rect box_{};
+  WindowCopy copy_;
   SDL_Cursor* arrow_ = nullptr;
   SDL_Cursor* hand_ = nullptr;
   Cursor cursor_ = Cursor::Arrow;

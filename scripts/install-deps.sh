@@ -9,7 +9,7 @@ packages=(
   libmariadb-dev libssl-dev nlohmann-json3-dev mariadb-server mariadb-client
   fonts-dejavu-core fonts-dejavu-extra python3
   libgtest-dev libgmock-dev libbenchmark-dev
-  libx11-dev xvfb openbox xdotool x11-utils x11-apps
+  libx11-dev xvfb openbox jwm xdotool x11-utils x11-apps
   clang libclang-rt-14-dev
   desktop-file-utils appstream lintian dpkg-dev file
 )

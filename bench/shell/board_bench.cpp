@@ -3,10 +3,12 @@
 // the hand slides, through the real loop, drawn and presented in part or whole.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/display.h"
 #include "platform/loop.h"
 #include "shell/pages/pages.h"
 #include "shell/sprites/game_sprites.h"
@@ -73,6 +75,47 @@ BENCHMARK(BM_BoardFrameSlidingCard)
     ->ArgName("partial")
     ->Arg(1)
     ->Arg(0)
+    ->Unit(benchmark::kMicrosecond);
+
+// A whole present in full screen on a 1280 x 960 desktop: the picture scaled into the window's
+// own picture and handed over; and one into the 800 x 600 window.
+void BM_FullScreenPresent(benchmark::State& state) {
+  vlm::testing::HeadlessGame game;
+  vlm::MainWindow& main = game.main();
+  if (auto failed = main.StartUp()) {
+    state.SkipWithError(failed->c_str());
+    return;
+  }
+  vlm::Display& display = game.display();
+  SDL_SetWindowSize(display.Window(), static_cast<int>(state.range(0)),
+                    static_cast<int>(state.range(1)));
+  main.DrawFrame();
+  for (auto _ : state) {
+    display.Present();
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_FullScreenPresent)
+    ->ArgNames({"w", "h"})
+    ->Args({1280, 960})
+    ->Args({800, 600})
+    ->Unit(benchmark::kMicrosecond);
+
+// The baselines the presents are measured against, in the same run: what a bare program needs
+// just to copy one 800 x 600 RGB565 frame (960 KB), and one 1280 x 960 picture of 32-bit pixels.
+void BM_BareCopy(benchmark::State& state) {
+  const auto bytes = static_cast<size_t>(state.range(0));
+  std::vector<char> from(bytes, 1), to(bytes);
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), bytes);
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_BareCopy)
+    ->ArgName("bytes")
+    ->Arg(800 * 600 * 2)
+    ->Arg(1280 * 960 * 4)
     ->Unit(benchmark::kMicrosecond);
 
 // Its two long lines are fitted to the surface's width every frame.

@@ -87,14 +87,7 @@ TEST_F(DisplayTest, DrawsIntoAn800By600Rgb565SurfaceAndSavesItAsPng) {
 }
 
 TEST_F(DisplayTest, PresentShowsEveryChangedFrameInTheWindow) {
-  SDL_Renderer* renderer = SDL_GetRenderer(display().Window());
-  ASSERT_NE(renderer, nullptr);
-  auto shown = [&] {
-    Uint32 pixel = 0;
-    SDL_Rect one{400, 300, 1, 1};
-    SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGB888, &pixel, 4);
-    return pixel & 0xFFFFFF;
-  };
+  auto shown = [&] { return display().ShownPixel(400, 300); };
   SDL_Surface* s = display().Surface();
   // Green, green again, red, red again after the window lost its picture, then blue: each time
   // the window holds the last frame drawn.
@@ -117,14 +110,7 @@ TEST_F(DisplayTest, PresentShowsEveryChangedFrameInTheWindow) {
 }
 
 TEST_F(DisplayTest, APartialPresentChangesOnlyItsPartsOfTheWindow) {
-  SDL_Renderer* renderer = SDL_GetRenderer(display().Window());
-  ASSERT_NE(renderer, nullptr);
-  auto shown = [&](int x, int y) {
-    Uint32 pixel = 0;
-    SDL_Rect one{x, y, 1, 1};
-    SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGB888, &pixel, 4);
-    return pixel & 0x808080;
-  };
+  auto shown = [&](int x, int y) { return display().ShownPixel(x, y) & 0x808080; };
   SDL_Surface* s = display().Surface();
   SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 255, 0, 0));
   display().Present();
@@ -151,29 +137,66 @@ TEST_F(DisplayTest, APartialPresentChangesOnlyItsPartsOfTheWindow) {
 // A window wider than the picture's proportions shows it between black bars, frame after frame;
 // a window it fills needs none.
 TEST_F(DisplayTest, TheBarsBesideTheLetterboxedPictureStayBlack) {
-  SDL_Renderer* renderer = SDL_GetRenderer(display().Window());
-  ASSERT_NE(renderer, nullptr);
   SDL_Surface* s = display().Surface();
   SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 255, 255, 255));
   display().Present();
   SDL_SetWindowSize(display().Window(), 1000, 600);
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer, &w, &h);
-  if (w != 1000) GTEST_SKIP() << "this video driver keeps the window's size";
-  auto shown = [&](int x, int y) {
-    Uint32 pixel = 0;
-    SDL_Rect one{x, y, 1, 1};
-    SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGB888, &pixel, 4);
-    return pixel & 0xFFFFFF;
-  };
+  SDL_Surface* picture = SDL_GetWindowSurface(display().Window());
+  ASSERT_NE(picture, nullptr);
+  if (picture->w != 1000) GTEST_SKIP() << "this video driver keeps the window's size";
+  auto shown = [&](int x, int y) { return display().ShownPixel(x, y); };
   for (int frame = 0; frame < 2; ++frame) {
-    // Whatever the window held beside the picture before.
-    SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
-    SDL_RenderClear(renderer);
     display().Present();
     EXPECT_EQ(shown(50, 300), 0u);
     EXPECT_EQ(shown(950, 300), 0u);
     EXPECT_EQ(shown(500, 300) & 0x808080, 0x808080u);
+  }
+}
+
+// In a window of any size a frame presented in parts leaves the window's picture exactly as a
+// whole present of the same surface would: every window pixel is copied from the same surface
+// pixel either way, also where a part's edge falls between two scaled pixels.
+TEST_F(DisplayTest, PartsPresentedInAScaledWindowMatchAWholePresent) {
+  SDL_Surface* s = display().Surface();
+  auto paint = [&](int seed) {
+    auto* px = static_cast<Uint16*>(s->pixels);
+    for (int i = 0; i < s->w * s->h; ++i) px[i] = static_cast<Uint16>((i * 2654435761u) >> seed);
+  };
+  for (const SDL_Point size : {SDL_Point{1280, 960}, SDL_Point{1000, 700}, SDL_Point{640, 480}}) {
+    SDL_SetWindowSize(display().Window(), size.x, size.y);
+    SDL_Surface* picture = SDL_GetWindowSurface(display().Window());
+    ASSERT_NE(picture, nullptr);
+    if (picture->w != size.x) GTEST_SKIP() << "this video driver keeps the window's size";
+    paint(3);
+    display().Present();
+    paint(7);
+    DirtyRegion drawn;
+    drawn.Add({0, 0, 1, 1});
+    drawn.Add({101, 57, 33, 77});
+    drawn.Add({700, 500, 100, 100});
+    display().Present(drawn);
+    const std::vector<uint32_t> parts = display().ShownPicture();
+    // Only the parts changed: outside them the old frame stays.
+    paint(3);
+    display().Present(drawn);
+    display().Present();
+    const std::vector<uint32_t> old = display().ShownPicture();
+    paint(7);
+    display().Present();
+    const std::vector<uint32_t> whole = display().ShownPicture();
+    ASSERT_EQ(parts.size(), whole.size());
+    int differ = 0, changed = 0;
+    for (size_t i = 0; i < parts.size(); ++i) {
+      const int x = static_cast<int>(i) % size.x, y = static_cast<int>(i) / size.x;
+      const SDL_Point at = WindowToSurface(size.x, size.y, x, y);
+      bool inPart = false;
+      for (const SDL_Rect& r : drawn) inPart |= SDL_PointInRect(&at, &r) == SDL_TRUE;
+      const uint32_t expected = inPart ? whole[i] : old[i];
+      differ += parts[i] != expected;
+      changed += inPart && old[i] != whole[i];
+    }
+    EXPECT_EQ(differ, 0) << size.x << " x " << size.y;
+    EXPECT_GT(changed, 0) << size.x << " x " << size.y;
   }
 }
 

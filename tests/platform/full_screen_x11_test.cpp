@@ -13,6 +13,7 @@
 #include "platform/display.h"
 #include "platform/window_manager.h"
 #include "tests/platform/private_x_server.h"
+#include "tests/platform/window_manager_ready.h"
 
 // Last: Xlib's macros (None, Bool ...) would break the headers above.
 #include <SDL_syswm.h>
@@ -62,14 +63,14 @@ class FullScreenOnX : public ::testing::TestWithParam<bool> {
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
     sdl_ = true;
     if (GetParam()) {
-      wm_ = testing::Spawn({"openbox"});
-      ASSERT_GT(wm_, 0);
+      wm_ = testing::StartWindowManager("openbox", display);
+      ASSERT_GT(wm_, 0) << "openbox did not start (is it installed?)";
       // The probe window only asks; its own look-up is what the game uses too.
       SDL_Window* probe = SDL_CreateWindow("probe", 0, 0, 10, 10, SDL_WINDOW_HIDDEN);
       ASSERT_NE(probe, nullptr);
       const bool up = Eventually([&] { return HasWindowManager(probe); });
       SDL_DestroyWindow(probe);
-      ASSERT_TRUE(up) << "openbox did not start (is it installed?)";
+      ASSERT_TRUE(up) << "openbox does not name itself";
     }
   }
   void TearDown() override {
@@ -114,6 +115,35 @@ TEST_P(FullScreenOnX, CoversTheScreenAndComesBack) {
       << ServerGeometry(w).w << " x " << ServerGeometry(w).h;
   EXPECT_EQ(display_->WindowW(), kSurfaceWidth);
   EXPECT_EQ(display_->WindowH(), kSurfaceHeight);
+}
+
+// Under a window manager the game's window is shown by the window manager, every time; the
+// window's picture goes to the server without OpenGL either way. Each window manager of the
+// table starts once and the window is made and shown again and again.
+TEST(WindowOnX, MapsEveryTimeUnderEachWindowManager) {
+  for (const char* manager : {"openbox", "jwm"}) {
+    SCOPED_TRACE(manager);
+    pid_t xvfb = -1;
+    const std::string display = testing::StartXvfb(xvfb, kScreenW, kScreenH);
+    ASSERT_FALSE(display.empty()) << "Xvfb did not start (is it installed?)";
+    setenv("DISPLAY", display.c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    pid_t wm = testing::StartWindowManager(manager, display);
+    ASSERT_GT(wm, 0) << manager << " did not start (is it installed?)";
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    for (int round = 0; round < 10; ++round) {
+      Display shown(40 + round, 30, false);
+      SDL_FillRect(shown.Surface(), nullptr, SDL_MapRGB(shown.Surface()->format, 255, 0, 0));
+      shown.Present();
+      SDL_Window* w = shown.Window();
+      ASSERT_TRUE(Eventually([&] { return ServerGeometry(w).viewable; })) << "round " << round;
+      EXPECT_EQ(SDL_GetRenderer(w), nullptr) << "drawn through a renderer";
+      EXPECT_EQ(shown.ShownPixel(400, 300) & 0x808080, 0x800000u);
+    }
+    SDL_Quit();
+    testing::Stop(wm);
+    testing::Stop(xvfb);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, FullScreenOnX, ::testing::Values(false, true),

@@ -178,8 +178,6 @@ Played Play(const Script& script, uint64_t endMs, bool drawWhole) {
   Loop& loop = g.loop();
   loop.SetDrawEveryFrame(drawWhole);
   SDL_Surface* surface = g.display().Surface();
-  SDL_Renderer* renderer = SDL_GetRenderer(g.display().Window());
-  std::vector<Uint32> window(static_cast<size_t>(surface->w) * surface->h);
   bool presented = true;
   size_t windowHash = 0;
   loop.SetDrawHandler([&] {
@@ -196,9 +194,8 @@ Played Play(const Script& script, uint64_t endMs, bool drawWhole) {
   loop.SetFrameHandler([&](int lag) {
     const uint64_t now = loop.NowMs();
     if (presented) {
-      SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB888, window.data(),
-                           surface->w * 4);
-      windowHash = HashOf(window.data(), window.size() * sizeof(Uint32));
+      const std::vector<uint32_t> window = g.display().ShownPicture();
+      windowHash = HashOf(window.data(), window.size() * sizeof(uint32_t));
       presented = false;
     }
     out.frames.push_back({now,
