@@ -1,6 +1,7 @@
 // The client's handling of what the host sends: a client joins over loopback and is given a
 // valid set-up, then the input is fed as reads from the host; after each the match keeps its
-// invariants. The reads go straight to the client's read event while its connection stays open.
+// invariants. The reads go straight to the client's read event while its connection stays open,
+// through the framed reader, so messages are split anywhere between reads.
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -2,7 +2,8 @@
 // sequence, then the input is fed as reads from the clients' connections (and lost connections);
 // the host's own turns in between; after each the match keeps its invariants and is running or
 // over. The connections are unconnected objects handed straight to the server's events, so no
-// socket carries the reads.
+// socket carries the reads; each read goes through its connection's framed reader, so the input
+// also splits messages anywhere between reads.
 #include <cstddef>
 #include <cstdint>
 #include <string>

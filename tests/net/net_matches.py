@@ -571,7 +571,26 @@ def check_chat_flood(t, raw, ds):
         assert sum(1 for line in d["chat"] if line == "Eve: spam") <= 100
 
 
+def attack_race(t, raw):
+    # Eve's Ranger waits for its target while she sends plays the rules refuse: the host must not
+    # take the waiting card back for them, or its pick would differ from every client's.
+    t.same_everywhere("deal 1 0 13")  # Ranger: a target of her choice, 1 gold
+    take_turn(t.host, t.machines)
+    t.agree()
+    raw.send(b"PLC:0,PLC:9,DSC:9,PLC:")
+    t.settle(lambda ds: all(d["awaiting_target"] for d in ds))
+    raw.send(b"7,SOP:2,")
+    t.settle(lambda ds: all(not d["awaiting_target"] for d in ds))
+
+
+def check_race(t, raw, ds):
+    for d in ds:
+        assert d["seats"][1]["hand"][0]["empty"], "the Ranger was played"
+        assert d["current"] == 1
+
+
 HOSTILE = {
+    "hostile_race": (b"IMG:1,NAM:Eve,", attack_race, check_race),
     "hostile_relay_injection": (b"IMG:1,NAM:Eve,", attack_relay_injection, check_relay_injection),
     "hostile_name_injection": (b"IMG:1,NAM:Eve%67CRD:0065%67KIL:2,", attack_nothing,
                                check_name("Eve,CRD:0065,KIL:2")),
