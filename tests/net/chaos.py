@@ -71,7 +71,7 @@ def run(driver, media, seed, limit):
                     continue  # a stalled client's turn, or its state still on its way
                 return verdict(t, live)
             if ds[0]["over"]:
-                return "ended", f"{battle}, {len(killed)} killed, {stalls} stalls"
+                return "ended", f"{battle}, {len(killed)} killed, {stalls} stalls, {nm.PICKS[0]} picks"
             clients = [m for m in live if m is not t.host]
             roll = rnd.random()
             if clients and roll < 0.08 and len(killed) < 2:
@@ -90,7 +90,7 @@ def run(driver, media, seed, limit):
                 time.sleep(0.01)  # the seat on turn belongs to a stalled client
                 continue
             try:
-                nm.take_turn(on_turn[0], live)
+                nm.take_turn(on_turn[0], live, rnd)
             except AssertionError:
                 return verdict(t, live)
         return ("stalled", "time limit") if not stopped else ("stalled", "time limit, stopped")

@@ -147,14 +147,20 @@ def centre(r):
 
 class Table:
     def __init__(self, driver, media, seats, battle, relay=False):
-        self.port = free_port()
         self.driver, self.media, self.battle = driver, media, battle
-        self.machines = [Machine(driver, media, self.port, 1)]
-        self.host = self.machines[0]
-        self.host.send(f"host {seats} {battle} Hal 0")
         self.seats = seats
-        # Nobody joins before the host listens (a refused join is an error dialog).
-        assert self.host.dump()["net"]["listening"]
+        # Nobody joins before the host listens (a refused join is an error dialog). A free port
+        # may be taken by another test before the host binds it: then another one.
+        for _ in range(5):
+            self.port = free_port()
+            self.host = Machine(driver, media, self.port, 1)
+            self.host.send(f"host {seats} {battle} Hal 0")
+            if self.host.dump()["net"]["listening"]:
+                break
+            self.host.close()
+        else:
+            raise AssertionError("the host found no free port to listen on")
+        self.machines = [self.host]
         self.relay = Relay(self.port, seats) if relay else None
         self.join_port = self.relay.port if relay else self.port
 
@@ -221,10 +227,41 @@ def take_back_and_discard(machine, d):
     machine.send("rclick %d %d" % centre(waiting))
 
 
-def take_turn(machine, others=()):
+PICKS = [0]  # target picks tried, for the chaos run's report
+
+
+def pick_target(machine, d, rnd):
+    """Scrolls an enemy's castle into view, clicks it for the waiting card and then at once the
+    waiting card itself: a take-back while the pick is on its way to the host, which a client
+    must refuse. False when there is no enemy to pick."""
+    me = d["current"]
+    mine = d["seats"][me]["team"]
+    enemies = [s for s, seat in enumerate(d["seats"][: d["seat_count"]])
+               if s != me and not seat["out"] and seat["team"] != mine]
+    if not enemies:
+        return False
+    enemy = rnd.choice(enemies)
+    # F2 moves the view 10 px one way (castles further right), F3 the other.
+    steps = round((d["seats"][enemy]["castle_x"] + 30 - 400) / 10)
+    for _ in range(abs(steps)):
+        machine.send("key F3" if steps > 0 else "key F2")
+    d = machine.dump()
+    x, y = d["seats"][enemy]["castle_x"] + 30, min(d["seats"][enemy]["castle_y"] + 20, 450)
+    if not 0 <= x < 800 or not d["awaiting_target"]:
+        return False
+    machine.send("click %d %d" % (x, y))
+    PICKS[0] += 1
+    waiting = d["seats"][me]["hand"][d["pending_slot"]]
+    if 0 <= centre(waiting)[0] < 800:
+        machine.send("click %d %d" % centre(waiting))
+    return True
+
+
+def take_turn(machine, others=(), rnd=None):
     """One turn by mouse: the first playable card (a card that waits for a target is taken back
-    and discarded instead), else a discard; then the end-turn button until the turn has passed
-    (a client's end of turn waits until its play has come back from the host)."""
+    and discarded instead, or, given `rnd`, now and then aimed at an enemy), else a discard; then
+    the end-turn button until the turn has passed (a client's end of turn waits until its play
+    has come back from the host)."""
     d = machine.dump()
     if d["over"]:
         return
@@ -245,7 +282,8 @@ def take_turn(machine, others=()):
         if d["over"] or d["current"] != d["local_seat"]:
             return
         if d["awaiting_target"]:
-            take_back_and_discard(machine, d)
+            if not (rnd and rnd.random() < 0.5 and pick_target(machine, d, rnd)):
+                take_back_and_discard(machine, d)
             continue
         ends = [s for s in d["sprites"] if s["name"] == "end_turn"]
         if ends:
@@ -708,6 +746,10 @@ def main():
     driver, media, name = sys.argv[1], os.path.abspath(sys.argv[2]), sys.argv[3]
     if len(sys.argv) > 4:
         FRAME_BUDGET_MS = float(sys.argv[4])
+    if "ASAN_OPTIONS" in os.environ:
+        # Freed memory waits in the sanitizer's quarantine (256 MB by default), which would hide
+        # what the game itself holds.
+        os.environ["ASAN_OPTIONS"] += ":quarantine_size_mb=16:thread_local_quarantine_size_kb=256"
     seats, battle, run = SCENARIOS[name]
     t = Table(driver, media, seats, battle, relay=name.endswith("_relay"))
     try:
