@@ -17,14 +17,16 @@ OptionsDialog::OptionsDialog(SetupHost& host)
   Add(SoundBox, "cbSound");
   Add(TooltipsBox, "cbTooltips");
   Add(EndlessScrollBox, "cbISS");
+  Add(ExpertBox, "cbExpert");
   Add(OkButton, "OK");
-  for (FlatCheckBox* box : {&FullScreenBox, &SoundBox, &TooltipsBox, &EndlessScrollBox}) {
+  for (FlatCheckBox* box : {&FullScreenBox, &SoundBox, &TooltipsBox, &EndlessScrollBox, &ExpertBox}) {
     box->SetKlikPlayer([this] { host_.PlayKlik(); });
   }
   FullScreenBox.OnClick([this] { FullScreenBoxClicked(); });
   SoundBox.OnClick([this] { SoundBoxClicked(); });
   TooltipsBox.OnClick([this] { FlipAndWrite(host_.Settings().ShowTips, SettingKey::ShowTips); });
   EndlessScrollBox.OnClick([this] { FlipAndWrite(host_.Settings().ISS, SettingKey::ISS); });
+  ExpertBox.OnClick([this] { FlipAndWrite(host_.Settings().Expert, SettingKey::Expert); });
   OkButton.OnClick([this] {
     host_.PlayCue(cue::SoftClick);
     return true;
@@ -41,10 +43,11 @@ void OptionsDialog::Activated() {
   SoundBox.SetChecked(settings.Sound);
   TooltipsBox.SetChecked(settings.ShowTips);
   EndlessScrollBox.SetChecked(settings.ISS);
+  ExpertBox.SetChecked(settings.Expert);
 }
 
 void OptionsDialog::SetClickSounds(bool on) {
-  for (FlatCheckBox* box : {&FullScreenBox, &SoundBox, &TooltipsBox, &EndlessScrollBox})
+  for (FlatCheckBox* box : {&FullScreenBox, &SoundBox, &TooltipsBox, &EndlessScrollBox, &ExpertBox})
     box->SetClickSound(on);
 }
 

@@ -1,4 +1,4 @@
-// The options dialog: full screen, sound, hover tips and endless scrolling.
+// The options dialog: full screen, sound, hover tips, endless scrolling and the computer's level.
 #pragma once
 
 #include "widgets/check_box.h"
@@ -11,7 +11,7 @@ namespace vlm {
 class SetupHost;
 enum class SettingKey;
 
-// The options dialog: four settings switched at the click and written to "VLM.ini" at once.
+// The options dialog: five settings switched at the click and written to "VLM.ini" at once.
 class OptionsDialog : public Dialog {
  public:
   explicit OptionsDialog(SetupHost& host);
@@ -21,7 +21,9 @@ class OptionsDialog : public Dialog {
   FlatCheckBox SoundBox{{16, 64, 97, 19}, "Sound"};
   FlatCheckBox TooltipsBox{{16, 104, 97, 19}, "Show ToolTips"};
   FlatCheckBox EndlessScrollBox{{16, 144, 129, 19}, "Infinite screen scroll"};
-  PushButton OkButton{{80, 184, 75, 25}, "OK", kResultOk};
+  // The computer opponent of single-player duels plays as the Expert from its next move on.
+  FlatCheckBox ExpertBox{{16, 184, 129, 19}, "Expert computer"};
+  PushButton OkButton{{80, 212, 75, 25}, "OK", kResultOk};
 
  protected:
   void Activated() override;

@@ -22,6 +22,7 @@ LoadedSettings LoadSettings(const std::filesystem::path& exeFolder) {
   s.ISS = file.ReadBool(kSection, "ISS", true);
   loaded.EngineX = file.ReadInteger(kSection, "EngineX", 0);
   loaded.EngineY = file.ReadInteger(kSection, "EngineY", 0);
+  s.Expert = file.ReadBool(kSection, "Expert", false);
   return loaded;
 }
 
@@ -44,6 +45,8 @@ const char* SettingKeyName(SettingKey key) {
       return "ShowTips";
     case SettingKey::ISS:
       return "ISS";
+    case SettingKey::Expert:
+      return "Expert";
   }
   return "";
 }

@@ -1,4 +1,4 @@
-// The settings file "VLM.ini": the five user settings and the window's place.
+// The settings file "VLM.ini": the user settings and the window's place.
 #pragma once
 
 #include <filesystem>
@@ -7,13 +7,14 @@
 
 namespace vlm {
 
-// The five user settings, read once at start-up and consulted at the moment of use.
+// The user settings, read once at start-up and consulted at the moment of use.
 struct GameSettings {
   bool Sound = true;
   bool FullScreen = false;
   bool ShowHelp = true;
   bool ShowTips = true;
-  bool ISS = true;  // infinite screen scroll
+  bool ISS = true;      // infinite screen scroll
+  bool Expert = false;  // single-player duels against the Expert computer instead of the classic
 };
 
 // What start-up reads from "VLM.ini": the settings and the main window's stored position.
@@ -27,7 +28,7 @@ struct LoadedSettings {
 std::filesystem::path SettingsPath(const std::filesystem::path& exeFolder);
 
 // Reads section "General" in the order Sound, FullScreen, ShowHelp, ShowTips, ISS, EngineX,
-// EngineY; absent keys and non-numbers take their defaults. Never fails.
+// EngineY, Expert; absent keys and non-numbers take their defaults. Never fails.
 LoadedSettings LoadSettings(const std::filesystem::path& exeFolder);
 
 // The board's first help page at start-up: 0 when ShowHelp is on, -1 (none) when it is off.
@@ -40,8 +41,8 @@ inline int InitialHelpPage(const GameSettings& settings) {
 [[nodiscard]] IniWrite SaveSettingsAtShutdown(const std::filesystem::path& exeFolder, int windowX,
                                               int windowY);
 
-// The four settings the options dialog writes, one key per click.
-enum class SettingKey { Sound, FullScreen, ShowTips, ISS };
+// The settings the options dialog writes, one key per click.
+enum class SettingKey { Sound, FullScreen, ShowTips, ISS, Expert };
 
 const char* SettingKeyName(SettingKey key);
 

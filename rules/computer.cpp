@@ -257,6 +257,8 @@ int Match::ChooseDiscard() const {
 }
 
 void Match::ComputerMove() {
+  // The computer's level: the Expert plays the whole turn through the door from outside.
+  if (events_.ExpertTakesTurn(Own)) return;
   state_.TargetSeat = Enemy;
   state_.CurrentSeat = Own;
   int urgency = 0;

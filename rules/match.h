@@ -9,6 +9,7 @@
 #include "rules/action.h"
 #include "rules/card_effect.h"
 #include "rules/gtypes.h"
+#include "rules/hidden_guess.h"
 #include "rules/match_events.h"
 #include "rules/match_setup.h"
 #include "rules/random.h"
@@ -72,6 +73,14 @@ class Match {
   // A copy of `other`'s state that reports to `events` and draws from `deck` (a search that
   // tries moves without showing them).
   Match(const Match& other, MatchEvents& events, RandomSource& deck);
+  // A look-ahead copy for `guess.Seat`'s player: the position as that seat sees it, with the
+  // guess in place of what it cannot see (the other hands, the deck). Every seat is played by
+  // the caller (no computer moves by itself) and the score table stays in memory.
+  Match(const Match& seen, const HiddenGuess& guess, MatchEvents& events, RandomSource& deck);
+  // A duel seen from the other chair: seats 0 and 1 change places, with everything they hold
+  // and the turn, so that what plays seat 1 can play seat 0 of `other`.
+  struct SwappedDuel {};
+  Match(const Match& other, SwappedDuel, MatchEvents& events, RandomSource& deck);
   // Copies share the original's events and deck; only the state is copied, the views stay bound
   // to the copy's own state.
   Match(const Match& other);

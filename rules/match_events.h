@@ -45,6 +45,12 @@ class MatchEvents {
   // shows the seat's portrait and, for a computer seat, hides the end-turn button.
   virtual void TurnStarted(int /*seat*/) {}
 
+  // The computer of `seat` is about to move (its turn starts, or its play-again pause ran out):
+  // true when the Expert computer plays the turn instead. The caller then thinks outside the
+  // rules, makes the Expert's actions through the door with the classic computer's pauses
+  // between them, and the classic computer does not move.
+  virtual bool ExpertTakesTurn(int /*seat*/) { return false; }
+
   // ComputerMove finished: it played (played true) or discarded `slot`, or passed (slot -1; the
   // board makes a pass heard, the simulator's trace records every move).
   virtual void ComputerMoveDone(int /*slot*/, bool /*played*/) {}

@@ -1,6 +1,7 @@
 #include "shell/main_window.h"
 
 #include "shell/building_steps.h"
+#include "shell/expert_turns.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -86,6 +87,7 @@ std::optional<std::string> MainWindow::StartUp() {
   }
 
   events_ = std::make_unique<MainMatchEvents>(*this);
+  expertTurns_ = std::make_unique<ExpertTurns>(*this);
   match_ = std::make_unique<Match>(*events_, *deckRandom_);
   sprites_ = std::make_unique<GameSprites>();
   try {
@@ -131,6 +133,8 @@ void MainWindow::RegisterTimers() {
       kTimerChat, 3000, true, [this] { ChatTimerFired(); }, false);
   loop.AddTimer(kTimerPlayAgain, 1500, false, [this] { PlayAgainTimerFired(); });
   loop.AddTimer(kTimerCompEndTurn, 1500, false, [this] { CompEndTurnTimerFired(); });
+  loop.AddTimer(
+      kTimerExpert, 10, false, [this] { expertTurns_->LookForAnswer(); }, false);
   loop.AddTimer(kTimerNet, 1000, false, [this] {
     platform_.loop.SetEnabled(kTimerNet, false);
     net_->Tick();
@@ -331,6 +335,7 @@ int MainWindow::ShakeBelow(int below) {
 }
 
 void MainWindow::StopComputerTimers() {
+  expertTurns_->TurnStarted();  // an answer still being thought is dropped when it comes
   platform_.loop.SetEnabled(kTimerPlayAgain, false);
   platform_.loop.SetEnabled(kTimerCompEndTurn, false);
 }

@@ -30,6 +30,7 @@ struct Platform;
 struct GameSettings;
 struct GameSprites;
 class MainMatchEvents;
+class ExpertTurns;
 class MainSetupHost;
 class RandomSource;
 class SetupChain;
@@ -86,6 +87,7 @@ class MainWindow : private PageHost {
   GameSprites& sprites() { return *sprites_; }
   Platform& platform() { return platform_; }
   Pages& pages() { return *pages_; }
+  ExpertTurns& expertTurns() { return *expertTurns_; }
   // The folder of "VLM.ini", "players.ini" and "st.dat" (the executable's in a build folder).
   const std::string& ExeFolder() const { return exeFolder_; }
   // The picture collections are read from here; set before StartUp, ExeFolder()/Media/ otherwise.
@@ -191,6 +193,7 @@ class MainWindow : private PageHost {
   std::unique_ptr<GameSettings> settings_;
   std::unique_ptr<GameSprites> sprites_;
   std::unique_ptr<MainMatchEvents> events_;
+  std::unique_ptr<ExpertTurns> expertTurns_;
   std::unique_ptr<MainSetupHost> setupHost_;
   std::unique_ptr<SetupChain> setupChain_;
   std::unique_ptr<MainNetworkSetup> networkSetup_;

@@ -6,6 +6,7 @@
 #include "platform/cues.h"
 #include "platform/platform.h"
 #include "rules/match.h"
+#include "shell/expert_turns.h"
 #include "shell/main_window.h"
 #include "shell/pages/pages.h"
 #include "shell/sprites/game_sprites.h"
@@ -77,6 +78,10 @@ void MainMatchEvents::ComputerMoveDone(int slot, bool /*played*/) {
   if (slot < 0) main_.PlayCue(cue::SoftClick);
 }
 
+bool MainMatchEvents::ExpertTakesTurn(int seat) {
+  return main_.expertTurns().TakesTurn(seat);
+}
+
 void MainMatchEvents::StartTimerPlayAgain() {
   main_.platform().loop.SetEnabled(kTimerPlayAgain, true);
 }
@@ -86,6 +91,7 @@ void MainMatchEvents::StartTimerCompEndTurn() {
 }
 
 void MainMatchEvents::TurnStarted(int seat) {
+  main_.expertTurns().TurnStarted();
   // The hand on show is the new seat's, whether the board is up or not (it shows it when it is).
   main_.pages().board.ShowHandOf(seat);
   main_.pages().board.ShowSeatPortrait(seat);
@@ -95,6 +101,7 @@ void MainMatchEvents::TurnStarted(int seat) {
 }
 
 void MainMatchEvents::MatchBegun() {
+  main_.expertTurns().TurnStarted();
   main_.pages().board.CloseInGameMenu();
 }
 

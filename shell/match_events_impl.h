@@ -21,6 +21,7 @@ class MainMatchEvents : public MatchEvents {
   void MatchEnded() override;
   void ComputerTurnEnded(int seat) override;
   void ComputerMoveDone(int slot, bool played) override;
+  bool ExpertTakesTurn(int seat) override;
   void StartTimerPlayAgain() override;
   void StartTimerCompEndTurn() override;
   void TurnStarted(int seat) override;

@@ -310,13 +310,19 @@ TEST_F(DialogTest, OptionsWriteEachKeyAtTheClickAndFollowTheSoundSetting) {
   dialog.SoundBox.Press();     // turns it on: this press was still silent
   dialog.EndlessScrollBox.Press();
   dialog.FullScreenBox.Press();
-  EXPECT_THAT(host.calls, ElementsAre("klik", "klik", "togglefullscreen"));
+  EXPECT_FALSE(dialog.ExpertBox.Checked());
+  dialog.ExpertBox.Press();
+  EXPECT_TRUE(dialog.ExpertBox.Checked());
+  EXPECT_THAT(host.calls, ElementsAre("klik", "klik", "togglefullscreen", "klik"));
   const auto loaded = LoadSettings(host.ExeFolder());
   EXPECT_FALSE(loaded.settings.ShowTips);
   EXPECT_TRUE(loaded.settings.Sound);
   EXPECT_FALSE(loaded.settings.ISS);
   EXPECT_TRUE(loaded.settings.FullScreen);
-  EXPECT_EQ(host.folder().Read("VLM.ini"), "[General]\nShowTips=0\nSound=1\nISS=0\nFullScreen=1\n");
+  EXPECT_TRUE(loaded.settings.Expert);
+  EXPECT_TRUE(host.Settings().Expert);
+  EXPECT_EQ(host.folder().Read("VLM.ini"),
+            "[General]\nShowTips=0\nSound=1\nISS=0\nFullScreen=1\nExpert=1\n");
   host.calls.clear();
   dialog.OkButton.Click();
   EXPECT_EQ(dialog.Result(), kResultOk);

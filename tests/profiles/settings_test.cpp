@@ -19,6 +19,7 @@ TEST(Settings, FirstRunTakesTheDefaults) {
   EXPECT_TRUE(loaded.settings.ShowHelp);
   EXPECT_TRUE(loaded.settings.ShowTips);
   EXPECT_TRUE(loaded.settings.ISS);
+  EXPECT_FALSE(loaded.settings.Expert);
   EXPECT_EQ(loaded.EngineX, 0);
   EXPECT_EQ(loaded.EngineY, 0);
   EXPECT_EQ(InitialHelpPage(loaded.settings), 0);
@@ -29,7 +30,7 @@ TEST(Settings, ReadsStoredValuesAndFallsBackOnNonNumbers) {
   TempFolder dir;
   dir.Write("VLM.ini",
             "[General]\nSound=yes\nFullScreen=0x1\nShowHelp=0\nShowTips=0\nISS=2\n"
-            "EngineX=-15\nEngineY=0x20\n");
+            "EngineX=-15\nEngineY=0x20\nExpert=1\n");
   const auto loaded = LoadSettings(dir.path());
   EXPECT_TRUE(loaded.settings.Sound);
   EXPECT_TRUE(loaded.settings.FullScreen);
@@ -38,6 +39,7 @@ TEST(Settings, ReadsStoredValuesAndFallsBackOnNonNumbers) {
   EXPECT_TRUE(loaded.settings.ISS);
   EXPECT_EQ(loaded.EngineX, -15);
   EXPECT_EQ(loaded.EngineY, 32);
+  EXPECT_TRUE(loaded.settings.Expert);
   EXPECT_EQ(InitialHelpPage(loaded.settings), -1);
 }
 
@@ -54,12 +56,13 @@ TEST(Settings, ShutdownWritesHelpOffAndThePositionInOrder) {
 
 TEST(Settings, OptionWritesTouchOneKey) {
   TempFolder dir;
-  for (auto key :
-       {SettingKey::Sound, SettingKey::FullScreen, SettingKey::ShowTips, SettingKey::ISS}) {
+  for (auto key : {SettingKey::Sound, SettingKey::FullScreen, SettingKey::ShowTips,
+                   SettingKey::ISS, SettingKey::Expert}) {
     ASSERT_TRUE(WriteSetting(dir.path(), key, false));
   }
   ASSERT_TRUE(WriteSetting(dir.path(), SettingKey::FullScreen, true));
-  EXPECT_EQ(dir.Read("VLM.ini"), "[General]\nSound=0\nFullScreen=1\nShowTips=0\nISS=0\n");
+  EXPECT_EQ(dir.Read("VLM.ini"),
+            "[General]\nSound=0\nFullScreen=1\nShowTips=0\nISS=0\nExpert=0\n");
 }
 
 TEST(Settings, FailedWriteReportsItsReasonAndKeepsTheFile) {

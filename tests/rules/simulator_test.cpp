@@ -164,6 +164,40 @@ TEST(Simulator, ManyMatchesOfEveryKindKeepTheLimits) {
   }
 }
 
+// Each pairing of players in a duel: every action they ask for is one the rules allow, every
+// duel is decided, and the trace says who played.
+TEST(Simulator, EveryPairingOfPlayersPlaysLegalDuels) {
+  using sim::Policy;
+  const struct {
+    Policy player, opponent;
+    const char *seat0, *seat1;
+  } pairings[] = {
+      {Policy::Expert, Policy::Computer, "expert", "computer"},
+      {Policy::Computer, Policy::Expert, "computer", "expert"},
+      {Policy::First, Policy::Expert, "first", "expert"},
+      {Policy::Computer, Policy::Computer, "computer", "computer"},
+      {Policy::Random, Policy::First, "random", "first"},
+  };
+  for (const auto& p : pairings) {
+    SCOPED_TRACE(std::string(p.seat0) + " against " + p.seat1);
+    std::stringstream out;
+    sim::SimConfig config{2, TBattleType::War, 4, 21, &out};
+    config.player = p.player;
+    config.opponent = p.opponent;
+    const sim::SimTotals totals = sim::RunMatches(config);
+    EXPECT_EQ(totals.violations, 0)
+        << (totals.firstViolations.empty() ? "" : totals.firstViolations.front());
+    EXPECT_EQ(totals.stalled, 0);
+    EXPECT_LE(totals.wins[0] + totals.wins[1], 4);
+    EXPECT_GE(totals.wins[0] + totals.wins[1], 3);  // both castles may fall to one card
+    for (std::string line; std::getline(out, line);) {
+      const Json e = Json::parse(line);
+      if (e["ev"] != "play" && e["ev"] != "discard" && e["ev"] != "pass") continue;
+      EXPECT_EQ(e["by"], e["seat"] == 0 ? p.seat0 : p.seat1) << line;
+    }
+  }
+}
+
 class InvariantCheck : public ::testing::Test, public MatchFixture {};
 
 TEST_F(InvariantCheck, FindsEachBrokenLimit) {

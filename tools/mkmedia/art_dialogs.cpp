@@ -98,9 +98,9 @@ ArtItem NewPlayer() {
 // rows.
 void OptionRows(SDL_Surface* c) {
   for (SDL_Rect r : {SDL_Rect{16, 24, 97, 19}, SDL_Rect{16, 64, 97, 19}, SDL_Rect{16, 104, 97, 19},
-                     SDL_Rect{16, 144, 129, 19}}) {
+                     SDL_Rect{16, 144, 129, 19}, SDL_Rect{16, 184, 129, 19}}) {
     FillRoundRect(c, {r.x - 6, r.y - 4, 208, r.h + 8}, 5, SDL_Color{0, 0, 0, 90});
-    if (r.y < 144) Ornament(c, 120, r.y + r.h + 9, 60);
+    if (r.y < 184) Ornament(c, 120, r.y + r.h + 9, 60);
   }
 }
 
@@ -109,7 +109,7 @@ ArtItem Options() {
   SDL_Surface* c = s.get();
   Heading(c, "Options", 120, 2, 13);
   OptionRows(c);
-  ButtonPlace(c, {80, 184, 75, 25});
+  ButtonPlace(c, {80, 212, 75, 25});
   return MakeItem("options", std::move(s), false);
 }
 

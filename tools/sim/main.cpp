@@ -13,7 +13,10 @@ namespace {
 
 constexpr const char* Usage =
     "usage: velmora-sim --seats N --battle war|cycle|team --matches M --seed S [--trace FILE]\n"
-    "  N is 2 to 4 (2: a duel against the computer); cycle needs 3 or 4 seats, team 4.\n";
+    "                   [--player P] [--opponent P]\n"
+    "  N is 2 to 4 (2: a duel); cycle needs 3 or 4 seats, team 4.\n"
+    "  P is random, computer, expert or first (plays the first card it can pay for): who plays\n"
+    "  seat 0 (--player, default random) and seat 1 (--opponent, default computer) of a duel.\n";
 
 std::optional<long long> Number(std::string_view text) {
   try {
@@ -24,6 +27,15 @@ std::optional<long long> Number(std::string_view text) {
   } catch (const std::exception&) {
     return std::nullopt;
   }
+}
+
+std::optional<vlm::sim::Policy> PolicyNamed(std::string_view name) {
+  using vlm::sim::Policy;
+  if (name == "random") return Policy::Random;
+  if (name == "computer") return Policy::Computer;
+  if (name == "expert") return Policy::Expert;
+  if (name == "first") return Policy::First;
+  return std::nullopt;
 }
 
 int Fail(const std::string& message) {
@@ -49,6 +61,10 @@ int main(int argc, char** argv) {
       battle = value;
     } else if (flag == "--trace") {
       tracePath = value;
+    } else if (flag == "--player" || flag == "--opponent") {
+      const auto policy = PolicyNamed(value);
+      if (!policy) return Fail(std::string(flag) + " must be random, computer, expert or first");
+      (flag == "--player" ? config.player : config.opponent) = *policy;
     } else if (flag == "--seats" || flag == "--matches" || flag == "--seed") {
       const auto number = Number(value);
       if (!number || *number < 0) return Fail("not a number: " + std::string(value));
@@ -97,7 +113,7 @@ int main(int argc, char** argv) {
   std::snprintf(seconds, sizeof seconds, "%.3f", took.count());
   std::cout << "matches=" << totals.matches << " plays=" << totals.plays
             << " turns=" << totals.turns << " violations=" << totals.violations
-            << " seconds=" << seconds;
+            << " seconds=" << seconds << " wins=" << totals.wins[0] << "/" << totals.wins[1];
   if (totals.stalled > 0) std::cout << " stalled=" << totals.stalled;
   std::cout << "\n";
   return totals.violations > 0 ? 1 : 0;

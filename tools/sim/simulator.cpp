@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "rules/expert_player.h"
 #include "rules/match.h"
 #include "tools/sim/invariants.h"
 #include "tools/sim/trace.h"
@@ -80,32 +81,124 @@ class Simulation : public MatchEvents {
     });
 
     while (!match_.MatchOver && turnsThisMatch_ < MaxTurns) {
-      PlayRandomTurn();
+      PlayTurn();
       if (match_.MatchOver) break;
       EndTurn();
       DriveComputerTimers();
     }
     ++totals_.matches;
     if (match_.MatchOver) {
+      if (match_.MatchWinner == 0 || match_.MatchWinner == 1) ++totals_.wins[match_.MatchWinner];
       ReportEnd();
     } else {
       ++totals_.stalled;
     }
   }
 
-  // A duel: a random player against the computer; larger matches seat random players only.
+  // A duel: the chosen players, by default a random one against the computer; larger matches
+  // seat random players only.
   MatchSetup Setup() const {
     const bool duel = config_.seats == 2;
     std::vector<std::pair<std::string, int>> seats;
     for (int s = 0; s < config_.seats; ++s)
       seats.emplace_back("Player " + std::to_string(s + 1), s);
-    if (duel) return SinglePlayerSetup(seats[0].first, 0, 1);
+    if (duel) {
+      MatchSetup setup = SinglePlayerSetup(seats[0].first, 0, 1);
+      // Only the classic computer moves by itself; the simulator plays any other seat 1.
+      setup.Seats[1].Computer = config_.opponent == Policy::Computer;
+      return setup;
+    }
     MatchSetup setup = HumanSeatsSetup(TGameMode::HotSeat, seats);
     ChooseBattle(setup, config_.battle);
     return setup;
   }
 
   bool Chance(int percent) { return policyRandom_.Below(100) < percent; }
+
+  Policy PolicyOf(int seat) const {
+    if (config_.seats != 2) return Policy::Random;
+    return seat == 0 ? config_.player : config_.opponent;
+  }
+
+  // The current seat's turn up to its end, which EndTurn then makes. The classic computer of
+  // seat 1 has moved by itself at its turn start.
+  void PlayTurn() {
+    switch (PolicyOf(match_.CurrentSeat)) {
+      case Policy::Random:
+        PlayRandomTurn();
+        break;
+      case Policy::Expert:
+        PlayExpertTurn();
+        break;
+      case Policy::First:
+        PlayFirstAffordableTurn();
+        break;
+      case Policy::Computer:
+        if (match_.CurrentSeat == 0) PlayClassicTurnInSeat0();
+        break;
+    }
+  }
+
+  // The classic computer always plays seat 1: in seat 0 it moves in the duel seen from the other
+  // chair, and its move is made here, again after a play-again card, as its timers would.
+  void PlayClassicTurnInSeat0() {
+    struct MoveCatcher : MatchEvents {
+      int slot = -1;
+      bool played = false;
+      void ComputerMoveDone(int s, bool p) override { slot = s, played = p; }
+    };
+    for (int step = 0; step < MaxStepsPerTurn && !match_.MatchOver; ++step) {
+      MoveCatcher caught;
+      SeededRandom unused(0);
+      Match mirror(match_, Match::SwappedDuel{}, caught, unused);
+      mirror.ComputerMove();
+      const int slot = caught.slot;
+      if (slot < 0) {
+        Write([&] { return Json{{"ev", "pass"}, {"seat", 0}, {"by", "computer"}}; });
+        return;
+      }
+      if (!caught.played) {
+        if (Act(ActionKind::DiscardSlot, slot, "discard")) RecordDiscard(slot, "computer");
+        return;
+      }
+      if (!Act(ActionKind::PlaySlot, slot, "play")) return;
+      RecordPlay(slot, "computer");
+      if (!match_.Hand[0][slot].PlayAgain) return;
+    }
+  }
+
+  // The Expert's actions one at a time, as the game asks for them, until it ends its turn.
+  void PlayExpertTurn() {
+    for (int step = 0; step < MaxStepsPerTurn && !match_.MatchOver; ++step) {
+      const std::uint64_t seed = config_.seed ^ (std::uint64_t(currentMatch_) << 32) ^
+                                 (std::uint64_t(turnsThisMatch_) << 8) ^ std::uint64_t(step);
+      const Action action = ExpertAction(match_, seed);
+      const int slot = action.Value;
+      if (action.Kind == ActionKind::EndTurn) return;
+      if (action.Kind == ActionKind::PlaySlot) {
+        if (!Act(ActionKind::PlaySlot, slot, "play")) return;
+        RecordPlay(slot, "expert");
+      } else if (action.Kind == ActionKind::DiscardSlot) {
+        if (!Act(ActionKind::DiscardSlot, slot, "discard")) return;
+        RecordDiscard(slot, "expert");
+      } else {
+        Violation("the Expert asked for an action a duel has no use for");
+        return;
+      }
+    }
+  }
+
+  // The lowest slot it can pay for, as long as the hand is not locked.
+  void PlayFirstAffordableTurn() {
+    while (!match_.MatchOver) {
+      int slot = 0;
+      while (slot < HandSize &&
+             match_.Check({ActionKind::PlaySlot, match_.CurrentSeat, slot}) != Refusal::None) {
+        ++slot;
+      }
+      if (slot == HandSize || !PlayRandomCard(slot, "first")) return;
+    }
+  }
 
   template <typename Wanted>
   int RandomSlot(Wanted wanted) {
@@ -123,7 +216,7 @@ class Simulation : public MatchEvents {
     while (!match_.MatchOver) {
       const int slot = RandomSlot([](const TCard& c) { return !c.SlotEmpty && !c.Locked; });
       if (slot < 0 || !Chance(PlayChance)) break;
-      if (!PlayRandomCard(slot)) break;
+      if (!PlayRandomCard(slot, "random")) break;
     }
     if (match_.MatchOver || !Chance(DiscardChance)) return;
     const int slot = RandomSlot([](const TCard& c) { return !c.SlotEmpty && c.Discardable; });
@@ -133,7 +226,7 @@ class Simulation : public MatchEvents {
   }
 
   // Returns false when the card could not be played (no enemy to choose).
-  bool PlayRandomCard(int slot) {
+  bool PlayRandomCard(int slot, const char* by) {
     if (!Act(ActionKind::PlaySlot, slot, "play")) return false;
     if (match_.AwaitingTarget) {
       int enemies[SeatSlots];
@@ -149,7 +242,7 @@ class Simulation : public MatchEvents {
         return false;
       }
     }
-    RecordPlay(slot, "random");
+    RecordPlay(slot, by);
     return true;
   }
 

@@ -10,12 +10,22 @@
 
 namespace vlm::sim {
 
+// Who plays a seat of a duel.
+enum class Policy {
+  Random,    // plays, discards and ends turns at random
+  Computer,  // the classic computer opponent
+  Expert,    // the Expert computer
+  First,     // plays the first card it can pay for, again after a play-again card; never discards
+};
+
 struct SimConfig {
   int seats = 2;
   TBattleType battle = TBattleType::War;
   long matches = 1;
   std::uint64_t seed = 1;
   std::ostream* trace = nullptr;  // JSON Lines of every event, or none
+  Policy player = Policy::Random;      // seat 0 of a duel
+  Policy opponent = Policy::Computer;  // seat 1 of a duel
 };
 
 struct SimTotals {
@@ -24,15 +34,17 @@ struct SimTotals {
   long turns = 0;
   long violations = 0;
   long stalled = 0;                          // matches cut off after MaxTurns turns
+  long wins[2] = {0, 0};                     // matches won by seat 0 and by seat 1
   std::vector<std::string> firstViolations;  // the first few, for the report
 };
 
 inline constexpr int MaxTurns = 2000;
+inline constexpr int MaxStepsPerTurn = 32;  // a player's actions in one turn, at most
 inline constexpr std::size_t ViolationsKept = 10;
 
-// Runs config.matches matches from config.seed. A duel pits a random player (seat 0) against
-// the computer opponent (seat 1); larger matches seat random players only. The score table
-// stays in memory.
+// Runs config.matches matches from config.seed. A duel seats config.player (seat 0) against
+// config.opponent (seat 1), by default a random player against the computer opponent; larger
+// matches seat random players only. The score table stays in memory.
 SimTotals RunMatches(const SimConfig& config);
 
 }  // namespace vlm::sim

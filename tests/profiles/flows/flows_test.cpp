@@ -43,7 +43,7 @@ const std::string kSelectNext = ClickIn(231, 174, {260, 219, 75, 25});
 const std::string kSelectBack = ClickIn(231, 174, {16, 219, 75, 25});
 
 // The options dialog at (280, 180).
-const std::string kOptionsOk = ClickIn(280, 180, {80, 184, 75, 25});
+const std::string kOptionsOk = ClickIn(280, 180, {80, 212, 75, 25});
 std::string OptionBox(int top) {
   return ClickAt(280 + 16 + 30, 180 + top + 9);
 }

@@ -1,0 +1,102 @@
+#include "rules/expert_player.h"
+
+#include <limits>
+#include <vector>
+
+#include "rules/hidden_guess.h"
+#include "rules/position_value.h"
+#include "rules/turn_plans.h"
+
+namespace vlm {
+
+namespace {
+
+// A look-ahead reports nothing.
+MatchEvents& Quiet() {
+  static MatchEvents quiet;
+  return quiet;
+}
+
+std::uint64_t Mix(std::uint64_t seed, std::uint64_t k) {
+  std::uint64_t z = seed + 0x9e3779b97f4a7c15ULL * (k + 1);
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+  return z ^ (z >> 31);
+}
+
+void Replay(Match& match, const TurnPlan& plan) {
+  for (const Action& step : plan) match.Apply(step);
+}
+
+void EndTurn(Match& match) {
+  if (!match.MatchOver) match.Apply({ActionKind::EndTurn, match.CurrentSeat, match.CurrentSeat});
+}
+
+// The current seat plays the plan that leaves it the best position.
+void PlayGreedyTurn(Match& match) {
+  const int seat = match.CurrentSeat;
+  double best = -std::numeric_limits<double>::infinity();
+  TurnPlan chosen;
+  ForEachTurnPlan(match, false, [&](const TurnPlan& plan, const Match& after) {
+    const double value = PositionValue(after, seat);
+    if (value > best) {
+      best = value;
+      chosen = plan;
+    }
+  });
+  Replay(match, chosen);
+}
+
+// A match decided sooner counts for more: a win now beats a win next turn, and a loss put off
+// beats a loss now.
+double Settled(double value, int plies) {
+  if (value >= DecidedValue) return value - 100.0 * plies;
+  if (value <= -DecidedValue) return value + 100.0 * plies;
+  return value;
+}
+
+}  // namespace
+
+Action ExpertAction(const Match& match, std::uint64_t seed, const ExpertBudget& budget) {
+  const int me = match.CurrentSeat;
+  const Action endTurn{ActionKind::EndTurn, me, me};
+  if (match.MatchOver) return endTurn;
+
+  // The plans of this turn: its own plays never depend on what is hidden, so any guess lists
+  // them.
+  SeededRandom guessing(seed);
+  std::vector<TurnPlan> plans;
+  {
+    SeededRandom deck(seed);
+    const Match start(match, GuessHidden(match, me, guessing), Quiet(), deck);
+    ForEachTurnPlan(start, true,
+                    [&](const TurnPlan& plan, const Match&) { plans.push_back(plan); });
+  }
+  if (plans.size() <= 1) return endTurn;
+
+  std::vector<double> total(plans.size(), 0.0);
+  for (int g = 0; g < budget.Guesses; ++g) {
+    SeededRandom unused(seed);
+    const Match root(match, GuessHidden(match, me, guessing), Quiet(), unused);
+    const std::uint64_t drawSeed = Mix(seed, static_cast<std::uint64_t>(g));
+    for (std::size_t p = 0; p < plans.size(); ++p) {
+      // Every plan meets the same cards in the same order, so plans differ by what they do.
+      SeededRandom draws(drawSeed);
+      Match line(root, Quiet(), draws);
+      Replay(line, plans[p]);
+      int ply = 0;
+      for (; ply < budget.Plies && !line.MatchOver; ++ply) {
+        EndTurn(line);
+        PlayGreedyTurn(line);
+      }
+      total[p] += Settled(PositionValue(line, me), ply);
+    }
+  }
+  std::size_t best = 0;
+  for (std::size_t p = 1; p < plans.size(); ++p) {
+    if (total[p] > total[best]) best = p;
+  }
+  return plans[best].empty() ? endTurn : plans[best].front();
+}
+
+}  // namespace vlm

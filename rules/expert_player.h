@@ -1,0 +1,26 @@
+// The Expert computer: a stronger opponent for single-player duels than the classic one.
+#pragma once
+
+#include <cstdint>
+
+#include "rules/action.h"
+#include "rules/match.h"
+
+namespace vlm {
+
+// How much the Expert looks ahead; the same settings and seed give the same choice.
+struct ExpertBudget {
+  int Guesses = 16;  // guesses at the hidden cards each plan is tried against
+  int Plies = 2;     // turns played on after the plan (the opponent's, then its own)
+};
+
+// The next action of the current seat of a duel, played as the Expert: the first step of the
+// best way to spend the rest of its turn, or the end of the turn. It decides only from what the
+// seat's player can see: its own hand, both seats' values and the catalogue. Each plan of the
+// turn (play-again chains, at most one other card, at most one discard) is tried against the
+// same guesses at the hidden cards and played on by both seats choosing their best plan, and
+// the positions reached are valued and averaged. Asked again after each of its actions, it
+// looks again with fresh guesses.
+Action ExpertAction(const Match& match, std::uint64_t seed, const ExpertBudget& budget = {});
+
+}  // namespace vlm

@@ -1,0 +1,109 @@
+#include "shell/expert_turns.h"
+
+#include <chrono>
+#include <future>
+#include <random>
+
+#include "platform/cues.h"
+#include "platform/platform.h"
+#include "profiles/settings.h"
+#include "rules/expert_player.h"
+#include "rules/match.h"
+#include "shell/main_window.h"
+
+namespace vlm {
+
+// The worker's own copy of the match, so the board's match is never read off the loop's thread.
+struct ExpertTurns::Job {
+  Job(const Match& match, std::uint64_t asked, std::uint64_t seed)
+      : copy(match, quiet, unusedDeck), position(asked) {
+    answer = std::async(std::launch::async, [this, seed] { return ExpertAction(copy, seed); });
+  }
+  MatchEvents quiet;
+  SeededRandom unusedDeck{0};  // the Expert's look-ahead deals from decks of its own
+  const Match copy;
+  const std::uint64_t position;
+  std::future<Action> answer;  // last, so that it is waited for before the copy goes
+};
+
+ExpertTurns::ExpertTurns(MainWindow& main) : main_(main), seed_(std::random_device{}()) {}
+
+ExpertTurns::~ExpertTurns() = default;
+
+void ExpertTurns::TurnStarted() {
+  ++position_;
+  waiting_ = false;
+  acted_ = false;
+  ready_.reset();
+}
+
+bool ExpertTurns::TakesTurn(int seat) {
+  if (!main_.settings().Expert) return false;
+  const Match& match = main_.match();
+  if (match.MatchOver || match.CurrentSeat != seat) return true;
+  if (ready_) {
+    const Action action = *ready_;
+    Act(action);
+  } else {
+    waiting_ = true;
+    if (!job_) Think();
+  }
+  return true;
+}
+
+void ExpertTurns::Think() {
+  job_ = std::make_unique<Job>(main_.match(), position_, seed_++);
+  main_.platform().loop.SetEnabled(kTimerExpert, true);
+}
+
+void ExpertTurns::LookForAnswer() {
+  if (!job_) {
+    main_.platform().loop.SetEnabled(kTimerExpert, false);
+    return;
+  }
+  if (job_->answer.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  const Action action = job_->answer.get();
+  const bool current = job_->position == position_;
+  job_.reset();
+  main_.platform().loop.SetEnabled(kTimerExpert, false);
+  if (!current) {
+    if (waiting_) Think();  // asked about a newer position meanwhile
+    return;
+  }
+  if (waiting_) {
+    waiting_ = false;
+    Act(action);
+  } else {
+    ready_ = action;
+  }
+}
+
+void ExpertTurns::Act(const Action& action) {
+  ready_.reset();
+  Match& match = main_.match();
+  Loop& loop = main_.platform().loop;
+  if (match.MatchOver || match.CurrentSeat != action.Seat) return;
+  if (action.Kind == ActionKind::EndTurn || !match.Apply(action).Applied) {
+    if (acted_) {
+      match.TimerCompEndTurnFired();  // its last action's pause is over: the turn ends now
+      return;
+    }
+    // A pass is said and heard, so the player knows the computer has not stalled, and lasts
+    // the computer's pause.
+    main_.AddChatLine(match.Player[action.Seat].PlayerName + " passes");
+    main_.PlayCue(cue::SoftClick);
+    loop.SetEnabled(kTimerCompEndTurn, true);
+    return;
+  }
+  acted_ = true;
+  ++position_;
+  if (match.MatchOver) {
+    loop.SetEnabled(kTimerCompEndTurn, true);  // the end-turn button comes back after the pause
+    return;
+  }
+  // The next move is thought during the pause after this one.
+  loop.SetEnabled(kTimerPlayAgain, true);
+  if (!job_) Think();
+}
+
+}  // namespace vlm
