@@ -24,7 +24,7 @@ struct LobbySession {
   std::string Name;
   std::string GameType;
   std::string IP;
-  std::string Pass;  // the salted digest, empty when the session has no password
+  std::string Pass;  // "Yes" when the host asks for a password (it checks it), else empty
   std::string Version;
 
   bool HasPassword() const { return !Pass.empty(); }
@@ -49,6 +49,31 @@ inline bool SessionHasFreeSeat(const LobbySession& session) {
   int players = 0, maxPlayers = 0;
   return parse(session.Players, players) && parse(session.MaxPlayers, maxPlayers) &&
          players < maxPlayers;
+}
+
+// The answer to "Join" for a selected session and the typed password, before any connection. The
+// host itself checks a typed password ("Wrong password" comes from it).
+enum class JoinVerdict { SessionFull, NeedsPassword, Ok };
+
+// A full session is told first (its seats are all taken, or its counts are not numbers: a row no
+// game wrote); then a password session with nothing typed.
+inline JoinVerdict CheckJoin(const LobbySession& session, std::string_view typedPassword) {
+  if (!SessionHasFreeSeat(session)) return JoinVerdict::SessionFull;
+  if (session.HasPassword() && typedPassword.empty()) return JoinVerdict::NeedsPassword;
+  return JoinVerdict::Ok;
+}
+
+// "Session full", "This game needs a password" or "OK", for the browser's status line.
+inline std::string_view JoinVerdictText(JoinVerdict verdict) {
+  switch (verdict) {
+    case JoinVerdict::NeedsPassword:
+      return "This game needs a password";
+    case JoinVerdict::SessionFull:
+      return "Session full";
+    case JoinVerdict::Ok:
+      return "OK";
+  }
+  return "";
 }
 
 }  // namespace vlm

@@ -8,10 +8,10 @@ target_include_directories(velmora_hidden_text PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(velmora_hidden_text PUBLIC OpenSSL::Crypto)
 
 add_library(velmora_lobby STATIC
-  ${CMAKE_CURRENT_LIST_DIR}/lobby_browser.cpp
   ${CMAKE_CURRENT_LIST_DIR}/lobby_config.cpp
   ${CMAKE_CURRENT_LIST_DIR}/lobby_db.cpp
   ${CMAKE_CURRENT_LIST_DIR}/lobby_password.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/lobby_worker.cpp
   ${CMAKE_CURRENT_LIST_DIR}/session_lobby.cpp
 )
 target_include_directories(velmora_lobby PUBLIC ${PROJECT_SOURCE_DIR})

@@ -16,6 +16,9 @@ struct LobbyConfig {
   // A lobby that is slow or gone costs the window at most this long per statement.
   unsigned ConnectTimeoutSeconds = 3;
   unsigned ReadTimeoutSeconds = 4;
+  // The local address this machine's end of the connection is bound to; empty for the system's
+  // choice. Tests give every case a loopback address of its own, which the lobby counts apart.
+  std::string SourceAddress;
 };
 
 // The built-in parameters, decoded from their stored texts: database "velmora" on 127.0.0.1 as

@@ -62,6 +62,8 @@ LobbyDb::LobbyDb(const LobbyConfig& config) {
   // server's socket instead.
   const unsigned protocol = MYSQL_PROTOCOL_TCP;
   mysql_options(mysql_, MYSQL_OPT_PROTOCOL, &protocol);
+  if (!config.SourceAddress.empty())
+    mysql_options(mysql_, MYSQL_OPT_BIND, config.SourceAddress.c_str());
   const char* database = config.Database.empty() ? nullptr : config.Database.c_str();
   connected_ =
       mysql_real_connect(mysql_, config.Host.c_str(), config.User.c_str(), config.Password.c_str(),
@@ -71,6 +73,11 @@ LobbyDb::LobbyDb(const LobbyConfig& config) {
 
 LobbyDb::~LobbyDb() {
   if (mysql_) mysql_close(mysql_);
+}
+
+bool LobbyDb::LastFailureLostConnection() const {
+  // Gone away, lost during a query, and the server's own close of an idle connection.
+  return errno_ == 2006 || errno_ == 2013 || errno_ == 4031 || errno_ == 2055;
 }
 
 void LobbyDb::TakeError() {
@@ -112,7 +119,19 @@ std::optional<unsigned long long> LobbyDb::Execute(std::string_view sql,
     error_ = StatementError(stmt.get());
     return std::nullopt;
   }
-  return mysql_stmt_affected_rows(stmt.get());
+  const unsigned long long affected = mysql_stmt_affected_rows(stmt.get());
+  // A routine's call ends with a status of its own after any results; read them all, so that
+  // the connection is ready for the next statement.
+  for (;;) {
+    const int more = mysql_stmt_next_result(stmt.get());
+    if (more == -1) break;
+    if (more > 0) {
+      error_ = StatementError(stmt.get());
+      return std::nullopt;
+    }
+    mysql_stmt_free_result(stmt.get());
+  }
+  return affected;
 }
 
 std::optional<LobbyRows> LobbyDb::Query(std::string_view sql,

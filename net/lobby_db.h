@@ -46,6 +46,10 @@ class LobbyDb {
   // Whether the last failure was a deadlock or lock wait that the server broke off, after which
   // the transaction may simply be run again.
   bool LastFailureWasDeadlock() const { return errno_ == 1213 || errno_ == 1205; }
+  // The connector's or the server's number of the last failure (0 for none or our own).
+  unsigned ErrorNumber() const { return errno_; }
+  // Whether the last failure lost the connection, so it must be made again.
+  bool LastFailureLostConnection() const;
 
   // Runs a statement; the affected row count, or nullopt on failure.
   std::optional<unsigned long long> Execute(std::string_view sql,

@@ -141,6 +141,8 @@ void DrawParts(SDL_Surface* surface, const DirtyRegion& region, const Draw& draw
 
 void Loop::RunFrame(uint64_t now) {
   const int lag = static_cast<int>(std::max<uint64_t>((now - lastFrame_) / kFrameIntervalMs, 1));
+  if (frames_ > 0 && now - lastFrame_ > 100 + kFrameIntervalMs) ++lateFrames_;
+  ++frames_;
   lastFrame_ = now;
   if (frameHandler_) frameHandler_(lag);
   // A dialog opened by the frame handler is drawn from the next frame on.

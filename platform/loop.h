@@ -95,6 +95,11 @@ class Loop {
   // The sockets the loop waits on; their callbacks run on this thread after a wait.
   SocketWatch& sockets() { return sockets_; }
 
+  // Frames run so far, and those of them that came more than 100 ms after the one before (a
+  // window that froze), by the loop's own clock.
+  uint64_t FrameCount() const { return frames_; }
+  uint64_t LateFrameCount() const { return lateFrames_; }
+
   uint64_t NowMs() const;
   // The most processor time one wake took (sockets, input, timers and the frame it ran), in
   // microseconds, since the last call; what a frame waited behind. Read by the driver's dump.
@@ -126,6 +131,8 @@ class Loop {
   std::vector<const Overlay*> closedShown_;
   bool framesEnabled_ = true;
   uint64_t lastFrame_;
+  uint64_t frames_ = 0;
+  uint64_t lateFrames_ = 0;
   bool quit_ = false;
   bool quitEventPending_ = false;
   int dispatching_ = 0;

@@ -10,8 +10,8 @@
 # VELMORA_LOBBY_DATA  data folder (default ${XDG_DATA_HOME:-~/.local/share}/velmora/lobby)
 # VELMORA_LOBBY_PORT  TCP port (default 3307, the game's default lobby port; 3306 is left to a
 #                     system database server)
-# VELMORA_LOBBY_BIND  address to listen on (default 0.0.0.0, so that players on the LAN can
-#                     reach the lobby; 127.0.0.1 keeps it to this machine)
+# VELMORA_LOBBY_BIND  address to listen on (default 127.0.0.1, this machine only; 0.0.0.0 lets
+#                     players on the LAN or the internet reach the lobby)
 #
 # The server's administrator is reached only through the data folder's socket, by the system
 # user who started it (and root); over TCP only the lobby user can sign in.
@@ -19,14 +19,29 @@ set -euo pipefail
 
 data=${VELMORA_LOBBY_DATA:-${XDG_DATA_HOME:-$HOME/.local/share}/velmora/lobby}
 port=${VELMORA_LOBBY_PORT:-3307}
-bind=${VELMORA_LOBBY_BIND:-0.0.0.0}
+bind=${VELMORA_LOBBY_BIND:-127.0.0.1}
 
 # The lobby user's name and password are built into every copy of the game, so they are public
-# by nature: the user may only read and change rows of vlm_sessions. Keep these in step with the
+# by nature: the user may only read the open sessions and call the lobby's routines. Keep these in step with the
 # game's built-in stored texts (net/lobby_texts.h).
 database=velmora
 lobby_user=velmora_lobby
 lobby_password=Rv7-castle-lobby-1004
+
+# What keeps one stranger from blocking everyone (see the README): a statement of the lobby user
+# stops after this many seconds, a row lock is waited for at most lock_wait seconds, a connection
+# idle for idle_seconds is closed, and the lobby user may hold lobby_connections of the server's
+# max_connections at once (the rest is left to the administrator).
+statement_seconds=3
+lock_wait=2
+idle_seconds=120
+max_connections=500
+lobby_connections=450
+# Rows one address may hold at once; rows unrefreshed this long are stale (the game's rule).
+rows_per_address=4
+stale_seconds=180
+# Names the form of the view, the routines and the warden below; change it with them.
+form="velmora lobby 4"
 
 mkdir -p "$data"
 data=$(cd "$data" && pwd)
@@ -68,37 +83,232 @@ answers() {
     --connect-timeout=2 ping >/dev/null 2>&1
 }
 
-# The database, the table and the lobby user with exactly its rights; safe to run again.
+# The lobby's form; safe to run again, and it brings a lobby of the older form (a plain table
+# that the lobby user wrote directly) to this one.
+#
+# The rows live in vlm_session_rows, which only the locked account velmora_owner may touch. The
+# lobby user reads them through the view vlm_sessions (no secret in it) and changes them only by
+# calling the routines vlm_register, vlm_refresh and vlm_remove, which run with velmora_owner's
+# rights: they check every value, take the heartbeat from the server's clock and the host's
+# address from the connection, change a row only for the host that knows its secret (the table
+# keeps only the secret's SHA-256) and keep at most $rows_per_address fresh rows per address.
 ensure_schema() {
+  local kind
+  kind=$(admin -e "SELECT TABLE_TYPE FROM information_schema.TABLES
+                   WHERE TABLE_SCHEMA = '$database' AND TABLE_NAME = 'vlm_sessions'")
+  # A server started by an older form of this script gets the limits at once, too.
   admin <<SQL
+SET GLOBAL innodb_lock_wait_timeout = $lock_wait, wait_timeout = $idle_seconds,
+  interactive_timeout = $idle_seconds, max_connections = GREATEST(@@max_connections, $max_connections);
 CREATE DATABASE IF NOT EXISTS \`$database\` CHARACTER SET utf8mb4;
-CREATE TABLE IF NOT EXISTS \`$database\`.vlm_sessions (
+CREATE USER IF NOT EXISTS 'velmora_owner'@'localhost' ACCOUNT LOCK;
+ALTER USER 'velmora_owner'@'localhost' ACCOUNT LOCK;
+SQL
+  if [ "$kind" = "BASE TABLE" ]; then
+    # The older form: its rows stay (nobody can change them now, so they go stale), their
+    # password digests go, and the old table becomes the row store.
+    admin <<SQL
+USE \`$database\`;
+REVOKE ALL PRIVILEGES, GRANT OPTION FROM '$lobby_user'@'%';
+RENAME TABLE vlm_sessions TO vlm_session_rows;
+ALTER TABLE vlm_session_rows
+  ADD COLUMN NeedsPass BOOLEAN NOT NULL DEFAULT 0 AFTER IP,
+  ADD COLUMN Secret BINARY(32) NULL,
+  ADD COLUMN ClientAddr VARCHAR(64) NOT NULL DEFAULT '';
+UPDATE vlm_session_rows SET NeedsPass = (Pass <> ''), ClientAddr = IP,
+  Secret = UNHEX(SHA2(CONCAT(ID, ':', RAND(), ':', UUID()), 256));
+ALTER TABLE vlm_session_rows DROP COLUMN Pass, MODIFY Secret BINARY(32) NOT NULL,
+  ADD UNIQUE KEY by_secret (Secret), ADD KEY by_client (ClientAddr, Heartbeat);
+SQL
+  fi
+  admin <<SQL
+USE \`$database\`;
+CREATE TABLE IF NOT EXISTS vlm_session_rows (
   ID INT UNSIGNED NOT NULL AUTO_INCREMENT PRIMARY KEY,
   MaxPlayers TINYINT UNSIGNED NOT NULL,
   Players TINYINT UNSIGNED NOT NULL,
   Name VARCHAR(100) NOT NULL,
   GameType VARCHAR(16) NOT NULL,
   IP VARCHAR(45) NOT NULL,
-  Pass VARCHAR(128) NOT NULL DEFAULT '',
+  NeedsPass BOOLEAN NOT NULL DEFAULT 0,
   Version VARCHAR(16) NOT NULL,
   Heartbeat TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP,
-  KEY by_ip (IP),
+  Secret BINARY(32) NOT NULL,
+  ClientAddr VARCHAR(64) NOT NULL,
+  UNIQUE KEY by_secret (Secret),
+  KEY by_client (ClientAddr, Heartbeat),
   KEY by_version (Version, Heartbeat)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+GRANT SELECT, INSERT, UPDATE, DELETE ON \`$database\`.vlm_session_rows
+  TO 'velmora_owner'@'localhost';
+
+SQL
+  # The view, the routines and the warden are made again only when they are of another form than
+  # this script's, so that games using them meanwhile never find them missing.
+  local made
+  made=$(admin -e "SELECT (SELECT COUNT(*) FROM information_schema.ROUTINES
+                           WHERE ROUTINE_SCHEMA = '$database' AND ROUTINE_COMMENT = '$form')
+                        + (SELECT COUNT(*) FROM information_schema.EVENTS
+                           WHERE EVENT_SCHEMA = '$database' AND EVENT_COMMENT = '$form')
+                        + (SELECT COUNT(*) FROM information_schema.VIEWS
+                           WHERE TABLE_SCHEMA = '$database' AND TABLE_NAME = 'vlm_sessions')")
+  if [ "$made" != 5 ]; then
+    admin <<SQL
+USE \`$database\`;
+-- Read through a temporary copy, so that a reader's FOR UPDATE locks none of the rows.
+CREATE OR REPLACE ALGORITHM = TEMPTABLE DEFINER = 'velmora_owner'@'localhost'
+  SQL SECURITY DEFINER VIEW vlm_sessions AS
+  SELECT ID, MaxPlayers, Players, Name, GameType, IP, IF(NeedsPass, 'Yes', '') AS Pass, Version,
+         Heartbeat
+  FROM vlm_session_rows;
+
+-- The routines keep the SQL mode they were made with, whatever mode the caller set.
+SET SESSION sql_mode = 'STRICT_ALL_TABLES,NO_ZERO_DATE,NO_ENGINE_SUBSTITUTION';
+DELIMITER //
+CREATE OR REPLACE DEFINER = 'velmora_owner'@'localhost' PROCEDURE vlm_register(
+    IN host_secret TEXT, IN seat_count INT, IN game_name TEXT, IN type_text TEXT,
+    IN lan_address TEXT, IN password_flag INT, IN version_text TEXT)
+  MODIFIES SQL DATA SQL SECURITY DEFINER COMMENT '$form'
+BEGIN
+  DECLARE client VARCHAR(64) DEFAULT SUBSTRING_INDEX(USER(), '@', -1);
+  DECLARE address VARCHAR(45);
+  DECLARE fresh INT;
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; RESIGNAL; END;
+  IF client LIKE '::ffff:%' THEN SET client = SUBSTRING(client, 8); END IF;
+  IF host_secret IS NULL OR CHAR_LENGTH(host_secret) NOT BETWEEN 32 AND 128 THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'The game sent no proper host secret';
+  END IF;
+  IF seat_count IS NULL OR seat_count NOT BETWEEN 2 AND 4 THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'A game has 2 to 4 seats';
+  END IF;
+  IF game_name IS NULL OR CHAR_LENGTH(game_name) NOT BETWEEN 1 AND 100 THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'A game name has 1 to 100 characters';
+  END IF;
+  IF type_text IS NULL OR BINARY type_text NOT IN ('Duel', 'WAR!', 'Cycle', 'Team', 'none') THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Unknown game type';
+  END IF;
+  IF password_flag IS NULL OR password_flag NOT IN (0, 1) THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Bad password flag';
+  END IF;
+  IF version_text IS NULL OR version_text NOT REGEXP '^[0-9]{1,4}([.][0-9]{1,4}){0,3}\$' THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Bad game version';
+  END IF;
+  -- Others reach the host at the address the lobby sees; only a host on the lobby's own
+  -- machine is listed at the address it names (its LAN address).
+  IF client = 'localhost' OR client = '::1' OR client LIKE '127.%' THEN
+    IF lan_address IS NULL OR lan_address NOT REGEXP '^[0-9]{1,3}([.][0-9]{1,3}){3}\$'
+        OR INET_ATON(lan_address) IS NULL THEN
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Bad host address';
+    END IF;
+    SET address = lan_address;
+  ELSE
+    SET address = client;
+  END IF;
+  -- Read-committed takes no gap locks, so hosts registering at the same moment do not deadlock.
+  SET TRANSACTION ISOLATION LEVEL READ COMMITTED;
+  START TRANSACTION;
+  DELETE FROM vlm_session_rows WHERE Secret = UNHEX(SHA2(host_secret, 256));
+  -- Locks this address's rows, so that registrations from one address take turns.
+  SELECT COUNT(*) INTO fresh FROM vlm_session_rows
+    WHERE ClientAddr = client AND Heartbeat >= NOW() - INTERVAL $stale_seconds SECOND FOR UPDATE;
+  IF fresh >= $rows_per_address THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Too many open games from this address';
+  END IF;
+  DELETE FROM vlm_session_rows
+    WHERE ClientAddr = client AND Heartbeat < NOW() - INTERVAL $stale_seconds SECOND;
+  INSERT INTO vlm_session_rows
+    (MaxPlayers, Players, Name, GameType, IP, NeedsPass, Version, Heartbeat, Secret, ClientAddr)
+    VALUES (seat_count, 1, game_name, type_text, address, password_flag, version_text, NOW(),
+            UNHEX(SHA2(host_secret, 256)), client);
+  COMMIT;
+END //
+
+CREATE OR REPLACE DEFINER = 'velmora_owner'@'localhost' PROCEDURE vlm_refresh(
+    IN host_secret TEXT, IN player_count INT)
+  MODIFIES SQL DATA SQL SECURITY DEFINER COMMENT '$form'
+BEGIN
+  IF player_count IS NULL OR player_count NOT BETWEEN 1 AND 4 THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'A game has 1 to 4 players';
+  END IF;
+  IF host_secret IS NULL OR NOT EXISTS
+      (SELECT 1 FROM vlm_session_rows WHERE Secret = UNHEX(SHA2(host_secret, 256))) THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'No such game in the lobby';
+  END IF;
+  UPDATE vlm_session_rows SET Heartbeat = NOW(), Players = LEAST(player_count, MaxPlayers)
+    WHERE Secret = UNHEX(SHA2(host_secret, 256));
+  -- Rows whose host vanished long ago go, a few at a time.
+  DELETE FROM vlm_session_rows WHERE Heartbeat < NOW() - INTERVAL 1 DAY LIMIT 20;
+END //
+
+CREATE OR REPLACE DEFINER = 'velmora_owner'@'localhost' PROCEDURE vlm_remove(IN host_secret TEXT)
+  MODIFIES SQL DATA SQL SECURITY DEFINER COMMENT '$form'
+BEGIN
+  DELETE FROM vlm_session_rows WHERE Secret = UNHEX(SHA2(host_secret, 256));
+END //
+DELIMITER ;
+
+-- The lobby user can lift its own session's time limits, so the warden enforces them from
+-- outside: every second it stops the lobby user's statements running longer than the limit and
+-- closes its connections idle for longer than the idle timeout.
+CREATE USER IF NOT EXISTS 'velmora_warden'@'localhost' ACCOUNT LOCK;
+ALTER USER 'velmora_warden'@'localhost' ACCOUNT LOCK;
+GRANT PROCESS, CONNECTION ADMIN ON *.* TO 'velmora_warden'@'localhost';
+GRANT EVENT ON \`$database\`.* TO 'velmora_warden'@'localhost';
+DELIMITER //
+CREATE OR REPLACE DEFINER = 'velmora_warden'@'localhost' EVENT vlm_warden
+  ON SCHEDULE EVERY 1 SECOND COMMENT '$form' DO
+BEGIN
+  DECLARE done INT DEFAULT 0;
+  DECLARE victim BIGINT;
+  DECLARE idle INT;
+  DECLARE overdue CURSOR FOR
+    SELECT ID, COMMAND = 'Sleep' FROM information_schema.PROCESSLIST
+    WHERE USER = '$lobby_user' AND ((COMMAND IN ('Query', 'Execute') AND TIME_MS > $statement_seconds * 1000 + 500)
+                                    OR (COMMAND = 'Sleep' AND TIME > $idle_seconds));
+  DECLARE CONTINUE HANDLER FOR NOT FOUND SET done = 1;
+  DECLARE CONTINUE HANDLER FOR SQLEXCEPTION BEGIN END;  -- gone meanwhile
+  OPEN overdue;
+  each_one: LOOP
+    FETCH overdue INTO victim, idle;
+    IF done THEN LEAVE each_one; END IF;
+    IF idle THEN KILL CONNECTION victim; ELSE KILL QUERY victim; END IF;
+  END LOOP;
+  CLOSE overdue;
+END //
+DELIMITER ;
+SET GLOBAL event_scheduler = ON;
+
+-- A routine runs only when its definer may run it too.
+GRANT EXECUTE ON PROCEDURE \`$database\`.vlm_register TO 'velmora_owner'@'localhost';
+GRANT EXECUTE ON PROCEDURE \`$database\`.vlm_refresh TO 'velmora_owner'@'localhost';
+GRANT EXECUTE ON PROCEDURE \`$database\`.vlm_remove TO 'velmora_owner'@'localhost';
+
+SQL
+  fi
+  admin -e "SET GLOBAL event_scheduler = ON"
+  admin <<SQL
 CREATE USER IF NOT EXISTS '$lobby_user'@'%' IDENTIFIED BY '$lobby_password';
-ALTER USER '$lobby_user'@'%' IDENTIFIED BY '$lobby_password';
+ALTER USER '$lobby_user'@'%' IDENTIFIED BY '$lobby_password'
+  WITH MAX_STATEMENT_TIME $statement_seconds MAX_USER_CONNECTIONS $lobby_connections;
 SQL
   # The rights are reset only when they differ, so that games signed in meanwhile are never
   # refused for a moment.
-  local rights="GRANT SELECT, INSERT, UPDATE, DELETE ON \`$database\`.\`vlm_sessions\` TO \`$lobby_user\`@\`%\`"
-  local grants
-  grants=$(admin -e "SHOW GRANTS FOR '$lobby_user'@'%'")
-  if [ "$(printf '%s\n' "$grants" | grep -c .)" -ne 2 ] ||
-    ! printf '%s\n' "$grants" | grep -qxF "$rights" ||
-    ! printf '%s\n' "$grants" | grep -q "^GRANT USAGE ON \*\.\* TO"; then
+  local want grants
+  want=$(printf '%s\n' \
+    "GRANT EXECUTE ON PROCEDURE \`$database\`.\`vlm_refresh\` TO \`$lobby_user\`@\`%\`" \
+    "GRANT EXECUTE ON PROCEDURE \`$database\`.\`vlm_register\` TO \`$lobby_user\`@\`%\`" \
+    "GRANT EXECUTE ON PROCEDURE \`$database\`.\`vlm_remove\` TO \`$lobby_user\`@\`%\`" \
+    "GRANT SELECT ON \`$database\`.\`vlm_sessions\` TO \`$lobby_user\`@\`%\`" \
+    "GRANT USAGE ON *.* TO \`$lobby_user\`@\`%\`" | LC_ALL=C sort)
+  grants=$(admin -e "SHOW GRANTS FOR '$lobby_user'@'%'" |
+    sed -e 's/ IDENTIFIED BY PASSWORD .*//' -e 's/ WITH MAX_.*//' | LC_ALL=C sort)
+  if [ "$grants" != "$want" ]; then
     admin <<SQL
 REVOKE ALL PRIVILEGES, GRANT OPTION FROM '$lobby_user'@'%';
-GRANT SELECT, INSERT, UPDATE, DELETE ON \`$database\`.vlm_sessions TO '$lobby_user'@'%';
+GRANT SELECT ON \`$database\`.vlm_sessions TO '$lobby_user'@'%';
+GRANT EXECUTE ON PROCEDURE \`$database\`.vlm_register TO '$lobby_user'@'%';
+GRANT EXECUTE ON PROCEDURE \`$database\`.vlm_refresh TO '$lobby_user'@'%';
+GRANT EXECUTE ON PROCEDURE \`$database\`.vlm_remove TO '$lobby_user'@'%';
 SQL
   fi
   # No anonymous accounts.
@@ -128,7 +338,9 @@ start() {
   setsid "$mariadbd_bin" --no-defaults "${as_user[@]}" --datadir="$dbdir" --socket="$socket" \
     --port="$port" --bind-address="$bind" --pid-file="$pidfile" --log-error="$logfile" \
     --skip-name-resolve --innodb-buffer-pool-size=32M --innodb-log-file-size=16M \
-    --max-connections=200 </dev/null >/dev/null 2>&1 &
+    --max-connections=$max_connections --innodb-lock-wait-timeout=$lock_wait \
+    --wait-timeout=$idle_seconds --interactive-timeout=$idle_seconds --event-scheduler=ON \
+    </dev/null >/dev/null 2>&1 &
   local launched=$!
   for _ in $(seq 1 300); do
     if answers; then

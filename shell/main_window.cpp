@@ -56,7 +56,10 @@ MainWindow::MainWindow(Platform& platform, std::string exeFolder, uint64_t seed)
       seed_(seed),
       shownState_(std::make_unique<ShownState>()) {}
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+  // The lobby worker finishes (a leaving host's removal) while the socket watch is still there.
+  networkSetup_.reset();
+}
 
 void MainWindow::SetMediaFolder(std::string folder) {
   mediaFolder_ = WithTrailingSeparator(std::move(folder));
@@ -110,7 +113,7 @@ std::optional<std::string> MainWindow::StartUp() {
 
   setupHost_ = std::make_unique<MainSetupHost>(*this);
   setupChain_ = std::make_unique<SetupChain>(*setupHost_);
-  networkSetup_ = std::make_unique<MainNetworkSetup>(*this, *setupHost_);
+  networkSetup_ = std::make_unique<MainNetworkSetup>(*this, *setupHost_, *socketWatch_);
   pages_ = std::make_unique<Pages>(static_cast<PageHost&>(*this), *sprites_);
   pages_->board.SetHelpPage(InitialHelpPage(*settings_));
   RegisterTimers();

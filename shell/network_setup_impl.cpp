@@ -1,18 +1,26 @@
 #include "shell/network_setup_impl.h"
 
+#include <arpa/inet.h>
+#include <netdb.h>
+#include <sys/socket.h>
+
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstdlib>
 
+#include "net/fd_watch.h"
 #include "net/lobby_link.h"
-#include "net/lobby_password.h"
+#include "net/lobby_worker.h"
 #include "net/local_ip.h"
 #include "net/session.h"
 #include "net/session_lobby.h"
 #include "netdialogs/host_dialog.h"
+#include "netdialogs/join_address_dialog.h"
 #include "netdialogs/sessions_dialog.h"
 #include "platform/cues.h"
 #include "platform/platform.h"
+#include "profiles/screen_codes.h"
 #include "rules/match.h"
 #include "shell/main_window.h"
 #include "shell/pages/pages.h"
@@ -34,41 +42,116 @@ std::string GameTypeText(const Match& match) {
   return "none";
 }
 
-// The text a statement failed with; a lobby gone since the probe says so as the connector would.
-std::string FailureText(const LobbyResult& result) {
-  if (result.status == LobbyResult::Status::Unreachable || result.Error.empty())
-    return std::string(kLobbyConnectError);
-  return result.Error;
+LobbyOutcome Outcome(const LobbyResult& result) {
+  LobbyOutcome outcome;
+  switch (result.status) {
+    case LobbyResult::Status::Done:
+      break;
+    case LobbyResult::Status::Unreachable:
+      outcome.status = LobbyOutcome::Status::Unreachable;
+      outcome.Reason = result.Reason;
+      outcome.Error = result.Error;
+      break;
+    case LobbyResult::Status::Failed:
+      outcome.status = LobbyOutcome::Status::Failed;
+      outcome.Error = result.Error.empty() ? std::string(kLobbyConnectError) : result.Error;
+      break;
+  }
+  return outcome;
+}
+
+// "host" or "host:port" split; false for a text that is neither.
+bool SplitAddress(const std::string& text, std::string& host, uint16_t& port) {
+  std::string t = text;
+  while (!t.empty() && std::isspace(static_cast<unsigned char>(t.back()))) t.pop_back();
+  while (!t.empty() && std::isspace(static_cast<unsigned char>(t.front()))) t.erase(0, 1);
+  const auto colon = t.rfind(':');
+  if (colon != std::string::npos) {
+    const std::string digits = t.substr(colon + 1);
+    unsigned value = 0;
+    const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (digits.empty() || parsed.ec != std::errc() || parsed.ptr != digits.data() + digits.size() ||
+        value < 1 || value > 65535) {
+      return false;
+    }
+    port = static_cast<uint16_t>(value);
+    t.erase(colon);
+  }
+  if (t.empty() || t.size() > 253) return false;
+  for (char c : t) {
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-' && c != '_') {
+      return false;
+    }
+  }
+  host = t;
+  return true;
+}
+
+// The first IPv4 address of a name, or empty (runs on the lobby worker: the look-up may wait).
+std::string LookUp(const std::string& host) {
+  in_addr dotted{};
+  if (inet_pton(AF_INET, host.c_str(), &dotted) == 1) return host;
+  addrinfo hints{};
+  hints.ai_family = AF_INET;
+  hints.ai_socktype = SOCK_STREAM;
+  addrinfo* found = nullptr;
+  if (getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0 || !found) return {};
+  char text[INET_ADDRSTRLEN] = "";
+  inet_ntop(AF_INET, &reinterpret_cast<sockaddr_in*>(found->ai_addr)->sin_addr, text, sizeof text);
+  freeaddrinfo(found);
+  return text;
 }
 
 }  // namespace
 
-MainNetworkSetup::MainNetworkSetup(MainWindow& main, SetupHost& setupHost)
-    : main_(main),
-      lobby_(std::make_unique<SessionLobby>(LoadLobbyConfig(main.ExeFolder()))),
-      hostDialog_(std::make_unique<HostDialog>(setupHost, *this)),
-      sessionsDialog_(std::make_unique<SessionsDialog>(setupHost, *this)),
-      link_(std::make_unique<RoleLobby>(*this)) {}
-
-// The host role's lobby steps on the real lobby: the row was inserted by the registration above,
-// each accepted player raises its count and the start step or the host's leaving removes it.
+// The host role's lobby steps on the real lobby: the row was made by the registration above,
+// each accepted player refreshes its count and the start step or the host's leaving removes it.
+// None of them waits: the statements run on the lobby worker and their answers change nothing.
 class MainNetworkSetup::RoleLobby : public net::LobbyLink {
  public:
   explicit RoleLobby(MainNetworkSetup& setup) : setup_(setup) {}
-  bool Probe() override { return setup_.ProbeLobby(); }
+  // No probe before a statement: the statement itself finds out.
+  bool Probe() override { return true; }
   bool Register(const net::SessionInfo&) override { return true; }
-  void Joined(const std::string&) override {
-    if (!setup_.registered_) return;
-    const LobbyResult result = setup_.lobby_->JoinSession(setup_.ownIp_);
-    if (!result.Done()) setup_.main_.ShowErrorMessage(FailureText(result));
-  }
+  // Called as the connection is accepted, before the host role counts it.
+  void Joined(const std::string&) override { setup_.Refresh(1); }
   void Remove(const std::string&) override { setup_.RemoveOwnSession(); }
 
  private:
   MainNetworkSetup& setup_;
 };
 
-MainNetworkSetup::~MainNetworkSetup() = default;
+MainNetworkSetup::MainNetworkSetup(MainWindow& main, SetupHost& setupHost, net::FdWatch& watch)
+    : main_(main),
+      watch_(watch),
+      config_(LoadLobbyConfig(main.ExeFolder())),
+      hostWorker_(std::make_unique<LobbyWorker>()),
+      browserWorker_(std::make_unique<LobbyWorker>()),
+      lookupWorker_(std::make_unique<LobbyWorker>()),
+      lookups_(std::make_unique<LobbyFlow>(*lookupWorker_, config_)),
+      hostDialog_(std::make_unique<HostDialog>(setupHost, *this)),
+      sessionsDialog_(std::make_unique<SessionsDialog>(setupHost, *this)),
+      joinAddressDialog_(std::make_unique<JoinAddressDialog>(setupHost, *this)),
+      link_(std::make_unique<RoleLobby>(*this)) {
+  for (LobbyWorker* worker : {hostWorker_.get(), browserWorker_.get(), lookupWorker_.get()})
+    watch_.Watch(worker->WakeFd(), net::kFdRead, [worker](unsigned) { worker->Deliver(); });
+}
+
+MainNetworkSetup::~MainNetworkSetup() {
+  main_.Net().UseLobby(nullptr);
+  hostFlow_.reset();
+  browserFlow_.reset();
+  lookups_.reset();
+  for (auto* worker : {&hostWorker_, &browserWorker_, &lookupWorker_}) {
+    watch_.Unwatch((*worker)->WakeFd());
+    worker->reset();  // runs what was asked for, the removal of the host's row among it
+  }
+}
+
+LobbyFlow& MainNetworkSetup::HostFlow() {
+  if (!hostFlow_) hostFlow_ = std::make_unique<LobbyFlow>(*hostWorker_, config_);
+  return *hostFlow_;
+}
 
 void MainNetworkSetup::OpenHostDialog() {
   main_.PlayCue(cue::SoftClick);
@@ -79,82 +162,204 @@ void MainNetworkSetup::OpenSessionBrowser() {
   sessionsDialog_->Open();
 }
 
+void MainNetworkSetup::OpenJoinAddress() {
+  main_.PlayCue(cue::SoftClick);
+  main_.platform().loop.RunModal(*joinAddressDialog_);
+}
+
 void MainNetworkSetup::HostChosenBattle() {
-  if (!RegisterSessionAndWait()) main_.pages().network.Show(true);
-}
-
-bool MainNetworkSetup::ProbeLobby() {
-  return lobby_->ProbeLobby();
-}
-
-bool MainNetworkSetup::ListSessions(std::vector<LobbySession>& sessions, std::string& error) {
-  sessions.clear();
-  const LobbyResult result = lobby_->ListSessions(sessions);
-  if (!result.Done()) {
-    sessions.clear();
-    error = FailureText(result);
-    return false;
+  if (withoutLobby_) {
+    if (!ListenWithoutLobby()) main_.pages().network.Show(true);
+    return;
   }
-  return true;
+  const int page = main_.ScreenState();
+  RegisterSessionAndWait([this, page](const LobbyOutcome& outcome) {
+    if (outcome.Done()) return;
+    if (main_.ScreenState() == page) main_.pages().network.Show(true);
+    if (outcome.Unreachable()) {
+      main_.AddChatLine(std::string(kLobbyUnreachableLine));
+      if (!outcome.Reason.empty()) main_.AddChatLine(outcome.Reason);
+    } else {
+      main_.ShowErrorMessage(outcome.Error);
+    }
+  });
 }
 
-bool MainNetworkSetup::PasswordAccepted(const LobbySession& session, std::string_view typed) {
-  return SessionPassMatches(session.Pass, typed);
+void MainNetworkSetup::ContactLobby(std::function<void(const LobbyOutcome&)> done) {
+  HostFlow().Run(
+      [](SessionLobby& lobby) {
+        return LobbyAnswer{lobby.Connect(), {}, {}};
+      },
+      [done = std::move(done)](LobbyAnswer& answer) { done(Outcome(answer.Result)); });
 }
 
 void MainNetworkSetup::OfferSession(const std::string& name, const std::string& password) {
   offeredName_ = name;
   offeredPassword_ = password;
+  withoutLobby_ = false;
 }
 
-bool MainNetworkSetup::RegisterSessionAndWait() {
-  // A lobby gone since the dialog's probe: nobody could find the session, so there is no
-  // waiting room to sit in.
-  if (!lobby_->ProbeLobby()) {
-    main_.AddChatLine(std::string(kLobbyUnreachableLine));
-    return false;
-  }
+void MainNetworkSetup::RegisterSessionAndWait(std::function<void(const LobbyOutcome&)> done) {
   const Match& match = main_.match();
   const SessionAd ad{match.SeatCount, offeredName_, GameTypeText(match), net::LocalIP(),
-                     offeredPassword_};
-  const LobbyResult result = lobby_->InsertSession(ad);
-  if (!result.Done()) {
-    main_.ShowErrorMessage(FailureText(result));
-    return false;
-  }
-  ownIp_ = ad.IP;
-  registered_ = true;
-  main_.platform().loop.AddTimer(kTimerHeartbeat, kLobbyHeartbeatSeconds * 1000ull, true,
-                                 [this] { Heartbeat(); });
-  // The row is in: the host role listens, counts its players in the row and removes it.
-  main_.Net().UseLobby(link_.get());
-  if (!main_.HostNetworkGame(offeredName_, offeredPassword_)) {
-    RemoveOwnSession();
-    return false;
-  }
-  return true;
+                     !offeredPassword_.empty()};
+  secret_ = NewHostSecret();
+  registering_ = true;
+  const int page = main_.ScreenState();
+  HostFlow().Run(
+      [ad, secret = secret_](SessionLobby& lobby) {
+        return LobbyAnswer{lobby.Register(ad, secret), {}, {}};
+      },
+      [this, page, done = std::move(done)](LobbyAnswer& answer) {
+        registering_ = false;
+        LobbyOutcome outcome = Outcome(answer.Result);
+        if (outcome.Done() && main_.ScreenState() != page) {
+          // The player left the page that asked for it meanwhile: the row goes again.
+          registered_ = true;
+          RemoveOwnSession();
+          return;
+        }
+        if (outcome.Done()) {
+          registered_ = true;
+          main_.platform().loop.AddTimer(kTimerHeartbeat, kLobbyHeartbeatSeconds * 1000ull, true,
+                                         [this] { Heartbeat(); });
+          // The row is in: the host role listens, counts its players in the row and removes it.
+          main_.Net().UseLobby(link_.get());
+          main_.pages().network.Show(false);
+          if (!main_.HostNetworkGame(offeredName_, offeredPassword_)) {
+            RemoveOwnSession();
+            outcome.status = LobbyOutcome::Status::Failed;
+            outcome.Error = "This machine cannot take players on port " +
+                            std::to_string(main_.Net().Port()) + " (is another game using it?)";
+            main_.pages().network.Show(true);
+          }
+        }
+        done(outcome);
+      });
 }
 
-void MainNetworkSetup::JoinSession(const LobbySession& session) {
+bool MainNetworkSetup::HostWithoutLobby() {
+  withoutLobby_ = true;
+  if (main_.match().SeatCount != 2) return true;  // the battle page's choice opens it
+  return ListenWithoutLobby();
+}
+
+bool MainNetworkSetup::ListenWithoutLobby() {
+  main_.Net().UseLobby(nullptr);
+  main_.pages().network.Show(false);
+  if (main_.HostNetworkGame(offeredName_, offeredPassword_)) {
+    directAddress_ = "Others join at " + net::LocalIP() + ":" + std::to_string(main_.Net().Port());
+    return true;
+  }
+  main_.pages().network.Show(true);
+  main_.ShowErrorMessage("This machine cannot take players on port " +
+                         std::to_string(main_.Net().Port()) + " (is another game using it?)");
+  return false;
+}
+
+std::string MainNetworkSetup::DirectAddressLine() const {
+  if (!withoutLobby_ || !main_.Net().Listening()) return {};
+  return directAddress_;
+}
+
+void MainNetworkSetup::ForgetHostAnswers() {
+  if (!hostFlow_) return;
+  hostFlow_->Forget();
+  if (registering_) {
+    // The registration may still make the row: it goes right after.
+    registering_ = false;
+    hostFlow_->Run([secret = secret_](SessionLobby& lobby) {
+      return LobbyAnswer{lobby.Remove(secret), {}, {}};
+    });
+  }
+}
+
+void MainNetworkSetup::ListSessions(
+    std::function<void(const LobbyOutcome&, std::vector<LobbySession>&)> done) {
+  if (!browserFlow_) browserFlow_ = std::make_unique<LobbyFlow>(*browserWorker_, config_);
+  browserFlow_->Run(
+      [](SessionLobby& lobby) {
+        LobbyAnswer answer;
+        answer.Result = lobby.ListSessions(answer.Sessions);
+        return answer;
+      },
+      [done = std::move(done)](LobbyAnswer& answer) {
+        done(Outcome(answer.Result), answer.Sessions);
+      });
+}
+
+void MainNetworkSetup::ForgetBrowserAnswers() {
+  if (browserFlow_) browserFlow_->Forget();
+}
+
+void MainNetworkSetup::BrowserClosed() {
+  browserFlow_.reset();  // its connection closes on the worker
+}
+
+void MainNetworkSetup::JoinSession(const LobbySession& session, const std::string& /*password*/,
+                                   std::function<void(const std::string& refusal)> done) {
   // The client role takes the seat count and battle type ("team" wins over "cycle") from the
   // row, connects to its address and opens the waiting room.
   main_.JoinNetworkGame(session.IP, std::atoi(session.MaxPlayers.c_str()), session.GameType);
   main_.pages().waitingRoom.SetSessionName(session.Name);
+  done("");
+}
+
+void MainNetworkSetup::ForgetJoinAnswers() {
+  lookups_->Forget();
+}
+
+void MainNetworkSetup::JoinAddress(const std::string& address, const std::string& /*password*/,
+                                   std::function<void(const std::string& error)> done) {
+  std::string host;
+  uint16_t port = main_.Net().Port();
+  if (!SplitAddress(address, host, port)) {
+    done("Not an address: type a name or 192.168.1.5, with :port if needed");
+    return;
+  }
+  lookups_->Run(
+      [host](SessionLobby&) {
+        LobbyAnswer answer;
+        answer.Text = LookUp(host);
+        return answer;
+      },
+      [this, host, port, done = std::move(done)](LobbyAnswer& answer) {
+        if (answer.Text.empty()) {
+          done("No machine is known by the name " + host);
+          return;
+        }
+        // The host's set-up tells the seat count and battle; until then this is a duel.
+        const uint16_t usual = main_.Net().Port();
+        main_.Net().SetPort(port);
+        main_.JoinNetworkGame(answer.Text, 2, "Duel");
+        main_.Net().SetPort(usual);
+        done("");
+      });
+}
+
+void MainNetworkSetup::Refresh(int arriving) {
+  if (!registered_ || !hostFlow_) return;
+  const int players =
+      std::clamp(main_.Net().JoinedCount() + arriving, 1, std::max(1, main_.match().SeatCount));
+  hostFlow_->Run([secret = secret_, players](SessionLobby& lobby) {
+    return LobbyAnswer{lobby.Refresh(secret, players), {}, {}};
+  });
 }
 
 void MainNetworkSetup::RemoveOwnSession() {
   if (!registered_) return;
   registered_ = false;
   main_.platform().loop.RemoveTimer(kTimerHeartbeat);
-  if (!lobby_->ProbeLobby()) return;  // the session goes on without the lobby
-  const LobbyResult result = lobby_->RemoveSession(ownIp_);
-  if (!result.Done()) main_.ShowErrorMessage(FailureText(result));
+  if (!hostFlow_) return;
+  hostFlow_->Run([secret = secret_](SessionLobby& lobby) {
+    return LobbyAnswer{lobby.Remove(secret), {}, {}};
+  });
+  hostFlow_.reset();  // the connection closes after the removal
 }
 
 void MainNetworkSetup::Heartbeat() {
   if (!registered_) return;
-  // A host that left while the lobby was down had its removal skipped: its row must be left to
-  // go stale, not kept alive.
+  // A host that left while its removal could not be sent leaves its row to go stale.
   if (!main_.Net().Listening()) {
     registered_ = false;
     main_.platform().loop.RemoveTimer(kTimerHeartbeat);
@@ -162,7 +367,7 @@ void MainNetworkSetup::Heartbeat() {
   }
   // A lobby that is down for a while only misses beats; the row is listed again with the next
   // beat that gets through.
-  lobby_->RefreshHeartbeat(ownIp_);
+  Refresh();
 }
 
 }  // namespace vlm

@@ -36,6 +36,11 @@ class Dialog : public Overlay {
     place_.x = x;
     place_.y = y;
   }
+  // A dialog that shows a part only at times (a status band) grows and shrinks with it.
+  void Resize(int w, int h) {
+    place_.w = w;
+    place_.h = h;
+  }
 
   // Ends the dialog with `result`: Closing runs, then the modal loop returns the result.
   void EndModal(int result);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/text_fit.h"
 #include "widgets/paint.h"
 #include "widgets/style.h"
 
@@ -18,10 +19,20 @@ ListView::ListView(SDL_Rect rect, std::vector<Column> columns)
 
 void ListView::AddRow(std::vector<std::string> cells) {
   rows_.push_back(std::move(cells));
+  dimmed_.push_back(false);
+}
+
+void ListView::SetRowDimmed(int index, bool dimmed) {
+  if (index >= 0 && index < Count()) dimmed_[std::size_t(index)] = dimmed;
+}
+
+bool ListView::RowDimmed(int index) const {
+  return index >= 0 && index < Count() && dimmed_[std::size_t(index)];
 }
 
 void ListView::Clear() {
   rows_.clear();
+  dimmed_.clear();
   selected_ = current_ = -1;
   top_ = 0;
 }
@@ -89,6 +100,12 @@ void ListView::Draw(SDL_Surface* surface, SDL_Point origin) {
 }
 
 void ListView::DrawRows(SDL_Surface* surface, const SDL_Rect& body) const {
+  if (Count() == 0 && !emptyText_.empty()) {
+    const FittedText fitted = FitText(emptyText_, body.w - 8, style::kDialogText);
+    DrawText(surface, body.x + (body.w - TextWidth(fitted.text, fitted.style)) / 2,
+             body.y + body.h / 2 - kRowHeight, fitted.text, style::kStone, fitted.style);
+    return;
+  }
   for (int row = top_; row < Count() && row < top_ + VisibleRows() + 1; ++row) {
     const int y = body.y + (row - top_) * kRowHeight;
     const bool selected = row == selected_;
@@ -98,11 +115,15 @@ void ListView::DrawRows(SDL_Surface* surface, const SDL_Rect& body) const {
     }
     int cx = body.x;
     const auto& cells = rows_[std::size_t(row)];
+    const SDL_Color ink = dimmed_[std::size_t(row)] ? style::kStoneLight
+                          : selected                ? style::kText
+                                                    : style::kInk;
     for (std::size_t c = 0; c < columns_.size(); ++c) {
       if (c < cells.size()) {
         paint::ClipScope clip(surface, {cx, y, columns_[c].width - 2, kRowHeight});
-        DrawText(surface, cx + 4, y + 1, cells[c], selected ? style::kText : style::kInk,
-                 style::kDialogText);
+        // A text wider than its column ends in an ellipsis (only the rows shown are measured).
+        const FittedText fitted = FitText(cells[c], columns_[c].width - 6, style::kDialogText);
+        DrawText(surface, cx + 4, y + 1, fitted.text, ink, fitted.style);
       }
       cx += columns_[c].width;
     }

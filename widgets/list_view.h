@@ -29,6 +29,12 @@ class ListView : public Widget {
   int Count() const { return static_cast<int>(rows_.size()); }
   const std::vector<std::string>& Row(int index) const { return rows_.at(std::size_t(index)); }
   void AddRow(std::vector<std::string> cells);
+  // A dimmed row is drawn in a faded ink (a row that cannot be chosen now); it stays selectable.
+  void SetRowDimmed(int index, bool dimmed);
+  bool RowDimmed(int index) const;
+  // Drawn in the middle of an empty list (nothing when empty).
+  void SetEmptyText(std::string text) { emptyText_ = std::move(text); }
+  const std::string& EmptyText() const { return emptyText_; }
   void Clear();
   std::optional<ListReport> ReportedList() const override;
 
@@ -37,6 +43,10 @@ class ListView : public Widget {
   int Current() const { return current_; }
   void SetCurrent(int index);
   int TopRow() const { return top_; }
+  // Scrolls so that `row` is the top row (as far as the rows reach).
+  void ScrollTo(int row) { SetTop(row); }
+  // Scrolls as little as needed to show `row`.
+  void ScrollToShow(int row) { ShowRow(row); }
   int VisibleRows() const;
 
   void OnClick(std::function<void()> handler) { onClick_ = std::move(handler); }
@@ -62,6 +72,8 @@ class ListView : public Widget {
 
   std::vector<Column> columns_;
   std::vector<std::vector<std::string>> rows_;
+  std::vector<bool> dimmed_;  // one per row
+  std::string emptyText_;
   int selected_ = -1;
   int current_ = -1;
   int top_ = 0;

@@ -1,6 +1,6 @@
-// The session browser's list query with 1,000 open sessions, on a lobby server of its own
-// (started through scripts/lobby-server.sh in a temporary folder on a free port, stopped at the
-// end).
+// The session browser's list query with 1,000 and 10,000 open sessions, on a lobby server of its
+// own (started through scripts/lobby-server.sh in a temporary folder on a free port, stopped at
+// the end), over the browser's kept connection.
 #include <arpa/inet.h>
 #include <mysql.h>
 #include <netinet/in.h>
@@ -54,7 +54,7 @@ class BenchLobby {
     return config;
   }
 
-  // Fills the table with `count` fresh sessions of the current version, through the socket.
+  // Makes the table hold `count` fresh sessions of the current version, through the socket.
   bool Fill(int count) const {
     std::string socket;
     std::getline(std::ifstream(dir_ / "socket"), socket);
@@ -63,12 +63,15 @@ class BenchLobby {
     bool done = mysql_real_connect(mysql, nullptr, me ? me->pw_name : "root", nullptr, "velmora", 0,
                                    socket.c_str(), 0) != nullptr;
     const std::string sql =
-        "INSERT INTO vlm_sessions (MaxPlayers, Players, Name, GameType, IP, Pass, Version) "
+        "INSERT INTO vlm_session_rows (MaxPlayers, Players, Name, GameType, IP, NeedsPass, "
+        "Version, Secret, ClientAddr) "
         "SELECT 2 + seq % 3, 1, CONCAT('Castle of player ', seq), 'WAR!', "
-        "CONCAT('10.0.', seq DIV 250, '.', seq % 250), IF(seq % 2, '', REPEAT('p', 89)), "
-        "'1.0.0.4' FROM seq_1_to_" +
+        "CONCAT('10.', seq DIV 62500, '.', seq DIV 250 % 250, '.', seq % 250), seq % 2, "
+        "'1.0.0.4', UNHEX(SHA2(seq, 256)), CONCAT('10.', seq DIV 62500, '.', seq DIV 250 % 250, "
+        "'.', seq % 250) FROM seq_1_to_" +
         std::to_string(count);
-    done = done && mysql_query(mysql, sql.c_str()) == 0;
+    done = done && mysql_query(mysql, "DELETE FROM vlm_session_rows") == 0 &&
+           mysql_query(mysql, sql.c_str()) == 0;
     if (!done) std::fprintf(stderr, "filling the lobby: %s\n", mysql_error(mysql));
     mysql_close(mysql);
     return done;
@@ -90,11 +93,16 @@ class BenchLobby {
 BenchLobby* lobby = nullptr;
 
 void BM_ListSessions(benchmark::State& state) {
-  const vlm::SessionLobby browser(lobby->Config());
+  const auto count = static_cast<std::size_t>(state.range(0));
+  if (!lobby->Fill(static_cast<int>(count))) {
+    state.SkipWithError("could not fill the lobby");
+    return;
+  }
+  vlm::SessionLobby browser(lobby->Config());
   std::vector<vlm::LobbySession> sessions;
   for (auto _ : state) {
     const vlm::LobbyResult result = browser.ListSessions(sessions);
-    if (!result.Done() || sessions.size() != 1000) {
+    if (!result.Done() || sessions.size() != count) {
       state.SkipWithError(result.Error.empty() ? "wrong row count" : result.Error.c_str());
       break;
     }
@@ -102,14 +110,14 @@ void BM_ListSessions(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(sessions.size()));
 }
-BENCHMARK(BM_ListSessions)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListSessions)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   BenchLobby server;
-  if (!server.Ok() || !server.Fill(1000)) {
+  if (!server.Ok()) {
     std::fprintf(stderr, "lobby_bench: no lobby server\n");
     return 1;
   }

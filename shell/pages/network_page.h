@@ -13,6 +13,9 @@ class NetworkPage : public MenuPage {
   void Click(int x, int y) override;
   void Draw(SDL_Surface* surface) const override;
 
+  // "Join by address", under the join button: the way into a game without the lobby.
+  static constexpr SDL_Rect kJoinByAddress{305, 329, 190, 44};
+
  private:
   TButtonSprite* hostButton_;
   TButtonSprite* join_;

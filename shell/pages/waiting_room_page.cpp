@@ -220,6 +220,10 @@ void WaitingRoomPage::Draw(SDL_Surface* surface) const {
   const std::string hint = Hosting() ? "The match begins when every seat is taken."
                                      : "The match begins when the host's seats are all taken.";
   DrawCentred(surface, 400, kPanelTop + kPanelH + 32, hint, kWaiting, kTextBoard, width);
+  // A host without the lobby: the address to read out to the others.
+  const std::string address = host_.Network().DirectAddressLine();
+  if (!address.empty())
+    DrawCentred(surface, 400, kPanelTop + kPanelH + 54, address, kGold, kTextBoard, width);
   DrawFramedMessageLines(surface, host_.MessageLines());
   DrawButtons(surface);
 }

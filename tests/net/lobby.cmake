@@ -22,9 +22,13 @@ add_test(NAME lobby_server.stop
 set_tests_properties(lobby_server.start PROPERTIES FIXTURES_SETUP lobby_server TIMEOUT 180)
 set_tests_properties(lobby_server.stop PROPERTIES FIXTURES_CLEANUP lobby_server TIMEOUT 120)
 
-add_executable(lobby_server_tests ${CMAKE_CURRENT_LIST_DIR}/session_lobby_test.cpp)
+add_executable(lobby_server_tests
+  ${CMAKE_CURRENT_LIST_DIR}/lobby_attack_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/lobby_worker_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/session_lobby_test.cpp
+)
 target_include_directories(lobby_server_tests PRIVATE ${PROJECT_SOURCE_DIR})
-target_link_libraries(lobby_server_tests PRIVATE velmora_lobby GTest::gtest_main)
+target_link_libraries(lobby_server_tests PRIVATE velmora_lobby velmora_net GTest::gtest_main)
 target_compile_definitions(lobby_server_tests PRIVATE
                            VELMORA_LOBBY_SCRIPT="${PROJECT_SOURCE_DIR}/scripts/lobby-server.sh")
 gtest_discover_tests(lobby_server_tests

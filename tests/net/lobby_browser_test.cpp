@@ -1,8 +1,6 @@
-#include "net/lobby_browser.h"
+#include "lobbyrows/lobby_session.h"
 
 #include <gtest/gtest.h>
-
-#include "net/lobby_password.h"
 
 namespace vlm {
 namespace {
@@ -23,28 +21,26 @@ LobbySession Session(const char* players, const char* maxPlayers, std::string pa
 TEST(LobbyBrowser, ListRowShowsSeatsNameTypeAndWhetherAPasswordIsAsked) {
   using Row = std::array<std::string, 4>;
   EXPECT_EQ(SessionListRow(Session("1", "4", "")), (Row{"1/4", "Ann's game", "Team", "No"}));
-  EXPECT_EQ(SessionListRow(Session("3", "4", SessionPassDigest("x"))),
-            (Row{"3/4", "Ann's game", "Team", "Yes"}));
+  EXPECT_EQ(SessionListRow(Session("3", "4", "Yes")), (Row{"3/4", "Ann's game", "Team", "Yes"}));
 }
 
-TEST(LobbyBrowser, JoinIsAnsweredByPasswordFirstThenFreeSeats) {
-  const std::string locked = SessionPassDigest("moat");
+// Before any connection: a full session first, then a password session with nothing typed; the
+// host checks a typed password.
+TEST(LobbyBrowser, JoinIsAnsweredByFreeSeatsFirstThenByATypedPassword) {
   struct Case {
     const char* players;
     const char* maxPlayers;
-    std::string pass;
+    const char* pass;
     const char* typed;
     JoinVerdict verdict;
   };
   const Case cases[] = {
       {"1", "2", "", "", JoinVerdict::Ok},
       {"1", "2", "", "typed anyway", JoinVerdict::Ok},
-      {"3", "4", locked, "moat", JoinVerdict::Ok},
-      {"1", "2", locked, "Moat", JoinVerdict::WrongPassword},
-      {"1", "2", locked, "", JoinVerdict::WrongPassword},
-      {"2", "2", locked, "", JoinVerdict::WrongPassword},  // the password is told first
+      {"3", "4", "Yes", "moat", JoinVerdict::Ok},
+      {"1", "2", "Yes", "", JoinVerdict::NeedsPassword},
+      {"2", "2", "Yes", "", JoinVerdict::SessionFull},
       {"2", "2", "", "", JoinVerdict::SessionFull},
-      {"2", "2", locked, "moat", JoinVerdict::SessionFull},
       {"5", "4", "", "", JoinVerdict::SessionFull},
       {"", "2", "", "", JoinVerdict::SessionFull},
       {"1", "two", "", "", JoinVerdict::SessionFull},
@@ -53,7 +49,7 @@ TEST(LobbyBrowser, JoinIsAnsweredByPasswordFirstThenFreeSeats) {
     EXPECT_EQ(CheckJoin(Session(c.players, c.maxPlayers, c.pass), c.typed), c.verdict)
         << c.players << "/" << c.maxPlayers << " typed " << c.typed;
   }
-  EXPECT_EQ(JoinVerdictText(JoinVerdict::WrongPassword), "Wrong password");
+  EXPECT_EQ(JoinVerdictText(JoinVerdict::NeedsPassword), "This game needs a password");
   EXPECT_EQ(JoinVerdictText(JoinVerdict::SessionFull), "Session full");
   EXPECT_EQ(JoinVerdictText(JoinVerdict::Ok), "OK");
 }

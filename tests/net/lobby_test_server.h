@@ -30,15 +30,26 @@ inline std::string ServerDir() {
   return dir ? dir : "";
 }
 
-// The game's own parameters, aimed at the test server's port.
+// A loopback address of this process's own for each call: the lobby counts rows per address, and
+// tests run in parallel processes on one server.
+inline std::string FreshSourceAddress() {
+  static int next = 0;
+  const unsigned pid = static_cast<unsigned>(getpid());
+  return "127." + std::to_string(1 + pid % 250) + "." + std::to_string((pid / 250) % 256) + "." +
+         std::to_string(1 + next++ % 250);
+}
+
+// The game's own parameters, aimed at the test server's port, from a loopback address of their
+// own (the lobby lists a host on its own machine at the LocalIP it sends).
 inline LobbyConfig TestConfig() {
   LobbyConfig config = BuiltInLobbyConfig();
   config.Port = static_cast<unsigned>(std::stoul(ReadLine(ServerDir() + "/port")));
+  config.SourceAddress = FreshSourceAddress();
   return config;
 }
 
 // The server's administrator through its socket, on database "velmora": planting rows of other
-// versions, ageing heartbeats, counting rows.
+// versions, ageing heartbeats, counting rows (the rows live in vlm_session_rows).
 class Admin {
  public:
   Admin() {
@@ -54,8 +65,9 @@ class Admin {
   void Run(const std::string& sql) {
     if (mysql_query(mysql_, sql.c_str()) != 0) ADD_FAILURE() << sql << ": " << mysql_error(mysql_);
   }
-  long Count(const std::string& where) {
-    Run("SELECT COUNT(*) FROM vlm_sessions WHERE " + where);
+  long Count(const std::string& where) { return CountWhere("vlm_sessions", where); }
+  long CountWhere(const std::string& table, const std::string& where) {
+    Run("SELECT COUNT(*) FROM " + table + " WHERE " + where);
     MYSQL_RES* result = mysql_store_result(mysql_);
     long count = -1;
     if (result) {

@@ -42,32 +42,44 @@ LobbyConfig ConfigOn(unsigned port) {
   return config;
 }
 
-void ExpectEveryStatementUnreachable(const SessionLobby& lobby) {
-  EXPECT_FALSE(lobby.ProbeLobby());
+// Every statement says the lobby cannot be reached, with the reason in plain words.
+void ExpectEveryStatementUnreachable(SessionLobby& lobby, const std::string& reason) {
+  const std::string secret = NewHostSecret();
+  std::vector<LobbySession> sessions(3);
   const LobbyResult results[] = {
-      lobby.InsertSession({2, "Ann's game", "Duel", "192.0.2.1", ""}),
-      lobby.JoinSession("192.0.2.1"),
-      lobby.RemoveSession("192.0.2.1"),
-      lobby.RefreshHeartbeat("192.0.2.1"),
+      lobby.Connect(),
+      lobby.Register({2, "Ann's game", "Duel", "192.0.2.1", false}, secret),
+      lobby.Refresh(secret, 2),
+      lobby.Remove(secret),
+      lobby.ListSessions(sessions),
   };
   for (const LobbyResult& result : results) {
     EXPECT_EQ(result.status, LobbyResult::Status::Unreachable);
     EXPECT_EQ(result.Error, kLobbyConnectError);
+    EXPECT_EQ(result.Reason, reason);
   }
-  std::vector<LobbySession> sessions(3);
-  const LobbyResult listed = lobby.ListSessions(sessions);
-  EXPECT_EQ(listed.status, LobbyResult::Status::Unreachable);
   EXPECT_TRUE(sessions.empty());
 }
 
 TEST(LobbyUnreachable, NothingListeningOnThePort) {
   SilentListener closed(false);  // bound, so the port stays free of anyone else, but refusing
-  ExpectEveryStatementUnreachable(SessionLobby(ConfigOn(closed.Port())));
+  SessionLobby lobby(ConfigOn(closed.Port()));
+  ExpectEveryStatementUnreachable(
+      lobby, "The lobby at 127.0.0.1:" + std::to_string(closed.Port()) + " refuses connections");
 }
 
 TEST(LobbyUnreachable, AServerThatNeverAnswersTimesOut) {
   SilentListener silent(true);
-  ExpectEveryStatementUnreachable(SessionLobby(ConfigOn(silent.Port())));
+  SessionLobby lobby(ConfigOn(silent.Port()));
+  ExpectEveryStatementUnreachable(
+      lobby, "The lobby at 127.0.0.1:" + std::to_string(silent.Port()) + " does not answer");
+}
+
+TEST(LobbyUnreachable, AHostNameThatIsNotKnownIsSaidSo) {
+  LobbyConfig config = ConfigOn(9);
+  config.Host = "no-such-lobby.invalid";
+  SessionLobby lobby(config);
+  ExpectEveryStatementUnreachable(lobby, "The lobby's address no-such-lobby.invalid is not known");
 }
 
 }  // namespace

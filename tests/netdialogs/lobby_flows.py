@@ -44,6 +44,7 @@ class Player:
         with open(os.path.join(self.folder, "VLM.ini"), "w") as f:
             f.write(SETTINGS.format(lobby=port))
         self.game = Game(driver, self.folder, 7, game_port)
+        self.game_port = game_port
         self.send("wait 50")
 
     def send(self, command):
@@ -99,15 +100,25 @@ class Player:
         self.send("wait 30")
         expect(self.control("cbPlayers")["text"] == str(seats), "the seat count is chosen")
         self.click_control("ImgNext")
+        # The lobby answers on its own thread; the dialog says so meanwhile.
         if battle:
-            expect(self.dump()["screen"] in (11, 12), "the battle page comes first")
+            self.wait_for(lambda d: d["screen"] in (11, 12), "the battle page comes first")
             self.click_sprite(battle)
-        d = self.dump()
-        expect(d["screen"] == 2 and d["dialog"] is None, f"the host waits: {d['chat']}")
+        d = self.wait_for(lambda d: d["screen"] == 2 and d["dialog"] is None,
+                          "the host waits in the waiting room")
 
     def open_browser(self):
         self.click_sprite("join")
-        expect(self.dump()["dialog"] == "TdSessions", "the session browser opens")
+        expect(self.dump()["dialog"] == "TdSessions", "the session browser opens at once")
+        self.wait_for(lambda d: self.info(d) != "Contacting the lobby\u2026", "the list comes")
+
+    def info(self, d):
+        found = [c for c in d["controls"] if c["name"] == "LInfo"]
+        return found[0]["text"] if found else None
+
+    def refresh(self):
+        self.click_control("Refresh")
+        self.wait_for(lambda d: self.info(d) != "Contacting the lobby\u2026", "the list comes")
 
     def row_of(self, session):
         rows = self.control("lvSessions")["rows"]
@@ -159,14 +170,13 @@ def host_and_join(make):
     bob.open_browser()
     expect(bob.select(name) == ["1/2", name, "Duel", "Yes"], "the row as stored")
     expect(bob.control("EPass")["visible"], "a password session asks for it")
-    bob.type_into("EPass", "secret")
     bob.click_control("Join")
-    expect(bob.control("LInfo")["text"] == "Wrong password", "a wrong password is refused")
+    expect(bob.control("LInfo")["text"] == "This game needs a password", "a password is asked")
     expect(bob.dump()["dialog"] == "TdSessions", "and the browser stays")
     bob.type_into("EPass", "se\"cr;et")
     bob.click_control("Join")
-    d = bob.dump()
-    expect(d["dialog"] is None and d["screen"] == 2, "the right one leads to the waiting room")
+    d = bob.wait_for(lambda d: d["dialog"] is None, "the browser closes")
+    expect(d["screen"] == 2, "the right one leads to the waiting room")
     expect(d["seat_count"] == 2, "with the session's seat count")
 
     # The host leaves the waiting room: its row leaves the lobby.
@@ -178,12 +188,15 @@ def host_and_join(make):
     expect(carl.row_of(name)[0] is None, "a host that left is not listed")
 
 
-def vanished_host_is_replaced(make):
-    """A host that vanished without leaving is replaced by its next registration."""
+def vanished_host_goes_stale(make, lobby_dir):
+    """A host that vanished without leaving keeps its row until it goes stale (nobody else can
+    remove it); the same player hosting again is listed beside it."""
     first = make("Ann", 1)
     first.host("Vanished duel", "", 2)
     first.game.proc.kill()
     first.game.proc.wait()
+    admin(lobby_dir, "UPDATE vlm_session_rows SET Heartbeat = NOW() - INTERVAL 10 MINUTE "
+                     "WHERE Name = 'Vanished duel'")
     again = make("Ann", 1)
     # Four seats lead to the battle page, whose War button lies under the dialog's "next".
     again.host("Four of us", "", 4, battle="4pl_war")
@@ -194,7 +207,7 @@ def vanished_host_is_replaced(make):
     expect(bob.select("Four of us") == ["1/4", "Four of us", "WAR!", "No"], "the new row")
     expect(not bob.control("EPass")["visible"], "no password asked")
     bob.click_control("Join")
-    d = bob.dump()
+    d = bob.wait_for(lambda d: d["dialog"] is None, "the browser closes")
     expect(d["screen"] == 2 and d["seat_count"] == 4 and d["battle"] == 0, "joined a War for 4")
     again.wait_for(lambda d: d["net"]["joined_count"] == 2, "the host seats the client")
     carl = make("Carl", 3)
@@ -214,6 +227,7 @@ def play_to_the_end(make):
     bob.open_browser()
     bob.select("Duel to the end")
     bob.click_control("Join")
+    bob.wait_for(lambda d: d["dialog"] is None, "the browser closes")
     on_board = lambda d: d["screen"] == 10  # noqa: E731
     ann.wait_for(on_board, "the host starts the match")
     bob.wait_for(on_board, "the client is shown the board")
@@ -251,26 +265,112 @@ def heartbeat_keeps_the_row(make, lobby_dir):
     minute on, lists it again."""
     ann = make("Ann", 1)
     ann.host("Still here", "", 2)
-    admin(lobby_dir, "UPDATE vlm_sessions SET Heartbeat = NOW() - INTERVAL 10 MINUTE "
+    admin(lobby_dir, "UPDATE vlm_session_rows SET Heartbeat = NOW() - INTERVAL 10 MINUTE "
                      "WHERE Name = 'Still here'")
     bob = make("Bob", 2)
     bob.to_network_screen()
     bob.open_browser()
     expect(bob.row_of("Still here")[0] is None, "a stale row is not listed")
     ann.send("wait 61000")
-    ann.dump()
-    bob.click_control("Refresh")
+    ann.wait_for(lambda d: True, "the beat goes out")
+    time.sleep(0.5)  # the beat runs on the lobby worker
+    bob.refresh()
     expect(bob.row_of("Still here")[0] is not None, "the beat brings it back")
 
 
-FLOWS = {"host_and_join": host_and_join, "vanished_host_is_replaced": vanished_host_is_replaced,
+def silent_lobby_keeps_frames(make, lobby_port):
+    """A lobby that takes the connection and never answers: the browser and the host dialog say
+    they are contacting it, Back works at once, the frames keep their cadence throughout, and the
+    player is told within the lobby's timeouts."""
+    ann = make("Ann", 1)
+    ann.to_network_screen()
+    before = ann.dump()["loop"]
+    ann.click_sprite("join")
+    d = ann.dump()
+    expect(d["dialog"] == "TdSessions" and ann.info(d) == "Contacting the lobby\u2026",
+           "the browser opens at once and says what it waits for")
+    ann.send("sleep 300")
+    ann.click_control("<< Back")
+    expect(ann.dump()["dialog"] is None, "Back works while the lobby is silent")
+    ann.click_sprite("host")
+    ann.click_control("ImgNext")
+    expect(ann.control("LStatus")["text"] == "Contacting the lobby\u2026", "the dialog says so")
+    reason = f"The lobby at 127.0.0.1:{lobby_port} does not answer"
+    until = time.monotonic() + 30
+    while reason not in ann.dump()["chat"]:
+        expect(time.monotonic() < until, "the player is told within the timeouts")
+        ann.send("sleep 100")
+    d = ann.dump()
+    expect(d["chat"].count("All servers are full or no network found. Please try again later.")
+           == 1, f"told once, by the host dialog (the browser's late answer changed nothing): "
+                 f"{d['chat']}")
+    expect(d["dialog"] == "TdHostJoin" and ann.control("Host without the lobby")["visible"],
+           "the host dialog offers to host without the lobby")
+    after = d["loop"]
+    expect(after["frames"] - before["frames"] >= 200, f"frames kept coming: {before} {after}")
+    expect(after["late_frames"] == before["late_frames"],
+           f"no frame came more than 100 ms late: {before} {after}")
+
+
+def direct_play(make, _):
+    """Without a lobby (nothing answers on its port): one hosts without it, the other joins by
+    the host's address, and they play to the end."""
+    ann = make("Ann", 1)
+    ann.to_network_screen()
+    ann.click_sprite("host")
+    ann.click_control("ImgNext")
+    ann.wait_for(lambda d: ann.control("Host without the lobby")["visible"], "the lobby refuses")
+    said = ann.control("LStatus")["text"] + " " + ann.control("LStatus2")["text"]
+    expect(said.startswith("The lobby at 127.0.0.1:"), f"the dialog says why: {said}")
+    ann.click_control("Host without the lobby")
+    d = ann.wait_for(lambda d: d["screen"] == 2 and d["dialog"] is None, "the host waits")
+    expect(d["net"]["listening"], "listening as usual")
+    bob = make("Bob", 2)
+    bob.to_network_screen()
+    bob.send("click 400 351")  # "Join by Address"
+    bob.send("wait 30")
+    expect(bob.dump()["dialog"] == "TdJoinAddress", "the join-by-address dialog opens")
+    bob.type_into("EAddress", f"127.0.0.1:{bob.game_port}")
+    bob.click_control("Join")
+    bob.wait_for(lambda d: d["dialog"] is None and d["screen"] == 2, "the client waits")
+    on_board = lambda d: d["screen"] == 10  # noqa: E731
+    ann.wait_for(on_board, "the host starts the match")
+    bob.wait_for(on_board, "the client is shown the board")
+    for p in (ann, bob):
+        for command in ("set 1 wall 0", "set 1 castle 1", "set 0 mana 50", "set 0 stone 50",
+                        "set 0 gold 50", "deal 0 0 10"):
+            p.send(command)
+    d = ann.dump()
+    card = d["seats"][0]["hand"][0]
+    ann.send(f"click {card['x'] + card['w'] // 2} {card['y'] + card['h'] // 2}")
+    for p in (ann, bob):
+        d = p.wait_for(lambda d: d["over"], "the match ends")
+        expect(d["winner"] == 0, f"Ann won on both machines: winner {d['winner']}")
+
+
+FLOWS = {"host_and_join": host_and_join, "vanished_host_goes_stale": vanished_host_goes_stale,
          "play_to_the_end": play_to_the_end, "heartbeat_keeps_the_row": heartbeat_keeps_the_row}
+NEEDS_ADMIN = ("heartbeat_keeps_the_row", "vanished_host_goes_stale")
+# Flows with a stand-in for the lobby instead of the server: one that never answers, one that
+# refuses every connection.
+WITHOUT_SERVER = {"silent_lobby_keeps_frames": (silent_lobby_keeps_frames, True),
+                  "direct_play": (direct_play, False)}
 
 
 def main():
     driver, media, lobby_dir, flow = sys.argv[1:5]
-    with open(os.path.join(lobby_dir, "port")) as f:
-        port = f.read().strip()
+    stand_in = None
+    if flow in WITHOUT_SERVER:
+        # Bound so that the port stays ours; listening (the kernel takes connections, nobody
+        # answers) or not (every connection refused).
+        stand_in = socket.socket()
+        stand_in.bind(("127.0.0.1", 0))
+        if WITHOUT_SERVER[flow][1]:
+            stand_in.listen(16)
+        port = str(stand_in.getsockname()[1])
+    else:
+        with open(os.path.join(lobby_dir, "port")) as f:
+            port = f.read().strip()
     players, folders = [], []
     game_port = free_port()
 
@@ -280,7 +380,9 @@ def main():
         return player
 
     try:
-        if flow == "heartbeat_keeps_the_row":
+        if flow in WITHOUT_SERVER:
+            WITHOUT_SERVER[flow][0](make, int(port))
+        elif flow in NEEDS_ADMIN:
             FLOWS[flow](make, lobby_dir)
         else:
             FLOWS[flow](make)
@@ -300,6 +402,8 @@ def main():
                     p.game.proc.wait()
         for folder in folders:
             shutil.rmtree(folder, ignore_errors=True)
+        if stand_in:
+            stand_in.close()
     return 0
 
 

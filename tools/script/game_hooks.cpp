@@ -233,6 +233,8 @@ std::string DumpStateJson(MainWindow& main) {
       {"seats", std::move(seats)},
       {"cues", std::move(cues)},
       {"net", NetJson(main)},
+      {"loop",
+       {{"frames", platform.loop.FrameCount()}, {"late_frames", platform.loop.LateFrameCount()}}},
   };
   return state.dump(-1, ' ', false, json::error_handler_t::replace);
 }
