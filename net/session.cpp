@@ -65,13 +65,15 @@ NetSession::NetSession(Match& match, FdWatch& watch, NetShell& shell, LobbyLink&
   client_.OnConnected = [this] { ClientConnectedToHost(); };
   client_.OnRead = [this](const std::string& b) { HostRead(b); };
   client_.OnDisconnected = [this] {
-    shell_.AddChatLine("Disconnected...");
+    // A join that never got through is told once, by the error that follows.
+    if (reachedHost_) shell_.AddChatLine("Disconnected...");
     HostGone(kLostHostLine);
   };
   client_.OnError = [this](int, const std::string& text, int code) {
     // A join that never reached its host is told in words on the network screen; a lost host
     // is said in words on the title.
     if (reachedHost_) return;
+    LeftSession();  // also when the address could not even be looked up
     std::string address = client_.Host();
     if (client_.Port() != kDefaultPort) address += ":" + std::to_string(client_.Port());
     shell_.JoinFailed(address, code, text);

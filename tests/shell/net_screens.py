@@ -103,7 +103,15 @@ def scenario_nobody_there(driver, media):
         want = f"Could not reach 127.0.0.1:{port}: nobody is hosting a game there"
         assert d["screen"] == 7 and want in d["chat"], (d["screen"], d["chat"])
         assert d["dialog"] is None, d["dialog"]
+        assert d["chat"] == [want], d["chat"]  # the one line that says what happened
         assert sorted(s["name"] for s in d["sprites"]) == ["4pl_back", "host", "join"]
+        # A name that cannot be looked up fails at once: no waiting room opens at all.
+        m.send("join no-such-machine.invalid 2 war Ann 1")
+        m.send("wait 20")
+        d = m.dump()
+        want = f"Could not reach no-such-machine.invalid:{port}: no machine is known by that name"
+        assert want in d["chat"] and d["screen"] == 7, (d["screen"], d["chat"])
+        assert d["net"]["phase"] == "idle" and d["dialog"] is None, (d["net"], d["dialog"])
     finally:
         m.close()
 
