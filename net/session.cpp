@@ -152,6 +152,10 @@ SubmitResult NetSession::Submit(const Action& action) {
   const bool client = clientPhase_ == ClientPhase::Running;
   if (!hosting && !client) return {Submitted::NotSeated, Refusal::None};
   if (action.Seat != localSeat_) return {Submitted::Refused, Refusal::NotYourTurn};
+  if (action.Kind == ActionKind::Leave) {
+    SendLeave();  // a client leaves with the host's answer; a host's session ends by LeaveAsHost
+    return {Submitted::Sent, Refusal::None};
+  }
   // Nothing overtakes an own play or pick on its way: an end of turn or a discard would reach
   // the host before the play's echo, and a take-back would leave this machine without the play
   // that every other machine applies.
@@ -178,9 +182,11 @@ SubmitResult NetSession::Submit(const Action& action) {
       ++unechoedDiscards_;
       match_.Apply(action);  // the rules start the card's flight
       break;
-    default:
+    case ActionKind::EndTurn:
       ++unechoedEnds_;
       match_.Apply(action);
+      break;
+    default:
       break;
   }
   return {Submitted::Sent, Refusal::None};

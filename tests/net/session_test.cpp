@@ -82,6 +82,38 @@ TEST(NetSetUp, SeatOfAClientLostBeforeTheStartGoesToTheNextPlayer) {
   EXPECT_TRUE(AllEqual(t));
 }
 
+TEST(NetPhases, EachSideWalksItsPhasesInOrder) {
+  NetTable t(4, TBattleType::Team);
+  EXPECT_EQ(t.host->session.Hosting(), HostPhase::Waiting);
+  const char* names[] = {"Ann", "Bob", "Cid"};
+  for (int i = 1; i < 4; ++i) {
+    Machine& c = t.Join(names[i - 1], i);
+    EXPECT_EQ(c.session.Joining(), ClientPhase::Connecting);
+    ASSERT_TRUE(t.Settle([&] { return c.session.Joining() == ClientPhase::Seated; }));
+  }
+  ASSERT_TRUE(t.Settle([&] { return t.host->session.Hosting() == HostPhase::ArrangingTeams; }));
+  EXPECT_EQ(t.host->session.PhaseText(), "arranging_teams");
+  t.host->session.BroadcastMatchSetup();
+  EXPECT_EQ(t.host->session.Hosting(), HostPhase::Running);
+  ASSERT_TRUE(t.Settle([&] {
+    for (auto& c : t.clients)
+      if (c->session.Joining() != ClientPhase::Running) return false;
+    return true;
+  }));
+  Machine& ann = t.client(0);
+  ann.session.SendLeave();
+  EXPECT_EQ(ann.session.Joining(), ClientPhase::Leaving);
+  EXPECT_EQ(ann.session.PhaseText(), "leaving");
+  ASSERT_TRUE(t.Settle([&] { return ann.session.Joining() == ClientPhase::Idle; }));
+  t.host->session.LeaveAsHost();
+  EXPECT_EQ(t.host->session.Hosting(), HostPhase::Idle);
+  ASSERT_TRUE(t.Settle([&] {
+    return t.client(1).session.Joining() == ClientPhase::Idle &&
+           t.client(2).session.Joining() == ClientPhase::Idle;
+  }));
+  EXPECT_EQ(t.client(1).shell.lines.back(), kHostEndedLine);
+}
+
 TEST(NetSetUp, ConnectionsThatNeverAnnounceLoseTheirSeatsAfterTenSeconds) {
   NetTable t(3, TBattleType::War);
   RawPeer first(t.watch, t.Port()), second(t.watch, t.Port());
