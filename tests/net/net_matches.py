@@ -633,6 +633,8 @@ HOSTILE = {
     "hostile_name_injection": (b"IMG:1,NAM:Eve%67CRD:0065%67KIL:2,", attack_nothing,
                                check_name("Eve,CRD:0065,KIL:2")),
     "hostile_name_with_space": (b"IMG:1,NAM:Sir%66Bob,", attack_nothing, check_name("Sir Bob")),
+    # A portrait no collection holds: drawn as none, never looked up out of range.
+    "hostile_bad_portrait": (b"IMG:2147483647,NAM:Eve,", attack_nothing, check_name("Eve")),
     "hostile_long_name": (b"IMG:1,NAM:" + b"N" * 20000 + b",", attack_nothing, check_name("N" * 30)),
     "hostile_long_chat": (b"IMG:1,NAM:Eve,", attack_long_chat, check_long_chat),
     "hostile_chat_flood": (b"IMG:1,NAM:Eve,", attack_chat_flood, check_chat_flood),
