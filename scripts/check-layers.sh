@@ -130,9 +130,11 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 def walk():
     for folder, dirs, files in os.walk(root):
         rel = os.path.relpath(folder, root)
+        # Build trees hold generated sources: build*/ and any folder CMake configured.
         dirs[:] = sorted(d for d in dirs
                          if d not in SKIP_DIRS and not d.startswith("build")
-                         and not (rel == "." and d.startswith(".")))
+                         and not (rel == "." and d.startswith("."))
+                         and not os.path.exists(os.path.join(folder, d, "CMakeCache.txt")))
         for name in sorted(files):
             yield os.path.normpath(os.path.join(rel, name)).replace(os.sep, "/")
 

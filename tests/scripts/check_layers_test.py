@@ -36,6 +36,8 @@ CLEAN = {
     "tests/t.cpp": '#include "high/b.h"\n#include "low/rows_one.h"\n#include <gtest/gtest.h>\n',
     "tests/CMakeLists.txt": "target_link_libraries(t PRIVATE velmora_high GTest::gtest_main)\n",
     "build/generated.cpp": '#include "high/b.h"\n',  # build folders are not sources
+    "out/CMakeCache.txt": "",
+    "out/generated.cpp": '#include "high/b.h"\n',
 }
 
 
