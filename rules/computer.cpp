@@ -37,9 +37,9 @@ int EnemyWall(const Match& m) {
 int EnemyGold(const Match& m) {
   return m.Gold[Enemy].Stock;
 }
-// The pickers read the wall of the seat the card would hit.
+// The pickers read the wall of the seat the card would hit: in a duel always the enemy.
 int TargetWall(const Match& m) {
-  return m.Wall[m.TargetSeat].Height;
+  return m.Wall[Enemy].Height;
 }
 
 const std::vector<RuleList>& Tiers() {
@@ -256,11 +256,16 @@ int Match::ChooseDiscard() const {
   return best > 0 && result >= 0 ? result : -1;
 }
 
+bool Match::ComputerOnTurn() const {
+  return !state_.MatchOver && state_.CurrentSeat == Own && state_.Player[Own].Computer;
+}
+
 void Match::ComputerMove() {
-  // The computer's level: the Expert plays the whole turn through the door from outside.
+  // The computer moves only on its own turn, and like every player through the door, which
+  // chooses the target of its cards. The Expert plays the whole turn through the door from
+  // outside.
+  if (!ComputerOnTurn()) return;
   if (events_.ExpertTakesTurn(Own)) return;
-  state_.TargetSeat = Enemy;
-  state_.CurrentSeat = Own;
   int urgency = 0;
   if (OwnWall(*this) < 5) urgency = 1;
   if (OwnCastle(*this) < 10) urgency = 2;
@@ -345,10 +350,13 @@ void Match::ComputerMove() {
 }
 
 void Match::TimerPlayAgainFired(bool boardShown) {
-  if (boardShown && !state_.MatchOver) ComputerMove();
+  const Door door(*this, "TimerPlayAgainFired");
+  // A pause that outlived the computer's turn (a new match, a departure) brings no move.
+  if (boardShown && ComputerOnTurn()) ComputerMove();
 }
 
 void Match::TimerCompEndTurnFired() {
+  const Door door(*this, "TimerCompEndTurnFired");
   events_.ComputerTurnEnded(Own);
   Apply({ActionKind::EndTurn, Own, Own});
 }

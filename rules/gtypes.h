@@ -49,17 +49,20 @@ struct TCard {
   // A network client's turn-start draw: the slot is filled but waits for the card the host
   // deals into it (AssignCard); until then it is shown as a card back and cannot be played.
   bool AwaitingDeal = false;
+  bool operator==(const TCard&) const = default;
 };
 
 // A wall or a castle: the value the rules change. The board draws it following this value.
 struct TBuilding {
   std::int32_t Height = 10;
+  bool operator==(const TBuilding&) const = default;
 };
 
 // Mana, stone or gold: the amount held and what the producer adds each round.
 struct TResource {
   std::int32_t Stock = 0;
   std::int32_t Production = 0;
+  bool operator==(const TResource&) const = default;
 };
 
 struct TPlayer {
@@ -71,6 +74,7 @@ struct TPlayer {
   std::uint8_t Team = 0;  // Team battles: 0 or 1; otherwise the seat's colour index
   bool Connected = false;
   std::int32_t Portrait = 0;  // index into the small and large portrait collections
+  bool operator==(const TPlayer&) const = default;
 };
 
 }  // namespace vlm

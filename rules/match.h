@@ -3,8 +3,10 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "rules/action.h"
 #include "rules/card_effect.h"
@@ -56,6 +58,8 @@ struct MatchState {
   ScoreTable Scores{};
   // Where the table is read and written; empty keeps it in memory only (tests, simulator).
   std::string ScoreFilePath = "st.dat";
+
+  bool operator==(const MatchState&) const = default;
 };
 
 class MatchTestAccess;
@@ -89,6 +93,16 @@ class Match {
   // The whole state, for snapshots and digests.
   const MatchState& State() const { return state_; }
 
+  // --- Guarding the door -------------------------------------------------------------------
+  // From now on every change of the state between two calls of the public operations that may
+  // change it (the door, the set-up, the deal input, the clock, the score file) is found: at the
+  // next such call or at OutsideChanges(). Writes through MatchTestAccess are allowed. For tests
+  // that walk the game's paths; off by default, when it costs one test per call.
+  void GuardState();
+  // Checks now; the changes made outside the door found so far, and where each was found.
+  int OutsideChanges() const;
+  const std::vector<std::string>& OutsideChangesFound() const { return outsideFound_; }
+
   // --- Read-only views of the state --------------------------------------------------------
   const std::array<TPlayer, SeatSlots>& Player = state_.Player;
   const std::array<TBuilding, SeatSlots>& Castle = state_.Castle;
@@ -119,9 +133,15 @@ class Match {
 
   // --- Clock and score file ----------------------------------------------------------------
   // One more second of the match on the board (the shell's score timer).
-  void CountSecond() { ++state_.MatchClock; }
+  void CountSecond() {
+    const Door door(*this, "CountSecond");
+    ++state_.MatchClock;
+  }
   // Where the score table is read and written from now on; empty keeps it in memory only.
-  void SetScoreFilePath(std::string path) { state_.ScoreFilePath = std::move(path); }
+  void SetScoreFilePath(std::string path) {
+    const Door door(*this, "SetScoreFilePath");
+    state_.ScoreFilePath = std::move(path);
+  }
 
   // --- Setting up a match ------------------------------------------------------------------
   // Seats the described match and starts it: the one way into a match (single player, hot
@@ -135,6 +155,7 @@ class Match {
   // Changes the seats' description in place: the set-up read, changed by `edit`, seated again.
   template <typename Edit>
   void EditSetup(Edit&& edit) {
+    const Door door(*this, "EditSetup");
     MatchSetup setup = Setup();
     edit(setup);
     Seat(setup);
@@ -178,7 +199,6 @@ class Match {
   void EvaluateMatchEnd();
 
   // --- Battle types and targeting --------------------------------------------------------------
-  void SwapTeamPlaces(int a, int b);
   // Reseats the players so that the teams take turns; returns, for each seat, the seat whose
   // player (name, portrait, team) sits there now. Seat 0's player never moves.
   SeatMoves AlternateTeams();
@@ -195,6 +215,8 @@ class Match {
   int ChooseDiscard() const;
   // The computer may play Hand[1][slot]: visible, not empty and not Locked.
   bool ComputerEligible(int slot) const;
+  // The match goes on and it is the computer's turn (seat 1 of a duel, a Computer seat).
+  bool ComputerOnTurn() const;
   // The bodies of the two computer timers.
   void TimerPlayAgainFired(bool boardShown);
   void TimerCompEndTurnFired();
@@ -231,13 +253,71 @@ class Match {
   void ReadUndealt();
 
   friend class MatchTestAccess;
+  // Marks a public operation that may change the state: when the state is guarded, the
+  // outermost one first looks for changes made since the last one, then seals the state anew.
+  class Door {
+   public:
+    Door(const Match& m, const char* where) : m_(m) {
+      if (!m_.guarded_) return;
+      ++m_.doorCalls_;
+      if (m_.doorDepth_++ == 0) m_.FindOutsideChange(where);
+    }
+    ~Door() {
+      if (m_.guarded_ && --m_.doorDepth_ == 0) m_.Seal();
+    }
+    Door(const Door&) = delete;
+    Door& operator=(const Door&) = delete;
 
-  MatchEvents& events_;
+   private:
+    const Match& m_;
+  };
+
+  // Passes the rules' events on; when the state is guarded, it finds a change made by a
+  // handler that did not go through a door of its own.
+  class EventRelay : public MatchEvents {
+   public:
+    EventRelay(const Match& match, MatchEvents& target) : match_(match), target_(target) {}
+    MatchEvents& Target() const { return target_; }
+    void ChatLine(const std::string& line) override;
+    void TurnSkipped(int seat) override;
+    void SeatFell(int seat, bool byCard, bool heard) override;
+    void CardPlayed(int seat, int slot) override;
+    void CardDiscarded(int seat, int slot) override;
+    void CardDealt(int seat, int slot, int cardId) override;
+    void MatchEnded() override;
+    void ComputerTurnEnded(int seat) override;
+    void StartTimerPlayAgain() override;
+    void StartTimerCompEndTurn() override;
+    void MatchBegun() override;
+    void ScoreSaveFailed(const std::string& message) override;
+    void TurnStarted(int seat) override;
+    bool ExpertTakesTurn(int seat) override;
+    void ComputerMoveDone(int slot, bool played) override;
+
+   private:
+    template <typename Call>
+    void Hand(const char* name, Call call);
+    const Match& match_;
+    MatchEvents& target_;
+  };
+
+  // The guard: the state as the last outermost door call left it, compared at the next.
+  void FindOutsideChange(const char* where) const;
+  void Seal() const;
+
+  EventRelay events_;
   RandomSource& deck_;
   // The cards whose DeckUsage flag is clear, so a draw picks one of them at once; -1: to be read
   // from DeckUsage again (at the start, and after the flags were changed from outside).
   std::array<std::uint8_t, CatalogueSize> undealt_{};
   int undealtCount_ = -1;
+
+  bool guarded_ = false;
+  mutable int doorDepth_ = 0;
+  mutable long doorCalls_ = 0;
+  mutable bool sealStale_ = false;  // written through the test access since the seal
+  mutable std::unique_ptr<MatchState> sealed_;
+  mutable std::vector<std::string> outsideFound_;
 };
 
 }  // namespace vlm

@@ -83,6 +83,7 @@ Refusal Match::Check(const Action& action) const {
 }
 
 ActionResult Match::Apply(const Action& action) {
+  const Door door(*this, "Apply");
   const Refusal why = Check(action);
   if (why != Refusal::None) return {false, why};
   switch (action.Kind) {

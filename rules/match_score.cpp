@@ -7,6 +7,7 @@
 namespace vlm {
 
 void Match::LoadScoreTable() {
+  const Door door(*this, "LoadScoreTable");
   if (!state_.ScoreFilePath.empty()) state_.Scores = ReadScoreFile(state_.ScoreFilePath);
 }
 

@@ -2,6 +2,7 @@
 #include "rules/match_setup.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "rules/match.h"
 
@@ -34,7 +35,13 @@ void ChooseBattle(MatchSetup& setup, TBattleType battle) {
   for (int s = 0; s < SeatSlots; ++s) setup.Seats[s].Team = s % 2;
 }
 
+void SwapTeams(MatchSetup& setup, int a, int b) {
+  if (a < 0 || a >= SeatSlots || b < 0 || b >= SeatSlots) return;
+  std::swap(setup.Seats[a].Team, setup.Seats[b].Team);
+}
+
 void Match::Seat(const MatchSetup& setup) {
+  const Door door(*this, "Seat");
   // The turn state is left alone: the start sets it, and a seat renamed or reconnected during a
   // match must not move the turn.
   state_.SeatCount = std::clamp(setup.SeatCount, 2, SeatSlots);
@@ -71,12 +78,14 @@ MatchSetup Match::Setup() const {
 }
 
 SeatMoves Match::SettleTeams() {
+  const Door door(*this, "SettleTeams");
   const SeatMoves from = AlternateTeams();
   for (int s = 0; s < SeatSlots; ++s) state_.CastleTop[s] = state_.Player[s].Team == 0 ? 0 : 1;
   return from;
 }
 
 void Match::Start(const MatchSetup& setup) {
+  const Door door(*this, "Start");
   Seat(setup);
   if (state_.BattleType == TBattleType::Team) SettleTeams();
   StartMatch();

@@ -41,4 +41,7 @@ MatchSetup HumanSeatsSetup(TGameMode mode, const std::vector<std::pair<std::stri
 // seats 0 and 2 in team 0 and seats 1 and 3 in team 1, for the team page to rearrange.
 void ChooseBattle(MatchSetup& setup, TBattleType battle);
 
+// The team page's swap: two seats exchange their teams (and so their places on the page).
+void SwapTeams(MatchSetup& setup, int a, int b);
+
 }  // namespace vlm

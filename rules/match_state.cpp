@@ -3,7 +3,7 @@
 
 namespace vlm {
 
-Match::Match(MatchEvents& events, RandomSource& deck) : events_(events), deck_(deck) {
+Match::Match(MatchEvents& events, RandomSource& deck) : events_(*this, events), deck_(deck) {
   ResetSeats();
   for (TPlayer& player : state_.Player) {
     player.CardsHeld = HandSize;
@@ -14,14 +14,15 @@ Match::Match(MatchEvents& events, RandomSource& deck) : events_(events), deck_(d
 
 Match::Match(const Match& other, MatchEvents& events, RandomSource& deck)
     : state_(other.state_),
-      events_(events),
+      events_(*this, events),
       deck_(deck),
       undealt_(other.undealt_),
       undealtCount_(other.undealtCount_) {}
 
-Match::Match(const Match& other) : Match(other, other.events_, other.deck_) {}
+Match::Match(const Match& other) : Match(other, other.events_.Target(), other.deck_) {}
 
 Match& Match::operator=(const Match& other) {
+  const Door door(*this, "assignment");
   if (this == &other) return *this;
   state_ = other.state_;
   undealt_ = other.undealt_;
@@ -30,6 +31,7 @@ Match& Match::operator=(const Match& other) {
 }
 
 void Match::ResetSeats() {
+  const Door door(*this, "ResetSeats");
   for (int s = 0; s < SeatSlots; ++s) {
     state_.Player[s].Eliminated = false;
     state_.Wall[s].Height = StartWall;
@@ -46,6 +48,7 @@ void Match::ResetSeats() {
 }
 
 void Match::StartMatch() {
+  const Door door(*this, "StartMatch");
   state_.CurrentSeat = 0;
   state_.TargetSeat = 1;
   state_.RoundStartSeat = 0;
@@ -118,6 +121,7 @@ int Match::DrawCardId() {
 }
 
 bool Match::AssignCard(int seat, int slot, int cardId) {
+  const Door door(*this, "AssignCard");
   if (seat < 0 || seat >= SeatSlots || slot < 0 || slot >= HandSize || cardId < 0 ||
       cardId >= CatalogueSize) {
     return false;

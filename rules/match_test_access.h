@@ -13,19 +13,26 @@ class MatchTestAccess {
 
   // The state to write. The deck's list of undealt cards is read again at the next draw, so
   // DeckUsage may be changed freely before it.
+  // A guarded match takes what is written here as allowed.
   MatchState& State() {
     match_.undealtCount_ = -1;
+    match_.sealStale_ = true;
     return match_.state_;
   }
 
   // Steps of the rules that tests run on their own to build a position.
-  void ResolveCard(TCard& card) { match_.ResolveCard(card); }
-  void EliminateSeat(int seat) { match_.EliminateSeat(seat, false); }
+  void ResolveCard(TCard& card) { Step().ResolveCard(card); }
+  void EliminateSeat(int seat) { Step().EliminateSeat(seat, false); }
   void RefreshPlayable(bool lockAll) {
-    match_.RefreshPlayable(match_.Player[match_.CurrentSeat], lockAll);
+    Step().RefreshPlayable(match_.Player[match_.CurrentSeat], lockAll);
   }
 
  private:
+  Match& Step() {
+    match_.sealStale_ = true;
+    return match_;
+  }
+
   Match& match_;
 };
 

@@ -12,6 +12,7 @@ namespace vlm {
 struct THiScoreRecord {
   std::string name;
   std::int32_t score = 0;
+  bool operator==(const THiScoreRecord&) const = default;
 };
 
 inline constexpr int ScoreRows = 10;

@@ -40,11 +40,6 @@ void Match::PlayPendingCard(int seat) {
   state_.AwaitingTarget = false;
 }
 
-void Match::SwapTeamPlaces(int a, int b) {
-  if (a < 0 || a >= SeatSlots || b < 0 || b >= SeatSlots) return;
-  std::swap(state_.Player[a].Team, state_.Player[b].Team);
-}
-
 SeatMoves Match::AlternateTeams() {
   SeatMoves from{0, 1, 2, 3};
   for (int i = 0; i <= 1; ++i) {

@@ -380,8 +380,7 @@ void MainWindow::JoinNetworkGame(const std::string& ip, int maxPlayers,
   pages_->waitingRoom.SetSessionName("");
   pages_->waitingRoom.SetHostAddress(ip);
   pages_->network.Show(false);
-  pages_->waitingRoom.Show(true);
-  match_->StartMatch();
+  pages_->waitingRoom.Show(true);  // which starts the match
 }
 
 void MainWindow::AnnounceDeparture() {

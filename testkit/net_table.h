@@ -111,8 +111,7 @@ class NetTable {
     c.session.Join(
         "127.0.0.1", host->match.SeatCount,
         host->match.SeatCount == 2 ? "Duel" : types[static_cast<int>(host->match.BattleType)]);
-    c.OpenWaitingRoom();
-    c.OpenWaitingRoom();
+    c.OpenWaitingRoom();  // a join starts the waiting room's match once
     return c;
   }
 

@@ -80,7 +80,7 @@ void TeamPage::Click(int /*x*/, int /*y*/) {
     const int selected = static_cast<int>(std::count_if(
         sp.Player.begin(), sp.Player.end(), [](const TPlayerSprite* p) { return p->Selected; }));
     if (selected == 2) {
-      m.SwapTeamPlaces(picked[0], picked[1]);
+      m.EditSetup([&](MatchSetup& setup) { SwapTeams(setup, picked[0], picked[1]); });
       std::swap(sp.Player[picked[0]]->x, sp.Player[picked[1]]->x);
       std::swap(sp.Player[picked[0]]->y, sp.Player[picked[1]]->y);
       for (TPlayerSprite* p : sp.Player) p->Selected = false;

@@ -49,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // What the team page does: perhaps one swap of two seats, then the start.
     const int pairs[][2] = {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}};
     if (const int pick = data[0] / 9 % 7; pick < 6)
-      m.SwapTeamPlaces(pairs[pick][0], pairs[pick][1]);
+      m.EditSetup(
+          [&](vlm::MatchSetup& setup) { SwapTeams(setup, pairs[pick][0], pairs[pick][1]); });
     host.session.ReseatConnections(m.SettleTeams());
     host.session.BroadcastMatchSetup();
   }

@@ -191,7 +191,7 @@ TEST_P(RearrangedTeams, EveryMachineKeepsPlayingTheSeatThatShowsItsPlayer) {
   t.Drain();
   // What the team page's swap and start button do on a network host.
   Match& hm = t.host->match;
-  hm.SwapTeamPlaces(r.a, r.b);
+  hm.EditSetup([&](MatchSetup& setup) { SwapTeams(setup, r.a, r.b); });
   t.host->session.ReseatConnections(hm.SettleTeams());
   t.host->session.BroadcastMatchSetup();
   ASSERT_TRUE(t.Settle([&] {

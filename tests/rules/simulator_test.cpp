@@ -113,7 +113,8 @@ TEST(Simulator, SeededTracesStayTheSame) {
     long plays, turns;
     std::uint64_t digest;
   } runs[] = {
-      {2, TBattleType::War, 20, 11, 579, 793, 6372471144918251930ull},
+      // The computer leaves TargetSeat to the door: a discard or pass no longer points it at seat 0.
+      {2, TBattleType::War, 20, 11, 579, 793, 1674164023691645032ull},
       {3, TBattleType::War, 5, 12, 312, 394, 6955396179474706366ull},
       {3, TBattleType::Cycle, 5, 13, 245, 330, 1661178886852635570ull},
       {4, TBattleType::War, 5, 14, 349, 477, 5841688996653424950ull},

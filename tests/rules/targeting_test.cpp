@@ -175,14 +175,17 @@ INSTANTIATE_TEST_SUITE_P(
                       TeamOrder{{0, 1, 0, 1}, {0, 1, 0, 1}, {"Ann", "Bob", "Cid", "Dee"}},
                       TeamOrder{{1, 0, 0, 1}, {1, 0, 1, 0}, {"Ann", "Bob", "Dee", "Cid"}}));
 
-TEST_F(Targeting, SwappingPlacesExchangesTeamsAndKeepsTwoAndTwo) {
-  for (int s = 0; s < 4; ++s) edit().Player[s].Team = static_cast<std::uint8_t>(s % 2);
-  m.SwapTeamPlaces(0, 2);  // same team: nothing changes in the split
-  EXPECT_EQ(m.Player[0].Team, 0);
-  EXPECT_EQ(m.Player[2].Team, 0);
-  m.SwapTeamPlaces(0, 1);
-  EXPECT_EQ(m.Player[0].Team, 1);
-  EXPECT_EQ(m.Player[1].Team, 0);
+TEST(TeamSwap, SwappingPlacesExchangesTeamsAndKeepsTwoAndTwo) {
+  MatchSetup setup = HumanSeatsSetup(TGameMode::HotSeat, {{"A", 0}, {"B", 1}, {"C", 2}, {"D", 3}});
+  ChooseBattle(setup, TBattleType::Team);
+  SwapTeams(setup, 0, 2);  // same team: nothing changes in the split
+  EXPECT_EQ(setup.Seats[0].Team, 0);
+  EXPECT_EQ(setup.Seats[2].Team, 0);
+  SwapTeams(setup, 0, 1);
+  EXPECT_EQ(setup.Seats[0].Team, 1);
+  EXPECT_EQ(setup.Seats[1].Team, 0);
+  SwapTeams(setup, 0, 4);  // no such seat: nothing changes
+  EXPECT_EQ(setup.Seats[0].Team, 1);
 }
 
 }  // namespace

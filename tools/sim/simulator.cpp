@@ -24,10 +24,13 @@ class Simulation : public MatchEvents {
         policyRandom_(config.seed ^ 0x9e3779b97f4a7c15ULL),
         match_(*this, deckRandom_) {
     match_.SetScoreFilePath("");  // never a player's score file
+    if (config.guard) match_.GuardState();
   }
 
   SimTotals Run() {
     for (long k = 0; k < config_.matches; ++k) PlayMatch(k);
+    totals_.outsideChanges = match_.OutsideChanges();
+    totals_.outsideFound = match_.OutsideChangesFound();
     return totals_;
   }
 

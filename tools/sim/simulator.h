@@ -26,6 +26,7 @@ struct SimConfig {
   std::ostream* trace = nullptr;  // JSON Lines of every event, or none
   Policy player = Policy::Random;      // seat 0 of a duel
   Policy opponent = Policy::Computer;  // seat 1 of a duel
+  bool guard = false;             // find every change of the match made outside its door
 };
 
 struct SimTotals {
@@ -35,6 +36,8 @@ struct SimTotals {
   long violations = 0;
   long stalled = 0;                          // matches cut off after MaxTurns turns
   long wins[2] = {0, 0};                     // matches won by seat 0 and by seat 1
+  long outsideChanges = 0;                   // changes of the match outside its door (guard)
+  std::vector<std::string> outsideFound;     // where the guard found them
   std::vector<std::string> firstViolations;  // the first few, for the report
 };
 
