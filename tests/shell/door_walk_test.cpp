@@ -173,6 +173,7 @@ TEST_F(DoorWalk, AHotSeatWarWithATargetChosenByClickAndATeamPageSwap) {
   MatchSetup setup = HumanSeatsSetup(TGameMode::HotSeat, {{"A", 0}, {"B", 1}, {"C", 2}, {"D", 3}});
   ChooseBattle(setup, TBattleType::Team);
   m().Seat(setup);
+  main().pages().board.SetScrollOffset(0);  // the team page's sprites do not scroll
   main().pages().team.Show(true);
   ClickSprite(*sp().Player[0]);
   ClickSprite(*sp().Player[1]);
