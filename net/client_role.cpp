@@ -21,12 +21,14 @@ bool Contains(std::string text, const std::string& lowerWord) {
 
 }  // namespace
 
-void NetSession::Join(const std::string& ip, int maxPlayers, const std::string& gameType) {
+void NetSession::Join(const std::string& ip, int maxPlayers, const std::string& gameType,
+                      const std::string& password) {
   // A new session starts from a clean state, whatever the last one left behind.
   Enter(ClientPhase::Idle);
   client_.SetConnected(false);
   hostReader_.Reset();
   reachedHost_ = false;
+  joinPassword_ = password;
   joinedSeatCount_ = std::clamp(maxPlayers, 2, SeatSlots);
   match_.Seat(JoiningSetup(match_.Setup(), maxPlayers, gameType));
   Enter(ClientPhase::Connecting);
@@ -52,6 +54,8 @@ MatchSetup JoiningSetup(MatchSetup setup, int maxPlayers, const std::string& gam
 void NetSession::ClientConnectedToHost() {
   reachedHost_ = true;
   PublishToMatch();
+  // With a password, the player is announced once the host has taken the answer.
+  if (!joinPassword_.empty()) return;
   SendToHost({WireCode::Portrait, -1, -1, match_.Player[0].Portrait, {}});
   SendToHost({WireCode::Name, -1, -1, 0, match_.Player[0].PlayerName});
 }
@@ -91,7 +95,34 @@ void NetSession::CannotFollow() {
   shell_.AddChatLine(kCannotFollowLine);
 }
 
+bool NetSession::ClientProofItem(const WireMessage& m) {
+  if (clientPhase_ != ClientPhase::Connecting && clientPhase_ != ClientPhase::Seated) return true;
+  if (m.Code == WireCode::Challenge) {
+    if (!joinPassword_.empty() && proof_.Answer) {
+      SendToHost({WireCode::ChallengeAnswer, -1, -1, 0, proof_.Answer(joinPassword_, m.Text)});
+      return true;
+    }
+    // Nothing to answer with: this game needs a password.
+    LeftSession();
+    shell_.PasswordAnswered(kNeedsPasswordText);
+    return false;
+  }
+  if (m.Number == 0) {
+    if (joinPassword_.empty()) return true;  // taken without being asked: nothing to do
+    joinPassword_.clear();
+    shell_.PasswordAnswered({});
+    SendToHost({WireCode::Portrait, -1, -1, match_.Player[0].Portrait, {}});
+    SendToHost({WireCode::Name, -1, -1, 0, match_.Player[0].PlayerName});
+    return true;
+  }
+  LeftSession();
+  shell_.PasswordAnswered(m.Number == 2 ? kTooManyTriesText : kWrongPasswordText);
+  return false;
+}
+
 bool NetSession::ClientItem(const WireMessage& m) {
+  if (m.Code == WireCode::Challenge || m.Code == WireCode::PasswordVerdict)
+    return ClientProofItem(m);
   Match& match = match_;
   const int v = m.Number;
   auto inMatch = [&](int seat) { return seat >= 0 && seat < joinedSeatCount_; };

@@ -1,6 +1,8 @@
 // The host's side of a network match: seats for joining connections, the set-up, and every
 // client action checked, re-encoded, relayed and applied.
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -31,6 +33,7 @@ bool NetSession::RegisterSession(const std::string& name, const std::string& pas
                    GameTypeText(match_.SeatCount, static_cast<int>(match_.BattleType)), sessionIp_,
                    password};
   if (!lobby_->Register(info)) return false;
+  password_ = password;
   server_.SetPort(port_);
   server_.SetListen(true);
   peers_.clear();
@@ -57,7 +60,51 @@ void NetSession::Accept(TcpConnection& connection, bool& accept) {
   peer = Peer{};
   peer.seat = seat;
   peer.acceptedMs = shell_.NowMs();
+  if (!password_.empty()) Challenge(connection, peer);
   WakeForDeadlines();
+}
+
+void NetSession::Challenge(TcpConnection& connection, Peer& peer) {
+  peer.proven = false;
+  const auto tries = passwordTries_.find(connection.Host());
+  if (tries != passwordTries_.end() && shell_.NowMs() < tries->second.quietUntilMs) {
+    // Too many wrong answers from there of late: not even asked (the announcement deadline
+    // lets the connection go).
+    SendTo(connection, {WireCode::PasswordVerdict, -1, -1, 2, {}});
+    return;
+  }
+  peer.nonce = proof_.Nonce ? proof_.Nonce() : std::string();
+  if (peer.nonce.empty()) return;  // no way to check: nobody gets in
+  SendTo(connection, {WireCode::Challenge, -1, -1, 0, peer.nonce});
+}
+
+void NetSession::ProofItem(TcpConnection& connection, Peer& peer, const WireMessage& m) {
+  // Until it has answered, a connection is heard only for its answer.
+  if (m.Code != WireCode::ChallengeAnswer || peer.nonce.empty() || !proof_.Answer) return;
+  const std::string expected = proof_.Answer(password_, peer.nonce);
+  peer.nonce.clear();  // one answer per challenge
+  // Compared in full whatever differs, so the time taken tells nothing.
+  unsigned differs = expected.size() != m.Text.size() || expected.empty();
+  for (std::size_t n = 0; n < expected.size() && n < m.Text.size(); ++n)
+    differs |= static_cast<unsigned char>(expected[n] ^ m.Text[n]);
+  PasswordTries& tries = passwordTries_[connection.Host()];
+  if (differs == 0) {
+    peer.proven = true;
+    tries = {};
+    SendTo(connection, {WireCode::PasswordVerdict, -1, -1, 0, {}});
+    return;
+  }
+  tries.wrong = std::min(tries.wrong + 1, 30);
+  const uint64_t wait = std::min<uint64_t>(kMostPasswordWaitMs, 1000ull << (tries.wrong - 1));
+  tries.quietUntilMs = shell_.NowMs() + wait;
+  SendTo(connection, {WireCode::PasswordVerdict, -1, -1, 1, {}});
+  // The list stays small: addresses whose wait is over are forgotten first.
+  if (passwordTries_.size() > 256) {
+    const uint64_t now = shell_.NowMs();
+    for (auto it = passwordTries_.begin(); it != passwordTries_.end();)
+      it = it->second.quietUntilMs < now ? passwordTries_.erase(it) : std::next(it);
+    while (passwordTries_.size() > 256) passwordTries_.erase(passwordTries_.begin());
+  }
 }
 
 void NetSession::WakeForDeadlines() {
@@ -112,6 +159,7 @@ void NetSession::HostItem(TcpConnection& connection, Peer& peer, const std::stri
     return;
   }
   if (d.Error != WireError::None || peer.seat < 0) return;
+  if (!peer.proven) return ProofItem(connection, peer, d.Message);
   switch (hostPhase_) {
     case HostPhase::Waiting:
       JoiningItem(connection, peer, d.Message);

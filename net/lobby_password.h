@@ -1,19 +1,17 @@
-// Session passwords as the lobby keeps them: salted digests, never the typed text.
+// The password challenge's arithmetic: the host sends a fresh nonce, the joining machine answers
+// with its HMAC keyed by the typed password, and the host compares that with its own. The
+// password never travels and is kept nowhere but in the host's memory.
 #pragma once
 
 #include <string>
-#include <string_view>
 
 namespace vlm {
 
-// The "Pass" value for a typed session password: empty when there is none, otherwise
-// "pbkdf2-sha256$<iterations>$<salt>$<digest>" (PBKDF2-HMAC-SHA256, a fresh random salt,
-// Base64 fields).
-std::string SessionPassDigest(std::string_view password);
+// 16 fresh random bytes as 32 hexadecimal digits; empty when the random source fails (then
+// nobody can answer).
+std::string PasswordNonce();
 
-// Whether a session whose "Pass" is `stored` may be joined with the typed password: always when
-// it has none, otherwise only when the typed text gives the same digest. A stored value that is
-// not a digest of this form (or asks for an unreasonable amount of work) matches nothing.
-bool SessionPassMatches(std::string_view stored, std::string_view typed);
+// HMAC-SHA256 of the nonce's text keyed by the password, as 64 hexadecimal digits.
+std::string PasswordAnswer(const std::string& password, const std::string& nonce);
 
 }  // namespace vlm

@@ -32,6 +32,9 @@ class NetShell {
   // Before the start the host confirmed that this machine's seat is given up: the answer to its
   // own departure, or the host sent its player away. LeaveToMainMenu follows.
   virtual void SeatGivenUp() {}
+  // The host of a password session took this machine's answer (`refusal` empty: the join goes
+  // on) or turned it away ("Wrong password", ...), which has ended the session.
+  virtual void PasswordAnswered(const std::string& refusal) { (void)refusal; }
   // Connecting to the host failed; `code` is the socket error's number.
   virtual void JoinFailed(const std::string& address, int code, const std::string& text) {
     (void)address;

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -46,6 +47,10 @@ inline constexpr int kChatLinesPerSecond = 5;
 inline constexpr const char* kLostHostLine = "Lost the connection to the host";
 inline constexpr const char* kHostEndedLine = "The host has ended the game";
 inline constexpr const char* kCannotFollowLine = "The host sent a game this copy cannot follow";
+// Why the host of a password session turned this machine away.
+inline constexpr const char* kWrongPasswordText = "Wrong password";
+inline constexpr const char* kNeedsPasswordText = "This game needs a password";
+inline constexpr const char* kTooManyTriesText = "Too many wrong passwords: wait a moment and try again";
 inline constexpr const char* kChatTooFastLine =
     "You send chat lines too fast: the host passes on at most 5 a second";
 inline constexpr const char* kOverlongLine =
@@ -139,7 +144,21 @@ class NetSession {
   // --- Client ------------------------------------------------------------------------------
   // The joining steps up to opening the waiting room: the host's address, the seat count and
   // the battle type taken from the session, the connection started.
-  void Join(const std::string& ip, int maxPlayers, const std::string& gameType);
+  void Join(const std::string& ip, int maxPlayers, const std::string& gameType,
+            const std::string& password = {});
+
+  // --- The password of a session -----------------------------------------------------------
+  // The host of a password session checks each joining machine before it may announce itself:
+  // it sends a fresh nonce ("CHL"), the client answers the nonce's HMAC keyed by the password
+  // ("RSP"), and the host takes it or turns it away ("PWD"); the password itself never travels.
+  // Repeated wrong answers from one address are slowed: after each one the address must wait
+  // longer (1 s, doubling, at most kMostPasswordWaitMs) before it is heard again.
+  struct PasswordProof {
+    std::function<std::string()> Nonce;  // fresh random bytes, as hexadecimal digits
+    std::function<std::string(const std::string& password, const std::string& nonce)> Answer;
+  };
+  static constexpr uint64_t kMostPasswordWaitMs = 60000;
+  void SetPasswordProof(PasswordProof proof) { proof_ = std::move(proof); }
 
   // --- This machine's player ---------------------------------------------------------------
   // An action of this machine's seat: what the rules refuse is neither sent nor applied. The
@@ -161,7 +180,9 @@ class NetSession {
 
  private:
   struct Peer {
-    int seat = -1;  // -1 once the seat was given up
+    int seat = -1;       // -1 once the seat was given up
+    bool proven = true;  // false while a password session waits for this machine's answer
+    std::string nonce;   // the challenge sent to it
     FrameReader reader;
     bool portrait = false, named = false;
     uint64_t acceptedMs = 0;
@@ -183,6 +204,11 @@ class NetSession {
   void ClientLost(TcpConnection& connection);
   void HostItem(TcpConnection& connection, Peer& peer, const std::string& item);
   void JoiningItem(TcpConnection& connection, Peer& peer, const WireMessage& message);
+  // Host: the challenge for a new connection of a password session; the answer to it.
+  void Challenge(TcpConnection& connection, Peer& peer);
+  void ProofItem(TcpConnection& connection, Peer& peer, const WireMessage& message);
+  // Client: the host's challenge and its verdict.
+  bool ClientProofItem(const WireMessage& message);
   void RunningItem(TcpConnection& connection, Peer& peer, const WireMessage& message);
   void LeavingItem(TcpConnection& connection, Peer& peer, const WireMessage& message);
   bool ChatAllowed(TcpConnection& connection, Peer& peer);
@@ -212,6 +238,16 @@ class NetSession {
   TcpClient client_;
   uint16_t port_ = kDefaultPort;
   std::string sessionIp_;
+  // The password of the hosted session (empty for none), or the one this client answers with.
+  std::string password_;
+  std::string joinPassword_;
+  PasswordProof proof_;
+  // Host: wrong answers per address, and until when it is not heard (a bounded list).
+  struct PasswordTries {
+    int wrong = 0;
+    uint64_t quietUntilMs = 0;
+  };
+  std::map<std::string, PasswordTries> passwordTries_;
 
   HostPhase hostPhase_ = HostPhase::Idle;
   ClientPhase clientPhase_ = ClientPhase::Idle;

@@ -28,7 +28,7 @@ struct CodeRow {
 };
 
 // Every code this copy speaks.
-constexpr std::array<CodeRow, 17> kCodes{{
+constexpr std::array<CodeRow, 20> kCodes{{
     {WireCode::Portrait, "IMG", Form::SeatNumber, Form::Number, 0},
     {WireCode::Name, "NAM", Form::SeatText, Form::Text, kMaxNameLength},
     {WireCode::SeatNumber, "PIN", Form::Number, Form::Number, 0},
@@ -46,6 +46,9 @@ constexpr std::array<CodeRow, 17> kCodes{{
     {WireCode::Discard, "DSC", Form::Number, Form::Number, 0},
     {WireCode::EndTurn, "ETR", Form::Number, Form::Number, 0},
     {WireCode::Notice, "NTC", Form::Text, Form::Text, kMaxChatLength},
+    {WireCode::Challenge, "CHL", Form::Text, Form::Text, kMaxProofLength},
+    {WireCode::ChallengeAnswer, "RSP", Form::Text, Form::Text, kMaxProofLength},
+    {WireCode::PasswordVerdict, "PWD", Form::Number, Form::Number, 0},
 }};
 
 const CodeRow* RowOf(WireCode code) {

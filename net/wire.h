@@ -14,25 +14,31 @@
 namespace vlm::net {
 
 enum class WireCode {
-  None,            // no code this copy knows (ignored by every receiver)
-  Portrait,        // IMG  client: portrait N; host: seat S + portrait N
-  Name,            // NAM  client: name; host: seat S + name
-  SeatNumber,      // PIN  host -> joining client: the seat it plays
-  SeatTaken,       // PCO  host: seat N has a player
-  SeatFree,        // PDI  host: seat N waits for a player
-  Team,            // PTM  host: seat S + team digit
-  Card,            // CRD  host: seat S + slot K + card id
-  Leave,           // KIL  seat N leaves (from the host, 0: the host has left)
-  LeaveConfirmed,  // OKD  host: seat N's departure was taken
-  SetUpDone,       // CON  host: the set-up is complete (seat count, then "0")
-  SeatCount,       // PCN  host: seat count N (not sent by this copy)
-  Chat,            // MSG  seat S + chat text
-  Play,            // PLC  slot N
-  Target,          // SOP  target seat N
-  Discard,         // DSC  slot N
-  EndTurn,         // ETR  the seat N whose turn ends
-  Notice,          // NTC  host -> one client: a message line for that machine alone
+  None,             // no code this copy knows (ignored by every receiver)
+  Portrait,         // IMG  client: portrait N; host: seat S + portrait N
+  Name,             // NAM  client: name; host: seat S + name
+  SeatNumber,       // PIN  host -> joining client: the seat it plays
+  SeatTaken,        // PCO  host: seat N has a player
+  SeatFree,         // PDI  host: seat N waits for a player
+  Team,             // PTM  host: seat S + team digit
+  Card,             // CRD  host: seat S + slot K + card id
+  Leave,            // KIL  seat N leaves (from the host, 0: the host has left)
+  LeaveConfirmed,   // OKD  host: seat N's departure was taken
+  SetUpDone,        // CON  host: the set-up is complete (seat count, then "0")
+  SeatCount,        // PCN  host: seat count N (not sent by this copy)
+  Chat,             // MSG  seat S + chat text
+  Play,             // PLC  slot N
+  Target,           // SOP  target seat N
+  Discard,          // DSC  slot N
+  EndTurn,          // ETR  the seat N whose turn ends
+  Notice,           // NTC  host -> one client: a message line for that machine alone
+  Challenge,        // CHL  host -> joining client of a password session: a fresh nonce (hex)
+  ChallengeAnswer,  // RSP  client -> host: HMAC-SHA256 of the nonce keyed by the password (hex)
+  PasswordVerdict,  // PWD  host -> that client: 0 taken, 1 wrong password, 2 too many tries
 };
+
+// The longest nonce or answer of the password challenge (hexadecimal digits).
+inline constexpr std::size_t kMaxProofLength = 64;
 
 // Who wrote a message: some codes read differently from the host and from a client.
 enum class Sender { Host, Client };

@@ -372,9 +372,9 @@ bool MainWindow::HostNetworkGame(const std::string& sessionName, const std::stri
   return true;
 }
 
-void MainWindow::JoinNetworkGame(const std::string& ip, int maxPlayers,
-                                 const std::string& gameType) {
-  net_->Join(ip, maxPlayers, gameType);  // a network match from now on
+void MainWindow::JoinNetworkGame(const std::string& ip, int maxPlayers, const std::string& gameType,
+                                 const std::string& password) {
+  net_->Join(ip, maxPlayers, gameType, password);  // a network match from now on
   // A join that failed at once (an address that cannot be looked up) has said so already.
   if (net_->Joining() == net::ClientPhase::Idle) return;
   pages_->waitingRoom.SetSessionName("");

@@ -110,7 +110,10 @@ class MainWindow : private PageHost {
   // the waiting room opens; false when the lobby or the port said no.
   bool HostNetworkGame(const std::string& sessionName, const std::string& password);
   // The client role joins a session's host and the waiting room opens.
-  void JoinNetworkGame(const std::string& ip, int maxPlayers, const std::string& gameType);
+  void JoinNetworkGame(const std::string& ip, int maxPlayers, const std::string& gameType,
+                       const std::string& password = {});
+  // The lobby's dialogs and the session this machine offers.
+  MainNetworkSetup& networkSetup() { return *networkSetup_; }
   // Starts the match set up by the caller and shows the board (single player, hot seat duel).
   void StartLocalMatch(const MatchSetup& setup);
 

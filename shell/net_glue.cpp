@@ -1,13 +1,15 @@
 #include "shell/net_glue.h"
 
+#include "shell/network_setup_impl.h"
+
 #include <poll.h>
 
 #include <cctype>
 
 #include "net/session.h"
+#include "net/socket_errors.h"
 #include "platform/loop.h"
 #include "platform/platform.h"
-#include "net/socket_errors.h"
 #include "platform/socket_watch.h"
 #include "profiles/screen_codes.h"
 #include "shell/main_window.h"
@@ -60,6 +62,13 @@ void MainNetShell::BackToWaitingRoom() {
 
 void MainNetShell::LeaveToMainMenu() {
   Pages& pages = main_.pages();
+  if (main_.ScreenState() == kScreenWaitingRoom &&
+      main_.networkSetup().JoinAnswered("The host let this machine go (its game may be full)")) {
+    // A dialog was still waiting for the host: it says so, over the network screen.
+    pages.waitingRoom.Show(false);
+    pages.network.Show(true);
+    return;
+  }
   pages.board.Hide();
   pages.waitingRoom.Show(false);
   pages.team.Show(false);
@@ -125,7 +134,19 @@ void MainNetShell::JoinFailed(const std::string& address, int code, const std::s
     pages.waitingRoom.Show(false);
     pages.network.Show(true);
   }
-  main_.AddChatLine("Could not reach " + address + ": " + JoinFailureReason(code, text));
+  const std::string line = "Could not reach " + address + ": " + JoinFailureReason(code, text);
+  main_.AddChatLine(line);
+  main_.networkSetup().JoinAnswered(line);  // a dialog still waiting says so too
+}
+
+void MainNetShell::PasswordAnswered(const std::string& refusal) {
+  if (!refusal.empty() && main_.ScreenState() == kScreenWaitingRoom) {
+    Pages& pages = main_.pages();
+    pages.waitingRoom.Show(false);
+    pages.network.Show(true);
+  }
+  // A dialog still waiting shows the refusal; otherwise the message lines do.
+  if (!main_.networkSetup().JoinAnswered(refusal) && !refusal.empty()) main_.AddChatLine(refusal);
 }
 
 void MainNetShell::RevealHands() {

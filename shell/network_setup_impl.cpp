@@ -11,6 +11,7 @@
 
 #include "net/fd_watch.h"
 #include "net/lobby_link.h"
+#include "net/lobby_password.h"
 #include "net/lobby_worker.h"
 #include "net/local_ip.h"
 #include "net/session.h"
@@ -133,6 +134,7 @@ MainNetworkSetup::MainNetworkSetup(MainWindow& main, SetupHost& setupHost, net::
       sessionsDialog_(std::make_unique<SessionsDialog>(setupHost, *this)),
       joinAddressDialog_(std::make_unique<JoinAddressDialog>(setupHost, *this)),
       link_(std::make_unique<RoleLobby>(*this)) {
+  main_.Net().SetPasswordProof({PasswordNonce, PasswordAnswer});
   for (LobbyWorker* worker : {hostWorker_.get(), browserWorker_.get(), lookupWorker_.get()})
     watch_.Watch(worker->WakeFd(), net::kFdRead, [worker](unsigned) { worker->Deliver(); });
 }
@@ -296,20 +298,46 @@ void MainNetworkSetup::BrowserClosed() {
   browserFlow_.reset();  // its connection closes on the worker
 }
 
-void MainNetworkSetup::JoinSession(const LobbySession& session, const std::string& /*password*/,
+void MainNetworkSetup::JoinSession(const LobbySession& session, const std::string& password,
                                    std::function<void(const std::string& refusal)> done) {
   // The client role takes the seat count and battle type ("team" wins over "cycle") from the
-  // row, connects to its address and opens the waiting room.
-  main_.JoinNetworkGame(session.IP, std::atoi(session.MaxPlayers.c_str()), session.GameType);
+  // row, connects to its address and opens the waiting room; with a password the dialog waits
+  // for the host's verdict.
+  main_.JoinNetworkGame(session.IP, std::atoi(session.MaxPlayers.c_str()), session.GameType,
+                        password);
   main_.pages().waitingRoom.SetSessionName(session.Name);
-  done("");
+  WaitForVerdict(password, std::move(done));
+}
+
+void MainNetworkSetup::WaitForVerdict(const std::string& password,
+                                      std::function<void(const std::string&)> done) {
+  // A join that failed at once has told the message lines already.
+  if (password.empty() || main_.Net().Joining() == net::ClientPhase::Idle) return done("");
+  pendingJoin_ = std::move(done);
+}
+
+bool MainNetworkSetup::JoinAnswered(const std::string& refusal) {
+  if (!pendingJoin_) return false;
+  auto done = std::move(pendingJoin_);
+  pendingJoin_ = nullptr;
+  done(refusal);
+  return true;
 }
 
 void MainNetworkSetup::ForgetJoinAnswers() {
   lookups_->Forget();
+  if (!pendingJoin_) return;
+  // Back while the host has not answered yet: this machine leaves that game again.
+  pendingJoin_ = nullptr;
+  main_.Net().SendLeave();
+  main_.Net().Client().SetConnected(false);
+  if (main_.ScreenState() == kScreenWaitingRoom) {
+    main_.pages().waitingRoom.Show(false);
+    main_.pages().network.Show(true);
+  }
 }
 
-void MainNetworkSetup::JoinAddress(const std::string& address, const std::string& /*password*/,
+void MainNetworkSetup::JoinAddress(const std::string& address, const std::string& password,
                                    std::function<void(const std::string& error)> done) {
   std::string host;
   uint16_t port = main_.Net().Port();
@@ -323,7 +351,7 @@ void MainNetworkSetup::JoinAddress(const std::string& address, const std::string
         answer.Text = LookUp(host);
         return answer;
       },
-      [this, host, port, done = std::move(done)](LobbyAnswer& answer) {
+      [this, host, port, password, done = std::move(done)](LobbyAnswer& answer) mutable {
         if (answer.Text.empty()) {
           done("No machine is known by the name " + host);
           return;
@@ -331,9 +359,9 @@ void MainNetworkSetup::JoinAddress(const std::string& address, const std::string
         // The host's set-up tells the seat count and battle; until then this is a duel.
         const uint16_t usual = main_.Net().Port();
         main_.Net().SetPort(port);
-        main_.JoinNetworkGame(answer.Text, 2, "Duel");
+        main_.JoinNetworkGame(answer.Text, 2, "Duel", password);
         main_.Net().SetPort(usual);
-        done("");
+        WaitForVerdict(password, std::move(done));
       });
 }
 

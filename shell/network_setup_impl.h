@@ -48,6 +48,9 @@ class MainNetworkSetup : public NetworkSetup {
   // For a host without the lobby: where the others join, e.g. "Join at 192.168.1.5:1212";
   // empty otherwise.
   std::string DirectAddressLine() const;
+  // The host of a password session answered this machine (`refusal` empty: taken) or the join
+  // failed; true when a dialog was waiting for it (it has been told).
+  bool JoinAnswered(const std::string& refusal);
 
   HostDialog& Host() { return *hostDialog_; }
   SessionsDialog& Sessions() { return *sessionsDialog_; }
@@ -74,6 +77,8 @@ class MainNetworkSetup : public NetworkSetup {
   void Refresh(int arriving = 0);
   LobbyFlow& HostFlow();
   bool ListenWithoutLobby();
+  // A join with a password waits for the host's verdict; one without is done at once.
+  void WaitForVerdict(const std::string& password, std::function<void(const std::string&)> done);
   class RoleLobby;
 
   MainWindow& main_;
@@ -97,6 +102,7 @@ class MainNetworkSetup : public NetworkSetup {
   bool registered_ = false;
   bool withoutLobby_ = false;  // the offered session is hosted without the lobby
   std::string directAddress_;
+  std::function<void(const std::string&)> pendingJoin_;  // a dialog waits for the host's verdict
   std::unique_ptr<RoleLobby> link_;
 };
 

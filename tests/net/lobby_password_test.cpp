@@ -2,66 +2,30 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
+#include <set>
 
 namespace vlm {
 namespace {
 
-TEST(SessionPass, NoPasswordIsStoredEmptyAndLetsEveryoneIn) {
-  EXPECT_EQ(SessionPassDigest(""), "");
-  EXPECT_TRUE(SessionPassMatches("", ""));
-  EXPECT_TRUE(SessionPassMatches("", "anything"));
+TEST(PasswordChallenge, TheAnswerIsTheNoncesHmacKeyedByThePassword) {
+  // A published HMAC-SHA256 example: key "key", this message.
+  EXPECT_EQ(PasswordAnswer("key", "The quick brown fox jumps over the lazy dog"),
+            "f7bc83f430538424b13298e6aa6fb143ef4d59a14946175997479dbc2d1a3cd8");
+  const std::string nonce = PasswordNonce();
+  EXPECT_NE(PasswordAnswer("moat", nonce), PasswordAnswer("Moat", nonce));
+  EXPECT_NE(PasswordAnswer("moat", nonce), PasswordAnswer("moat", PasswordNonce()));
+  EXPECT_EQ(PasswordAnswer("moat", nonce).size(), 64u);
 }
 
-TEST(SessionPass, OnlyTheTypedPasswordMatchesItsDigest) {
-  struct Case {
-    const char* password;
-    const char* typed;
-    bool matches;
-  };
-  const Case cases[] = {
-      {"s3cret", "s3cret", true},
-      {"s3cret", "S3cret", false},
-      {"s3cret", "s3cret ", false},
-      {"s3cret", "", false},
-      {"x", "x", true},
-      {"x", "", false},
-      {"\"; --", "\"; --", true},
-      {"12345678901234567890", "12345678901234567890", true},
-  };
-  for (const Case& c : cases) {
-    const std::string stored = SessionPassDigest(c.password);
-    EXPECT_EQ(stored.rfind("pbkdf2-sha256$", 0), 0u) << stored;
-    EXPECT_EQ(SessionPassMatches(stored, c.typed), c.matches) << c.password << " / " << c.typed;
+TEST(PasswordChallenge, NoncesAreFreshEachTime) {
+  std::set<std::string> seen;
+  for (int n = 0; n < 100; ++n) {
+    const std::string nonce = PasswordNonce();
+    EXPECT_EQ(nonce.size(), 32u);
+    EXPECT_EQ(nonce.find_first_not_of("0123456789abcdef"), std::string::npos);
+    seen.insert(nonce);
   }
-}
-
-TEST(SessionPass, EachDigestHasItsOwnSalt) {
-  const std::string a = SessionPassDigest("dragon");
-  const std::string b = SessionPassDigest("dragon");
-  EXPECT_NE(a, b);
-  EXPECT_TRUE(SessionPassMatches(a, "dragon"));
-  EXPECT_TRUE(SessionPassMatches(b, "dragon"));
-}
-
-TEST(SessionPass, StoredValuesOfAnotherFormMatchNothing) {
-  const std::string good = SessionPassDigest("dragon");
-  const std::string tail = good.substr(good.find('$', 14));  // "$salt$digest"
-  const std::string bad[] = {
-      "dragon",                           // a password kept in plain text
-      " ",                                // the old one-character placeholder
-      "pbkdf2-sha256$abc" + tail,         // not a number
-      "pbkdf2-sha256$0" + tail,           // no work at all
-      "pbkdf2-sha256$2000000000" + tail,  // far too much work for the browser
-      "pbkdf2-sha1$100000" + tail,        // another scheme
-      good + "$",                         // a field too many
-      good.substr(0, good.size() - 4),    // a digest cut short
-      "pbkdf2-sha256$100000$%%%%$%%%%",   // not Base64
-  };
-  for (const std::string& stored : bad) {
-    EXPECT_FALSE(SessionPassMatches(stored, "dragon")) << stored;
-    EXPECT_FALSE(SessionPassMatches(stored, stored)) << stored;
-  }
+  EXPECT_EQ(seen.size(), 100u);
 }
 
 }  // namespace

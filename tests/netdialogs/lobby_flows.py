@@ -136,10 +136,11 @@ class Player:
         expect(self.control("lvSessions")["selected"] == row, "the row is selected")
         return rows[row]
 
-    def wait_for(self, done, what, limit=60.0):
+    def wait_for(self, done, what, limit=60.0, also=()):
         """Lets 10 ms of game time pass at a time (the network is served meanwhile) until
         done(state) holds, for at most `limit` seconds of real time: the peer is another
-        process, which a loaded machine may run late."""
+        process, which a loaded machine may run late. The games in `also` are let run as well
+        (a peer that must answer)."""
         until = time.monotonic() + limit
         while True:
             d = self.dump()
@@ -148,6 +149,9 @@ class Player:
             if time.monotonic() > until:
                 raise AssertionError(f"waited in vain: {what}")
             self.send("wait 10")
+            for other in also:
+                other.send("wait 10")
+                other.dump()
             time.sleep(0.002)
 
     def finish(self):
@@ -173,19 +177,34 @@ def host_and_join(make):
     bob.click_control("Join")
     expect(bob.control("LInfo")["text"] == "This game needs a password", "a password is asked")
     expect(bob.dump()["dialog"] == "TdSessions", "and the browser stays")
+    # The host checks the password: a wrong one is refused, and another try at once is slowed.
+    not_waiting = lambda d: bob.info(d) not in ("OK", None)  # noqa: E731
+    bob.type_into("EPass", "secret")
+    bob.click_control("Join")
+    d = bob.wait_for(not_waiting, "the host answers", also=[ann])
+    expect(bob.info(d) == "Wrong password", f"a wrong password is refused: {bob.info(d)}")
+    expect(d["dialog"] == "TdSessions" and d["screen"] == 7, "and the browser stays")
+    ann.wait_for(lambda d: not d["net"]["connections"], "the host lets the connection go",
+                 also=[bob])
+    bob.click_control("Join")
+    d = bob.wait_for(not_waiting, "the host answers again", also=[ann])
+    expect(bob.info(d).startswith("Too many wrong passwords"), f"slowed: {bob.info(d)}")
+    ann.send("wait 1100")  # the host's clock passes the wait
     bob.type_into("EPass", "se\"cr;et")
     bob.click_control("Join")
-    d = bob.wait_for(lambda d: d["dialog"] is None, "the browser closes")
+    d = bob.wait_for(lambda d: d["dialog"] is None, "the browser closes", also=[ann])
     expect(d["screen"] == 2, "the right one leads to the waiting room")
+    ann.wait_for(lambda d: d["net"]["joined_count"] == 2, "the host seats the client",
+                 also=[bob])
     expect(d["seat_count"] == 2, "with the session's seat count")
 
-    # The host leaves the waiting room: its row leaves the lobby.
-    ann.click_sprite("4pl_back")
-    ann.dump()  # the click, and the removal it makes, are done before anyone looks
+    # Every seat is taken: the match starts, and the row leaves the lobby.
+    ann.wait_for(lambda d: d["screen"] == 10, "the match starts", also=[bob])
+    time.sleep(0.3)  # the removal runs on the host's lobby worker
     carl = make("Carl", 3)
     carl.to_network_screen()
     carl.open_browser()
-    expect(carl.row_of(name)[0] is None, "a host that left is not listed")
+    expect(carl.row_of(name)[0] is None, f"a started game is not listed: {carl.row_of(name)}")
 
 
 def vanished_host_goes_stale(make, lobby_dir):
@@ -334,7 +353,7 @@ def direct_play(make, _):
     bob.click_control("Join")
     bob.wait_for(lambda d: d["dialog"] is None and d["screen"] == 2, "the client waits")
     on_board = lambda d: d["screen"] == 10  # noqa: E731
-    ann.wait_for(on_board, "the host starts the match")
+    ann.wait_for(on_board, "the host starts the match", also=[bob])
     bob.wait_for(on_board, "the client is shown the board")
     for p in (ann, bob):
         for command in ("set 1 wall 0", "set 1 castle 1", "set 0 mana 50", "set 0 stone 50",
