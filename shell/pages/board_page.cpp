@@ -73,7 +73,9 @@ void BoardPage::TurnBegan(int seat) {
   if (host_.ScreenState() != kScreenBoard || m.MatchOver) return;
   RefreshEndTurnButton();
   ScrollToSeat(seat);
-  // A single player always plays the one human seat; with several humans the turn is announced.
+  // A single player always plays the one human seat; with several humans the turn is announced,
+  // and only while it lasts.
+  bannerMs_ = 0;
   if (!PlayedHereByHuman(seat)) return;
   bannerMs_ = kBannerMs;
   bannerName_ = m.Player[seat].PlayerName;

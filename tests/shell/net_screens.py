@@ -38,12 +38,16 @@ def scenario_banner(t):
             assert d["banner"] == (f"Your turn, {names[current]}" if mine else None), (
                 turn, d["local_seat"], d["banner"])
         here = t.on_turn(ds)
-        # Gone after 1.5 s, the button staying.
-        here.send("wait 1600")
-        d = here.dump()
-        assert d["banner"] is None and end_turn_shown(d), d["banner"]
+        if turn == 0:
+            # Gone after 1.5 s, the button staying.
+            here.send("wait 1600")
+            d = here.dump()
+            assert d["banner"] is None and end_turn_shown(d), d["banner"]
         take_turn(here, t.machines)
         ds = t.agree()
+        # A turn ended before its 1.5 s takes the banner with it.
+        d = here.dump()
+        assert d["banner"] is None and not end_turn_shown(d), (turn, d["banner"])
         ds = t.settle(lambda ds: any(d["banner"] for d in ds))
 
 

@@ -66,6 +66,18 @@ TEST_F(TurnStart, TheNextHumanOfAHotSeatIsToldItsTurnHasCome) {
   EXPECT_TRUE(board().BannerShown()) << "not before its time";
   main().FrameTick(1);
   EXPECT_FALSE(board().BannerShown());
+
+  // A turn ended at once takes its banner with it.
+  EndTurn();
+  ASSERT_EQ(board().BannerText(), "Your turn, Cid");
+  const Match& m = match();
+  ASSERT_FALSE(MatchTestAccess(match()).State().Player[0].Computer);
+  MatchTestAccess(match()).State().Player[0].Computer = true;  // the next seat is no human
+  EndTurn();
+  // Whoever plays now, no banner is left over from Cid's turn.
+  EXPECT_TRUE(!board().BannerShown() ||
+              board().BannerText() == "Your turn, " + m.Player[m.CurrentSeat].PlayerName)
+      << board().BannerText() << " in seat " << m.CurrentSeat << "'s turn";
 }
 
 TEST_F(TurnStart, ASinglePlayerNeedsNoBanner) {
