@@ -12,7 +12,8 @@ inline constexpr int kSmallPortraitHeight = 50;
 inline constexpr int kBigPortraitWidth = 100;
 inline constexpr int kBigPortraitHeight = 150;
 
-// "cleric", "dwarf", "wizard", "druid", "monk", "ranger", "knight", "ranger2", in this order.
+// "cleric", "dwarf", "wizard", "druid", "monk", "ranger", "knight", "ranger2", in this order: the
+// first rows of kPortraitLooks (media/portrait_looks.h), which hold their looks.
 extern const char* const kBuiltinPortraitNames[kBuiltinPortraitCount];
 
 // A new opaque 32-bit surface (SDL_PIXELFORMAT_RGB888) holding portrait `index`: 50 x 50 when
