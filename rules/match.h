@@ -165,21 +165,17 @@ class Match {
   // the seat whose player sits there now.
   SeatMoves SettleTeams();
 
-  // --- Match state ---------------------------------------------------------------------------
+  // Puts every seat back to the start values (the main menu).
   void ResetSeats();
+  // Begins a match with the seats as they are (the waiting room; Start for the other ways).
   void StartMatch();
-  int DrawCardId();
+
+  // --- The deal input ------------------------------------------------------------------------
   // The card the host dealt into Hand[seat][slot] (a network client's "CRD"): the slot holds it
   // and no longer waits. False, changing nothing, for a seat, slot or card that does not exist.
   bool AssignCard(int seat, int slot, int cardId);
-  // Recomputes the Locked flags of CurrentSeat's hand; seatPlayer is the current seat's player.
-  void RefreshPlayable(const TPlayer& seatPlayer, bool lockAll);
 
-  // --- Card effects --------------------------------------------------------------------------
-  // Plays `card`, a non-empty slot of CurrentSeat's hand; TargetSeat is already chosen.
-  void ResolveCard(TCard& card);
-  // A hit of n on `seat`: the wall absorbs first, the excess reaches the castle.
-  void Hit(int seat, int n);
+  // --- Reading the match ----------------------------------------------------------------------
   // The luck number of a play of `card` by CurrentSeat, from the state before the play.
   int LuckValue(const TCard& card) const;
 
@@ -190,18 +186,6 @@ class Match {
   // Why Apply would refuse the action now; Refusal::None when it would apply it.
   Refusal Check(const Action& action) const;
 
-  // --- Turn cycle ------------------------------------------------------------------------------
-  // Ends CurrentSeat's turn and starts the next one. Players end turns through Apply.
-  void NextTurn();
-  // Takes `seat` out: its castle fell (left false) or its player left (left true; heard: the fall
-  // is made heard, which the caller decides).
-  void EliminateSeat(int seat, bool left, bool heard = false);
-  void EvaluateMatchEnd();
-
-  // --- Battle types and targeting --------------------------------------------------------------
-  // Reseats the players so that the teams take turns; returns, for each seat, the seat whose
-  // player (name, portrait, team) sits there now. Seat 0's player never moves.
-  SeatMoves AlternateTeams();
   // A seat below SeatCount, in play, not CurrentSeat and on another team than CurrentSeat.
   bool IsEnemy(int seat) const;
   int EnemyCount() const;
@@ -209,6 +193,8 @@ class Match {
   bool InPlay(int seat) const;
 
   // --- Computer opponent ---------------------------------------------------------------------
+  // The computer's move on its own turn, made through the door (nothing when it is not its
+  // turn); also run on copies of a match by those who look ahead.
   void ComputerMove();
   int PickCastleCard(int lo, int hi) const;
   int PickWallCard(int lo, int hi) const;
@@ -217,18 +203,36 @@ class Match {
   bool ComputerEligible(int slot) const;
   // The match goes on and it is the computer's turn (seat 1 of a duel, a Computer seat).
   bool ComputerOnTurn() const;
-  // The bodies of the two computer timers.
+  // The bodies of the two computer timers; the caller keeps which of them runs.
   void TimerPlayAgainFired(bool boardShown);
   void TimerCompEndTurnFired();
 
-  // --- Score table -----------------------------------------------------------------------------
+  // Reads the score table from ScoreFilePath.
   void LoadScoreTable();
+
+ private:
+  // --- The rules' own steps, run inside the public operations above ------------------------
+  int DrawCardId();
+  // Recomputes the Locked flags of CurrentSeat's hand; seatPlayer is the current seat's player.
+  void RefreshPlayable(const TPlayer& seatPlayer, bool lockAll);
+  // Plays `card`, a non-empty slot of CurrentSeat's hand; TargetSeat is already chosen.
+  void ResolveCard(TCard& card);
+  // A hit of n on `seat`: the wall absorbs first, the excess reaches the castle.
+  void Hit(int seat, int n);
+  // Ends CurrentSeat's turn and starts the next one. Players end turns through Apply.
+  void NextTurn();
+  // Takes `seat` out: its castle fell (left false) or its player left (left true; heard: the fall
+  // is made heard, which the caller decides).
+  void EliminateSeat(int seat, bool left, bool heard = false);
+  void EvaluateMatchEnd();
+  // Reseats the players so that the teams take turns; returns, for each seat, the seat whose
+  // player (name, portrait, team) sits there now. Seat 0's player never moves.
+  SeatMoves AlternateTeams();
   void RecordScore(int winner);
   // Writes the table to ScoreFilePath; a failure goes to MatchEvents::ScoreSaveFailed and
   // returns false.
   bool SaveScoreTable();
 
- private:
   struct SeatValues;
   // The door's steps, run once Check has accepted the action.
   void PlayCard(int slot);

@@ -26,6 +26,12 @@ class MatchTestAccess {
   void RefreshPlayable(bool lockAll) {
     Step().RefreshPlayable(match_.Player[match_.CurrentSeat], lockAll);
   }
+  int DrawCardId() { return Step().DrawCardId(); }
+  void Hit(int seat, int n) { Step().Hit(seat, n); }
+  void NextTurn() { Step().NextTurn(); }
+  void EvaluateMatchEnd() { Step().EvaluateMatchEnd(); }
+  SeatMoves AlternateTeams() { return Step().AlternateTeams(); }
+  void RecordScore(int winner) { Step().RecordScore(winner); }
 
  private:
   Match& Step() {

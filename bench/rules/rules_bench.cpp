@@ -56,7 +56,7 @@ void BM_ResolveCard(benchmark::State& state) {
     vlm::AssignCard(card, id);
     card.SlotEmpty = false;
     w.TargetSeat = 1;
-    match.ResolveCard(card);
+    vlm::MatchTestAccess(match).ResolveCard(card);
     benchmark::DoNotOptimize(match.Wall[1].Height);
     id = (id + 1) % vlm::CatalogueSize;
   }

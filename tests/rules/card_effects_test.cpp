@@ -141,7 +141,7 @@ class CardEffects : public ::testing::Test, public MatchFixture {
 
 TEST_F(CardEffects, AHitReachesTheCastleOnlyPastTheWall) {
   Set(1, {.wall = 4, .castle = 20});
-  m.Hit(1, 9);
+  MatchTestAccess(m).Hit(1, 9);
   EXPECT_EQ(m.Wall[1].Height, 0);
   EXPECT_EQ(m.Castle[1].Height, 15);
 
@@ -241,7 +241,7 @@ TEST_F(CardEffects, ACardCostingTheWholeStockLeavesNone) {
 TEST_F(CardEffects, EveryOtherSeatIncludesFallenSeatsButNotThePlayer) {
   Start(3);
   for (int s = 0; s < 3; ++s) Set(s, {});
-  m.EliminateSeat(2, false);
+  MatchTestAccess(m).EliminateSeat(2);
   edit().Stone[2].Stock = 10;
   GiveHand(0, {card::StoneShortage});
   Resolve(0, 1);
@@ -273,7 +273,7 @@ TEST_F(CardEffects, AFallenTargetIsEliminatedWithTheBrickSound) {
 
 TEST_F(CardEffects, ALaterPlayRaisesAFallenWallToZero) {
   Start(3);
-  m.EliminateSeat(2, false);
+  MatchTestAccess(m).EliminateSeat(2);
   GiveHand(0, {card::Moat});
   Resolve(0, 1);
   EXPECT_EQ(m.Wall[2].Height, 0);
@@ -284,7 +284,7 @@ TEST_F(CardEffects, ALaterPlayRaisesAFallenWallToZero) {
 TEST_F(CardEffects, APlayEmptiesItsSlotLocksTheHandAndNarrates) {
   GiveHand(0, {card::Moat, card::Eden, card::Caravan});
   Set(0, {});
-  m.RefreshPlayable(m.Player[0], false);
+  MatchTestAccess(m).RefreshPlayable(false);
   Resolve(0, 1);
   EXPECT_TRUE(m.Hand[0][0].SlotEmpty);
   EXPECT_EQ(m.Player[0].CardsHeld, 2);
@@ -296,7 +296,7 @@ TEST_F(CardEffects, APlayEmptiesItsSlotLocksTheHandAndNarrates) {
 TEST_F(CardEffects, APlayAgainCardRefreshesTheLocksFromTheNewStocks) {
   GiveHand(0, {card::Caravan, card::Knight, card::Moat});
   Set(0, {.stone = 30, .gold = 4});  // Knight needs 8 gold, Caravan brings 4
-  m.RefreshPlayable(m.Player[0], false);
+  MatchTestAccess(m).RefreshPlayable(false);
   EXPECT_TRUE(m.Hand[0][1].Locked);
   Resolve(0, 1);
   EXPECT_FALSE(m.Hand[0][1].Locked);

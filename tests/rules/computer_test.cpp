@@ -20,7 +20,7 @@ class ComputerFixture : public MatchFixture {
     Set(1, own);
     Set(0, enemy);
     GiveHand(1, hand);
-    m.RefreshPlayable(m.Player[1], false);
+    MatchTestAccess(m).RefreshPlayable(false);
     events.Clear();
   }
   // Fills the computer's first slots with `cards`, every other slot empty.
@@ -32,7 +32,7 @@ class ComputerFixture : public MatchFixture {
       card.SlotEmpty = false;
     }
     edit().Player[1].CardsHeld = static_cast<int>(cards.size());
-    m.RefreshPlayable(m.Player[1], locked);
+    MatchTestAccess(m).RefreshPlayable(locked);
   }
   // The name of the card the computer played, "" when it played none.
   std::string Played() const {

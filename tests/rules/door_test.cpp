@@ -15,7 +15,7 @@ struct ArmedMatch : MatchFixture {
     for (int s = 0; s < m.SeatCount; ++s) Set(s, {});
     GiveHand(0, {card::Fireball, card::Moat, card::Plague, card::RedDragon, -1});
     edit().Gold[0].Stock = 5;  // short of the Red Dragon's gold
-    m.RefreshPlayable(m.Player[0], false);
+    MatchTestAccess(m).RefreshPlayable(false);
     events.Clear();
   }
 };
@@ -92,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"fallen seat as target",
                     [](ArmedMatch& d) {
                       Waiting(d);
-                      d.m.EliminateSeat(2, false);  // its player left while the card waited
+                      MatchTestAccess(d.m).EliminateSeat(
+                          2);  // its player left while the card waited
                     },
                     {K::ChooseTarget, 0, 2},
                     Refusal::NotAnEnemy},
@@ -118,7 +119,7 @@ TEST_F(Door, ATeamMateIsNoTargetAndAnEnemyIs) {
   Start(4, TBattleType::Team);
   GiveHand(0, {card::Fireball});
   Set(0, {});
-  m.RefreshPlayable(m.Player[0], false);
+  MatchTestAccess(m).RefreshPlayable(false);
   ASSERT_TRUE(Play(0).Applied);
   ASSERT_TRUE(m.AwaitingTarget);
   EXPECT_EQ(Target(2).Why, Refusal::NotAnEnemy);

@@ -110,7 +110,7 @@ TEST_P(ExpertWins, FellsTheCastleAsSoonAsItCan) {
   Set(0, SeatState{});
   Set(1, c.enemy);
   GiveHand(0, {c.hand[0], c.hand[1], c.hand[2], c.hand[3], c.hand[4]});
-  m.RefreshPlayable(m.Player[0], false);
+  MatchTestAccess(m).RefreshPlayable(false);
   for (int card : c.plays) {
     const Action action = ExpertAction(m, 7);
     ASSERT_EQ(action.Kind, ActionKind::PlaySlot) << Describe(action);
@@ -142,7 +142,7 @@ TEST_F(Expert, LookingAheadNeverWritesTheScoreFile) {
   m.SetScoreFilePath((folder / "st.dat").string());
   Set(1, Weak);
   GiveHand(0, {Tower, Ranger, Moat, Imp, Treasury});
-  m.RefreshPlayable(m.Player[0], false);
+  MatchTestAccess(m).RefreshPlayable(false);
   const std::string before = sim::StateJson(m).dump();
   ExpertAction(m, 3);
   EXPECT_FALSE(fs::exists(folder / "st.dat"));

@@ -52,7 +52,8 @@ TEST_F(MatchState, ADuelDealsAllFourHandsFromOneDeck) {
     return cards;
   }();
   // The 42 cards left are drawn before the deck is renewed; none of them is a parked card.
-  for (int draw = 0; draw < 42; ++draw) EXPECT_EQ(parked.count(m.DrawCardId()), 0u);
+  for (int draw = 0; draw < 42; ++draw)
+    EXPECT_EQ(parked.count(MatchTestAccess(m).DrawCardId()), 0u);
   EXPECT_EQ(DealtCount(m), 66);
 }
 
@@ -60,8 +61,8 @@ TEST_F(MatchState, ARenewedDeckKeepsExactlyTheHeldCardsOut) {
   Start(2);
   edit().Hand[0][3].SlotEmpty = true;  // a played card goes back into the renewed deck
   const std::set<int> held = HeldCards(m, 4);
-  for (int draw = 0; draw < 42; ++draw) m.DrawCardId();
-  const int drawn = m.DrawCardId();
+  for (int draw = 0; draw < 42; ++draw) MatchTestAccess(m).DrawCardId();
+  const int drawn = MatchTestAccess(m).DrawCardId();
   EXPECT_EQ(held.count(drawn), 0u);
   for (int id = 0; id < CatalogueSize; ++id) {
     EXPECT_EQ(m.DeckUsage[id], held.count(id) == 1 || id == drawn) << "card " << id;
@@ -94,7 +95,7 @@ TEST_F(MatchState, EachRandomNumberOfADrawNamesADifferentUndealtCard) {
       for (int id = 0; id < CatalogueSize; ++id)
         if (!x.DeckUsage[id]) undealt.insert(id);
     numbers.next = {r};
-    const int id = x.DrawCardId();
+    const int id = MatchTestAccess(x).DrawCardId();
     EXPECT_EQ(undealt.count(id), 1u) << "number " << r;
     drawn.insert(id);
   }
@@ -105,7 +106,7 @@ TEST_F(MatchState, EachRandomNumberOfADrawNamesADifferentUndealtCard) {
 TEST_F(MatchState, ACardMarkedDealtFromOutsideIsNotDrawn) {
   Start(2);
   for (int id = 0; id < CatalogueSize; ++id) edit().DeckUsage[id] = id != card::Moat;
-  EXPECT_EQ(m.DrawCardId(), card::Moat);
+  EXPECT_EQ(MatchTestAccess(m).DrawCardId(), card::Moat);
   EXPECT_TRUE(m.DeckUsage[card::Moat]);
 }
 
@@ -113,13 +114,13 @@ TEST_F(MatchState, CardsAreLockedByCostUnlessAllAreLocked) {
   Start(2);
   GiveHand(0, {card::RedDragon, card::Eden, card::Caravan, card::StoneShortage, card::Plague});
   Set(0, {.mana = 5, .stone = 9, .gold = 10});
-  m.RefreshPlayable(m.Player[0], false);
+  MatchTestAccess(m).RefreshPlayable(false);
   EXPECT_FALSE(m.Hand[0][0].Locked);  // costs 9, 5, 10: exactly the stocks
   for (int slot = 1; slot < 5; ++slot) EXPECT_FALSE(m.Hand[0][slot].Locked);
   edit().Stone[0].Stock = 8;
-  m.RefreshPlayable(m.Player[0], false);
+  MatchTestAccess(m).RefreshPlayable(false);
   EXPECT_TRUE(m.Hand[0][0].Locked);
-  m.RefreshPlayable(m.Player[0], true);
+  MatchTestAccess(m).RefreshPlayable(true);
   for (const TCard& card : m.Hand[0]) EXPECT_TRUE(card.Locked);
 }
 

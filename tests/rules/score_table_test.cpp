@@ -54,14 +54,14 @@ class ScoreRecording : public ::testing::Test, public MatchFixture {
             .stoneProd = 0,
             .goldProd = 0});
     edit().MatchClock = seconds;
-    m.RecordScore(0);
+    MatchTestAccess(m).RecordScore(0);
   }
 };
 
 TEST_F(ScoreRecording, RewardsWhatTheWinnerHoldsAndHowFastItWon) {
   Set(0, {40, 50, 100, 50, 200, 3, 2, 4});
   edit().MatchClock = 300;
-  m.RecordScore(0);
+  MatchTestAccess(m).RecordScore(0);
   EXPECT_EQ(m.MatchScore, 1766);  // 530 / 300 * 1000
 }
 

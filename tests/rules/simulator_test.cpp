@@ -113,7 +113,8 @@ TEST(Simulator, SeededTracesStayTheSame) {
     long plays, turns;
     std::uint64_t digest;
   } runs[] = {
-      // The computer leaves TargetSeat to the door: a discard or pass no longer points it at seat 0.
+      // The computer leaves TargetSeat to the door: a discard or pass no longer points it at seat
+      // 0.
       {2, TBattleType::War, 20, 11, 579, 793, 1674164023691645032ull},
       {3, TBattleType::War, 5, 12, 312, 394, 6955396179474706366ull},
       {3, TBattleType::Cycle, 5, 13, 245, 330, 1661178886852635570ull},
@@ -228,7 +229,7 @@ TEST_F(InvariantCheck, FindsEachBrokenLimit) {
 
 TEST_F(InvariantCheck, AFallenSeatMayKeepItsFallenWall) {
   Start(3);
-  m.EliminateSeat(1, false);
+  MatchTestAccess(m).EliminateSeat(1);
   std::vector<std::string> broken;
   sim::CheckInvariants(m, -1, broken);
   EXPECT_TRUE(broken.empty());

@@ -13,7 +13,7 @@ class Targeting : public ::testing::Test, public MatchFixture {
     GiveHand(c, {card::Fireball, card::Moat, card::Eden});
     for (int s = 0; s < m.SeatCount; ++s) Set(s, {});
     // What the seat can pay for follows its new cards, not the ones dealt at the start.
-    m.RefreshPlayable(m.Player[c], false);
+    MatchTestAccess(m).RefreshPlayable(false);
   }
 };
 
@@ -37,7 +37,7 @@ TEST_F(Targeting, WarWithTwoEnemiesWaitsForTheChoice) {
 TEST_F(Targeting, TheLastEnemyIsHitAtOnce) {
   Start(3);
   Arm(0);
-  m.EliminateSeat(1, false);
+  MatchTestAccess(m).EliminateSeat(1);
   Play(0);
   EXPECT_FALSE(m.AwaitingTarget);
   EXPECT_EQ(m.TargetSeat, 2);
@@ -66,7 +66,7 @@ TEST_P(CycleTarget, IsTheNextSeatInPlay) {
   const CycleCase& c = GetParam();
   Start(c.seats, TBattleType::Cycle);
   edit().CurrentSeat = c.current;
-  for (int s : c.fallen) m.EliminateSeat(s, false);
+  for (int s : c.fallen) MatchTestAccess(m).EliminateSeat(s);
   GiveHand(c.current, {card::Fireball});
   Play(0);
   EXPECT_FALSE(m.AwaitingTarget);
@@ -98,7 +98,7 @@ TEST_F(Targeting, TeamMatesAreNoEnemies) {
   Target(3);
   EXPECT_EQ(m.Wall[3].Height, 13);
 
-  m.EliminateSeat(1, false);
+  MatchTestAccess(m).EliminateSeat(1);
   GiveHand(0, {card::Fireball});
   Play(0);
   EXPECT_FALSE(m.AwaitingTarget);
@@ -129,7 +129,7 @@ TEST_F(Targeting, AnEndedTurnTakesBackTheCardWaitingForATarget) {
   Play(0);
   ASSERT_TRUE(m.AwaitingTarget);
 
-  m.NextTurn();
+  MatchTestAccess(m).NextTurn();
   EXPECT_EQ(m.CurrentSeat, 1);
   EXPECT_FALSE(m.AwaitingTarget);
 
@@ -156,7 +156,7 @@ TEST_P(AlternateTeams, MakesEverySeatFollowedByAnEnemy) {
     edit().Player[s].Portrait = s;
     edit().Player[s].Computer = s == 1;
   }
-  const SeatMoves from = m.AlternateTeams();
+  const SeatMoves from = MatchTestAccess(m).AlternateTeams();
   for (int s = 0; s < 4; ++s) {
     EXPECT_EQ(names[from[s]], c.names[s]) << s;  // where each seat's player came from
     EXPECT_EQ(m.Player[s].Team, c.after[s]) << s;

@@ -9,11 +9,11 @@ class TurnCycle : public ::testing::Test, public MatchFixture {};
 
 TEST_F(TurnCycle, FallenAndSkippingSeatsArePassedOverAndTheRoundStartCollects) {
   Start(3);
-  m.EliminateSeat(1, false);
+  MatchTestAccess(m).EliminateSeat(1);
   edit().Player[1].SkipTurn = true;  // hit by a skipping card before it fell
   edit().Player[2].SkipTurn = true;
   for (int s = 0; s < 3; ++s) Set(s, {.mana = 1, .stone = 1, .gold = 1});
-  m.NextTurn();
+  MatchTestAccess(m).NextTurn();
   EXPECT_EQ(m.CurrentSeat, 0);
   EXPECT_FALSE(m.Player[2].SkipTurn);
   // The missed turn is reported once; passing over the fallen seat is not.
@@ -26,15 +26,15 @@ TEST_F(TurnCycle, FallenAndSkippingSeatsArePassedOverAndTheRoundStartCollects) {
 
 TEST_F(TurnCycle, ASkippedRoundStartSeatMeansNoProductionThatRound) {
   Start(2);
-  m.NextTurn();  // seat 1
+  MatchTestAccess(m).NextTurn();  // seat 1
   edit().Player[0].SkipTurn = true;
   Set(0, {.mana = 1});
   Set(1, {.mana = 1});
-  m.NextTurn();
+  MatchTestAccess(m).NextTurn();
   EXPECT_EQ(m.CurrentSeat, 1);
   EXPECT_EQ(m.Mana[0].Stock, 1);
   EXPECT_EQ(m.Mana[1].Stock, 1);
-  m.NextTurn();
+  MatchTestAccess(m).NextTurn();
   EXPECT_EQ(m.CurrentSeat, 0);
   EXPECT_EQ(m.Mana[0].Stock, 4);
 }
@@ -52,7 +52,7 @@ TEST_P(TurnStartDraw, FillsTheLowestEmptySlotOnlyBelowFiveCards) {
   // Seat 1 holds `held` cards, its empty slots at the front.
   for (int slot = 0; slot < HandSize - c.held; ++slot) edit().Hand[1][slot].SlotEmpty = true;
   edit().Player[1].CardsHeld = c.held;
-  m.NextTurn();
+  MatchTestAccess(m).NextTurn();
   EXPECT_EQ(m.Player[1].CardsHeld, c.heldAfter);
   if (c.heldAfter > c.held) {
     ASSERT_EQ(events.dealt.size(), 1u);
@@ -76,7 +76,7 @@ TEST_F(TurnCycle, TheNewSeatsHandIsLockedByItsOwnStocks) {
   edit().Hand[1][2].SlotEmpty = true;
   edit().Player[1].CardsHeld = 5;
   Set(1, {.mana = 0, .stone = 0, .gold = 0, .manaProd = 0, .stoneProd = 0, .goldProd = 0});
-  m.NextTurn();
+  MatchTestAccess(m).NextTurn();
   EXPECT_EQ(events.turnsStarted, std::vector<int>{1});
   // The locks are those of the new seat's stocks.
   for (const TCard& card : m.Hand[1]) {
@@ -87,7 +87,7 @@ TEST_F(TurnCycle, TheNewSeatsHandIsLockedByItsOwnStocks) {
 TEST_F(TurnCycle, AComputerSeatMovesAtItsTurnStart) {
   Start(2);
   edit().Player[1].Computer = true;
-  m.NextTurn();
+  MatchTestAccess(m).NextTurn();
   EXPECT_EQ(events.turnsStarted, std::vector<int>{1});
   EXPECT_EQ(events.computerMoves.size(), 1u);
   EXPECT_EQ(events.playAgainTimers + events.endTurnTimers, 1);
@@ -100,13 +100,13 @@ TEST_F(TurnCycle, ALateEndOfTurnChangesNothing) {
     edit().Hand[1][0].SlotEmpty = true;
     edit().Player[1].CardsHeld = 4;
     if (everyoneFallen) {
-      m.EliminateSeat(0, false);
-      m.EliminateSeat(1, false);
+      MatchTestAccess(m).EliminateSeat(0);
+      MatchTestAccess(m).EliminateSeat(1);
     } else {
       edit().MatchOver = true;
     }
     const Match before = m;
-    m.NextTurn();
+    MatchTestAccess(m).NextTurn();
     EXPECT_EQ(m.CurrentSeat, before.CurrentSeat);
     EXPECT_EQ(m.Player[1].CardsHeld, 4);
     EXPECT_EQ(m.Mana[0].Stock, before.Mana[0].Stock);
@@ -127,7 +127,7 @@ TEST_F(TurnCycle, ADiscardLocksTheHandAndNarrates) {
   Start(2);
   GiveHand(0, {card::Moat, card::Eden, card::Caravan});
   Set(0, {});
-  m.RefreshPlayable(m.Player[0], false);
+  MatchTestAccess(m).RefreshPlayable(false);
   Discard(1);
   EXPECT_TRUE(m.Hand[0][0].Locked);
   EXPECT_TRUE(m.Hand[0][1].SlotEmpty);
@@ -140,8 +140,8 @@ TEST_F(TurnCycle, TwoDiscardsFromSixLeaveFiveAfterTheNextDraw) {
   Start(2);
   Discard(0);
   Discard(5);
-  m.NextTurn();
-  m.NextTurn();
+  MatchTestAccess(m).NextTurn();
+  MatchTestAccess(m).NextTurn();
   EXPECT_EQ(m.Player[0].CardsHeld, 5);
 }
 
@@ -202,13 +202,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TurnCycle, TheRoundStartMovesToTheNextSeatInPlay) {
   Start(4);
-  m.EliminateSeat(1, false);
+  MatchTestAccess(m).EliminateSeat(1);
   edit().RoundStartSeat = 3;
-  m.EliminateSeat(3, false);
+  MatchTestAccess(m).EliminateSeat(3);
   EXPECT_EQ(m.RoundStartSeat, 0);  // nothing after seat 3: counted from 0
-  m.EliminateSeat(0, false);
+  MatchTestAccess(m).EliminateSeat(0);
   EXPECT_EQ(m.RoundStartSeat, 2);
-  m.EliminateSeat(2, false);
+  MatchTestAccess(m).EliminateSeat(2);
   EXPECT_EQ(m.RoundStartSeat, 2);  // nobody left: unchanged
 }
 
@@ -217,8 +217,8 @@ class MatchEnd : public ::testing::Test, public MatchFixture {};
 TEST_F(MatchEnd, ADuelEndsWhenOneCastleFallsAndIsScoredForAHuman) {
   Start(2);
   edit().MatchClock = 10;
-  m.EliminateSeat(1, false);
-  m.EvaluateMatchEnd();
+  MatchTestAccess(m).EliminateSeat(1);
+  MatchTestAccess(m).EvaluateMatchEnd();
   EXPECT_TRUE(m.MatchOver);
   EXPECT_EQ(m.MatchWinner, 0);
   EXPECT_EQ(m.MatchWinnerMate, -1);
@@ -243,8 +243,8 @@ TEST_F(MatchEnd, AnEarthquakeThatFellsBothLeavesNoWinnerAndNoScore) {
 TEST_F(MatchEnd, TheComputersVictoryIsNotScored) {
   Start(2);
   edit().Player[1].Computer = true;
-  m.EliminateSeat(0, false);
-  m.EvaluateMatchEnd();
+  MatchTestAccess(m).EliminateSeat(0);
+  MatchTestAccess(m).EvaluateMatchEnd();
   EXPECT_EQ(m.MatchWinner, 1);
   EXPECT_EQ(m.Scores[0].score, 0);
   EXPECT_EQ(m.ScoreRank, -1);
@@ -252,16 +252,16 @@ TEST_F(MatchEnd, TheComputersVictoryIsNotScored) {
 
 TEST_F(MatchEnd, AFourSeatMatchEndsWhenOneSeatIsLeft) {
   Start(4);
-  for (int s : {0, 1, 3}) m.EliminateSeat(s, false);
-  m.EvaluateMatchEnd();
+  for (int s : {0, 1, 3}) MatchTestAccess(m).EliminateSeat(s);
+  MatchTestAccess(m).EvaluateMatchEnd();
   EXPECT_EQ(m.MatchWinner, 2);
   EXPECT_EQ(events.matchesEnded, 1);
 }
 
 TEST_F(MatchEnd, ThreeSeatsGoOnWhileTwoAreLeft) {
   Start(3);
-  m.EliminateSeat(0, false);
-  m.EvaluateMatchEnd();
+  MatchTestAccess(m).EliminateSeat(0);
+  MatchTestAccess(m).EvaluateMatchEnd();
   EXPECT_FALSE(m.MatchOver);
   EXPECT_EQ(m.MatchWinner, 1);
   EXPECT_EQ(m.MatchWinnerMate, 2);
@@ -269,21 +269,21 @@ TEST_F(MatchEnd, ThreeSeatsGoOnWhileTwoAreLeft) {
 
 TEST_F(MatchEnd, ATeamBattleEndsWhenOneTeamIsLeftAndIsNeverScored) {
   Start(4, TBattleType::Team);  // seats 0 and 2 against 1 and 3
-  m.EliminateSeat(1, false);
-  m.EliminateSeat(2, false);
-  m.EvaluateMatchEnd();
+  MatchTestAccess(m).EliminateSeat(1);
+  MatchTestAccess(m).EliminateSeat(2);
+  MatchTestAccess(m).EvaluateMatchEnd();
   EXPECT_FALSE(m.MatchOver);
-  m.EliminateSeat(3, false);
-  m.EvaluateMatchEnd();
+  MatchTestAccess(m).EliminateSeat(3);
+  MatchTestAccess(m).EvaluateMatchEnd();
   EXPECT_TRUE(m.MatchOver);
   EXPECT_EQ(m.MatchWinner, 0);
   EXPECT_EQ(events.matchesEnded, 1);
   EXPECT_EQ(m.Scores[0].score, 0);
 
   Start(4, TBattleType::Team);
-  m.EliminateSeat(1, false);
-  m.EliminateSeat(3, false);
-  m.EvaluateMatchEnd();
+  MatchTestAccess(m).EliminateSeat(1);
+  MatchTestAccess(m).EliminateSeat(3);
+  MatchTestAccess(m).EvaluateMatchEnd();
   EXPECT_TRUE(m.MatchOver);
   EXPECT_EQ(m.MatchWinner, 0);
   EXPECT_EQ(m.MatchWinnerMate, 2);
@@ -295,12 +295,11 @@ TEST_F(MatchEnd, ADecidedMatchStaysDecided) {
   Start(2);
   edit().MatchClock = 10;
   edit().Scores[1] = {"Old", 1};
-  m.EliminateSeat(1, false);
-  m.EvaluateMatchEnd();
+  MatchTestAccess(m).EliminateSeat(1);
+  MatchTestAccess(m).EvaluateMatchEnd();
   const auto scores = m.Scores;
-  m.EvaluateMatchEnd();
-  m.EliminateSeat(0, true);
-  m.EvaluateMatchEnd();
+  MatchTestAccess(m).EvaluateMatchEnd();
+  EXPECT_FALSE(m.Apply({ActionKind::Leave, 0, 1}).Applied);
   EXPECT_EQ(m.MatchWinner, 0);
   EXPECT_EQ(m.ScoreRank, 0);
   EXPECT_EQ(m.Scores[2].name, "Old");  // pushed down once by the one score, not twice

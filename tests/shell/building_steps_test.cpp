@@ -63,7 +63,7 @@ TEST_F(BuildingSteps, DrawnHeightsFollowTheValuesOneUnitATickWithTheirCues) {
 
 TEST_F(BuildingSteps, AFallenCastleSinksSilentlyIn28TicksAndShakesWhileItShows) {
   StartWar(3);
-  m().EliminateSeat(1, false);
+  MatchTestAccess(m()).EliminateSeat(1);
   const double x = sp().Castle[1]->x;
   int ticks = 0;
   while (sp().Castle[1]->ShownHeight != m().Castle[1].Height && ticks < 100) {
@@ -99,7 +99,7 @@ TEST(DeckGenerator, ShakesAndDialogRollsDoNotChangeTheNextCardDealt) {
     MatchTestAccess(m).State().Hand[1][4].SlotEmpty =
         MatchTestAccess(m).State().Hand[1][5].SlotEmpty = true;  // B draws into slot 4
     MatchTestAccess(m).State().Player[1].CardsHeld = 4;
-    m.EliminateSeat(2, false);
+    MatchTestAccess(m).EliminateSeat(2);
     if (busy) {
       // The build timer's ticks, with the window's shake generator.
       for (int tick = 0; tick < 25; ++tick) {

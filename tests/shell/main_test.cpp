@@ -460,7 +460,7 @@ TEST_F(BoardTest, AWaitingCardIsNotAimedAtAFallenSeat) {
   game.Click(5, static_cast<int>(sprites().Hand[0][0]->y) + 5);
   Match& m = main().match();
   ASSERT_TRUE(m.AwaitingTarget);
-  m.EliminateSeat(1, false);
+  MatchTestAccess(m).EliminateSeat(1);
   auto clickCastle = [&](int seat) {
     const TSprite& castle = *sprites().Castle[seat];
     game.Click(static_cast<int>(castle.x + main().pages().board.ScrollOffset()) + 50,
@@ -500,7 +500,7 @@ TEST_F(BoardTest, ACardLeavingTheHandClosesItsGapAndFlies) {
   for (auto* card : sprites().Hand[0]) card->Sliding = false;
   MatchTestAccess(m).State().Stone[0].Stock = MatchTestAccess(m).State().Mana[0].Stock =
       MatchTestAccess(m).State().Gold[0].Stock = 100;
-  m.RefreshPlayable(m.Player[0], false);
+  MatchTestAccess(m).RefreshPlayable(false);
   ASSERT_TRUE(m.Apply({ActionKind::PlaySlot, 0, 4}).Applied);
   EXPECT_EQ(sliding(), (std::vector<int>{5}));
 }
@@ -528,7 +528,7 @@ TEST_F(BoardTest, TheHandOnShowFollowsTheTurn) {
   EXPECT_EQ(shown(1), (std::vector<bool>{true, true, true, false, true, true}));
   MatchTestAccess(m).State().Stone[1].Stock = MatchTestAccess(m).State().Mana[1].Stock =
       MatchTestAccess(m).State().Gold[1].Stock = 100;
-  m.RefreshPlayable(m.Player[1], false);
+  MatchTestAccess(m).RefreshPlayable(false);
   ASSERT_TRUE(m.Apply({ActionKind::DiscardSlot, 1, 4}).Applied);
   EXPECT_EQ(shown(1), (std::vector<bool>{true, true, true, false, false, true}));
   main().pages().board.Show(false);
@@ -559,8 +559,8 @@ TEST_F(BoardTest, TheEndOfAMatchTakesTheViewToTheWinner) {
     BoardPage& board = main().pages().board;
     board.SetScrollOffset(-300);
     Match& m = main().match();
-    for (int s : c.fallen) m.EliminateSeat(s, false);
-    m.EvaluateMatchEnd();
+    for (int s : c.fallen) MatchTestAccess(m).EliminateSeat(s);
+    MatchTestAccess(m).EvaluateMatchEnd();
     ASSERT_TRUE(m.MatchOver);
     EXPECT_EQ(board.ScrollOffset(), c.offset) << c.battle << " " << c.fallen.size();
     main().pages().board.Hide();
