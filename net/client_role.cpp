@@ -29,6 +29,10 @@ void NetSession::Join(const std::string& ip, int maxPlayers, const std::string& 
   hostReader_.Reset();
   reachedHost_ = false;
   joinPassword_ = password;
+  // Joined by address: the host tells the seat count as it seats this machine; until then any
+  // seat the host names may be in the match.
+  seatsFromHost_ = maxPlayers <= 0;
+  if (seatsFromHost_) maxPlayers = SeatSlots;
   joinedSeatCount_ = std::clamp(maxPlayers, 2, SeatSlots);
   match_.Seat(JoiningSetup(match_.Setup(), maxPlayers, gameType));
   Enter(ClientPhase::Connecting);
@@ -272,7 +276,19 @@ bool NetSession::SetUpItem(const WireMessage& m) {
       match.AssignCard(m.Seat, m.Slot, v);
       return true;
     case WireCode::SeatCount:
+      if (seatsFromHost_ && clientPhase_ == ClientPhase::Connecting && v >= 2 && v <= SeatSlots) {
+        joinedSeatCount_ = v;
+        match.EditSetup([&](MatchSetup& setup) { setup.SeatCount = v; });
+        return true;
+      }
       return v == joinedSeatCount_ ? true : refuse();
+    case WireCode::Battle:
+      // Only a machine that joined by address takes it; the lobby's row named the battle.
+      if (seatsFromHost_ && clientPhase_ == ClientPhase::Connecting && v >= 0 && v <= 2) {
+        match.EditSetup([&](MatchSetup& setup) { setup.Battle = static_cast<TBattleType>(v); });
+        seatsFromHost_ = false;
+      }
+      return true;
     case WireCode::SeatNumber:
       // The host names this machine's seat, and may move it (a rearranged Team battle) until
       // its set-up ends. Seat 0 is always the host's own.

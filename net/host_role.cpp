@@ -193,6 +193,9 @@ void NetSession::JoiningItem(TcpConnection& connection, Peer& peer, const WireMe
     case WireCode::Portrait:
       match_.EditSetup([&](MatchSetup& setup) { setup.Seats[seat].Portrait = m.Number; });
       peer.portrait = true;
+      // The seat count and the battle first: a machine that joined by address knows neither.
+      SendTo(connection, {WireCode::SeatCount, -1, -1, match_.SeatCount, {}});
+      SendTo(connection, {WireCode::Battle, -1, -1, static_cast<int>(match_.BattleType), {}});
       SendTo(connection, {WireCode::SeatNumber, -1, -1, seat, {}});
       SendSeatsConnected();
       break;

@@ -50,7 +50,8 @@ inline constexpr const char* kCannotFollowLine = "The host sent a game this copy
 // Why the host of a password session turned this machine away.
 inline constexpr const char* kWrongPasswordText = "Wrong password";
 inline constexpr const char* kNeedsPasswordText = "This game needs a password";
-inline constexpr const char* kTooManyTriesText = "Too many wrong passwords: wait a moment and try again";
+inline constexpr const char* kTooManyTriesText =
+    "Too many wrong passwords: wait a moment and try again";
 inline constexpr const char* kChatTooFastLine =
     "You send chat lines too fast: the host passes on at most 5 a second";
 inline constexpr const char* kOverlongLine =
@@ -143,7 +144,8 @@ class NetSession {
 
   // --- Client ------------------------------------------------------------------------------
   // The joining steps up to opening the waiting room: the host's address, the seat count and
-  // the battle type taken from the session, the connection started.
+  // the battle type taken from the session (a seat count of 0: joined by address, the host's
+  // "PCN" and "BTL" tell them), the connection started.
   void Join(const std::string& ip, int maxPlayers, const std::string& gameType,
             const std::string& password = {});
 
@@ -241,6 +243,7 @@ class NetSession {
   // The password of the hosted session (empty for none), or the one this client answers with.
   std::string password_;
   std::string joinPassword_;
+  bool seatsFromHost_ = false;  // a client that joined by address takes the host's seat count
   PasswordProof proof_;
   // Host: wrong answers per address, and until when it is not heard (a bounded list).
   struct PasswordTries {

@@ -28,7 +28,7 @@ struct CodeRow {
 };
 
 // Every code this copy speaks.
-constexpr std::array<CodeRow, 20> kCodes{{
+constexpr std::array<CodeRow, 21> kCodes{{
     {WireCode::Portrait, "IMG", Form::SeatNumber, Form::Number, 0},
     {WireCode::Name, "NAM", Form::SeatText, Form::Text, kMaxNameLength},
     {WireCode::SeatNumber, "PIN", Form::Number, Form::Number, 0},
@@ -49,6 +49,7 @@ constexpr std::array<CodeRow, 20> kCodes{{
     {WireCode::Challenge, "CHL", Form::Text, Form::Text, kMaxProofLength},
     {WireCode::ChallengeAnswer, "RSP", Form::Text, Form::Text, kMaxProofLength},
     {WireCode::PasswordVerdict, "PWD", Form::Number, Form::Number, 0},
+    {WireCode::Battle, "BTL", Form::Number, Form::Number, 0},
 }};
 
 const CodeRow* RowOf(WireCode code) {

@@ -34,6 +34,7 @@ enum class WireCode {
   Notice,           // NTC  host -> one client: a message line for that machine alone
   Challenge,        // CHL  host -> joining client of a password session: a fresh nonce (hex)
   ChallengeAnswer,  // RSP  client -> host: HMAC-SHA256 of the nonce keyed by the password (hex)
+  Battle,           // BTL  host -> joining client: the battle type N (War 0, Cycle 1, Team 2)
   PasswordVerdict,  // PWD  host -> that client: 0 taken, 1 wrong password, 2 too many tries
 };
 

@@ -122,7 +122,12 @@ void HostDialog::Registered(const LobbyOutcome& outcome) {
 void HostDialog::Unreachable(const LobbyOutcome& outcome) {
   host_.AddChatLine(std::string(kLobbyUnreachableLine));
   if (!outcome.Reason.empty()) host_.AddChatLine(outcome.Reason);
-  SetStatus(outcome.Reason.empty() ? std::string(kLobbyUnreachableLine) : outcome.Reason, true);
+  // The band is narrow: the address is in the message lines, the band says what happened.
+  std::string said = outcome.Reason;
+  const std::string at = "The lobby at ";
+  if (said.rfind(at, 0) == 0 && said.find(' ', at.size()) != std::string::npos)
+    said = "The lobby" + said.substr(said.find(' ', at.size()));
+  SetStatus(said.empty() ? std::string(kLobbyUnreachableLine) : said, true);
 }
 
 void HostDialog::BackClicked() {

@@ -137,7 +137,13 @@ void SessionsDialog::Closing() {
   network_.BrowserClosed();
 }
 
+void SessionsDialog::HandleEvent(const SDL_Event& event) {
+  Dialog::HandleEvent(event);
+  if (!Closed() && SessionList.Selected() != shownRow_) Selected(SessionList.Selected());
+}
+
 void SessionsDialog::Selected(int row) {
+  shownRow_ = row;
   const bool valid = row >= 0 && row < static_cast<int>(sessions_.size());
   const bool password = valid && sessions_[std::size_t(row)].HasPassword();
   PasswordEdit.SetVisible(password);

@@ -50,6 +50,8 @@ class SessionsDialog : public Dialog {
   // timer's own refresh) and leaves the list empty. Nothing when a list is on its way already.
   void RefreshSessionList(bool quiet = false);
   const std::vector<LobbySession>& Sessions() const { return sessions_; }
+  // Keys move the selection too: the password field and the status line follow it.
+  void HandleEvent(const SDL_Event& event) override;
   bool Busy() const { return listing_ || joining_; }
 
   Picture Backdrop{{0, 0, 380, 370}};
@@ -85,6 +87,7 @@ class SessionsDialog : public Dialog {
   bool listing_ = false;
   bool joining_ = false;
   bool opening_ = false;  // the first list is on its way: an unreachable lobby closes the browser
+  int shownRow_ = -1;     // the row the password field and the status line were set for
 };
 
 }  // namespace vlm

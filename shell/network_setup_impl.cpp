@@ -356,10 +356,10 @@ void MainNetworkSetup::JoinAddress(const std::string& address, const std::string
           done("No machine is known by the name " + host);
           return;
         }
-        // The host's set-up tells the seat count and battle; until then this is a duel.
+        // The host tells the seat count and battle as it seats this machine.
         const uint16_t usual = main_.Net().Port();
         main_.Net().SetPort(port);
-        main_.JoinNetworkGame(answer.Text, 2, "Duel", password);
+        main_.JoinNetworkGame(answer.Text, 0, "", password);
         main_.Net().SetPort(usual);
         WaitForVerdict(password, std::move(done));
       });

@@ -84,8 +84,7 @@ TEST_F(HostDialogTest, AnUnreachableLobbySaysWhyAndOffersToHostWithoutIt) {
   EXPECT_FALSE(dialog.Closed());
   EXPECT_THAT(host.calls, IsEmpty());  // the network screen keeps its buttons
   ASSERT_TRUE(dialog.WithoutLobbyButton.Visible());
-  EXPECT_EQ(dialog.StatusLine.Text() + " " + dialog.StatusMore.Text(),
-            "The lobby at 127.0.0.1:3307 does not answer");
+  EXPECT_EQ(dialog.StatusLine.Text() + dialog.StatusMore.Text(), "The lobby does not answer");
 
   network.calls.clear();
   dialog.WithoutLobbyButton.Click();
@@ -250,6 +249,11 @@ TEST_F(SessionsDialogTest, ThePasswordFieldAndTheWholeNameFollowTheSelectedRow) 
     EXPECT_EQ(dialog.InfoLabel.Text(), "");  // a name that fits its column
     ClickRow(3);
     EXPECT_EQ(dialog.InfoLabel.Text(), longName);
+    dialog.HandleEvent(testing::Key(SDLK_UP));  // the keys move the selection as well
+    dialog.HandleEvent(testing::Key(SDLK_UP));
+    EXPECT_EQ(dialog.SessionList.Selected(), 1);
+    EXPECT_TRUE(dialog.PasswordEdit.Visible());
+    EXPECT_EQ(dialog.InfoLabel.Text(), "");
     ClickRow(1);
     ClickRow(6);  // below the last row: none selected
     EXPECT_EQ(dialog.SessionList.Selected(), -1);

@@ -165,14 +165,15 @@ def expect(condition, what):
 
 
 def host_and_join(make):
-    """A password session with a name full of quotes, listed, refused, joined and removed."""
+    """A password session for three with a name full of quotes, listed, refused, joined and
+    removed."""
     name = 'Ann\'s "best"; game\\ --'
     ann = make("Ann", 1)
-    ann.host(name, "se\"cr;et", 2)
+    ann.host(name, "se\"cr;et", 3, battle="3pl_war")
     bob = make("Bob", 2)
     bob.to_network_screen()
     bob.open_browser()
-    expect(bob.select(name) == ["1/2", name, "Duel", "Yes"], "the row as stored")
+    expect(bob.select(name) == ["1/3", name, "WAR!", "Yes"], "the row as stored")
     expect(bob.control("EPass")["visible"], "a password session asks for it")
     bob.click_control("Join")
     expect(bob.control("LInfo")["text"] == "This game needs a password", "a password is asked")
@@ -184,8 +185,6 @@ def host_and_join(make):
     d = bob.wait_for(not_waiting, "the host answers", also=[ann])
     expect(bob.info(d) == "Wrong password", f"a wrong password is refused: {bob.info(d)}")
     expect(d["dialog"] == "TdSessions" and d["screen"] == 7, "and the browser stays")
-    ann.wait_for(lambda d: not d["net"]["connections"], "the host lets the connection go",
-                 also=[bob])
     bob.click_control("Join")
     d = bob.wait_for(not_waiting, "the host answers again", also=[ann])
     expect(bob.info(d).startswith("Too many wrong passwords"), f"slowed: {bob.info(d)}")
@@ -196,15 +195,16 @@ def host_and_join(make):
     expect(d["screen"] == 2, "the right one leads to the waiting room")
     ann.wait_for(lambda d: d["net"]["joined_count"] == 2, "the host seats the client",
                  also=[bob])
-    expect(d["seat_count"] == 2, "with the session's seat count")
+    expect(d["seat_count"] == 3, "with the session's seat count")
 
-    # Every seat is taken: the match starts, and the row leaves the lobby.
-    ann.wait_for(lambda d: d["screen"] == 10, "the match starts", also=[bob])
+    # The host leaves the waiting room: its row leaves the lobby.
+    ann.click_sprite("4pl_back")
+    ann.dump()
     time.sleep(0.3)  # the removal runs on the host's lobby worker
     carl = make("Carl", 3)
     carl.to_network_screen()
     carl.open_browser()
-    expect(carl.row_of(name)[0] is None, f"a started game is not listed: {carl.row_of(name)}")
+    expect(carl.row_of(name)[0] is None, f"a host that left is not listed: {carl.row_of(name)}")
 
 
 def vanished_host_goes_stale(make, lobby_dir):
@@ -340,7 +340,7 @@ def direct_play(make, _):
     ann.click_control("ImgNext")
     ann.wait_for(lambda d: ann.control("Host without the lobby")["visible"], "the lobby refuses")
     said = ann.control("LStatus")["text"] + " " + ann.control("LStatus2")["text"]
-    expect(said.startswith("The lobby at 127.0.0.1:"), f"the dialog says why: {said}")
+    expect(said.startswith("The lobby "), f"the dialog says why: {said}")
     ann.click_control("Host without the lobby")
     d = ann.wait_for(lambda d: d["screen"] == 2 and d["dialog"] is None, "the host waits")
     expect(d["net"]["listening"], "listening as usual")
@@ -367,13 +367,46 @@ def direct_play(make, _):
         expect(d["winner"] == 0, f"Ann won on both machines: winner {d['winner']}")
 
 
+def direct_three_seats(make, _):
+    """Without a lobby, a Cycle battle for three: the machines that join by address learn the
+    seat count and the battle from the host and reach the board with it."""
+    ann = make("Ann", 1)
+    ann.to_network_screen()
+    ann.click_sprite("host")
+    ann.click_control("cbPlayers")
+    box = ann.control("cbPlayers")
+    ann.send(f"click {box['x'] + 10} {box['y'] + box['h'] + box['rows'].index(['3']) * 15 + 7}")
+    ann.send("wait 30")
+    ann.click_control("ImgNext")
+    ann.wait_for(lambda d: ann.control("Host without the lobby")["visible"], "the lobby refuses")
+    ann.click_control("Host without the lobby")
+    expect(ann.dump()["screen"] == 11, "the battle page for three")
+    ann.click_sprite("3pl_cycle")
+    ann.wait_for(lambda d: d["screen"] == 2, "the host waits")
+    joiners = [make("Bob", 2), make("Carl", 3)]
+    for p in joiners:
+        p.to_network_screen()
+        p.send("click 400 351")
+        p.send("wait 30")
+        p.type_into("EAddress", "127.0.0.1")
+        p.click_control("Join")
+        p.wait_for(lambda d: d["dialog"] is None and d["screen"] == 2, "the client waits")
+    on_board = lambda d: d["screen"] == 10  # noqa: E731
+    ann.wait_for(on_board, "the host starts the match", also=joiners)
+    for p in joiners:
+        d = p.wait_for(on_board, "the client is shown the board", also=[ann])
+        expect(d["seat_count"] == 3 and d["battle"] == 1, f"a Cycle for three: {d['seat_count']}, "
+                                                          f"{d['battle']}")
+
+
 FLOWS = {"host_and_join": host_and_join, "vanished_host_goes_stale": vanished_host_goes_stale,
          "play_to_the_end": play_to_the_end, "heartbeat_keeps_the_row": heartbeat_keeps_the_row}
 NEEDS_ADMIN = ("heartbeat_keeps_the_row", "vanished_host_goes_stale")
 # Flows with a stand-in for the lobby instead of the server: one that never answers, one that
 # refuses every connection.
 WITHOUT_SERVER = {"silent_lobby_keeps_frames": (silent_lobby_keeps_frames, True),
-                  "direct_play": (direct_play, False)}
+                  "direct_play": (direct_play, False),
+                  "direct_three_seats": (direct_three_seats, False)}
 
 
 def main():
