@@ -101,9 +101,35 @@ TEST(Simulator, TheSameSeedPlaysTheSameMatches) {
   EXPECT_NE(first, Trace(4, TBattleType::Cycle, 2, 10));
 }
 
+// Matches are dealt from seeds of their own, so threads play the very matches one thread plays,
+// and hand them on in order: the trace and the totals are the same for any number of threads.
+TEST(Simulator, AnyNumberOfThreadsGivesTheSameTraceAndTotals) {
+  auto run = [](int jobs, std::string* trace) {
+    std::stringstream out;
+    sim::SimConfig config{2, TBattleType::War, 40, 21, &out};
+    config.jobs = jobs;
+    const sim::SimTotals totals = sim::RunMatches(config);
+    *trace = out.str();
+    return totals;
+  };
+  std::string one, three;
+  const sim::SimTotals a = run(1, &one), b = run(3, &three);
+  EXPECT_EQ(a.matches, 40);
+  EXPECT_EQ(b.matches, 40);
+  EXPECT_EQ(a.plays, b.plays);
+  EXPECT_EQ(a.turns, b.turns);
+  EXPECT_EQ(a.wins[0], b.wins[0]);
+  EXPECT_EQ(a.violations, 0);
+  EXPECT_EQ(b.violations, 0);
+  EXPECT_TRUE(one == three) << "the traces differ";
+  // The matches' own seeds differ from one another: not one match played forty times.
+  EXPECT_NE(one.find("\"match\":39"), std::string::npos);
+}
+
 // The seeded results stay what they are: the same seed gives these very traces (their FNV-1a
 // digest) and totals. A change here means a change of the rules or of how they use the random
-// generator, never of speed work.
+// generator, never of speed work. (Each match has been dealt from a seed of its own, made from
+// the run's seed and the match's number, since the matches could be played on several threads.)
 TEST(Simulator, SeededTracesStayTheSame) {
   const struct {
     int seats;
@@ -113,14 +139,12 @@ TEST(Simulator, SeededTracesStayTheSame) {
     long plays, turns;
     std::uint64_t digest;
   } runs[] = {
-      // The computer leaves TargetSeat to the door: a discard or pass no longer points it at seat
-      // 0.
-      {2, TBattleType::War, 20, 11, 579, 793, 1674164023691645032ull},
-      {3, TBattleType::War, 5, 12, 312, 394, 6955396179474706366ull},
-      {3, TBattleType::Cycle, 5, 13, 245, 330, 1661178886852635570ull},
-      {4, TBattleType::War, 5, 14, 349, 477, 5841688996653424950ull},
-      {4, TBattleType::Cycle, 5, 15, 298, 417, 5669021198947372420ull},
-      {4, TBattleType::Team, 5, 16, 353, 465, 11336781458294525799ull},
+      {2, TBattleType::War, 20, 11, 532, 662, 9809346898010275040ull},
+      {3, TBattleType::War, 5, 12, 220, 281, 10607545348786528591ull},
+      {3, TBattleType::Cycle, 5, 13, 202, 271, 11839343703692927290ull},
+      {4, TBattleType::War, 5, 14, 276, 365, 6906637646261225039ull},
+      {4, TBattleType::Cycle, 5, 15, 298, 403, 13431204925612879675ull},
+      {4, TBattleType::Team, 5, 16, 298, 389, 17327472389767366718ull},
   };
   for (const auto& r : runs) {
     std::stringstream out;

@@ -1,4 +1,5 @@
 // velmora-sim: plays seeded matches headless and checks the rules' limits after every action.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -13,10 +14,11 @@ namespace {
 
 constexpr const char* Usage =
     "usage: velmora-sim --seats N --battle war|cycle|team --matches M --seed S [--trace FILE]\n"
-    "                   [--player P] [--opponent P]\n"
+    "                   [--player P] [--opponent P] [--jobs J]\n"
     "  N is 2 to 4 (2: a duel); cycle needs 3 or 4 seats, team 4.\n"
     "  P is random, computer, expert or first (plays the first card it can pay for): who plays\n"
-    "  seat 0 (--player, default random) and seat 1 (--opponent, default computer) of a duel.\n";
+    "  seat 0 (--player, default random) and seat 1 (--opponent, default computer) of a duel.\n"
+    "  J threads play the matches (default 1); the results and the trace stay the same.\n";
 
 std::optional<long long> Number(std::string_view text) {
   try {
@@ -65,12 +67,13 @@ int main(int argc, char** argv) {
       const auto policy = PolicyNamed(value);
       if (!policy) return Fail(std::string(flag) + " must be random, computer, expert or first");
       (flag == "--player" ? config.player : config.opponent) = *policy;
-    } else if (flag == "--seats" || flag == "--matches" || flag == "--seed") {
+    } else if (flag == "--seats" || flag == "--matches" || flag == "--seed" || flag == "--jobs") {
       const auto number = Number(value);
       if (!number || *number < 0) return Fail("not a number: " + std::string(value));
       if (flag == "--seats") config.seats = static_cast<int>(*number);
       if (flag == "--matches") config.matches = static_cast<long>(*number);
       if (flag == "--seed") config.seed = static_cast<std::uint64_t>(*number);
+      if (flag == "--jobs") config.jobs = static_cast<int>(std::clamp(*number, 1LL, 256LL));
     } else {
       return Fail("unknown option " + std::string(flag));
     }

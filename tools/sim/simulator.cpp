@@ -1,6 +1,12 @@
 #include "tools/sim/simulator.h"
 
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
+#include <random>
+#include <sstream>
+#include <thread>
 
 #include "rules/expert_player.h"
 #include "rules/match.h"
@@ -16,19 +22,40 @@ constexpr int EndTurnAtOnceChance = 10;  // ends a turn without doing anything
 constexpr int PlayChance = 85;           // plays when a card is playable
 constexpr int DiscardChance = 40;        // discards when it does not play
 
+// The draws of one match: the same numbers as SeededRandom, started anew for every match.
+class MatchRandom final : public RandomSource {
+ public:
+  void Restart(std::uint64_t seed) { engine_.seed(seed); }
+  int Below(int n) override {
+    if (n <= 1) return 0;
+    return static_cast<int>(engine_() % static_cast<std::uint64_t>(n));
+  }
+
+ private:
+  std::mt19937_64 engine_;
+};
+
+// Every match has a seed of its own, drawn from the run's seed and its number, so that it plays
+// the same whichever thread plays it and whatever was played before.
+std::uint64_t MatchSeed(std::uint64_t seed, long match) {
+  std::uint64_t z = seed + 0x9e3779b97f4a7c15ULL * (static_cast<std::uint64_t>(match) + 1);
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+  return z ^ (z >> 31);
+}
+
 class Simulation : public MatchEvents {
  public:
-  explicit Simulation(const SimConfig& config)
-      : config_(config),
-        deckRandom_(config.seed),
-        policyRandom_(config.seed ^ 0x9e3779b97f4a7c15ULL),
-        match_(*this, deckRandom_) {
+  // Writes its trace, if the run has one, to `trace`.
+  Simulation(const SimConfig& config, std::ostream* trace)
+      : config_(config), trace_(trace), match_(*this, deckRandom_) {
     match_.SetScoreFilePath("");  // never a player's score file
     if (config.guard) match_.GuardState();
   }
 
-  SimTotals Run() {
-    for (long k = 0; k < config_.matches; ++k) PlayMatch(k);
+  // Plays matches first .. last - 1 of the run.
+  SimTotals Run(long first, long last) {
+    for (long k = first; k < last; ++k) PlayMatch(k);
     totals_.outsideChanges = match_.OutsideChanges();
     totals_.outsideFound = match_.OutsideChangesFound();
     return totals_;
@@ -69,6 +96,9 @@ class Simulation : public MatchEvents {
  private:
   void PlayMatch(long k) {
     currentMatch_ = k;  // names the match in the violations found from its start on
+    const std::uint64_t seed = MatchSeed(config_.seed, k);
+    deckRandom_.Restart(seed);
+    policyRandom_.Restart(seed ^ 0x9e3779b97f4a7c15ULL);
     match_.ResetSeats();
     match_.Start(Setup());
     turnsThisMatch_ = 0;
@@ -343,12 +373,13 @@ class Simulation : public MatchEvents {
   // Builds the event only when a trace is written: the state is large and most runs have none.
   template <typename MakeEvent>
   void Write(MakeEvent make) {
-    if (config_.trace) *config_.trace << Json(make()).dump() << '\n';
+    if (trace_) *trace_ << Json(make()).dump() << '\n';
   }
 
   const SimConfig& config_;
-  SeededRandom deckRandom_;
-  SeededRandom policyRandom_;
+  std::ostream* trace_;
+  MatchRandom deckRandom_;
+  MatchRandom policyRandom_;
   Match match_;
   SimTotals totals_;
   long currentMatch_ = 0;
@@ -366,9 +397,97 @@ class Simulation : public MatchEvents {
 
 }  // namespace
 
+namespace {
+
+void Add(SimTotals& into, const SimTotals& part) {
+  into.matches += part.matches;
+  into.plays += part.plays;
+  into.turns += part.turns;
+  into.violations += part.violations;
+  into.stalled += part.stalled;
+  into.wins[0] += part.wins[0];
+  into.wins[1] += part.wins[1];
+  into.outsideChanges += part.outsideChanges;
+  into.outsideFound.insert(into.outsideFound.end(), part.outsideFound.begin(),
+                           part.outsideFound.end());
+  for (const std::string& text : part.firstViolations)
+    if (into.firstViolations.size() < ViolationsKept) into.firstViolations.push_back(text);
+}
+
+// Matches are handed to the threads in blocks of this many, and the blocks' results (totals and
+// trace) are taken in the order of the matches.
+constexpr long BlockMatches = 16;
+
+}  // namespace
+
 SimTotals RunMatches(const SimConfig& config) {
-  Simulation simulation(config);
-  return simulation.Run();
+  const long blocks = (config.matches + BlockMatches - 1) / BlockMatches;
+  const int jobs = static_cast<int>(std::min<long>(std::max(config.jobs, 1), std::max(blocks, 1L)));
+  if (jobs <= 1) {
+    // The same blocks in turn, each with a match object of its own as on the threads.
+    SimTotals all;
+    for (long first = 0; first < config.matches; first += BlockMatches)
+      Add(all, Simulation(config, config.trace)
+                   .Run(first, std::min(config.matches, first + BlockMatches)));
+    return all;
+  }
+
+  struct Block {
+    bool done = false;
+    SimTotals totals;
+    std::string trace;
+  };
+  std::vector<Block> results(static_cast<std::size_t>(blocks));
+  std::mutex lock;
+  std::condition_variable changed;
+  long nextBlock = 0;  // the next block a thread takes
+  long written = 0;    // the blocks handed on so far
+  // A thread runs at most this far ahead of the blocks handed on, so a long traced run keeps
+  // only a few blocks' traces in memory.
+  const long ahead = 4L * jobs;
+
+  auto work = [&] {
+    for (;;) {
+      long b = 0;
+      {
+        std::unique_lock<std::mutex> hold(lock);
+        changed.wait(hold, [&] { return nextBlock >= blocks || nextBlock < written + ahead; });
+        if (nextBlock >= blocks) return;
+        b = nextBlock++;
+      }
+      std::ostringstream trace;
+      Simulation one(config, config.trace ? &trace : nullptr);
+      const long first = b * BlockMatches;
+      SimTotals totals = one.Run(first, std::min(config.matches, first + BlockMatches));
+      {
+        std::lock_guard<std::mutex> hold(lock);
+        Block& block = results[static_cast<std::size_t>(b)];
+        block.totals = std::move(totals);
+        block.trace = std::move(trace).str();
+        block.done = true;
+      }
+      changed.notify_all();
+    }
+  };
+  std::vector<std::thread> threads;
+  for (int j = 0; j < jobs; ++j) threads.emplace_back(work);
+
+  SimTotals all;
+  for (long b = 0; b < blocks; ++b) {
+    Block block;
+    {
+      std::unique_lock<std::mutex> hold(lock);
+      changed.wait(hold, [&] { return results[static_cast<std::size_t>(b)].done; });
+      block = std::move(results[static_cast<std::size_t>(b)]);
+      results[static_cast<std::size_t>(b)] = Block{};
+      written = b + 1;
+    }
+    changed.notify_all();
+    Add(all, block.totals);
+    if (config.trace) *config.trace << block.trace;
+  }
+  for (std::thread& t : threads) t.join();
+  return all;
 }
 
 }  // namespace vlm::sim

@@ -23,10 +23,11 @@ struct SimConfig {
   TBattleType battle = TBattleType::War;
   long matches = 1;
   std::uint64_t seed = 1;
-  std::ostream* trace = nullptr;  // JSON Lines of every event, or none
+  std::ostream* trace = nullptr;       // JSON Lines of every event, or none
   Policy player = Policy::Random;      // seat 0 of a duel
   Policy opponent = Policy::Computer;  // seat 1 of a duel
-  bool guard = false;             // find every change of the match made outside its door
+  bool guard = false;                  // find every change of the match made outside its door
+  int jobs = 1;  // threads playing matches; the results and the trace are the same for any number
 };
 
 struct SimTotals {
@@ -47,7 +48,9 @@ inline constexpr std::size_t ViolationsKept = 10;
 
 // Runs config.matches matches from config.seed. A duel seats config.player (seat 0) against
 // config.opponent (seat 1), by default a random player against the computer opponent; larger
-// matches seat random players only. The score table stays in memory.
+// matches seat random players only. Each match is dealt from a seed of its own, made from
+// config.seed and the match's number, so any number of threads plays the same matches. The
+// score table stays in memory.
 SimTotals RunMatches(const SimConfig& config);
 
 }  // namespace vlm::sim
