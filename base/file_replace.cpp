@@ -37,7 +37,8 @@ int FollowLinks(std::filesystem::path& path) {
   return ELOOP;
 }
 
-// A name in the file's folder that no earlier call and no other process uses.
+// A name in the file's folder that no earlier call and no other process uses. The process
+// number in it tells start-up whose it is (base/stale_temporaries.h).
 std::filesystem::path TemporaryName(const std::filesystem::path& path) {
   static std::atomic<unsigned> counter{0};
   static std::mt19937_64 random{std::random_device{}()};

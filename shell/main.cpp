@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/stale_temporaries.h"
 #include "platform/game_folders.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
@@ -54,6 +55,8 @@ int main(int argc, char** argv) {
     std::cerr << "velmora: " << *failure << "\n";
     return 1;
   }
+  // A copy killed while it saved left its temporaries behind; a running copy keeps its own.
+  vlm::RemoveStaleTemporaries(folders.data);
   try {
     vlm::SdlRuntime sdl;
     // The window stays hidden until the first frame; start-up reads the settings and moves it
