@@ -180,6 +180,26 @@ TEST_F(Computer, NoExtraMoveOnceTheMatchIsOverOrTheBoardIsGone) {
   EXPECT_EQ(events.chat.size(), 1u);
 }
 
+// A pause that outlives the computer's turn (its seat left, a new match began) brings no move
+// in another seat's turn, and the computer never moves the turn to itself.
+TEST_F(Computer, APlayAgainPauseAfterItsTurnEndedMovesNothing) {
+  Prepare(Rich, {}, {Caravan, Fireball});
+  m.ComputerMove();
+  ASSERT_EQ(events.playAgainTimers, 1);
+  ASSERT_TRUE(m.Apply({ActionKind::Leave, 1, 0}).Applied);  // decides the duel
+  const MatchState after = m.State();
+  m.TimerPlayAgainFired(true);
+  EXPECT_TRUE(m.State() == after);
+
+  Prepare(Rich, {}, {Fireball});
+  edit().CurrentSeat = 0;  // the human's turn
+  const MatchState before = m.State();
+  m.TimerPlayAgainFired(true);
+  m.ComputerMove();
+  EXPECT_TRUE(m.State() == before);
+  EXPECT_TRUE(events.computerMoves.empty());
+}
+
 struct DiscardCase {
   const char* name;
   SeatState own;
