@@ -160,6 +160,10 @@ bool NetSession::ClientItem(const WireMessage& m) {
     case WireCode::Notice:
       shell_.AddChatLine(m.Text);
       return true;
+    case WireCode::Digest:
+      return DigestItem(m);
+    case WireCode::Snapshot:
+      return SnapshotItem(m);
     case WireCode::Name:
     case WireCode::Portrait:
     case WireCode::Team:
@@ -224,8 +228,9 @@ bool NetSession::ClientItem(const WireMessage& m) {
       break;
     case ActionKind::EndTurn:
       unechoedPlays_ = 0;  // whatever was not echoed before a turn ended never will be
-      if (v == localSeat_) {
+      if (v == localSeat_ && unechoedEnds_ > 0) {
         // The echo of this machine's own end of turn; its discards have all come back before it.
+        // (After catching up, an end of turn made ahead of the host is applied from its echo.)
         if (unechoedEnds_ > 0) --unechoedEnds_;
         unechoedDiscards_ = 0;
       } else {

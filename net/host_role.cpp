@@ -351,6 +351,7 @@ void NetSession::LeaveAsHost() {
 void NetSession::SeatLeft(int seat) {
   // The host's match runs when a seat leaves it, so the fall is heard.
   match_.Apply({ActionKind::Leave, seat, hostPhase_ == HostPhase::Running ? 1 : 0});
+  SendDigest();
 }
 
 bool NetSession::ChatAllowed(TcpConnection& connection, Peer& peer) {
@@ -379,6 +380,9 @@ void NetSession::RunningItem(TcpConnection& connection, Peer& peer, const WireMe
       SendToAll({WireCode::Chat, seat, -1, 0, m.Text});
       return;
     }
+    case WireCode::StateRequest:
+      SnapshotAsked(connection, peer);
+      return;
     case WireCode::Leave: {
       if (m.Number != seat && m.Number != -1) return;
       if (!match_.MatchOver) {
@@ -415,6 +419,7 @@ void NetSession::RunningItem(TcpConnection& connection, Peer& peer, const WireMe
   // Relayed before the action, so every client has "ETR" before the new card's "CRD".
   SendToAll(*MessageFor(*action));
   match_.Apply(*action);
+  if (action->Kind == ActionKind::EndTurn) SendDigest();
 }
 
 void NetSession::ClientLost(TcpConnection& connection) {

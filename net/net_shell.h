@@ -26,6 +26,9 @@ class NetShell {
   virtual void ShowLargePortrait(int portrait) = 0;
   // The reveal code arrived: the other seats' hands are shown face up from now on.
   virtual void RevealHands() {}
+  // The match was taken up from the host's snapshot: the board shows the current seat's turn as
+  // it stands now.
+  virtual void MatchResumed() {}
   // The game's one clock, and a wake: Tick is to run at about `atMs` (0: no wake wanted).
   virtual uint64_t NowMs() = 0;
   virtual void WakeAt(uint64_t atMs) = 0;

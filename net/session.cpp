@@ -170,6 +170,7 @@ SubmitResult NetSession::Submit(const Action& action) {
   if (hosting) {
     SendToAll(*message);
     match_.Apply(action);
+    if (action.Kind == ActionKind::EndTurn) SendDigest();
     return {Submitted::Sent, Refusal::None};
   }
   SendToHost(*message);

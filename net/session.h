@@ -56,6 +56,7 @@ inline constexpr const char* kChatTooFastLine =
     "You send chat lines too fast: the host passes on at most 5 a second";
 inline constexpr const char* kOverlongLine =
     "A connection sent more than 64 KB without a break and was closed";
+inline constexpr const char* kOutOfStepLine = "This game is out of step with the host; catching up";
 inline constexpr const char* kSilentPeerLine =
     "A connection that did not announce its player in time was closed";
 
@@ -190,6 +191,10 @@ class NetSession {
     uint64_t acceptedMs = 0;
     std::vector<uint64_t> chatTimes;  // the seat's last accepted chat lines
     bool toldTooFast = false;
+    // The digest count when this connection was last sent the whole match: an honest client
+    // asks once after a digest that differs.
+    uint64_t snapshotAtDigest = 0;
+    bool sentSnapshot = false;
   };
 
   void Enter(HostPhase phase);
@@ -221,6 +226,17 @@ class NetSession {
   void SetSeatConnected(int seat, bool connected);
   void SeatLeft(int seat);
   void WakeForDeadlines();
+  // Catching up (catch_up.cpp). Host: the digest after a turn change, to every client; the
+  // whole match to a client that asked for it.
+  void SendDigest();
+  void SendSnapshot(TcpConnection& connection);
+  // A client asked for the whole match: sent at most once per digest to one connection.
+  void SnapshotAsked(TcpConnection& connection, Peer& peer);
+
+  // Client: compares the host's digest with its own match and asks for the host's when they
+  // differ; takes up the host's match from its snapshot. False when this machine left.
+  bool DigestItem(const WireMessage& message);
+  bool SnapshotItem(const WireMessage& message);
   // Client handlers.
   void ClientConnectedToHost();
   void HostRead(const std::string& block);
@@ -268,6 +284,10 @@ class NetSession {
   // Client: own discards and ends of turn sent and not yet echoed.
   int unechoedDiscards_ = 0;
   int unechoedEnds_ = 0;
+  // Host: digests sent in this session.
+  uint64_t digestsSent_ = 0;
+  // Client: the host's match was asked for and has not arrived yet.
+  bool catchingUp_ = false;
 };
 
 }  // namespace vlm::net

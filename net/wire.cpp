@@ -28,7 +28,7 @@ struct CodeRow {
 };
 
 // Every code this copy speaks.
-constexpr std::array<CodeRow, 21> kCodes{{
+constexpr std::array<CodeRow, 24> kCodes{{
     {WireCode::Portrait, "IMG", Form::SeatNumber, Form::Number, 0},
     {WireCode::Name, "NAM", Form::SeatText, Form::Text, kMaxNameLength},
     {WireCode::SeatNumber, "PIN", Form::Number, Form::Number, 0},
@@ -50,6 +50,9 @@ constexpr std::array<CodeRow, 21> kCodes{{
     {WireCode::ChallengeAnswer, "RSP", Form::Text, Form::Text, kMaxProofLength},
     {WireCode::PasswordVerdict, "PWD", Form::Number, Form::Number, 0},
     {WireCode::Battle, "BTL", Form::Number, Form::Number, 0},
+    {WireCode::Digest, "DGS", Form::Text, Form::Text, kDigestLength},
+    {WireCode::StateRequest, "SRQ", Form::Number, Form::Number, 0},
+    {WireCode::Snapshot, "SNP", Form::Text, Form::Text, kMaxSnapshotLength},
 }};
 
 const CodeRow* RowOf(WireCode code) {

@@ -36,6 +36,9 @@ enum class WireCode {
   ChallengeAnswer,  // RSP  client -> host: HMAC-SHA256 of the nonce keyed by the password (hex)
   Battle,           // BTL  host -> joining client: the battle type N (War 0, Cycle 1, Team 2)
   PasswordVerdict,  // PWD  host -> that client: 0 taken, 1 wrong password, 2 too many tries
+  Digest,           // DGS  host: the digest of its match after a turn change (16 hex digits)
+  StateRequest,     // SRQ  client: send me the whole match (its digest differed)
+  Snapshot,         // SNP  host -> one client: the whole match (an encoded snapshot)
 };
 
 // The longest nonce or answer of the password challenge (hexadecimal digits).
@@ -69,6 +72,9 @@ struct Decoded {
 // Longest texts kept from the wire: a name as long as a profile's, a chat line.
 inline constexpr std::size_t kMaxNameLength = 30;
 inline constexpr std::size_t kMaxChatLength = 200;
+// A digest's 16 hexadecimal digits, and the longest snapshot text.
+inline constexpr std::size_t kDigestLength = 16;
+inline constexpr std::size_t kMaxSnapshotLength = 2048;
 
 // The whole message, comma included.
 std::string Encode(const WireMessage& message, Sender from);

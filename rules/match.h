@@ -14,6 +14,7 @@
 #include "rules/hidden_guess.h"
 #include "rules/match_events.h"
 #include "rules/match_setup.h"
+#include "rules/match_snapshot.h"
 #include "rules/random.h"
 #include "rules/score_table.h"
 
@@ -164,6 +165,10 @@ class Match {
   // (AlternateTeams), blue roofs for team 0 and red ones for team 1. Returns, for each seat,
   // the seat whose player sits there now.
   SeatMoves SettleTeams();
+  // Takes up a running match where `snapshot` stands (a machine catching up with its host, or
+  // rejoining): the seats keep their players. False, changing nothing, for a snapshot that is
+  // no match the rules could reach.
+  bool Resume(const MatchSnapshot& snapshot);
 
   // Puts every seat back to the start values (the main menu).
   void ResetSeats();

@@ -12,8 +12,10 @@
 #include "platform/platform.h"
 #include "platform/socket_watch.h"
 #include "profiles/screen_codes.h"
+#include "rules/match.h"
 #include "shell/main_window.h"
 #include "shell/pages/pages.h"
+#include "shell/sprites/game_sprites.h"
 
 namespace vlm {
 
@@ -151,6 +153,21 @@ void MainNetShell::PasswordAnswered(const std::string& refusal) {
 
 void MainNetShell::RevealHands() {
   main_.pages().board.SetRevealHands(true);
+}
+
+void MainNetShell::MatchResumed() {
+  // As at a turn's start: the current seat's hand, portrait and buttons, and every seat's
+  // buildings drawn where the host's match has them.
+  const Match& m = main_.match();
+  for (int s = 0; s < m.SeatCount; ++s) {
+    main_.sprites().Wall[s]->ShownHeight = m.Wall[s].Height;
+    main_.sprites().Castle[s]->ShownHeight = m.Castle[s].Height;
+    main_.sprites().PlaceSeat(s);
+  }
+  BoardPage& board = main_.pages().board;
+  board.ShowHandOf(m.CurrentSeat);
+  board.ShowSeatPortrait(m.CurrentSeat);
+  board.TurnBegan(m.CurrentSeat);
 }
 
 }  // namespace vlm

@@ -37,6 +37,7 @@ class MainNetShell : public net::NetShell {
   void ShowLargePortrait(int portrait) override;
   void RevealHands() override;
   void PasswordAnswered(const std::string& refusal) override;
+  void MatchResumed() override;
   uint64_t NowMs() override;
   void WakeAt(uint64_t atMs) override;
   void SeatGivenUp() override;

@@ -363,6 +363,45 @@ def scenario_match(t, turns=120, swap=None):
     assert all(d["over"] for d in ds), [d["over"] for d in ds]
     assert all(core(d) == core(ds[0]) for d in ds)
     assert ds[0]["winner"] >= 0, ds[0]["winner"]
+    # Nobody was ever out of step: every digest matched.
+    for d in ds:
+        assert OUT_OF_STEP not in d["chat"], d["chat"]
+
+
+OUT_OF_STEP = "This game is out of step with the host; catching up"
+
+
+def scenario_tampered(t):
+    """A client's copy is changed behind the rules' back (the driver's test access): the host's
+    digest after the next turn change catches it, the client takes up the host's match and the
+    machines agree from then on to the end."""
+    t.fill()
+    ds = t.agree()
+    ann = t.machines[1]
+    ann.send("set 0 castle 3")
+    ann.send("set 1 gold 77")
+    assert ann.dump()["seats"][1]["gold"] == 77
+    take_turn(t.on_turn(ds), t.machines)  # one turn change
+    ds = t.agree()
+    assert OUT_OF_STEP in ds[1]["chat"], ds[1]["chat"]
+    assert all(OUT_OF_STEP not in d["chat"] for d in ds[:1] + ds[2:])
+    assert ds[1]["seats"][1]["gold"] != 77 or ds[0]["seats"][1]["gold"] == 77
+    # Later tampering mid-turn is caught at the next turn change too.
+    ds = play_to_end(t, 2)
+    last = t.machines[-1]
+    last.send("set 0 wall 33")
+    before = last.dump()["chat"].count(OUT_OF_STEP)
+    take_turn(t.on_turn(ds), t.machines)
+    ds = t.agree()
+    assert ds[-1]["chat"].count(OUT_OF_STEP) > before or OUT_OF_STEP in ds[-1]["chat"][-3:], \
+        ds[-1]["chat"]
+    quicken(t)
+    ds = play_to_end(t, 120)
+    live = list(t.machines)
+    while not ds[0]["over"]:
+        leave_by_menu(live.pop())
+        ds = t.agree(live)
+    assert all(core(d) == core(ds[0]) for d in ds)
 
 
 def scenario_chat(t):
@@ -734,6 +773,8 @@ SCENARIOS = {
     "cycle3_relay": (3, "cycle", scenario_match),
     "team4_relay": (4, "team", scenario_match),
     "garbage": (3, "war", scenario_garbage),
+    "tampered": (2, "war", scenario_tampered),
+    "tampered_relay": (3, "war", scenario_tampered),
 }
 
 
