@@ -83,7 +83,8 @@ class Match {
   // the caller (no computer moves by itself) and the score table stays in memory.
   Match(const Match& seen, const HiddenGuess& guess, MatchEvents& events, RandomSource& deck);
   // A duel seen from the other chair: seats 0 and 1 change places, with everything they hold
-  // and the turn, so that what plays seat 1 can play seat 0 of `other`.
+  // and the turn, and the seat now in chair 1 is the computer's, so that the computer (which
+  // plays seat 1) can play seat 0 of `other`.
   struct SwappedDuel {};
   Match(const Match& other, SwappedDuel, MatchEvents& events, RandomSource& deck);
   // Copies share the original's events and deck; only the state is copied, the views stay bound

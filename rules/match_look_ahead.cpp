@@ -47,6 +47,9 @@ Match::Match(const Match& other, SwappedDuel, MatchEvents& events, RandomSource&
   otherChair(st.TargetSeat);
   otherChair(st.RoundStartSeat);
   otherChair(st.MatchWinner);
+  // The computer plays seat 1: in this view it plays the seat that moved there.
+  st.Player[1].Computer = true;
+  st.Player[0].Computer = false;
   st.ScoreFilePath.clear();
 }
 

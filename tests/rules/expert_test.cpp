@@ -194,6 +194,7 @@ TEST_F(Expert, SwappedDuelExchangesTheSeatsAndTheTurn) {
   EXPECT_EQ(other["seats"][0], real["seats"][1]);
   EXPECT_EQ(other["seats"][1], real["seats"][0]);
   EXPECT_EQ(other["current"], 1 - real["current"].get<int>());
+  EXPECT_TRUE(swapped.Player[1].Computer);  // the computer can play the seat now in chair 1
   const Match back(swapped, Match::SwappedDuel{}, quiet, unused);
   EXPECT_EQ(sim::StateJson(back), real);
 }

@@ -216,11 +216,15 @@ TEST(Simulator, EveryPairingOfPlayersPlaysLegalDuels) {
     EXPECT_EQ(totals.stalled, 0);
     EXPECT_LE(totals.wins[0] + totals.wins[1], 4);
     EXPECT_GE(totals.wins[0] + totals.wins[1], 3);  // both castles may fall to one card
+    int plays[2] = {0, 0};
     for (std::string line; std::getline(out, line);) {
       const Json e = Json::parse(line);
       if (e["ev"] != "play" && e["ev"] != "discard" && e["ev"] != "pass") continue;
       EXPECT_EQ(e["by"], e["seat"] == 0 ? p.seat0 : p.seat1) << line;
+      if (e["ev"] == "play") ++plays[e["seat"].get<int>()];
     }
+    EXPECT_GT(plays[0], 10);  // each side really plays its cards
+    EXPECT_GT(plays[1], 10);
   }
 }
 
