@@ -15,12 +15,15 @@ namespace vlm::net {
 
 namespace {
 
-// The host's IPv4 address: a dotted address as it is, otherwise the name looked up.
+// The host's IPv4 address, written as numbers. A host name is looked up before it comes here, off
+// the window's thread (the join-by-address dialog does it); one that still comes fails at once
+// rather than wait on the window's thread for a name server.
 bool Resolve(const std::string& host, in_addr& out) {
   if (inet_pton(AF_INET, host.c_str(), &out) == 1) return true;
   addrinfo hints{};
   hints.ai_family = AF_INET;
   hints.ai_socktype = SOCK_STREAM;
+  hints.ai_flags = AI_NUMERICHOST;
   addrinfo* found = nullptr;
   if (host.empty() || getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0 || !found) {
     return false;

@@ -22,7 +22,8 @@ class TcpClient {
   TcpClient(const TcpClient&) = delete;
   TcpClient& operator=(const TcpClient&) = delete;
 
-  // A dotted IPv4 address or a host name; the port. Changing either while connected is refused
+  // A dotted IPv4 address (a host name fails to connect at once: names are looked up before, off
+  // the window's thread); the port. Changing either while connected is refused
   // with "Can not change Host while connected" / "Can not change Port while connected".
   bool SetHost(const std::string& host);
   bool SetPort(uint16_t port);

@@ -263,8 +263,9 @@ BEGIN
   DECLARE idle INT;
   DECLARE overdue CURSOR FOR
     SELECT ID, COMMAND = 'Sleep' FROM information_schema.PROCESSLIST
-    WHERE USER = '$lobby_user' AND ((COMMAND IN ('Query', 'Execute') AND TIME_MS > $statement_seconds * 1000 + 500)
-                                    OR (COMMAND = 'Sleep' AND TIME > $idle_seconds));
+    WHERE USER = '$lobby_user'
+      AND ((COMMAND IN ('Query', 'Execute') AND TIME_MS > $statement_seconds * 1000 + 500)
+           OR (COMMAND = 'Sleep' AND TIME > $idle_seconds));
   DECLARE CONTINUE HANDLER FOR NOT FOUND SET done = 1;
   DECLARE CONTINUE HANDLER FOR SQLEXCEPTION BEGIN END;  -- gone meanwhile
   OPEN overdue;
