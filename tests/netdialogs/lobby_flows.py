@@ -291,9 +291,13 @@ def heartbeat_keeps_the_row(make, lobby_dir):
     bob.open_browser()
     expect(bob.row_of("Still here")[0] is None, "a stale row is not listed")
     ann.send("wait 61000")
-    ann.wait_for(lambda d: True, "the beat goes out")
-    time.sleep(0.5)  # the beat runs on the lobby worker
-    bob.refresh()
+    ann.dump()
+    # The beat runs on the host's lobby worker, the list on the browser's: look a few times.
+    for _ in range(20):
+        time.sleep(0.25)
+        bob.refresh()
+        if bob.row_of("Still here")[0] is not None:
+            break
     expect(bob.row_of("Still here")[0] is not None, "the beat brings it back")
 
 
