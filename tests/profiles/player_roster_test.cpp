@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "testkit/temp_folder.h"
@@ -196,6 +197,78 @@ TEST_F(RosterTest, AFileThatCannotBeReadIsReportedAndNeverWrittenOver) {
   EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "players.ini"));
   EXPECT_EQ(UnableToReadText(roster.Path(), EISDIR),
             "Unable to read " + roster.Path().string() + ": it is a folder");
+}
+
+}  // namespace
+}  // namespace vlm
+
+namespace vlm {
+namespace {
+
+// The list's one-pass read gives what the ini reader gives key by key, for files written by
+// hand or damaged: letter case, spaces, quotes, comments, repeated sections and keys, a count
+// that lies, numbers that are not, CR LF, a byte-order mark.
+TEST(RosterFastRead, ReadsAsTheIniReaderDoes) {
+  const char* files[] = {
+      "[General]\nPlayerCount=2\n[Player_1]\nName=Ann\nImage=3\n[Player_2]\nName=Bob\nImage=x\n",
+      "[general]\nplayercount = 3 \n[ PLAYER_1 ]\n name = \" Ann \" \n;Name=no\nIMAGE=0x10\n"
+      "[Player_2]\n[Player_3]\nName=Cid\n",
+      "\xEF\xBB\xBF[General]\r\nPlayerCount=9\r\n[Player_1]\r\nName=A\r\nImage=1\r\n"
+      "[Player_2]\r\nName=B\r\n[Player_4]\r\nName=D\r\n",
+      "[Player_1]\nName=First\nName=Second\n[Player_1]\nName=Third\nImage=5\n[Player_2]\nName=\n"
+      "[Player_3]\nName=C\n",
+      "[General]\nPlayerCount=\"2\"\n[Player_1]\nName=A\n[Player_2]\nName=B\n[Player_02]\nName=Z\n",
+      "[General]\nPlayerCount=-1\n[Player_1]\nImage=2\nName=A\n[General]\nPlayerCount=0\n",
+      "[General\nPlayerCount=1\n[Player_1]\nName=A=B\nImage= 7 \n[Other]\nName=Q\n",
+      "[General]\nPlayerCount=1\n[Player_1]\nName=x\n[Player_99999999999]\nName=far\n",
+      "[Player_3]\nName=C\n[Player_2]\nName=B\n[Player_1]\nName=A\nImage=4\n",
+      // A section numbered far beyond those seen so far, then enough below it to reach it.
+      "[Player_70]\nName=Far\nImage=7\n[Player_70]\nName=Again\n[Player_1]\nName=A\n"
+      "[Player_2]\n[Player_3]\n[Player_4]\n[Player_5]\n[Player_6]\n[Player_7]\n[Player_8]\n"
+      "[Player_9]\n[Player_10]\n[Player_11]\n[Player_12]\n[Player_13]\n[Player_14]\n"
+      "[Player_15]\n[Player_16]\n[Player_17]\n[Player_18]\n[Player_19]\n[Player_20]\n"
+      "[Player_21]\n[Player_22]\n[Player_23]\n[Player_24]\n[Player_25]\n[Player_26]\n"
+      "[Player_27]\n[Player_28]\n[Player_29]\n[Player_30]\n[Player_31]\n[Player_32]\n"
+      "[Player_33]\n[Player_34]\n[Player_35]\n[Player_36]\n[Player_37]\n[Player_38]\n"
+      "[Player_39]\n[Player_40]\n[Player_41]\n[Player_42]\n[Player_43]\n[Player_44]\n"
+      "[Player_45]\n[Player_46]\n[Player_47]\n[Player_48]\n[Player_49]\n[Player_50]\n"
+      "[Player_51]\n[Player_52]\n[Player_53]\n[Player_54]\n[Player_55]\n[Player_56]\n"
+      "[Player_57]\n[Player_58]\n[Player_59]\n[Player_60]\n[Player_61]\n[Player_62]\n"
+      "[Player_63]\n[Player_64]\n[Player_65]\n[Player_66]\n[Player_67]\n[Player_68]\n"
+      "[Player_69]\nName=69\n",
+      "",
+  };
+  for (const char* text : files) {
+    TempFolder dir;
+    dir.Write("players.ini", text);
+    const PlayerRoster roster(dir.path());
+    // The ini reader, key by key, as the roster read before it read in one pass.
+    const IniDocument doc = IniFile(dir.path() / "players.ini").Read();
+    int present = 0;
+    while (doc.HasSection("Player_" + std::to_string(present + 1))) ++present;
+    int stored = -1;
+    int count = present;
+    if (ParseProfileInteger(doc.ReadString("General", "PlayerCount", ""), stored) && stored >= 0)
+      count = std::min(stored, present);
+    std::vector<PlayerRoster::Profile> expected;
+    for (int n = 1; n <= count; ++n) {
+      const std::string section = "Player_" + std::to_string(n);
+      const std::string name = doc.ReadString(section, "Name", "");
+      if (!name.empty()) expected.push_back({name, doc.ReadInteger(section, "Image", 0)});
+    }
+    SCOPED_TRACE(text);
+    EXPECT_EQ(roster.Count(), count);
+    const std::vector<PlayerRoster::Profile> got = roster.Profiles();
+    ASSERT_EQ(got.size(), expected.size());
+    for (size_t i = 0; i < got.size(); ++i) {
+      EXPECT_EQ(got[i].name, expected[i].name);
+      EXPECT_EQ(got[i].portrait, expected[i].portrait) << got[i].name;
+      // The lowest-numbered profile of that name wins.
+      const auto first = std::find_if(expected.begin(), expected.end(),
+                                      [&](const auto& p) { return p.name == got[i].name; });
+      EXPECT_EQ(roster.PortraitOf(got[i].name), first->portrait) << got[i].name;
+    }
+  }
 }
 
 }  // namespace
