@@ -7,6 +7,6 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/build.sh" build-bench -DCMAKE_BUILD_TYPE=Release -DVELMORA_TESTS=OFF \
   -DVELMORA_BENCH=ON > /dev/null
 export SDL_VIDEODRIVER=dummy
-for bench in board_bench platform_bench rules_bench lobby_bench browser_bench net_bench; do
+for bench in board_bench platform_bench rules_bench roster_bench lobby_bench browser_bench net_bench; do
   "$root/build-bench/$bench" "$@"
 done
