@@ -136,7 +136,7 @@ void Match::ResolveCard(TCard& card) {
   RefreshPlayable(state_.Player[c], !card.PlayAgain);
   card.SlotEmpty = true;
   state_.Player[c].CardsHeld -= 1;
-  events_.ChatLine(CardLine(state_.Player[c].PlayerName, "plays", card.CardName));
+  events_->ChatLine(CardLine(state_.Player[c].PlayerName, "plays", card.CardName));
   EvaluateMatchEnd();
 }
 

@@ -265,7 +265,7 @@ void Match::ComputerMove() {
   // chooses the target of its cards. The Expert plays the whole turn through the door from
   // outside.
   if (!ComputerOnTurn()) return;
-  if (events_.ExpertTakesTurn(Own)) return;
+  if (events_->ExpertTakesTurn(Own)) return;
   int urgency = 0;
   if (OwnWall(*this) < 5) urgency = 1;
   if (OwnCastle(*this) < 10) urgency = 2;
@@ -341,12 +341,12 @@ void Match::ComputerMove() {
   }
   if (pick >= 0 && !Apply({ActionKind::PlaySlot, Own, pick}).Applied) pick = -1;
   const bool playAgain = pick >= 0 && state_.Hand[Own][pick].PlayAgain;
-  if (playAgain) events_.StartTimerPlayAgain();
+  if (playAgain) events_->StartTimerPlayAgain();
   // A move that neither plays nor discards is a pass: said in the message lines (and heard on
   // the board through ComputerMoveDone), so the player knows the computer has not stalled.
-  if (pick < 0 && discarded < 0) events_.ChatLine(state_.Player[Own].PlayerName + " passes");
-  if (!playAgain) events_.StartTimerCompEndTurn();
-  events_.ComputerMoveDone(pick >= 0 ? pick : discarded, pick >= 0);
+  if (pick < 0 && discarded < 0) events_->ChatLine(state_.Player[Own].PlayerName + " passes");
+  if (!playAgain) events_->StartTimerCompEndTurn();
+  events_->ComputerMoveDone(pick >= 0 ? pick : discarded, pick >= 0);
 }
 
 void Match::TimerPlayAgainFired(bool boardShown) {
@@ -357,7 +357,7 @@ void Match::TimerPlayAgainFired(bool boardShown) {
 
 void Match::TimerCompEndTurnFired() {
   const Door door(*this, "TimerCompEndTurnFired");
-  events_.ComputerTurnEnded(Own);
+  events_->ComputerTurnEnded(Own);
   Apply({ActionKind::EndTurn, Own, Own});
 }
 

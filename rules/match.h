@@ -315,7 +315,9 @@ class Match {
   void FindOutsideChange(const char* where) const;
   void Seal() const;
 
-  EventRelay events_;
+  EventRelay relay_;
+  // Where the rules' events go: straight to the caller's, or through the relay when guarded.
+  MatchEvents* events_;
   RandomSource& deck_;
   // The cards whose DeckUsage flag is clear, so a draw picks one of them at once; -1: to be read
   // from DeckUsage again (at the start, and after the flags were changed from outside).

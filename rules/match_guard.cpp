@@ -30,6 +30,7 @@ std::string Differing(const MatchState& now, const MatchState& sealed) {
 
 void Match::GuardState() {
   guarded_ = true;
+  events_ = &relay_;
   doorDepth_ = 0;
   sealStale_ = false;
   outsideFound_.clear();

@@ -42,7 +42,7 @@ void Match::RecordScore(int winner) {
 bool Match::SaveScoreTable() {
   if (state_.ScoreFilePath.empty()) return true;
   if (const auto error = WriteScoreFile(state_.Scores, state_.ScoreFilePath)) {
-    events_.ScoreSaveFailed(*error);
+    events_->ScoreSaveFailed(*error);
     return false;
   }
   return true;

@@ -3,7 +3,8 @@
 
 namespace vlm {
 
-Match::Match(MatchEvents& events, RandomSource& deck) : events_(*this, events), deck_(deck) {
+Match::Match(MatchEvents& events, RandomSource& deck)
+    : relay_(*this, events), events_(&events), deck_(deck) {
   ResetSeats();
   for (TPlayer& player : state_.Player) {
     player.CardsHeld = HandSize;
@@ -14,12 +15,13 @@ Match::Match(MatchEvents& events, RandomSource& deck) : events_(*this, events), 
 
 Match::Match(const Match& other, MatchEvents& events, RandomSource& deck)
     : state_(other.state_),
-      events_(*this, events),
+      relay_(*this, events),
+      events_(&events),
       deck_(deck),
       undealt_(other.undealt_),
       undealtCount_(other.undealtCount_) {}
 
-Match::Match(const Match& other) : Match(other, other.events_.Target(), other.deck_) {}
+Match::Match(const Match& other) : Match(other, other.relay_.Target(), other.deck_) {}
 
 Match& Match::operator=(const Match& other) {
   const Door door(*this, "assignment");
@@ -77,7 +79,7 @@ void Match::StartMatch() {
   }
   state_.MatchScore = 0;
   state_.MatchClock = 0;
-  events_.MatchBegun();
+  events_->MatchBegun();
   RefreshPlayable(state_.Player[state_.RoundStartSeat], false);
 }
 

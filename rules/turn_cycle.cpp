@@ -27,7 +27,7 @@ void Match::NextTurn() {
          state_.Player[state_.CurrentSeat].Eliminated) {
     // A seat that misses its turn (not one that is out) is reported, so the board makes it heard.
     if (state_.Player[state_.CurrentSeat].SkipTurn && !state_.Player[state_.CurrentSeat].Eliminated)
-      events_.TurnSkipped(state_.CurrentSeat);
+      events_->TurnSkipped(state_.CurrentSeat);
     state_.Player[state_.CurrentSeat].SkipTurn = false;
     state_.CurrentSeat = (state_.CurrentSeat + 1) % state_.SeatCount;
   }
@@ -49,7 +49,7 @@ void Match::NextTurn() {
       if (state_.DealsItself) {
         const int id = DrawCardId();
         vlm::AssignCard(card, id);
-        events_.CardDealt(c, slot, id);
+        events_->CardDealt(c, slot, id);
       } else {
         card.AwaitingDeal = true;  // the host's card arrives through AssignCard
       }
@@ -59,14 +59,14 @@ void Match::NextTurn() {
   }
 
   RefreshPlayable(state_.Player[c], state_.MatchOver);
-  events_.TurnStarted(c);
+  events_->TurnStarted(c);
   if (state_.Player[c].Computer && !state_.MatchOver) ComputerMove();
 }
 
 void Match::PlaySlot(int slot) {
   const int c = state_.CurrentSeat;
   ResolveCard(state_.Hand[c][slot]);
-  events_.CardPlayed(c, slot);
+  events_->CardPlayed(c, slot);
 }
 
 void Match::PlayCard(int slot) {
@@ -80,8 +80,8 @@ void Match::DiscardCard(int slot) {
   TCard& card = state_.Hand[c][slot];
   card.SlotEmpty = true;
   state_.Player[c].CardsHeld -= 1;
-  events_.ChatLine(CardLine(state_.Player[c].PlayerName, "discards", card.CardName));
-  events_.CardDiscarded(c, slot);
+  events_->ChatLine(CardLine(state_.Player[c].PlayerName, "discards", card.CardName));
+  events_->CardDiscarded(c, slot);
 }
 
 void Match::Leave(int seat, bool heard) {
@@ -97,7 +97,7 @@ void Match::EliminateSeat(int seat, bool left, bool heard) {
   state_.Castle[seat].Height = FallenCastle;
   state_.Wall[seat].Height = FallenWall;
   state_.Player[seat].Eliminated = true;
-  events_.SeatFell(seat, !left, left && heard);
+  events_->SeatFell(seat, !left, left && heard);
   if (seat != state_.RoundStartSeat) return;
   for (int s = seat + 1; s < state_.SeatCount; ++s) {
     if (!state_.Player[s].Eliminated) {
@@ -139,14 +139,14 @@ void Match::EvaluateMatchEnd() {
         state_.Player[state_.MatchWinner].Team == state_.Player[state_.MatchWinnerMate].Team;
     if (oneTeamLeft || left < 2) {
       state_.MatchOver = true;
-      events_.MatchEnded();
+      events_->MatchEnded();
     }
     return;
   }
 
   if (eliminated < state_.SeatCount - 1) return;
   state_.MatchOver = true;
-  events_.MatchEnded();
+  events_->MatchEnded();
   if (state_.MatchWinner >= 0 && !state_.Player[state_.MatchWinner].Computer)
     RecordScore(state_.MatchWinner);
 }
