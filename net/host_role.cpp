@@ -10,6 +10,8 @@
 #include "net/session.h"
 #include "net/session_internal.h"
 #include "rules/match.h"
+#include "rules/match_events.h"
+#include "rules/random.h"
 
 namespace vlm::net {
 
@@ -409,7 +411,11 @@ void NetSession::RunningItem(TcpConnection& connection, Peer& peer, const WireMe
   const bool takesBack = match_.AwaitingTarget && (action->Kind == ActionKind::PlaySlot ||
                                                    action->Kind == ActionKind::DiscardSlot);
   if (takesBack) {
-    Match probe(match_);  // what the rules would say with the card back in the hand
+    // What the rules would say with the card back in the hand, asked of a copy that shows
+    // nothing and draws nothing.
+    MatchEvents unseen;
+    SeededRandom unused(0);
+    Match probe(match_, unseen, unused);
     probe.Apply({ActionKind::TakeBack, seat, 0});
     if (probe.Check(*action) != Refusal::None) return;
     match_.Apply({ActionKind::TakeBack, seat, 0});
