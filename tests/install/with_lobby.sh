@@ -17,7 +17,7 @@ fail() {
   echo "FAILED: $*" >&2
   exit 1
 }
-port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+port=$(python3 "$root/tests/shell/free_port.py")
 mkdir -p "$work/game"
 printf '[General]\nSound=0\n[Lobby]\nHost=127.0.0.1\nPort=%s\n' "$port" > "$work/game/VLM.ini"
 # The game's stand-in: tells whether the lobby runs on the configured port, then exits with 7.

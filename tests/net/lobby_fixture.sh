@@ -9,7 +9,7 @@ dir=$2
 export VELMORA_LOBBY_DATA=$dir VELMORA_LOBBY_BIND=127.0.0.1
 
 free_port() {
-  python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
+  python3 "$root/tests/shell/free_port.py"
 }
 
 case "$action" in

@@ -26,13 +26,8 @@ FRAME_BUDGET_MS = 20.0
 MEMORY_BUDGET_KB = 64 * 1024
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell"))
+from free_port import free_port  # noqa: E402,F401
 from run_script import Game  # noqa: E402
-
-
-def free_port():
-    with socket.socket(socket.AF_INET, socket.SOCK_STREAM) as s:
-        s.bind(("127.0.0.1", 0))
-        return s.getsockname()[1]
 
 
 class Machine(Game):

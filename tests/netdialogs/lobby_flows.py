@@ -19,17 +19,12 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell"))
+from free_port import free_port  # noqa: E402
 from run_script import Game, sprite  # noqa: E402
 
 PROFILE = "[General]\nPlayerCount=1\n[Player_1]\nName={name}\nImage={image}\n"
 # The board's help pages stay closed, so the first click on the board plays.
 SETTINGS = "[General]\nShowHelp=0\n[Lobby]\nPort={lobby}\n"
-
-
-def free_port():
-    with socket.socket() as s:
-        s.bind(("127.0.0.1", 0))
-        return s.getsockname()[1]
 
 
 class Player:
