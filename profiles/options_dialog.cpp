@@ -19,7 +19,8 @@ OptionsDialog::OptionsDialog(SetupHost& host)
   Add(EndlessScrollBox, "cbISS");
   Add(ExpertBox, "cbExpert");
   Add(OkButton, "OK");
-  for (FlatCheckBox* box : {&FullScreenBox, &SoundBox, &TooltipsBox, &EndlessScrollBox, &ExpertBox}) {
+  for (FlatCheckBox* box :
+       {&FullScreenBox, &SoundBox, &TooltipsBox, &EndlessScrollBox, &ExpertBox}) {
     box->SetKlikPlayer([this] { host_.PlayKlik(); });
   }
   FullScreenBox.OnClick([this] { FullScreenBoxClicked(); });

@@ -56,13 +56,12 @@ TEST(Settings, ShutdownWritesHelpOffAndThePositionInOrder) {
 
 TEST(Settings, OptionWritesTouchOneKey) {
   TempFolder dir;
-  for (auto key : {SettingKey::Sound, SettingKey::FullScreen, SettingKey::ShowTips,
-                   SettingKey::ISS, SettingKey::Expert}) {
+  for (auto key : {SettingKey::Sound, SettingKey::FullScreen, SettingKey::ShowTips, SettingKey::ISS,
+                   SettingKey::Expert}) {
     ASSERT_TRUE(WriteSetting(dir.path(), key, false));
   }
   ASSERT_TRUE(WriteSetting(dir.path(), SettingKey::FullScreen, true));
-  EXPECT_EQ(dir.Read("VLM.ini"),
-            "[General]\nSound=0\nFullScreen=1\nShowTips=0\nISS=0\nExpert=0\n");
+  EXPECT_EQ(dir.Read("VLM.ini"), "[General]\nSound=0\nFullScreen=1\nShowTips=0\nISS=0\nExpert=0\n");
 }
 
 TEST(Settings, FailedWriteReportsItsReasonAndKeepsTheFile) {
