@@ -3,7 +3,7 @@
 #include "rules/catalogue.h"
 #include "rules/match.h"
 #include "rules/match_test_access.h"
-#include "tools/sim/simulator.h"
+#include "sim/simulator.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <utility>
 #include <vector>
 
+#include "gamehooks/game_hooks.h"
 #include "platform/display.h"
 #include "platform/loop.h"
 #include "shell/pages/pages.h"
 #include "shell/sprites/game_sprites.h"
 #include "testkit/headless_game.h"
-#include "tools/script/game_hooks.h"
 
 namespace {
 

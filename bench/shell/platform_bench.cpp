@@ -12,11 +12,11 @@
 #include <ctime>
 #include <memory>
 
+#include "gamehooks/game_hooks.h"
 #include "platform/message_box.h"
 #include "platform/overlay.h"
 #include "shell/pages/pages.h"
 #include "testkit/headless_game.h"
-#include "tools/script/game_hooks.h"
 
 namespace {
 

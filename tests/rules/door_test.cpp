@@ -1,8 +1,8 @@
 // Every action enters a match through Match::Apply, which applies it whole or refuses it.
 #include <functional>
 
+#include "sim/trace.h"
 #include "tests/rules/match_fixture.h"
-#include "tools/sim/trace.h"
 
 namespace vlm::test {
 namespace {

@@ -12,8 +12,8 @@
 #include "rules/expert_player.h"
 #include "rules/hidden_guess.h"
 #include "rules/match_test_access.h"
+#include "sim/trace.h"
 #include "tests/rules/match_fixture.h"
-#include "tools/sim/trace.h"
 
 namespace vlm::test {
 namespace {

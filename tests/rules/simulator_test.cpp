@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "sim/invariants.h"
+#include "sim/simulator.h"
 #include "tests/rules/match_fixture.h"
-#include "tools/sim/invariants.h"
-#include "tools/sim/simulator.h"
 
 namespace vlm::test {
 namespace {

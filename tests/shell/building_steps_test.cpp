@@ -6,13 +6,13 @@
 
 #include "platform/cues.h"
 
+#include "gamehooks/game_hooks.h"
 #include "rules/match.h"
 #include "rules/match_test_access.h"
 #include "shell/building_steps.h"
 #include "shell/main_window.h"
 #include "shell/sprites/game_sprites.h"
 #include "testkit/headless_game.h"
-#include "tools/script/game_hooks.h"
 
 namespace vlm {
 namespace {

@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "gamehooks/game_hooks.h"
 #include "rules/catalogue.h"
 #include "rules/match.h"
 #include "rules/match_test_access.h"
 #include "shell/pages/pages.h"
 #include "shell/sprites/game_sprites.h"
+#include "sim/simulator.h"
 #include "testkit/headless_game.h"
 #include "testkit/net_table.h"
-#include "tools/script/game_hooks.h"
-#include "tools/sim/simulator.h"
 
 namespace vlm {
 namespace {

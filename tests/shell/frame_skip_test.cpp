@@ -11,11 +11,11 @@
 #include <string_view>
 #include <vector>
 
+#include "gamehooks/game_hooks.h"
 #include "rules/match.h"
 #include "shell/pages/pages.h"
 #include "shell/sprites/game_sprites.h"
 #include "testkit/headless_game.h"
-#include "tools/script/game_hooks.h"
 
 namespace vlm {
 namespace {

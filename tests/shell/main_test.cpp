@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "gamehooks/game_hooks.h"
 #include "media/media_set.h"
 #include "platform/platform.h"
 #include "profiles/settings.h"
@@ -15,7 +16,6 @@
 #include "shell/pages/pages.h"
 #include "shell/sprites/game_sprites.h"
 #include "testkit/headless_game.h"
-#include "tools/script/game_hooks.h"
 
 namespace vlm {
 namespace {

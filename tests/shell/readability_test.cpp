@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "gamehooks/game_hooks.h"
 #include "media/media_set.h"
 #include "net/session.h"
 #include "platform/text.h"
@@ -28,7 +29,6 @@
 #include "shell/pages/pages.h"
 #include "shell/sprites/game_sprites.h"
 #include "testkit/headless_game.h"
-#include "tools/script/game_hooks.h"
 
 #ifndef VELMORA_TEST_SHOTS_DIR
 #error "VELMORA_TEST_SHOTS_DIR must name tests/shell/shots"

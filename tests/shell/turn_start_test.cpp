@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "gamehooks/game_hooks.h"
 #include "platform/cues.h"
 #include "platform/platform.h"
 #include "profiles/settings.h"
@@ -14,7 +15,6 @@
 #include "shell/pages/pages.h"
 #include "shell/sprites/game_sprites.h"
 #include "testkit/headless_game.h"
-#include "tools/script/game_hooks.h"
 
 namespace vlm {
 namespace {

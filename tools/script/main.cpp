@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "gamehooks/game_hooks.h"
 #include "net/tcp_server.h"
 #include "platform/platform.h"
 #include "shell/main_window.h"
-#include "tools/script/game_hooks.h"
 #include "tools/script/script_runner.h"
 
 namespace {

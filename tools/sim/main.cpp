@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "tools/sim/simulator.h"
+#include "sim/simulator.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/sim/simulator.h"
+#include "sim/simulator.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -10,8 +10,8 @@
 
 #include "rules/expert_player.h"
 #include "rules/match.h"
-#include "tools/sim/invariants.h"
-#include "tools/sim/trace.h"
+#include "sim/invariants.h"
+#include "sim/trace.h"
 
 namespace vlm::sim {
 

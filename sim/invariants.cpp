@@ -1,4 +1,4 @@
-#include "tools/sim/invariants.h"
+#include "sim/invariants.h"
 
 #include <array>
 #include <cstdint>

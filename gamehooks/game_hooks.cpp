@@ -1,4 +1,4 @@
-#include "tools/script/game_hooks.h"
+#include "gamehooks/game_hooks.h"
 
 #include <nlohmann/json.hpp>
 

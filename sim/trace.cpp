@@ -1,4 +1,4 @@
-#include "tools/sim/trace.h"
+#include "sim/trace.h"
 
 namespace vlm::sim {
 
