@@ -139,7 +139,9 @@ json NetJson(MainWindow& main) {
   const Match& m = main.match();
   json seats = json::array();
   for (int s = 0; s < SeatSlots; ++s) {
-    seats.push_back({{"connected", m.Player[s].Connected}, {"eliminated", m.Player[s].Eliminated}});
+    seats.push_back({{"connected", m.Player[s].Connected},
+                     {"eliminated", m.Player[s].Eliminated},
+                     {"held_seconds", net.HeldSeconds(s)}});
   }
   json connections = json::array();
   for (const auto& c : net.Server().Connections()) {

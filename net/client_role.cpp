@@ -141,6 +141,10 @@ bool NetSession::ClientItem(const WireMessage& m) {
       // Through the door: out, the match decided by it, its own turn passed on (before the
       // set-up runs the current seat is the host's, whose departure is "KIL:0"). A client never
       // makes the fall heard: its match has not "started".
+      if (clientPhase_ == ClientPhase::Running && !match.MatchOver && !match.Player[v].Eliminated &&
+          v != localSeat_)
+        shell_.AddChatLine(LeftGameLine(match.Player[v].PlayerName));
+      heldUntilMs_[v] = 0;
       match.Apply({ActionKind::Leave, v, 0});
       return true;
     case WireCode::LeaveConfirmed:
@@ -164,6 +168,8 @@ bool NetSession::ClientItem(const WireMessage& m) {
       return DigestItem(m);
     case WireCode::Snapshot:
       return SnapshotItem(m);
+    case WireCode::SeatHeld:
+      return SeatHeldItem(m);
     case WireCode::Name:
     case WireCode::Portrait:
     case WireCode::Team:

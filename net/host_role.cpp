@@ -116,10 +116,15 @@ void NetSession::WakeForDeadlines() {
     const uint64_t due = peer.acceptedMs + kAnnounceMs;
     if (next == 0 || due < next) next = due;
   }
-  shell_.WakeAt(hostPhase_ == HostPhase::Waiting ? next : 0);
+  if (hostPhase_ == HostPhase::Running) next = NextHoldDeadline();
+  shell_.WakeAt(hostPhase_ == HostPhase::Waiting || hostPhase_ == HostPhase::Running ? next : 0);
 }
 
 void NetSession::Tick() {
+  if (hostPhase_ == HostPhase::Running) {
+    HoldTick();
+    return WakeForDeadlines();
+  }
   if (hostPhase_ != HostPhase::Waiting) return shell_.WakeAt(0);
   const uint64_t now = shell_.NowMs();
   // Closing raises the lost connection's event, which frees the seat as before the start.
@@ -388,6 +393,7 @@ void NetSession::RunningItem(TcpConnection& connection, Peer& peer, const WireMe
     case WireCode::Leave: {
       if (m.Number != seat && m.Number != -1) return;
       if (!match_.MatchOver) {
+        shell_.AddChatLine(LeftGameLine(match_.Player[seat].PlayerName));
         SendToAll({WireCode::Leave, -1, -1, seat, {}});  // the seat itself, also for "KIL:-1"
         SeatLeft(seat);
       }
@@ -439,8 +445,7 @@ void NetSession::ClientLost(TcpConnection& connection) {
     // A vanished player counts as leaving, so the match never waits for ever on its turn.
     SetSeatConnected(seat, false);
     if (match_.MatchOver || match_.Player[seat].Eliminated) return;
-    SendToAll({WireCode::Leave, -1, -1, seat, {}});
-    SeatLeft(seat);
+    HoldSeat(seat);  // it leaves when the hold runs out
     return;
   }
   FreeSeat(seat);

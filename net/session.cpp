@@ -106,6 +106,7 @@ bool NetSession::AllSeatsJoined() const {
 void NetSession::Enter(HostPhase phase) {
   hostPhase_ = phase;
   if (phase != HostPhase::Idle) localSeat_ = 0;
+  if (phase != HostPhase::Running) heldUntilMs_.fill(0);
   PublishToMatch();
 }
 
@@ -115,6 +116,7 @@ void NetSession::Enter(ClientPhase phase) {
     unechoedPlays_ = unechoedDiscards_ = unechoedEnds_ = 0;
   }
   if (phase == ClientPhase::Connecting) localSeat_ = -1;
+  if (phase != ClientPhase::Running) heldUntilMs_.fill(0);
   PublishToMatch();
 }
 

@@ -40,6 +40,11 @@ inline constexpr const char* kRevealCode = "QXZ";
 
 // How long a new connection may take to announce its portrait and name.
 inline constexpr uint64_t kAnnounceMs = 10000;
+// How long the host holds the seat of a player whose connection was lost in a running match.
+inline constexpr uint64_t kHoldMs = 60000;
+// "<name> lost the connection; waiting <seconds> s", "<name> left the game".
+std::string LostConnectionLine(const std::string& name, int seconds);
+std::string LeftGameLine(const std::string& name);
 // Chat lines a second the host takes from one seat.
 inline constexpr int kChatLinesPerSecond = 5;
 
@@ -124,6 +129,8 @@ class NetSession {
   TcpClient& Client() { return client_; }
   // The seat given to an accepted connection, -1 for one that has none.
   int ConnectionSeat(const TcpConnection& connection) const;
+  // Seconds the seat is still held for its player who lost the connection; 0 when not held.
+  int HeldSeconds(int seat) const;
   // A client's own play or target pick has not come back from the host yet.
   bool OwnPlayPending() const { return unechoedPlays_ > 0; }
 
@@ -237,6 +244,12 @@ class NetSession {
   // differ; takes up the host's match from its snapshot. False when this machine left.
   bool DigestItem(const WireMessage& message);
   bool SnapshotItem(const WireMessage& message);
+  // Held seats (seat_hold.cpp). Host: the seat waits for its player; at the deadline it leaves.
+  void HoldSeat(int seat);
+  void HoldTick();
+  uint64_t NextHoldDeadline() const;
+  // Client: the host says a seat is held, or back.
+  bool SeatHeldItem(const WireMessage& message);
   // Client handlers.
   void ClientConnectedToHost();
   void HostRead(const std::string& block);
@@ -284,6 +297,8 @@ class NetSession {
   // Client: own discards and ends of turn sent and not yet echoed.
   int unechoedDiscards_ = 0;
   int unechoedEnds_ = 0;
+  // When each held seat leaves (the game's clock); 0 for a seat not held.
+  std::array<uint64_t, SeatSlots> heldUntilMs_{};
   // Host: digests sent in this session.
   uint64_t digestsSent_ = 0;
   // Client: the host's match was asked for and has not arrived yet.

@@ -28,7 +28,7 @@ struct CodeRow {
 };
 
 // Every code this copy speaks.
-constexpr std::array<CodeRow, 24> kCodes{{
+constexpr std::array<CodeRow, 25> kCodes{{
     {WireCode::Portrait, "IMG", Form::SeatNumber, Form::Number, 0},
     {WireCode::Name, "NAM", Form::SeatText, Form::Text, kMaxNameLength},
     {WireCode::SeatNumber, "PIN", Form::Number, Form::Number, 0},
@@ -53,6 +53,7 @@ constexpr std::array<CodeRow, 24> kCodes{{
     {WireCode::Digest, "DGS", Form::Text, Form::Text, kDigestLength},
     {WireCode::StateRequest, "SRQ", Form::Number, Form::Number, 0},
     {WireCode::Snapshot, "SNP", Form::Text, Form::Text, kMaxSnapshotLength},
+    {WireCode::SeatHeld, "HLD", Form::SeatNumber, Form::SeatNumber, 0},
 }};
 
 const CodeRow* RowOf(WireCode code) {

@@ -87,6 +87,12 @@ def run(driver, media, seed, limit):
                 continue
             on_turn = [m for m, d in zip(live, ds) if d["local_seat"] == d["current"]]
             if not on_turn:
+                held = ds[0]["net"]["seats"][ds[0]["current"]]["held_seconds"]
+                if held > 0:
+                    # A killed client's seat on turn: the game clock runs out its hold.
+                    for m in live:
+                        m.send(f"wait {held * 1000 + 100}")
+                    continue
                 time.sleep(0.01)  # the seat on turn belongs to a stalled client
                 continue
             try:

@@ -428,21 +428,37 @@ def scenario_fifth(t):
 
 
 def scenario_killed(t):
+    """A client killed mid-match: its seat is held for 60 s of the game's clock on every
+    machine; the others play on and the match waits only on that seat's own turn; once the hold
+    has run out the seat leaves."""
     t.fill()
     ds = t.agree()
-    take_turn(t.host, t.machines)  # Ann's turn next
-    t.agree()
-    ann = t.machines[1]
-    ann.kill()
-    rest = [t.machines[0], t.machines[2]]
-    ds = t.settle(lambda ds: all(d["seats"][1]["out"] for d in ds), rest)
-    assert ds[0]["current"] == 2, ds[0]["current"]
+    bob = t.machines[2]
+    bob.kill()
+    rest = [t.machines[0], t.machines[1]]
+    lost = "Bob lost the connection; waiting 60 s"
+    ds = t.settle(lambda ds: all(d["net"]["seats"][2]["held_seconds"] > 0 and lost in d["chat"]
+                                 for d in ds), rest)
+    assert not any(d["seats"][2]["out"] for d in ds)
     assert "Client disconnected..." in ds[0]["chat"]
-    take_turn(t.on_turn(ds, rest), rest)
+    take_turn(t.host, rest)
+    t.agree(rest)
+    take_turn(t.machines[1], rest)
     ds = t.agree(rest)
+    assert ds[0]["current"] == 2, ds[0]["current"]
+    t.same_everywhere("wait 20000", rest)
+    ds = t.agree(rest)
+    assert ds[0]["current"] == 2 and not ds[0]["seats"][2]["out"]
+    assert 30 <= ds[0]["net"]["seats"][2]["held_seconds"] <= 40, ds[0]["net"]["seats"][2]
+    # Just past the hold's end, so the line that says so is still up.
+    t.same_everywhere(f"wait {ds[0]['net']['seats'][2]['held_seconds'] * 1000 + 50}", rest)
+    ds = t.settle(lambda ds: all(d["seats"][2]["out"] for d in ds), rest)
     assert ds[0]["current"] == 0, (ds[0]["current"], ds[0]["chat"])
-    t.machines.remove(ann)
-    ann.folder.cleanup()
+    for d in ds:
+        assert "Bob left the game" in d["chat"], d["chat"]
+        assert d["net"]["seats"][2]["held_seconds"] == 0
+    t.machines.remove(bob)
+    bob.folder.cleanup()
 
 
 def scenario_host_leaves(t):
