@@ -2,6 +2,7 @@
 
 #include "rules/catalogue.h"
 #include "rules/match.h"
+#include "rules/match_snapshot.h"
 #include "rules/match_test_access.h"
 #include "sim/simulator.h"
 
@@ -63,6 +64,37 @@ void BM_ResolveCard(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ResolveCard);
+
+// A turn's digest of a four-seat match, and the whole match's snapshot text read back and taken
+// up, as a client catching up does.
+void BM_MatchDigest(benchmark::State& state) {
+  vlm::MatchEvents events;
+  vlm::SeededRandom random(1);
+  vlm::Match match(events, random);
+  match.SetScoreFilePath("");
+  vlm::MatchSetup setup = vlm::HumanSeatsSetup(vlm::TGameMode::Network,
+                                               {{"Ann", 0}, {"Bob", 1}, {"Cid", 2}, {"Dee", 3}});
+  match.Start(setup);
+  for (auto _ : state) benchmark::DoNotOptimize(vlm::DigestText(vlm::MatchDigest(match)));
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_MatchDigest);
+
+void BM_SnapshotResume(benchmark::State& state) {
+  vlm::MatchEvents events;
+  vlm::SeededRandom random(1);
+  vlm::Match match(events, random);
+  match.SetScoreFilePath("");
+  match.Start(vlm::HumanSeatsSetup(vlm::TGameMode::Network,
+                                   {{"Ann", 0}, {"Bob", 1}, {"Cid", 2}, {"Dee", 3}}));
+  vlm::Match other(match);
+  for (auto _ : state) {
+    const std::string text = vlm::EncodeSnapshot(vlm::TakeSnapshot(match));
+    benchmark::DoNotOptimize(other.Resume(*vlm::DecodeSnapshot(text)));
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SnapshotResume);
 
 }  // namespace
 

@@ -267,7 +267,11 @@ TEST(DoorWalkNetwork, HostAndClientsChangeTheirMatchesOnlyThroughTheDoor) {
   t.client(0).session.SendChat("hello");
   t.client(0).session.SendLeave();  // a departure through the door on every machine
   t.Drain();
-  t.client(1).session.Client().SetConnected(false);  // a lost connection: the host's departure
+  t.client(1).session.Client().SetConnected(false);  // a lost connection: the seat is held
+  t.Drain();
+  checkAll();
+  t.host->shell.now += net::kHoldMs;  // the hold runs out: the host's departure
+  t.host->session.Tick();
   t.Drain();
   checkAll();
   EXPECT_TRUE(t.host->match.MatchOver);
