@@ -38,9 +38,8 @@ enum class WireCode {
   PasswordVerdict,  // PWD  host -> that client: 0 taken, 1 wrong password, 2 too many tries
   Digest,           // DGS  host: the digest of its match after a turn change (16 hex digits)
   StateRequest,     // SRQ  client: send me the whole match (its digest differed)
-  Snapshot,
-  SeatHeld,  // HLD  host: seat S is held for its player for N more seconds (0: it is back) // SNP
-             // host -> one client: the whole match (an encoded snapshot)
+  Snapshot,         // SNP  host -> one client: the whole match (an encoded snapshot)
+  SeatHeld,         // HLD  host: seat S is held for N more seconds (0: its player is back)
 };
 
 // The longest nonce or answer of the password challenge (hexadecimal digits).

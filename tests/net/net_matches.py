@@ -191,6 +191,15 @@ class Table:
                 raise AssertionError("machines did not settle: " + json.dumps(shown))
             time.sleep(0.005)
 
+    def outlast_hold(self, seat, machines=None):
+        """A seat whose connection was lost is held for its player; the host's clock is moved on
+        past the hold (as a game would wait it out), so the seat leaves without a minute of real
+        time."""
+        machines = machines or self.machines
+        ds = self.settle(lambda ds: ds[0]["net"]["seats"][seat]["held_seconds"] > 0, machines)
+        self.host.send(f"wait {ds[0]['net']['seats'][seat]['held_seconds'] * 1000 + 100}")
+        return self.settle(lambda ds: all(d["seats"][seat]["out"] for d in ds), machines)
+
     def agree(self, machines=None):
         return self.settle(lambda ds: all(core(d) == core(ds[0]) for d in ds), machines)
 
@@ -450,9 +459,11 @@ def scenario_killed(t):
     ds = t.agree(rest)
     assert ds[0]["current"] == 2 and not ds[0]["seats"][2]["out"]
     assert 30 <= ds[0]["net"]["seats"][2]["held_seconds"] <= 40, ds[0]["net"]["seats"][2]
-    # Just past the hold's end, so the line that says so is still up.
-    t.same_everywhere(f"wait {ds[0]['net']['seats'][2]['held_seconds'] * 1000 + 50}", rest)
-    ds = t.settle(lambda ds: all(d["seats"][2]["out"] for d in ds), rest)
+    # Just past the hold's end on the host's clock; the others see the seat leave while their
+    # clocks run on by frames, so the line that says so is still up.
+    t.host.send(f"wait {ds[0]['net']['seats'][2]['held_seconds'] * 1000 + 50}")
+    ds = t.settle(lambda ds: all(d["seats"][2]["out"] and "Bob left the game" in d["chat"]
+                                 for d in ds), rest)
     assert ds[0]["current"] == 0, (ds[0]["current"], ds[0]["chat"])
     for d in ds:
         assert "Bob left the game" in d["chat"], d["chat"]
@@ -506,8 +517,8 @@ def scenario_garbage(t):
     take_turn(t.host, t.machines)
     ds = t.agree()
     assert ds[0]["current"] == 1
-    raw.close()  # the raw seat vanishes on its own turn: it counts as leaving
-    ds = t.settle(lambda ds: all(d["seats"][1]["out"] for d in ds))
+    raw.close()  # the raw seat vanishes on its own turn: held, then it counts as leaving
+    t.outlast_hold(1)
     ds = t.agree()
     assert ds[0]["current"] == 2, ds[0]["current"]
     assert not any("forged" in line for d in ds for line in d["chat"])
@@ -618,7 +629,7 @@ def attack_long_chat(t, raw):
     line = b"MSG:1" + b"x" * (1 << 20) + b","
     sender = threading.Thread(target=lambda: send_quietly(raw.sock, line), daemon=True)
     sender.start()  # the host reads only while it runs frames
-    t.settle(lambda ds: all(d["seats"][1]["out"] for d in ds))
+    t.outlast_hold(1)
     sender.join()
 
 

@@ -393,8 +393,17 @@ TEST_F(RunningMatch, ClientsOwnDrawWaitsForTheHostsCard) {
 
 TEST_F(RunningMatch, LostConnectionOfTheCurrentSeatCountsAsItsDeparture) {
   ann().session.Client().SetConnected(false);  // vanishes without "KIL"
+  ASSERT_TRUE(t.Settle([&] { return bob().session.HeldSeconds(1) > 0; }));
+  // Held for its player first; the match waits on Ann's turn until the hold runs out.
+  EXPECT_EQ(t.host->session.HeldSeconds(1), static_cast<int>(kHoldMs / 1000));
+  EXPECT_FALSE(bob().match.Player[1].Eliminated);
+  EXPECT_EQ(t.host->match.CurrentSeat, 1);
+  t.host->shell.now += kHoldMs;
+  t.host->session.Tick();
   ASSERT_TRUE(t.Settle([&] { return bob().match.Player[1].Eliminated; }));
   t.Drain();
+  EXPECT_EQ(t.host->session.HeldSeconds(1), 0);
+  EXPECT_EQ(bob().session.HeldSeconds(1), 0);
   EXPECT_TRUE(t.host->match.Player[1].Eliminated);
   EXPECT_EQ(t.host->match.CurrentSeat, 2);
   EXPECT_EQ(bob().match.CurrentSeat, 2);
@@ -489,6 +498,9 @@ TEST_F(RunningMatch, HostPassesOnAtMostFiveChatLinesASecondOfASeat) {
 
 TEST_F(RunningMatch, OverlongItemClosesOnlyItsConnection) {
   bob().session.Client().Send(std::string(70000, 'x'));
+  ASSERT_TRUE(t.Settle([&] { return t.host->session.HeldSeconds(2) > 0; }));
+  t.host->shell.now += kHoldMs;
+  t.host->session.Tick();
   ASSERT_TRUE(t.Settle([&] { return ann().match.Player[2].Eliminated; }));
   EXPECT_NE(std::find(t.host->shell.lines.begin(), t.host->shell.lines.end(), kOverlongLine),
             t.host->shell.lines.end());
