@@ -24,7 +24,7 @@ namespace {
 
 using nlohmann::json;
 
-json Rect(const TSprite& s, double offset) {
+json Rect(const Sprite& s, double offset) {
   return {{"x", static_cast<int>(s.x + offset)},
           {"y", static_cast<int>(s.y)},
           {"w", s.width},
@@ -34,11 +34,11 @@ json Rect(const TSprite& s, double offset) {
 json SeatJson(MainWindow& main, int seat) {
   const Match& m = main.match();
   GameSprites& sp = main.sprites();
-  const TPlayer& p = m.Player[seat];
+  const PlayerRecord& p = m.Player[seat];
   json hand = json::array();
   for (int k = 0; k < HandSize; ++k) {
-    const TCardSprite& card = *sp.Hand[seat][k];
-    const TCard& c = card.Card();
+    const CardSprite& card = *sp.Hand[seat][k];
+    const Card& c = card.Held();
     json j = Rect(card, main.pages().board.ScrollOffset());
     j["id"] = c.CardId;
     j["name"] = c.CardName;
@@ -176,7 +176,7 @@ std::string DumpStateJson(MainWindow& main) {
     if (dialog == "message") message = top->Message();
   }
   json sprites = json::array();
-  for (const TButtonSprite* b : sp.AllButtons) {
+  for (const ButtonSprite* b : sp.AllButtons) {
     if (!b->Visible()) continue;
     json j = Rect(*b, main.pages().board.ScrollOffset());
     j["name"] = b->name;
@@ -258,8 +258,8 @@ void ScriptStartHotseat(MainWindow& main, int battle,
   if (battle < 0 || battle > 2 || (battle == 2 && seats.size() != SeatSlots)) return;
   std::vector<std::pair<std::string, int>> seated = seats;
   for (auto& seat : seated) seat.second = ClampPortrait(main, seat.second);
-  MatchSetup setup = HumanSeatsSetup(TGameMode::HotSeat, seated);
-  ChooseBattle(setup, static_cast<TBattleType>(battle));
+  MatchSetup setup = HumanSeatsSetup(PlayMode::HotSeat, seated);
+  ChooseBattle(setup, static_cast<BattleKind>(battle));
   main.pages().HideMenuButtons();
   main.StartLocalMatch(setup);
   main.MessageLines().clear();  // as the hot-seat selection's start does
@@ -292,7 +292,7 @@ void ScriptHost(MainWindow& main, int seats, int battle, const std::string& name
   SeatLocalPlayer(main, name, portrait);
   MatchSetup setup = m.Setup();
   setup.SeatCount = seats;
-  ChooseBattle(setup, static_cast<TBattleType>(battle));
+  ChooseBattle(setup, static_cast<BattleKind>(battle));
   m.Seat(setup);
   main.Net().UseLobby(nullptr);  // the lobby steps are skipped
   main.HostNetworkGame(name + "'s game", "");
@@ -328,7 +328,7 @@ std::optional<std::string> ScriptSet(MainWindow& main, int seat, const std::stri
   if (auto refused = RefusedSeat(main, seat)) return refused;
   MatchState& m = MatchTestAccess(main.match()).State();
   if (field == "wall" || field == "castle") {
-    TBuilding& b = field == "wall" ? m.Wall[seat] : m.Castle[seat];
+    Building& b = field == "wall" ? m.Wall[seat] : m.Castle[seat];
     b.Height = value;
     GameSprites& sp = main.sprites();
     (field == "wall" ? sp.Wall[seat] : sp.Castle[seat])->ShownHeight = value;

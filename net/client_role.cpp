@@ -42,14 +42,14 @@ void NetSession::Join(const std::string& ip, int maxPlayers, const std::string& 
 }
 
 MatchSetup JoiningSetup(MatchSetup setup, int maxPlayers, const std::string& gameType) {
-  setup.Mode = TGameMode::Network;
+  setup.Mode = PlayMode::Network;
   setup.SeatCount = std::clamp(maxPlayers, 2, SeatSlots);
   if (Contains(gameType, "team")) {
-    setup.Battle = TBattleType::Team;
+    setup.Battle = BattleKind::Team;
   } else if (Contains(gameType, "cycle")) {
-    setup.Battle = TBattleType::Cycle;
+    setup.Battle = BattleKind::Cycle;
   } else {
-    setup.Battle = TBattleType::War;
+    setup.Battle = BattleKind::War;
   }
   setup.DealsItself = true;
   return setup;
@@ -296,7 +296,7 @@ bool NetSession::SetUpItem(const WireMessage& m) {
     case WireCode::Battle:
       // Only a machine that joined by address takes it; the lobby's row named the battle.
       if (seatsFromHost_ && clientPhase_ == ClientPhase::Connecting && v >= 0 && v <= 2) {
-        match.EditSetup([&](MatchSetup& setup) { setup.Battle = static_cast<TBattleType>(v); });
+        match.EditSetup([&](MatchSetup& setup) { setup.Battle = static_cast<BattleKind>(v); });
         seatsFromHost_ = false;
       }
       return true;

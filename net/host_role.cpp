@@ -251,7 +251,7 @@ void NetSession::SendSeatsConnected() {
     named[peer.seat] = peer.named;
   }
   for (int s = 0; s < match_.SeatCount; ++s) {
-    const TPlayer& p = match_.Player[s];
+    const PlayerRecord& p = match_.Player[s];
     SendToAll({p.Connected ? WireCode::SeatTaken : WireCode::SeatFree, -1, -1, s, {}});
     // Every waiting room shows who sits where before the set-up names them all.
     if (!p.Connected) continue;
@@ -291,7 +291,7 @@ void NetSession::FreeSeat(int seat) {
 }
 
 void NetSession::StartStep() {
-  if (match_.BattleType != TBattleType::Team) {
+  if (match_.BattleType != BattleKind::Team) {
     BroadcastMatchSetup();
     shell_.ShowBoardFromWaitingRoom();
   } else {
@@ -331,10 +331,10 @@ void NetSession::ReseatConnections(const SeatMoves& from) {
 void NetSession::BroadcastMatchSetup() {
   Enter(HostPhase::Running);
   for (int s = 0; s < match_.SeatCount; ++s) {
-    const TPlayer& p = match_.Player[s];
+    const PlayerRecord& p = match_.Player[s];
     SendToAll({WireCode::Name, s, -1, 0, p.PlayerName});
     SendToAll({WireCode::Portrait, s, -1, p.Portrait, {}});
-    if (match_.BattleType == TBattleType::Team) SendToAll({WireCode::Team, s, -1, p.Team, {}});
+    if (match_.BattleType == BattleKind::Team) SendToAll({WireCode::Team, s, -1, p.Team, {}});
     for (int k = 0; k < HandSize; ++k)
       SendToAll({WireCode::Card, s, k, match_.Hand[s][k].CardId, {}});
     if (p.Eliminated) SendToAll({WireCode::Leave, -1, -1, s, {}});

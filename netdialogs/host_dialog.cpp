@@ -161,7 +161,7 @@ int HostDialog::SeatMatch() {
   const int seats = PlayersBox.ItemIndex() + 2;
   MatchSetup setup = match.Setup();
   setup.SeatCount = seats;
-  setup.Battle = TBattleType::War;
+  setup.Battle = BattleKind::War;
   for (int s = 1; s < SeatSlots; ++s) setup.Seats[s].Name.clear();  // filled as players join
   match.Seat(setup);
   return seats;

@@ -44,7 +44,7 @@ PlayerListDialog::PlayerListDialog(SetupHost& host)
 }
 
 bool PlayerListDialog::Network() const {
-  return host_.GetMatch().GameMode == TGameMode::Network;
+  return host_.GetMatch().GameMode == PlayMode::Network;
 }
 
 void PlayerListDialog::Activated() {

@@ -17,10 +17,10 @@ int EarthquakeCode() {
 // A seat's values before a play, to undo what a card did to a team mate.
 struct Match::SeatValues {
   int wall, castle;
-  TResource mana, stone, gold;
+  Resource mana, stone, gold;
 };
 
-int Match::LuckValue(const TCard& card) const {
+int Match::LuckValue(const Card& card) const {
   const int c = state_.CurrentSeat;
   const std::int64_t sum = std::int64_t{card.StoneCost} + card.ManaCost + card.GoldCost +
                            state_.Mana[c].Stock + state_.Mana[c].Production +
@@ -115,7 +115,7 @@ void Match::ApplyStep(const EffectStep& step, int amount) {
   }
 }
 
-void Match::ResolveCard(TCard& card) {
+void Match::ResolveCard(Card& card) {
   const int c = state_.CurrentSeat;
   std::array<SeatValues, SeatSlots> before{};
   for (int s = 0; s < state_.SeatCount; ++s) {
@@ -147,7 +147,7 @@ void Match::ClampAfterPlay(const std::array<SeatValues, SeatSlots>& before, int 
   for (int s = 0; s < state_.SeatCount; ++s) {
     if (state_.Wall[s].Height > MaxWall) state_.Wall[s].Height = MaxWall;
     if (state_.Castle[s].Height > MaxCastle) state_.Castle[s].Height = MaxCastle;
-    if (state_.BattleType == TBattleType::Team && s != c &&
+    if (state_.BattleType == BattleKind::Team && s != c &&
         state_.Player[s].Team == state_.Player[c].Team) {
       state_.Mana[s] = before[s].mana;
       state_.Stone[s] = before[s].stone;
@@ -168,12 +168,12 @@ void Match::SettleFallenSeats() {
     if (state_.Castle[s].Height <= 0 && !state_.Player[s].Eliminated) {
       EliminateSeat(s, false);
     }
-    for (TResource* resource : {&state_.Mana[s], &state_.Stone[s], &state_.Gold[s]}) {
+    for (Resource* resource : {&state_.Mana[s], &state_.Stone[s], &state_.Gold[s]}) {
       if (resource->Stock < 0) resource->Stock = 0;
       if (resource->Production < 0) resource->Production = 0;
     }
   }
-  for (TResource* resource : {&state_.Mana[c], &state_.Stone[c], &state_.Gold[c]}) {
+  for (Resource* resource : {&state_.Mana[c], &state_.Stone[c], &state_.Gold[c]}) {
     if (resource->Stock > MaxStock) resource->Stock = MaxStock;
   }
 }

@@ -9,7 +9,7 @@ using enum SeatValue;
 // Name, stone, mana and gold cost, effect code, needs a target, play again, discardable (each row
 // ends with its CardId), and below it the steps of its effect.
 // clang-format off
-constexpr std::array<TCatalogueRow, CatalogueSize> Catalogue{{
+constexpr std::array<CatalogueRow, CatalogueSize> Catalogue{{
     {"Red Mountains", 2, 0, 1, 4, false, false, true,  // 0
      {Add(Player, StoneProduction, 1)}},
     {"Power Stone", 4, 10, 0, 5, false, false, true,  // 1
@@ -145,10 +145,10 @@ constexpr std::array<TCatalogueRow, CatalogueSize> Catalogue{{
 }};
 // clang-format on
 
-int AssignCard(TCard& card, int id) {
+int AssignCard(Card& card, int id) {
   // A card number from outside (a network message) that names no card changes nothing.
   if (id < 0 || id >= CatalogueSize) return 0;
-  const TCatalogueRow& row = Catalogue[static_cast<std::size_t>(id)];
+  const CatalogueRow& row = Catalogue[static_cast<std::size_t>(id)];
   card.StoneCost = row.StoneCost;
   card.ManaCost = row.ManaCost;
   card.GoldCost = row.GoldCost;

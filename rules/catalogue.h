@@ -80,7 +80,7 @@ inline constexpr int Minotaur = 64;
 inline constexpr int DreadKnight = 65;
 }  // namespace card
 
-struct TCatalogueRow {
+struct CatalogueRow {
   std::string_view CardName;
   std::int32_t StoneCost;
   std::int32_t ManaCost;
@@ -94,12 +94,12 @@ struct TCatalogueRow {
 };
 
 // Row i is the card with CardId i (and picture i of the card collection).
-extern const std::array<TCatalogueRow, CatalogueSize> Catalogue;
+extern const std::array<CatalogueRow, CatalogueSize> Catalogue;
 
 // Makes the slot hold catalogue card `id`: copies the costs, name, effect and flags and sets
 // CardId. SlotEmpty and Locked are left alone. Returns the card's EffectCode, or 0
 // (and changes nothing) when `id` names no card.
-int AssignCard(TCard& card, int id);
+int AssignCard(Card& card, int id);
 
 // CardId of the card whose effect has this code (1..66), or -1 for any other code.
 int CardIdOfEffect(int effectCode);

@@ -199,7 +199,7 @@ bool RaisesProduction(int id) {
 }  // namespace
 
 bool Match::ComputerEligible(int slot) const {
-  const TCard& card = state_.Hand[Own][slot];
+  const Card& card = state_.Hand[Own][slot];
   return !card.SlotEmpty && !card.Locked;
 }
 
@@ -231,7 +231,7 @@ int Match::PickWallCard(int lo, int hi) const {
 }
 
 int Match::ChooseDiscard() const {
-  auto need = [](int cost, const TResource& own) {
+  auto need = [](int cost, const Resource& own) {
     const int lacking = cost - own.Stock;
     if (own.Production > 0) return static_cast<double>(lacking) / own.Production;
     // Without production a lacking card is the furthest from affordable; one lacking nothing
@@ -241,7 +241,7 @@ int Match::ChooseDiscard() const {
   double best = 0;
   int result = -1;
   for (int slot = 0; slot < HandSize; ++slot) {
-    const TCard& card = state_.Hand[Own][slot];
+    const Card& card = state_.Hand[Own][slot];
     if (card.SlotEmpty || !card.Discardable || RaisesProduction(card.CardId)) {
       continue;
     }

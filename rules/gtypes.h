@@ -29,12 +29,12 @@ inline constexpr int DeckFlagCount = 101;  // DeckUsage flags kept (the first 66
 inline constexpr int FallenCastle = -8;
 inline constexpr int FallenWall = -1;
 
-enum class TBattleType : std::uint8_t { War = 0, Cycle = 1, Team = 2 };
-enum class TGameMode : std::uint8_t { HotSeat = 0, Network = 1, SinglePlayer = 2 };
+enum class BattleKind : std::uint8_t { War = 0, Cycle = 1, Team = 2 };
+enum class PlayMode : std::uint8_t { HotSeat = 0, Network = 1, SinglePlayer = 2 };
 
 // One card slot of a hand. The catalogue fields are copied in by AssignCard; SlotEmpty and Locked
 // belong to the slot. Whether and how the card shows on the board is the board's own business.
-struct TCard {
+struct Card {
   std::uint8_t EffectCode = 0;
   std::int32_t StoneCost = 0;
   std::int32_t ManaCost = 0;
@@ -49,23 +49,23 @@ struct TCard {
   // A network client's turn-start draw: the slot is filled but waits for the card the host
   // deals into it (AssignCard); until then it is shown as a card back and cannot be played.
   bool AwaitingDeal = false;
-  bool operator==(const TCard&) const = default;
+  bool operator==(const Card&) const = default;
 };
 
 // A wall or a castle: the value the rules change. The board draws it following this value.
-struct TBuilding {
+struct Building {
   std::int32_t Height = 10;
-  bool operator==(const TBuilding&) const = default;
+  bool operator==(const Building&) const = default;
 };
 
 // Mana, stone or gold: the amount held and what the producer adds each round.
-struct TResource {
+struct Resource {
   std::int32_t Stock = 0;
   std::int32_t Production = 0;
-  bool operator==(const TResource&) const = default;
+  bool operator==(const Resource&) const = default;
 };
 
-struct TPlayer {
+struct PlayerRecord {
   std::int32_t CardsHeld = 6;
   bool SkipTurn = false;
   bool Eliminated = false;
@@ -74,7 +74,7 @@ struct TPlayer {
   std::uint8_t Team = 0;  // Team battles: 0 or 1; otherwise the seat's colour index
   bool Connected = false;
   std::int32_t Portrait = 0;  // index into the small and large portrait collections
-  bool operator==(const TPlayer&) const = default;
+  bool operator==(const PlayerRecord&) const = default;
 };
 
 }  // namespace vlm

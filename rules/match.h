@@ -25,13 +25,13 @@ namespace vlm {
 // MatchTestAccess.
 struct MatchState {
   // --- Seats -------------------------------------------------------------------------------
-  std::array<TPlayer, SeatSlots> Player{};
-  std::array<TBuilding, SeatSlots> Castle{};
-  std::array<TBuilding, SeatSlots> Wall{};
-  std::array<TResource, SeatSlots> Mana{};
-  std::array<TResource, SeatSlots> Stone{};
-  std::array<TResource, SeatSlots> Gold{};
-  std::array<std::array<TCard, HandSize>, SeatSlots> Hand{};
+  std::array<PlayerRecord, SeatSlots> Player{};
+  std::array<Building, SeatSlots> Castle{};
+  std::array<Building, SeatSlots> Wall{};
+  std::array<Resource, SeatSlots> Mana{};
+  std::array<Resource, SeatSlots> Stone{};
+  std::array<Resource, SeatSlots> Gold{};
+  std::array<std::array<Card, HandSize>, SeatSlots> Hand{};
   std::array<int, SeatSlots> CastleTop{0, 1, 2,
                                        3};  // roof colour: 0 blue, 1 red, 2 yellow, 3 green
 
@@ -40,8 +40,8 @@ struct MatchState {
   std::int32_t CurrentSeat = 0;
   std::int32_t TargetSeat = 1;
   std::int32_t RoundStartSeat = 0;
-  TBattleType BattleType = TBattleType::War;
-  TGameMode GameMode = TGameMode::SinglePlayer;
+  BattleKind BattleType = BattleKind::War;
+  PlayMode GameMode = PlayMode::SinglePlayer;
   bool MatchOver = false;
   std::array<bool, DeckFlagCount> DeckUsage{};
   std::int32_t MatchWinner = -1;
@@ -52,7 +52,7 @@ struct MatchState {
   bool AwaitingTarget = false;
   std::int32_t PendingSlot = 0;
   // False for a match whose cards another machine deals (a network client): a turn-start draw
-  // leaves its slot waiting (TCard::AwaitingDeal) for AssignCard. Set by MatchSetup.
+  // leaves its slot waiting (Card::AwaitingDeal) for AssignCard. Set by MatchSetup.
   bool DealsItself = true;
 
   // --- Score table -------------------------------------------------------------------------
@@ -106,20 +106,20 @@ class Match {
   const std::vector<std::string>& OutsideChangesFound() const { return outsideFound_; }
 
   // --- Read-only views of the state --------------------------------------------------------
-  const std::array<TPlayer, SeatSlots>& Player = state_.Player;
-  const std::array<TBuilding, SeatSlots>& Castle = state_.Castle;
-  const std::array<TBuilding, SeatSlots>& Wall = state_.Wall;
-  const std::array<TResource, SeatSlots>& Mana = state_.Mana;
-  const std::array<TResource, SeatSlots>& Stone = state_.Stone;
-  const std::array<TResource, SeatSlots>& Gold = state_.Gold;
-  const std::array<std::array<TCard, HandSize>, SeatSlots>& Hand = state_.Hand;
+  const std::array<PlayerRecord, SeatSlots>& Player = state_.Player;
+  const std::array<Building, SeatSlots>& Castle = state_.Castle;
+  const std::array<Building, SeatSlots>& Wall = state_.Wall;
+  const std::array<Resource, SeatSlots>& Mana = state_.Mana;
+  const std::array<Resource, SeatSlots>& Stone = state_.Stone;
+  const std::array<Resource, SeatSlots>& Gold = state_.Gold;
+  const std::array<std::array<Card, HandSize>, SeatSlots>& Hand = state_.Hand;
   const std::array<int, SeatSlots>& CastleTop = state_.CastleTop;
   const std::int32_t& SeatCount = state_.SeatCount;
   const std::int32_t& CurrentSeat = state_.CurrentSeat;
   const std::int32_t& TargetSeat = state_.TargetSeat;
   const std::int32_t& RoundStartSeat = state_.RoundStartSeat;
-  const TBattleType& BattleType = state_.BattleType;
-  const TGameMode& GameMode = state_.GameMode;
+  const BattleKind& BattleType = state_.BattleType;
+  const PlayMode& GameMode = state_.GameMode;
   const bool& MatchOver = state_.MatchOver;
   const std::array<bool, DeckFlagCount>& DeckUsage = state_.DeckUsage;
   const std::int32_t& MatchWinner = state_.MatchWinner;
@@ -183,7 +183,7 @@ class Match {
 
   // --- Reading the match ----------------------------------------------------------------------
   // The luck number of a play of `card` by CurrentSeat, from the state before the play.
-  int LuckValue(const TCard& card) const;
+  int LuckValue(const Card& card) const;
 
   // --- The door for players' actions -----------------------------------------------------------
   // Applies a click's, the computer's, a script's or a peer's action for its acting seat whole,
@@ -220,9 +220,9 @@ class Match {
   // --- The rules' own steps, run inside the public operations above ------------------------
   int DrawCardId();
   // Recomputes the Locked flags of CurrentSeat's hand; seatPlayer is the current seat's player.
-  void RefreshPlayable(const TPlayer& seatPlayer, bool lockAll);
+  void RefreshPlayable(const PlayerRecord& seatPlayer, bool lockAll);
   // Plays `card`, a non-empty slot of CurrentSeat's hand; TargetSeat is already chosen.
-  void ResolveCard(TCard& card);
+  void ResolveCard(Card& card);
   // A hit of n on `seat`: the wall absorbs first, the excess reaches the castle.
   void Hit(int seat, int n);
   // Ends CurrentSeat's turn and starts the next one. Players end turns through Apply.

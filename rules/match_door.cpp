@@ -38,7 +38,7 @@ const char* RefusalText(Refusal why) {
 
 Refusal Match::SlotRefusal(int slot) const {
   if (slot < 0 || slot >= HandSize) return Refusal::NoSuchSlot;
-  const TCard& card = state_.Hand[state_.CurrentSeat][slot];
+  const Card& card = state_.Hand[state_.CurrentSeat][slot];
   if (card.SlotEmpty) return Refusal::EmptySlot;
   if (card.AwaitingDeal) return Refusal::NotDealtYet;
   return Refusal::None;

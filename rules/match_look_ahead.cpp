@@ -17,7 +17,7 @@ Match::Match(const Match& seen, const HiddenGuess& guess, MatchEvents& events, R
     st.Player[s].Computer = false;
     if (s == guess.Seat) continue;
     for (int slot = 0; slot < HandSize; ++slot) {
-      TCard& card = st.Hand[s][slot];
+      Card& card = st.Hand[s][slot];
       vlm::AssignCard(card, guess.Hands[s][slot]);
       card.AwaitingDeal = false;
     }
@@ -55,7 +55,7 @@ Match::Match(const Match& other, SwappedDuel, MatchEvents& events, RandomSource&
 
 std::vector<int> UnseenCards(const Match& match, int seat) {
   std::array<bool, CatalogueSize> held{};
-  for (const TCard& card : match.Hand[seat]) {
+  for (const Card& card : match.Hand[seat]) {
     if (!card.SlotEmpty && card.CardId >= 0 && card.CardId < CatalogueSize)
       held[card.CardId] = true;
   }

@@ -11,17 +11,17 @@ namespace vlm {
 MatchSetup SinglePlayerSetup(const std::string& name, int portrait, int computerPortrait) {
   MatchSetup setup;
   setup.SeatCount = 2;
-  setup.Battle = TBattleType::War;
-  setup.Mode = TGameMode::SinglePlayer;
+  setup.Battle = BattleKind::War;
+  setup.Mode = PlayMode::SinglePlayer;
   setup.Seats[0] = {name, portrait, false, 0};
   setup.Seats[1] = {"Computer", computerPortrait, true, 1};
   return setup;
 }
 
-MatchSetup HumanSeatsSetup(TGameMode mode, const std::vector<std::pair<std::string, int>>& seats) {
+MatchSetup HumanSeatsSetup(PlayMode mode, const std::vector<std::pair<std::string, int>>& seats) {
   MatchSetup setup;
   setup.Mode = mode;
-  setup.Battle = TBattleType::War;
+  setup.Battle = BattleKind::War;
   setup.SeatCount = static_cast<int>(seats.size());
   for (std::size_t s = 0; s < seats.size() && s < SeatSlots; ++s) {
     setup.Seats[s] = {seats[s].first, seats[s].second, false, static_cast<int>(s)};
@@ -29,9 +29,9 @@ MatchSetup HumanSeatsSetup(TGameMode mode, const std::vector<std::pair<std::stri
   return setup;
 }
 
-void ChooseBattle(MatchSetup& setup, TBattleType battle) {
-  setup.Battle = setup.SeatCount > 2 ? battle : TBattleType::War;
-  if (setup.Battle != TBattleType::Team) return;
+void ChooseBattle(MatchSetup& setup, BattleKind battle) {
+  setup.Battle = setup.SeatCount > 2 ? battle : BattleKind::War;
+  if (setup.Battle != BattleKind::Team) return;
   for (int s = 0; s < SeatSlots; ++s) setup.Seats[s].Team = s % 2;
 }
 
@@ -50,12 +50,12 @@ void Match::Seat(const MatchSetup& setup) {
   state_.DealsItself = setup.DealsItself;
   for (int s = 0; s < SeatSlots; ++s) {
     const SeatSetup& seat = setup.Seats[s];
-    TPlayer& player = state_.Player[s];
+    PlayerRecord& player = state_.Player[s];
     player.PlayerName = seat.Name;
     player.Portrait = seat.Portrait;
     player.Computer = seat.Computer;
     player.Connected = seat.Connected;
-    if (setup.Battle == TBattleType::Team) {
+    if (setup.Battle == BattleKind::Team) {
       // A Team battle's roofs show the teams: blue for team 0, red for team 1.
       player.Team = seat.Team == 0 ? 0 : 1;
       state_.CastleTop[s] = player.Team;
@@ -69,7 +69,7 @@ MatchSetup Match::Setup() const {
   setup.Battle = state_.BattleType;
   setup.Mode = state_.GameMode;
   for (int s = 0; s < SeatSlots; ++s) {
-    const TPlayer& player = state_.Player[s];
+    const PlayerRecord& player = state_.Player[s];
     setup.Seats[s] = {player.PlayerName, player.Portrait, player.Computer, player.Team,
                       player.Connected};
   }
@@ -87,7 +87,7 @@ SeatMoves Match::SettleTeams() {
 void Match::Start(const MatchSetup& setup) {
   const Door door(*this, "Start");
   Seat(setup);
-  if (state_.BattleType == TBattleType::Team) SettleTeams();
+  if (state_.BattleType == BattleKind::Team) SettleTeams();
   StartMatch();
 }
 

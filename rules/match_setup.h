@@ -24,8 +24,8 @@ struct SeatSetup {
 
 struct MatchSetup {
   int SeatCount = 2;
-  TBattleType Battle = TBattleType::War;
-  TGameMode Mode = TGameMode::SinglePlayer;
+  BattleKind Battle = BattleKind::War;
+  PlayMode Mode = PlayMode::SinglePlayer;
   std::array<SeatSetup, SeatSlots> Seats{};
   // False on a network client once the host's set-up has arrived: the host deals every draw.
   bool DealsItself = true;
@@ -35,11 +35,11 @@ struct MatchSetup {
 MatchSetup SinglePlayerSetup(const std::string& name, int portrait, int computerPortrait);
 
 // Two to four humans in the order given (name, portrait), at War until a battle is chosen.
-MatchSetup HumanSeatsSetup(TGameMode mode, const std::vector<std::pair<std::string, int>>& seats);
+MatchSetup HumanSeatsSetup(PlayMode mode, const std::vector<std::pair<std::string, int>>& seats);
 
 // The battle type of a match of three or four seats (a duel stays at War). A Team battle seats
 // seats 0 and 2 in team 0 and seats 1 and 3 in team 1, for the team page to rearrange.
-void ChooseBattle(MatchSetup& setup, TBattleType battle);
+void ChooseBattle(MatchSetup& setup, BattleKind battle);
 
 // The team page's swap: two seats exchange their teams (and so their places on the page).
 void SwapTeams(MatchSetup& setup, int a, int b);

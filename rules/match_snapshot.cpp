@@ -40,7 +40,7 @@ struct Fnv {
 }  // namespace
 
 bool SeatSnapshot::operator==(const SeatSnapshot& o) const {
-  auto same = [](const TResource& a, const TResource& b) {
+  auto same = [](const Resource& a, const Resource& b) {
     return a.Stock == b.Stock && a.Production == b.Production;
   };
   return Castle == o.Castle && Wall == o.Wall && same(Mana, o.Mana) && same(Stone, o.Stone) &&
@@ -75,7 +75,7 @@ MatchSnapshot TakeSnapshot(const Match& match) {
     out.Team = m.Player[seat].Team;
     out.CastleTop = m.CastleTop[seat];
     for (int k = 0; k < HandSize; ++k) {
-      const TCard& card = m.Hand[seat][k];
+      const Card& card = m.Hand[seat][k];
       out.Hand[k] = {card.CardId, card.SlotEmpty, card.Locked, card.AwaitingDeal};
     }
   }
@@ -141,7 +141,7 @@ std::optional<MatchSnapshot> DecodeSnapshot(std::string_view text) {
   s.SeatCount = next();
   const int battle = next();
   if (!InRange(battle, 0, 2)) return std::nullopt;
-  s.Battle = static_cast<TBattleType>(battle);
+  s.Battle = static_cast<BattleKind>(battle);
   s.CurrentSeat = next();
   s.TargetSeat = next();
   s.RoundStartSeat = next();
@@ -182,8 +182,8 @@ std::optional<MatchSnapshot> DecodeSnapshot(std::string_view text) {
 
 bool ValidSnapshot(const MatchSnapshot& s) {
   if (!InRange(s.SeatCount, 2, SeatSlots)) return false;
-  if (s.Battle == TBattleType::Team && s.SeatCount != SeatSlots) return false;
-  if (s.SeatCount == 2 && s.Battle != TBattleType::War) return false;
+  if (s.Battle == BattleKind::Team && s.SeatCount != SeatSlots) return false;
+  if (s.SeatCount == 2 && s.Battle != BattleKind::War) return false;
   const int last = s.SeatCount - 1;
   if (!InRange(s.CurrentSeat, 0, last) || !InRange(s.TargetSeat, 0, last) ||
       !InRange(s.RoundStartSeat, 0, last) || !InRange(s.PendingSlot, 0, HandSize - 1))
@@ -195,10 +195,10 @@ bool ValidSnapshot(const MatchSnapshot& s) {
     if (!InRange(p.Castle, kLowestBuilding, MaxCastle) ||
         !InRange(p.Wall, kLowestBuilding, MaxWall) || !InRange(p.CardsHeld, 0, HandSize))
       return false;
-    for (const TResource& r : {p.Mana, p.Stone, p.Gold})
+    for (const Resource& r : {p.Mana, p.Stone, p.Gold})
       if (!InRange(r.Stock, 0, kMaxAmount) || !InRange(r.Production, 0, kMaxAmount)) return false;
     if (!InRange(p.Team, 0, SeatSlots - 1) || !InRange(p.CastleTop, 0, SeatSlots - 1)) return false;
-    if (s.Battle == TBattleType::Team && p.Team > 1) return false;
+    if (s.Battle == BattleKind::Team && p.Team > 1) return false;
     for (const CardSnapshot& card : p.Hand)
       if (!InRange(card.CardId, 0, CatalogueSize - 1)) return false;
     if (seat < s.SeatCount && !p.Eliminated) ++inPlay;
@@ -215,13 +215,13 @@ std::uint64_t MatchDigest(const Match& match) {
                 int(m.MatchOver), m.MatchWinner, m.MatchWinnerMate})
     f.Add(v);
   for (int seat = 0; seat < m.SeatCount && seat < SeatSlots; ++seat) {
-    const TPlayer& p = m.Player[seat];
+    const PlayerRecord& p = m.Player[seat];
     for (int v :
          {m.Castle[seat].Height, m.Wall[seat].Height, m.Mana[seat].Stock, m.Mana[seat].Production,
           m.Stone[seat].Stock, m.Stone[seat].Production, m.Gold[seat].Stock,
           m.Gold[seat].Production, p.CardsHeld, int(p.SkipTurn), int(p.Eliminated), int(p.Team)})
       f.Add(v);
-    for (const TCard& card : m.Hand[seat]) {
+    for (const Card& card : m.Hand[seat]) {
       f.Add(card.CardId);
       f.Add((card.SlotEmpty ? 1 : 0) | (card.AwaitingDeal ? 2 : 0));
     }
@@ -253,7 +253,7 @@ bool Match::Resume(const MatchSnapshot& s) {
   undealtCount_ = -1;
   for (int seat = 0; seat < SeatSlots; ++seat) {
     const SeatSnapshot& in = s.Seats[seat];
-    TPlayer& p = state_.Player[seat];
+    PlayerRecord& p = state_.Player[seat];
     state_.Castle[seat].Height = in.Castle;
     state_.Wall[seat].Height = in.Wall;
     state_.Mana[seat] = in.Mana;
@@ -265,7 +265,7 @@ bool Match::Resume(const MatchSnapshot& s) {
     p.Team = static_cast<std::uint8_t>(in.Team);
     state_.CastleTop[seat] = in.CastleTop;
     for (int k = 0; k < HandSize; ++k) {
-      TCard& card = state_.Hand[seat][k];
+      Card& card = state_.Hand[seat][k];
       vlm::AssignCard(card, in.Hand[k].CardId);
       card.SlotEmpty = in.Hand[k].Empty;
       card.Locked = in.Hand[k].Locked;

@@ -24,7 +24,7 @@ struct CardSnapshot {
 
 struct SeatSnapshot {
   int Castle = StartCastle, Wall = StartWall;
-  TResource Mana{}, Stone{}, Gold{};
+  Resource Mana{}, Stone{}, Gold{};
   int CardsHeld = HandSize;
   bool SkipTurn = false;
   bool Eliminated = false;
@@ -38,7 +38,7 @@ struct SeatSnapshot {
 // portraits belong to the set-up, the clock and the score table to each machine.
 struct MatchSnapshot {
   int SeatCount = 2;
-  TBattleType Battle = TBattleType::War;
+  BattleKind Battle = BattleKind::War;
   int CurrentSeat = 0;
   int TargetSeat = 1;
   int RoundStartSeat = 0;

@@ -6,7 +6,7 @@ namespace vlm {
 Match::Match(MatchEvents& events, RandomSource& deck)
     : relay_(*this, events), events_(&events), deck_(deck) {
   ResetSeats();
-  for (TPlayer& player : state_.Player) {
+  for (PlayerRecord& player : state_.Player) {
     player.CardsHeld = HandSize;
     player.Team = 0;
   }
@@ -57,13 +57,13 @@ void Match::StartMatch() {
   state_.MatchOver = false;
   state_.AwaitingTarget = false;
   for (auto& hand : state_.Hand) {
-    for (TCard& card : hand) card.SlotEmpty = false;
+    for (Card& card : hand) card.SlotEmpty = false;
   }
   state_.DeckUsage.fill(false);
   undealtCount_ = -1;
   DealAllHands();
   for (int s = 0; s < SeatSlots; ++s) {
-    TPlayer& player = state_.Player[s];
+    PlayerRecord& player = state_.Player[s];
     player.Eliminated = false;
     player.Connected = false;
     player.SkipTurn = false;
@@ -71,7 +71,7 @@ void Match::StartMatch() {
     state_.Wall[s].Height = StartWall;
     state_.Castle[s].Height = StartCastle;
   }
-  if (state_.BattleType != TBattleType::Team) {
+  if (state_.BattleType != BattleKind::Team) {
     for (int s = 0; s < SeatSlots; ++s) {
       state_.Player[s].Team = static_cast<std::uint8_t>(s);
       state_.CastleTop[s] = s;
@@ -85,7 +85,7 @@ void Match::StartMatch() {
 
 void Match::DealAllHands() {
   for (auto& hand : state_.Hand) {
-    for (TCard& card : hand) vlm::AssignCard(card, DrawCardId());
+    for (Card& card : hand) vlm::AssignCard(card, DrawCardId());
   }
 }
 
@@ -102,7 +102,7 @@ int Match::DrawCardId() {
       // Every card has been dealt: renew the deck, every card not held in a hand goes back in.
       state_.DeckUsage.fill(false);
       for (const auto& hand : state_.Hand) {
-        for (const TCard& card : hand) {
+        for (const Card& card : hand) {
           if (!card.SlotEmpty && card.CardId >= 0 && card.CardId < CatalogueSize)
             state_.DeckUsage[card.CardId] = true;
         }
@@ -128,20 +128,20 @@ bool Match::AssignCard(int seat, int slot, int cardId) {
       cardId >= CatalogueSize) {
     return false;
   }
-  TCard& card = state_.Hand[seat][slot];
+  Card& card = state_.Hand[seat][slot];
   vlm::AssignCard(card, cardId);
   card.AwaitingDeal = false;
   if (!state_.DeckUsage[cardId]) undealtCount_ = -1;  // the list of undealt cards is read again
   state_.DeckUsage[cardId] = true;
   if (seat != state_.CurrentSeat) return true;
-  auto unaffordable = [&](const TCard& c) {
+  auto unaffordable = [&](const Card& c) {
     return c.StoneCost > state_.Stone[seat].Stock || c.ManaCost > state_.Mana[seat].Stock ||
            c.GoldCost > state_.Gold[seat].Stock;
   };
   // A hand locked by this turn's play or discard (a card locked that the seat could pay for)
   // stays locked; otherwise the new card is playable when the seat can pay for it.
   bool handLocked = state_.MatchOver;
-  for (const TCard& other : state_.Hand[seat]) {
+  for (const Card& other : state_.Hand[seat]) {
     if (&other != &card && !other.SlotEmpty && !other.AwaitingDeal && other.Locked &&
         !unaffordable(other)) {
       handLocked = true;
@@ -151,9 +151,9 @@ bool Match::AssignCard(int seat, int slot, int cardId) {
   return true;
 }
 
-void Match::RefreshPlayable(const TPlayer& /*seatPlayer*/, bool lockAll) {
+void Match::RefreshPlayable(const PlayerRecord& /*seatPlayer*/, bool lockAll) {
   const int c = state_.CurrentSeat;
-  for (TCard& card : state_.Hand[c]) {
+  for (Card& card : state_.Hand[c]) {
     card.Locked = lockAll || card.StoneCost > state_.Stone[c].Stock ||
                   card.ManaCost > state_.Mana[c].Stock || card.GoldCost > state_.Gold[c].Stock;
   }

@@ -21,7 +21,7 @@ class MatchTestAccess {
   }
 
   // Steps of the rules that tests run on their own to build a position.
-  void ResolveCard(TCard& card) { Step().ResolveCard(card); }
+  void ResolveCard(Card& card) { Step().ResolveCard(card); }
   void EliminateSeat(int seat) { Step().EliminateSeat(seat, false); }
   void RefreshPlayable(bool lockAll) {
     Step().RefreshPlayable(match_.Player[match_.CurrentSeat], lockAll);

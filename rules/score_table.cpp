@@ -86,7 +86,7 @@ ScoreTable ReadScoreFile(const std::string& path, int* error) {
 
 std::optional<std::string> WriteScoreFile(const ScoreTable& table, const std::string& path) {
   std::string text;
-  for (const THiScoreRecord& row : table) {
+  for (const HiScoreRecord& row : table) {
     text += row.name + "\r\n" + std::to_string(row.score) + "\r\n";
   }
   if (const int error = ReplaceFileContent(path, text)) {

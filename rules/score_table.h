@@ -9,14 +9,14 @@
 
 namespace vlm {
 
-struct THiScoreRecord {
+struct HiScoreRecord {
   std::string name;
   std::int32_t score = 0;
-  bool operator==(const THiScoreRecord&) const = default;
+  bool operator==(const HiScoreRecord&) const = default;
 };
 
 inline constexpr int ScoreRows = 10;
-using ScoreTable = std::array<THiScoreRecord, ScoreRows>;
+using ScoreTable = std::array<HiScoreRecord, ScoreRows>;
 
 // Longest name line kept; the rest of a longer line is dropped.
 inline constexpr std::size_t kMaxScoreLine = 255;

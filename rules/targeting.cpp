@@ -13,7 +13,7 @@ bool Match::ChooseTarget(int slot) {
     }
   }
   const bool choosingType =
-      state_.BattleType == TBattleType::War || state_.BattleType == TBattleType::Team;
+      state_.BattleType == BattleKind::War || state_.BattleType == BattleKind::Team;
   if (state_.Hand[c][slot].NeedsTarget && state_.SeatCount > 2 && choosingType && soleEnemy < 0) {
     state_.AwaitingTarget = true;
     state_.PendingSlot = slot;
@@ -21,7 +21,7 @@ bool Match::ChooseTarget(int slot) {
   }
   if (state_.SeatCount == 2) {
     state_.TargetSeat = 1 - c;
-  } else if (state_.BattleType == TBattleType::Cycle) {
+  } else if (state_.BattleType == BattleKind::Cycle) {
     for (int step = 1; step <= state_.SeatCount; ++step) {
       const int s = (c + step) % state_.SeatCount;
       if (!state_.Player[s].Eliminated) {
@@ -44,8 +44,8 @@ SeatMoves Match::AlternateTeams() {
   SeatMoves from{0, 1, 2, 3};
   for (int i = 0; i <= 1; ++i) {
     if (state_.Player[i + 1].Team != state_.Player[i].Team) continue;
-    TPlayer& a = state_.Player[i + 1];
-    TPlayer& b = state_.Player[i + 2];
+    PlayerRecord& a = state_.Player[i + 1];
+    PlayerRecord& b = state_.Player[i + 2];
     std::swap(a.Portrait, b.Portrait);
     std::swap(a.PlayerName, b.PlayerName);
     std::swap(a.Team, b.Team);

@@ -35,7 +35,7 @@ void Match::NextTurn() {
 
   if (c == state_.RoundStartSeat) {
     for (int s = 0; s < state_.SeatCount; ++s) {
-      for (TResource* resource : {&state_.Mana[s], &state_.Stone[s], &state_.Gold[s]}) {
+      for (Resource* resource : {&state_.Mana[s], &state_.Stone[s], &state_.Gold[s]}) {
         resource->Stock += resource->Production;
       }
     }
@@ -43,7 +43,7 @@ void Match::NextTurn() {
 
   if (state_.Player[c].CardsHeld < DrawBelow) {
     for (int slot = 0; slot < HandSize; ++slot) {
-      TCard& card = state_.Hand[c][slot];
+      Card& card = state_.Hand[c][slot];
       if (!card.SlotEmpty) continue;
       state_.Player[c].CardsHeld += 1;
       if (state_.DealsItself) {
@@ -77,7 +77,7 @@ void Match::PlayCard(int slot) {
 void Match::DiscardCard(int slot) {
   const int c = state_.CurrentSeat;
   RefreshPlayable(state_.Player[c], true);
-  TCard& card = state_.Hand[c][slot];
+  Card& card = state_.Hand[c][slot];
   card.SlotEmpty = true;
   state_.Player[c].CardsHeld -= 1;
   events_->ChatLine(CardLine(state_.Player[c].PlayerName, "discards", card.CardName));
@@ -132,7 +132,7 @@ void Match::EvaluateMatchEnd() {
   }
   const int left = state_.SeatCount - eliminated;
 
-  if (state_.BattleType == TBattleType::Team) {
+  if (state_.BattleType == BattleKind::Team) {
     if (eliminated < 2) return;
     const bool oneTeamLeft =
         state_.MatchWinner >= 0 && state_.MatchWinnerMate >= 0 &&

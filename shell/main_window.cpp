@@ -363,7 +363,7 @@ bool MainWindow::HostNetworkGame(const std::string& sessionName, const std::stri
   // The seats other than the host's are filled as players join; the waiting room starts the
   // match and so sets the turn.
   match_->EditSetup([](MatchSetup& setup) {
-    setup.Mode = TGameMode::Network;
+    setup.Mode = PlayMode::Network;
     for (int s = 1; s < SeatSlots; ++s) setup.Seats[s].Name.clear();
   });
   if (!net_->RegisterSession(sessionName, password)) return false;

@@ -49,8 +49,8 @@ void MainMatchEvents::CardDiscarded(int seat, int slot) {
 void MainMatchEvents::CloseGapAndFly(int seat, int slot) {
   GameSprites& sp = main_.sprites();
   for (int k = slot + 1; k < HandSize; ++k) {
-    TCardSprite& card = *sp.Hand[seat][k];
-    if (card.Visible() && !card.Card().SlotEmpty) StartSlide(card, -(sp.CardWidth() + 10), 0);
+    CardSprite& card = *sp.Hand[seat][k];
+    if (card.Visible() && !card.Held().SlotEmpty) StartSlide(card, -(sp.CardWidth() + 10), 0);
   }
   main_.pages().board.StartCardFlight(slot);
 }
@@ -60,7 +60,7 @@ void MainMatchEvents::MatchEnded() {
   // after the others (none when no seat is left).
   const Match& m = main_.match();
   BoardPage& board = main_.pages().board;
-  if (m.BattleType == TBattleType::Team) {
+  if (m.BattleType == BattleKind::Team) {
     board.SetScrollOffset(kViewLeftEnd);
     return;
   }

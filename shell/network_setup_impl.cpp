@@ -33,11 +33,11 @@ namespace {
 std::string GameTypeText(const Match& match) {
   if (match.SeatCount == 2) return "Duel";
   switch (match.BattleType) {
-    case TBattleType::War:
+    case BattleKind::War:
       return "WAR!";
-    case TBattleType::Cycle:
+    case BattleKind::Cycle:
       return "Cycle";
-    case TBattleType::Team:
+    case BattleKind::Team:
       return "Team";
   }
   return "none";

@@ -51,7 +51,7 @@ void ShownState::MarkChanges(MainWindow& main, Display& display) {
   // Sprites and the flying card: their old and new places.
   const bool sameSprites = main.sprites().engine.FindChanges(
       board.ScrollOffset(),
-      [&](const TSprite& s, const SDL_Rect& r) { display.MarkChanged(board.MarkedExtent(s, r)); });
+      [&](const Sprite& s, const SDL_Rect& r) { display.MarkChanged(board.MarkedExtent(s, r)); });
   const std::optional<SDL_Rect> flying = board.FlyingCardExtent();
   if (!SameRect(flying, flying_)) {
     if (flying_) display.MarkChanged(*flying_);

@@ -43,7 +43,7 @@ bool AllHold(const Match& m, int actingSeat) {
     ok &= m.Player[s].Eliminated ? wall >= FallenWall && castle <= FallenCastle
                                  : wall >= 0 && castle > 0;
     ok &= wall <= MaxWall && castle <= MaxCastle;
-    const TResource &mana = m.Mana[s], &stone = m.Stone[s], &gold = m.Gold[s];
+    const Resource &mana = m.Mana[s], &stone = m.Stone[s], &gold = m.Gold[s];
     // Six values at least 0 exactly when no sign bit is set in any of them.
     ok &= (mana.Stock | stone.Stock | gold.Stock | mana.Production | stone.Production |
            gold.Production) >= 0;
@@ -56,7 +56,7 @@ bool AllHold(const Match& m, int actingSeat) {
   int held = 0;
   for (int s = 0; s < SeatSlots; ++s) {
     int nonEmpty = 0;
-    for (const TCard& card : m.Hand[s]) {
+    for (const Card& card : m.Hand[s]) {
       // Without a branch on each card: which slots are empty follows no pattern the processor
       // could guess.
       const bool present = !card.SlotEmpty;
@@ -94,7 +94,7 @@ void CheckInvariants(const Match& m, int actingSeat, std::vector<std::string>& b
     }
     report.Expect(wall <= MaxWall, "wall above 40", wall);
     report.Expect(castle <= MaxCastle, "castle above 50", castle);
-    for (const TResource* r : {&m.Mana[s], &m.Stone[s], &m.Gold[s]}) {
+    for (const Resource* r : {&m.Mana[s], &m.Stone[s], &m.Gold[s]}) {
       report.Expect(r->Stock >= 0, "stock below 0", r->Stock);
       report.Expect(r->Production >= 0, "production below 0", r->Production);
       if (s == actingSeat) report.Expect(r->Stock <= MaxStock, "stock above 500", r->Stock);
@@ -105,7 +105,7 @@ void CheckInvariants(const Match& m, int actingSeat, std::vector<std::string>& b
   for (int s = 0; s < SeatSlots; ++s) {
     Report report(broken, s);
     int nonEmpty = 0;
-    for (const TCard& card : m.Hand[s]) {
+    for (const Card& card : m.Hand[s]) {
       if (card.SlotEmpty) continue;
       ++nonEmpty;
       const bool known = card.CardId >= 0 && card.CardId < CatalogueSize;

@@ -141,7 +141,7 @@ class Simulation : public MatchEvents {
       setup.Seats[1].Computer = config_.opponent == Policy::Computer;
       return setup;
     }
-    MatchSetup setup = HumanSeatsSetup(TGameMode::HotSeat, seats);
+    MatchSetup setup = HumanSeatsSetup(PlayMode::HotSeat, seats);
     ChooseBattle(setup, config_.battle);
     return setup;
   }
@@ -247,12 +247,12 @@ class Simulation : public MatchEvents {
   void PlayRandomTurn() {
     if (Chance(EndTurnAtOnceChance)) return;
     while (!match_.MatchOver) {
-      const int slot = RandomSlot([](const TCard& c) { return !c.SlotEmpty && !c.Locked; });
+      const int slot = RandomSlot([](const Card& c) { return !c.SlotEmpty && !c.Locked; });
       if (slot < 0 || !Chance(PlayChance)) break;
       if (!PlayRandomCard(slot, "random")) break;
     }
     if (match_.MatchOver || !Chance(DiscardChance)) return;
-    const int slot = RandomSlot([](const TCard& c) { return !c.SlotEmpty && c.Discardable; });
+    const int slot = RandomSlot([](const Card& c) { return !c.SlotEmpty && c.Discardable; });
     if (slot < 0) return;
     if (!Act(ActionKind::DiscardSlot, slot, "discard")) return;
     RecordDiscard(slot, "random");
@@ -315,7 +315,7 @@ class Simulation : public MatchEvents {
   void RecordPlay(int slot, const char* by) {
     ++totals_.plays;
     const int seat = match_.CurrentSeat;
-    const TCard& card = match_.Hand[seat][slot];
+    const Card& card = match_.Hand[seat][slot];
     Check(seat, "play");
     Write([&] {
       return Json{{"ev", "play"},

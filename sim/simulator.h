@@ -20,7 +20,7 @@ enum class Policy {
 
 struct SimConfig {
   int seats = 2;
-  TBattleType battle = TBattleType::War;
+  BattleKind battle = BattleKind::War;
   long matches = 1;
   std::uint64_t seed = 1;
   std::ostream* trace = nullptr;       // JSON Lines of every event, or none

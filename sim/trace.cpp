@@ -2,13 +2,13 @@
 
 namespace vlm::sim {
 
-const char* BattleName(TBattleType type) {
+const char* BattleName(BattleKind type) {
   switch (type) {
-    case TBattleType::Cycle:
+    case BattleKind::Cycle:
       return "cycle";
-    case TBattleType::Team:
+    case BattleKind::Team:
       return "team";
-    case TBattleType::War:
+    case BattleKind::War:
       break;
   }
   return "war";
@@ -22,7 +22,7 @@ Json StateJson(const Match& m) {
   Json seats = Json::array();
   for (int s = 0; s < SeatSlots; ++s) {
     Json hand = Json::array();
-    for (const TCard& card : m.Hand[s]) {
+    for (const Card& card : m.Hand[s]) {
       hand.push_back({{"id", card.CardId}, {"empty", card.SlotEmpty}, {"locked", card.Locked}});
     }
     seats.push_back({{"wall", m.Wall[s].Height},

@@ -10,7 +10,7 @@ namespace vlm::sim {
 
 using Json = nlohmann::ordered_json;
 
-const char* BattleName(TBattleType type);
+const char* BattleName(BattleKind type);
 // The whole position: turn state, dealt cards and the four seats.
 Json StateJson(const Match& match);
 

@@ -54,7 +54,7 @@ struct Machine {
     events.session = &session;
     match.SetScoreFilePath("");
     match.EditSetup([&](MatchSetup& setup) {
-      setup.Mode = TGameMode::Network;
+      setup.Mode = PlayMode::Network;
       setup.Seats[0].Name = name;
       setup.Seats[0].Portrait = portrait;
     });
@@ -83,7 +83,7 @@ struct Machine {
 class NetTable {
  public:
   // A host of `seats` seats listening on a free port.
-  NetTable(int seats, TBattleType battle) {
+  NetTable(int seats, BattleKind battle) {
     host = std::make_unique<Machine>(watch, 1, "Hal", 0);
     Match& m = host->match;
     m.EditSetup([&](MatchSetup& setup) {
@@ -93,7 +93,7 @@ class NetTable {
     host->session.SetPort(0);
     host->session.RegisterSession("Hal's game", "");
     host->OpenWaitingRoom();
-    if (battle == TBattleType::Team) {
+    if (battle == BattleKind::Team) {
       m.EditSetup([](MatchSetup& setup) {
         for (int s = 0; s < SeatSlots; ++s) setup.Seats[s].Team = s % 2;
       });
@@ -171,12 +171,12 @@ inline std::string Snapshot(const Match& m) {
   std::string s = "cur " + std::to_string(m.CurrentSeat) + " over " + std::to_string(m.MatchOver) +
                   " win " + std::to_string(m.MatchWinner);
   for (int seat = 0; seat < m.SeatCount; ++seat) {
-    const TPlayer& p = m.Player[seat];
+    const PlayerRecord& p = m.Player[seat];
     s += " | " + p.PlayerName + " " + std::to_string(p.Portrait) + " t" + std::to_string(p.Team) +
          " e" + std::to_string(p.Eliminated) + " w" + std::to_string(m.Wall[seat].Height) + " c" +
          std::to_string(m.Castle[seat].Height) + " r" + std::to_string(m.Mana[seat].Stock) + "/" +
          std::to_string(m.Stone[seat].Stock) + "/" + std::to_string(m.Gold[seat].Stock) + " h";
-    for (const TCard& card : m.Hand[seat]) {
+    for (const Card& card : m.Hand[seat]) {
       s += card.SlotEmpty ? "-" : std::to_string(card.CardId);
       s += ",";
     }

@@ -14,7 +14,7 @@ namespace {
 
 void BM_ClientActionRoundTrip(benchmark::State& state) {
   const int seats = static_cast<int>(state.range(0));
-  NetTable t(seats, TBattleType::Cycle);
+  NetTable t(seats, BattleKind::Cycle);
   const char* names[] = {"Ann", "Bob", "Cid"};
   for (int i = 1; i < seats; ++i) {
     Machine& c = t.Join(names[i - 1], i);

@@ -24,7 +24,7 @@ const std::deque<Match>& ExpertPositions() {
     match.SetScoreFilePath("");
     for (int duel = 0; duel < 6; ++duel) {
       match.ResetSeats();
-      match.Start(HumanSeatsSetup(TGameMode::SinglePlayer, {{"First", 0}, {"Expert", 1}}));
+      match.Start(HumanSeatsSetup(PlayMode::SinglePlayer, {{"First", 0}, {"Expert", 1}}));
       for (int step = 0; step < 2000 && !match.MatchOver; ++step) {
         const int seat = match.CurrentSeat;
         if (seat == 1) {

@@ -8,7 +8,7 @@
 
 namespace {
 
-using vlm::TBattleType;
+using vlm::BattleKind;
 
 // Complete duels, random player against the computer, with every invariant check of the
 // simulator; items per second is duels per second.
@@ -16,7 +16,7 @@ void BM_SeededDuels(benchmark::State& state) {
   std::uint64_t seed = 1;
   const long batch = state.range(0);
   for (auto _ : state) {
-    const vlm::sim::SimTotals totals = vlm::sim::RunMatches({2, TBattleType::War, batch, seed++});
+    const vlm::sim::SimTotals totals = vlm::sim::RunMatches({2, BattleKind::War, batch, seed++});
     benchmark::DoNotOptimize(totals.plays);
   }
   state.SetItemsProcessed(state.iterations() * batch);
@@ -25,7 +25,7 @@ BENCHMARK(BM_SeededDuels)->Arg(100);
 
 void BM_FourSeatMatches(benchmark::State& state) {
   std::uint64_t seed = 1;
-  const auto battle = static_cast<TBattleType>(state.range(0));
+  const auto battle = static_cast<BattleKind>(state.range(0));
   for (auto _ : state) {
     const vlm::sim::SimTotals totals = vlm::sim::RunMatches({4, battle, 20, seed++});
     benchmark::DoNotOptimize(totals.plays);
@@ -53,7 +53,7 @@ void BM_ResolveCard(benchmark::State& state) {
       w.Player[s].CardsHeld = 6;
     }
     w.MatchOver = false;
-    vlm::TCard& card = w.Hand[0][0];
+    vlm::Card& card = w.Hand[0][0];
     vlm::AssignCard(card, id);
     card.SlotEmpty = false;
     w.TargetSeat = 1;

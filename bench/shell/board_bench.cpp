@@ -60,7 +60,7 @@ void BM_BoardFrameSlidingCard(benchmark::State& state) {
   vlm::Loop& loop = game.loop();
   loop.SetDrawEveryFrame(state.range(0) == 0);
   loop.RunUntil(loop.NowMs() + 200);
-  vlm::TCardSprite& card = *main.sprites().Hand[0][2];
+  vlm::CardSprite& card = *main.sprites().Hand[0][2];
   int direction = 1;
   for (auto _ : state) {
     if (!card.Sliding) {
@@ -128,7 +128,7 @@ void BM_GameTypeFrameDescription(benchmark::State& state) {
   }
   main.pages().title.Show(false);
   main.pages().gameType.Show(true);
-  const vlm::TButtonSprite& internet = *main.sprites().Internet;
+  const vlm::ButtonSprite& internet = *main.sprites().Internet;
   game.MoveMouse(static_cast<int>(internet.x) + 5, static_cast<int>(internet.y) + 5);
   for (auto _ : state) {
     main.FrameTick(1);

@@ -9,7 +9,7 @@
 
 namespace vlm {
 
-BattlePage::BattlePage(PageHost& host, int code, const std::vector<TButtonSprite*>& buttons)
+BattlePage::BattlePage(PageHost& host, int code, const std::vector<ButtonSprite*>& buttons)
     // The heading is shown with the page but answers no mouse.
     : MenuPage(host, code, buttons, {buttons.begin() + 1, buttons.end()}), buttons_(buttons) {}
 
@@ -17,8 +17,8 @@ void BattlePage::Click(int /*x*/, int /*y*/) {
   Match& m = host_.GetMatch();
   Pages& pages = host_.AllPages();
   // A hosted game is offered in the lobby once its battle is chosen.
-  const bool hosting = m.GameMode == TGameMode::Network;
-  auto start = [&](TBattleType type) {
+  const bool hosting = m.GameMode == PlayMode::Network;
+  auto start = [&](BattleKind type) {
     MatchSetup setup = m.Setup();
     ChooseBattle(setup, type);
     ShowButtons(false);
@@ -32,14 +32,14 @@ void BattlePage::Click(int /*x*/, int /*y*/) {
     host_.SetClickSound(cue::SoftClick);
   };
   if (Over(buttons_[1])) {
-    start(TBattleType::Cycle);
+    start(BattleKind::Cycle);
   } else if (Over(buttons_[2])) {
-    start(TBattleType::War);
+    start(BattleKind::War);
   } else if (HasTeam() && Over(buttons_[3])) {
     MatchSetup setup = m.Setup();
-    ChooseBattle(setup, TBattleType::Team);
+    ChooseBattle(setup, BattleKind::Team);
     m.Seat(setup);  // the team page rearranges the teams before the start
-    for (TPlayerSprite* player : host_.Sprites().Player) player->Selected = false;
+    for (PlayerSprite* player : host_.Sprites().Player) player->Selected = false;
     ShowButtons(false);
     if (hosting)
       host_.Network().HostChosenBattle();

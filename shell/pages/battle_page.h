@@ -10,13 +10,13 @@ namespace vlm {
 class BattlePage : public MenuPage {
  public:
   // `buttons`: the "battle_type" heading, then Cycle, War, Team (four seats only) and back.
-  BattlePage(PageHost& host, int code, const std::vector<TButtonSprite*>& buttons);
+  BattlePage(PageHost& host, int code, const std::vector<ButtonSprite*>& buttons);
   void Click(int x, int y) override;
   void Draw(SDL_Surface* surface) const override;
 
  private:
   bool HasTeam() const { return buttons_.size() == 5; }
-  std::vector<TButtonSprite*> buttons_;
+  std::vector<ButtonSprite*> buttons_;
 };
 
 }  // namespace vlm

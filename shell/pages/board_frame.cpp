@@ -30,7 +30,7 @@ constexpr int kWinnerNameWidth = 116;
 
 void DrawCounters(SDL_Surface* s, const Match& m, int seat, int x) {
   const int y[6] = {5, 23, 62, 81, 118, 136};
-  const TResource* res[3] = {&m.Mana[seat], &m.Stone[seat], &m.Gold[seat]};
+  const Resource* res[3] = {&m.Mana[seat], &m.Stone[seat], &m.Gold[seat]};
   for (int r = 0; r < 3; ++r) {
     // The right panel's column is close to the edge: large values are drawn smaller to fit.
     DrawTextFitted(s, x, y[2 * r], "+" + std::to_string(res[r]->Production), kBlack);
@@ -50,7 +50,7 @@ void BoardPage::LayOutHand() {
   GameSprites& sp = host_.Sprites();
   const int step = sp.CardWidth() + 10;
   int n = 0;
-  for (TCardSprite* card : sp.Hand[host_.GetMatch().CurrentSeat]) {
+  for (CardSprite* card : sp.Hand[host_.GetMatch().CurrentSeat]) {
     if (!card->Visible() || card->Sliding) continue;
     card->x = n * step - scrollOffset_;
     ++n;
@@ -94,7 +94,7 @@ bool BoardPage::DrawOverlays(SDL_Surface* s) const {
   if (m.AwaitingTarget) misc("select_your_enemy", 320, 30);
   if (m.MatchOver && m.MatchWinner >= 0) {
     misc("winner", 345, 135);
-    if (m.BattleType == TBattleType::Team && m.MatchWinnerMate > 0) {
+    if (m.BattleType == BattleKind::Team && m.MatchWinnerMate > 0) {
       bigPortrait(m.MatchWinner, 290, 180);
       bigPortrait(m.MatchWinnerMate, 410, 180);
     } else {
@@ -115,15 +115,15 @@ bool BoardPage::DrawOverlays(SDL_Surface* s) const {
 
 bool BoardPage::DrawFromGroundLayer(SDL_Surface* s) const {
   const GameSprites& sp = host_.Sprites();
-  const std::vector<TSprite*>& list = sp.engine.DrawList();
-  auto place = [&](const TSprite& sprite) {
+  const std::vector<Sprite*>& list = sp.engine.DrawList();
+  auto place = [&](const Sprite& sprite) {
     return sprite.Extent(static_cast<int>(scrollOffset_ + sprite.x), static_cast<int>(sprite.y));
   };
   // The ground pieces shown, in drawing order; no other sprite may lie between them.
   std::vector<PictureLayer::Piece> pieces = {{&host_.Media().IL_Buttons.Find("game_back"), 0, 0}};
   std::size_t first = list.size(), end = 0;
   for (std::size_t i = 0; i < list.size(); ++i) {
-    const TSprite* sprite = list[i];
+    const Sprite* sprite = list[i];
     if (!sprite->Visible()) continue;
     const bool ground = std::find(sp.Ground.begin(), sp.Ground.end(), sprite) != sp.Ground.end();
     if (!ground) {
@@ -132,7 +132,7 @@ bool BoardPage::DrawFromGroundLayer(SDL_Surface* s) const {
     }
     if (end != 0) return false;
     first = std::min(first, i);
-    const auto* piece = static_cast<const TImageSprite*>(sprite);
+    const auto* piece = static_cast<const ImageSprite*>(sprite);
     if (!piece->Picture()) continue;
     const SDL_Rect at = place(*piece);
     pieces.push_back({piece->Picture(), at.x, at.y, piece->pattern});
@@ -232,18 +232,18 @@ unsigned BoardPage::HoverMarks() const {
   const int mx = host_.MouseX(), my = host_.MouseY();
   unsigned marks = 0;
   for (int slot = 0; slot < HandSize; ++slot) {
-    const TCardSprite* card = sp.Hand[m.CurrentSeat][slot];
+    const CardSprite* card = sp.Hand[m.CurrentSeat][slot];
     if (IsMouseOver(*card, mx, my, scrollOffset_) && card->Visible() && !card->Sliding &&
         !inGameMenuOpen_)
       marks |= 1u << slot;
   }
-  const TButtonSprite* end = sp.EndTurnButton;
+  const ButtonSprite* end = sp.EndTurnButton;
   if (IsMouseOver(*end, mx, my, scrollOffset_) && end->Visible()) marks |= kEndTurnMark;
   return marks;
 }
 
-SDL_Rect BoardPage::MarkedExtent(const TSprite& sprite, const SDL_Rect& painted) const {
-  const auto* card = dynamic_cast<const TCardSprite*>(&sprite);
+SDL_Rect BoardPage::MarkedExtent(const Sprite& sprite, const SDL_Rect& painted) const {
+  const auto* card = dynamic_cast<const CardSprite*>(&sprite);
   if (!card) return painted;
   // A card in hand may be covered by the card back and, under the pointer, outlined two pixels
   // around (the outline's right and bottom lines lie one pixel further out). Its face is painted
@@ -270,8 +270,8 @@ void BoardPage::DrawHandMarks(SDL_Surface* s) const {
   const MediaItem& cardBack = media.IL_Misc.Find("blank_card");
   const net::NetState& net = host_.Net().Net();
   for (int slot = 0; slot < HandSize; ++slot) {
-    TCardSprite* card = sp.Hand[m.CurrentSeat][slot];
-    const TCard& c = card->Card();
+    CardSprite* card = sp.Hand[m.CurrentSeat][slot];
+    const Card& c = card->Held();
     const bool visible = card->Visible();
     auto screenX = [&] { return static_cast<int>(card->x + scrollOffset_); };
     auto screenY = [&] { return static_cast<int>(card->y); };
@@ -293,7 +293,7 @@ void BoardPage::DrawHandMarks(SDL_Surface* s) const {
       DrawOutline(s, x - 2, y - 2, x + w + 2, y + h + 2, kGreen);
     }
   }
-  const TButtonSprite* end = sp.EndTurnButton;
+  const ButtonSprite* end = sp.EndTurnButton;
   if (marks & kEndTurnMark) {
     // Right-aligned inside the frame, above the button.
     if (host_.Settings().ShowTips) {
@@ -307,7 +307,7 @@ void BoardPage::DrawHandMarks(SDL_Surface* s) const {
 }
 
 void BoardPage::StepSlides() {
-  for (TCardSprite* card : host_.Sprites().Hand[host_.GetMatch().CurrentSeat])
+  for (CardSprite* card : host_.Sprites().Hand[host_.GetMatch().CurrentSeat])
     if (card->Sliding && card->Visible()) SlideStep(*card);
 }
 

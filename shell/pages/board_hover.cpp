@@ -14,7 +14,7 @@ void BoardPage::Hover(int /*x*/, int y) {
   const int mx = host_.MouseX(), my = host_.MouseY();
   if (inGameMenuOpen_) {
     host_.SetHandCursor(false);
-    for (TButtonSprite* b : sp.InGameMenuButtons) {
+    for (ButtonSprite* b : sp.InGameMenuButtons) {
       const bool over = IsMouseOver(*b, mx, my, scrollOffset_);
       b->pattern = over ? 1 : 0;
       if (over) host_.SetHandCursor(true);
@@ -42,13 +42,13 @@ void BoardPage::Hover(int /*x*/, int y) {
     sp.RightPortrait->SetVisible(true);
   }
   if (m.AwaitingTarget) {
-    const TCardSprite* waiting = sp.Hand[m.CurrentSeat][m.PendingSlot];
+    const CardSprite* waiting = sp.Hand[m.CurrentSeat][m.PendingSlot];
     sp.TargetFrame->x = waiting->x - 2;
     sp.TargetFrame->y = waiting->y - 2;
     sp.TargetFrame->SetVisible(true);
   } else {
     bool onCard = false;
-    for (TCardSprite* card : sp.Hand[m.CurrentSeat])
+    for (CardSprite* card : sp.Hand[m.CurrentSeat])
       onCard |= card->Visible() && IsMouseOver(*card, mx, my, scrollOffset_);
     if (!onCard) sp.TargetFrame->SetVisible(false);
   }

@@ -44,7 +44,7 @@ void BoardPage::NextHelpPage() {
 }
 
 void BoardPage::InGameMenuClick(int mx, int my) {
-  auto over = [&](const TSprite* s) {
+  auto over = [&](const Sprite* s) {
     return s->Visible() && IsMouseOver(*s, mx, my, scrollOffset_);
   };
   const auto& menu = host_.Sprites().InGameMenuButtons;  // return_to_game, help, options_2, quit
@@ -67,7 +67,7 @@ void BoardPage::Click(int mx, int my) {
 
   GameSprites& sp = host_.Sprites();
   Match& m = host_.GetMatch();
-  auto over = [&](const TSprite* s) { return IsMouseOver(*s, mx, my, scrollOffset_); };
+  auto over = [&](const Sprite* s) { return IsMouseOver(*s, mx, my, scrollOffset_); };
   net::NetSession& net = host_.Net();
   // A client's board answers only once the host's set-up has arrived.
   if (net.ClientConnected() && !net.AllSeatsJoined()) return;
@@ -86,7 +86,7 @@ void BoardPage::Click(int mx, int my) {
     return Act(m, net, networked, {kind, ActingSeat(m, host_.Net().Net()), value});
   };
   if (m.AwaitingTarget) {
-    TCardSprite* waiting = sp.Hand[m.CurrentSeat][m.PendingSlot];
+    CardSprite* waiting = sp.Hand[m.CurrentSeat][m.PendingSlot];
     if (over(waiting) && waiting->Visible()) {
       const ActionResult back = act(ActionKind::TakeBack, 0);
       if (back.Applied) host_.SetClickSound(cue::CardPlayed);
@@ -113,7 +113,7 @@ void BoardPage::Click(int mx, int my) {
   }
 
   for (int k = 0; k < HandSize; ++k) {
-    TCardSprite* card = sp.Hand[m.CurrentSeat][k];
+    CardSprite* card = sp.Hand[m.CurrentSeat][k];
     if (!over(card) || !card->Visible()) continue;
     const int before = host_.ClickSound();
     host_.SetClickSound(cue::CardPlayed);  // a castle that falls to the card replaces it
@@ -127,7 +127,7 @@ void BoardPage::RightButtonDown(int mx, int my) {
   GameSprites& sp = host_.Sprites();
   net::NetSession& net = host_.Net();
   for (int k = 0; k < HandSize; ++k) {
-    TCardSprite* card = sp.Hand[m.CurrentSeat][k];
+    CardSprite* card = sp.Hand[m.CurrentSeat][k];
     if (IsMouseOver(*card, mx, my, scrollOffset_) && card->Visible()) {
       const ActionResult discarded =
           Act(m, net, host_.Networked(),

@@ -26,7 +26,7 @@ void BoardPage::Show(bool on) {
     // (only the board's frame moves them); the new hand starts laid out and nothing flies.
     StopCardFlight();
     for (auto& hand : sp.Hand) {
-      for (TCardSprite* card : hand) {
+      for (CardSprite* card : hand) {
         card->Sliding = false;
         card->SlideDX = card->SlideDY = 0;
       }
@@ -44,7 +44,7 @@ void BoardPage::Show(bool on) {
     sp.Player[s]->SetVisible(on);
     sp.PlaceSeat(s);
   }
-  for (TImageSprite* g : sp.Ground) g->SetVisible(on);
+  for (ImageSprite* g : sp.Ground) g->SetVisible(on);
   sp.LeftPanel->SetVisible(on);
   sp.LeftPortrait->SetVisible(on);
   if (!on) return;
@@ -56,15 +56,15 @@ void BoardPage::Show(bool on) {
 bool BoardPage::PlayedHereByHuman(int seat) const {
   const Match& m = host_.GetMatch();
   if (seat < 0 || seat >= m.SeatCount || m.Player[seat].Computer) return false;
-  if (m.GameMode == TGameMode::Network) return seat == host_.Net().Net().LocalSeat;
-  return m.GameMode == TGameMode::HotSeat;
+  if (m.GameMode == PlayMode::Network) return seat == host_.Net().Net().LocalSeat;
+  return m.GameMode == PlayMode::HotSeat;
 }
 
 void BoardPage::RefreshEndTurnButton() {
   const Match& m = host_.GetMatch();
   const bool shown =
       host_.ScreenState() == kScreenBoard && !m.Player[m.CurrentSeat].Computer &&
-      (m.GameMode != TGameMode::Network || m.CurrentSeat == host_.Net().Net().LocalSeat);
+      (m.GameMode != PlayMode::Network || m.CurrentSeat == host_.Net().Net().LocalSeat);
   host_.Sprites().EndTurnButton->SetVisible(shown);
 }
 
@@ -105,14 +105,14 @@ void BoardPage::ScrollToSeat(int seat) {
 SDL_Rect BoardPage::TargetArea(int seat) const {
   const GameSprites& sp = host_.Sprites();
   const int handTop = 600 - sp.CardHeight();
-  auto screen = [&](const TSprite* t) {
+  auto screen = [&](const Sprite* t) {
     return SDL_Rect{static_cast<int>(t->x + scrollOffset_), static_cast<int>(t->y), t->width,
                     t->height};
   };
   SDL_Rect all = screen(sp.Castle[seat]);
-  for (const TSprite* t :
-       {static_cast<const TSprite*>(sp.Wall[seat]), static_cast<const TSprite*>(sp.CastleTop[seat]),
-        static_cast<const TSprite*>(sp.Player[seat])}) {
+  for (const Sprite* t :
+       {static_cast<const Sprite*>(sp.Wall[seat]), static_cast<const Sprite*>(sp.CastleTop[seat]),
+        static_cast<const Sprite*>(sp.Player[seat])}) {
     const SDL_Rect r = screen(t);
     SDL_UnionRect(&all, &r, &all);
   }
@@ -139,7 +139,7 @@ void BoardPage::SeatFell(int seat) {
 void BoardPage::ShowHandOf(int seat) {
   GameSprites& sp = host_.Sprites();
   for (int s = 0; s < SeatSlots; ++s) {
-    for (TCardSprite* card : sp.Hand[s]) card->SetVisible(s == seat && !card->Card().SlotEmpty);
+    for (CardSprite* card : sp.Hand[s]) card->SetVisible(s == seat && !card->Held().SlotEmpty);
   }
 }
 
@@ -155,9 +155,9 @@ void BoardPage::Hide() {
     sp.Castle[s]->SetVisible(false);
     if (host_.ScreenState() != kScreenTeamPage) sp.Player[s]->SetVisible(false);
   }
-  for (TImageSprite* g : sp.Ground) g->SetVisible(false);
+  for (ImageSprite* g : sp.Ground) g->SetVisible(false);
   for (auto& hand : sp.Hand)
-    for (TCardSprite* card : hand) card->SetVisible(false);
+    for (CardSprite* card : hand) card->SetVisible(false);
   sp.LeftPanel->SetVisible(false);
   sp.RightPanel->SetVisible(false);
   sp.TargetFrame->SetVisible(false);
@@ -167,13 +167,13 @@ void BoardPage::Hide() {
 
 void BoardPage::StartCardFlight(int slot) {
   const GameSprites& sp = host_.Sprites();
-  const TCardSprite& card = *sp.Hand[host_.GetMatch().CurrentSeat][slot];
+  const CardSprite& card = *sp.Hand[host_.GetMatch().CurrentSeat][slot];
   FlyingCardState& f = flyingCard_;
   f.HoldFrames = 100;
   f.HoldCount = 0;
   f.MoveFrames = 30;
   f.MoveCount = 0;
-  f.CardId = card.Card().CardId;
+  f.CardId = card.Held().CardId;
   f.DestX = 400 - sp.CardWidth() / 2;
   f.DestY = 300 - sp.CardHeight() / 2;
   f.X = static_cast<int>(card.x) + static_cast<int>(scrollOffset_);
@@ -205,12 +205,12 @@ void BoardPage::SetInGameMenu(bool open) {
   ScrollStep(-static_cast<int>(scrollOffset_));
   inGameMenuOpen_ = open;
   helpPage_ = -1;
-  for (TButtonSprite* b : host_.Sprites().InGameMenuButtons) b->SetVisible(open);
+  for (ButtonSprite* b : host_.Sprites().InGameMenuButtons) b->SetVisible(open);
 }
 
 void BoardPage::CloseInGameMenu() {
   inGameMenuOpen_ = false;
-  for (TButtonSprite* b : host_.Sprites().InGameMenuButtons) b->SetVisible(false);
+  for (ButtonSprite* b : host_.Sprites().InGameMenuButtons) b->SetVisible(false);
 }
 
 void BoardPage::QuitNetworkMatch() {

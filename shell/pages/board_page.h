@@ -14,7 +14,7 @@
 namespace vlm {
 
 class PageHost;
-class TSprite;
+class Sprite;
 struct MediaItem;
 
 // The card flying from the hand to the middle of the screen after a play or discard.
@@ -60,7 +60,7 @@ class BoardPage : public Page {
   unsigned HoverMarks() const;
   // What the board paints with a sprite whose picture covers `painted` (its Extent, where it was
   // or is): a card in hand also gets the card back and the hover outline.
-  SDL_Rect MarkedExtent(const TSprite& sprite, const SDL_Rect& painted) const;
+  SDL_Rect MarkedExtent(const Sprite& sprite, const SDL_Rect& painted) const;
   // The kept backdrop and ground the board is drawn from where it can be.
   const PictureLayer& GroundLayer() const { return ground_; }
   // Where a seat's castle and wall heights are written, left edge.

@@ -14,7 +14,7 @@ class CreditsPage : public MenuPage {
   void Draw(SDL_Surface* surface) const override;
 
  private:
-  TButtonSprite* back_;
+  ButtonSprite* back_;
 };
 
 }  // namespace vlm

@@ -53,13 +53,13 @@ GameTypePage::GameTypePage(PageHost& host, GameSprites& sprites)
 void GameTypePage::Click(int /*x*/, int /*y*/) {
   if (Over(hotSeat_)) {
     host_.PlayCue(cue::SoftClick);
-    host_.GetMatch().EditSetup([](MatchSetup& setup) { setup.Mode = TGameMode::HotSeat; });
+    host_.GetMatch().EditSetup([](MatchSetup& setup) { setup.Mode = PlayMode::HotSeat; });
     ShowButtons(false);  // the page stays current behind the dialog
     host_.Setup().RunHotSeatSetup();
   } else if (Over(internet_)) {
     host_.PlayCue(cue::SoftClick);
     ShowButtons(false);
-    host_.GetMatch().EditSetup([](MatchSetup& setup) { setup.Mode = TGameMode::Network; });
+    host_.GetMatch().EditSetup([](MatchSetup& setup) { setup.Mode = PlayMode::Network; });
     host_.Setup().RunNetworkSetup();
   } else if (Over(back_)) {
     Show(false);
@@ -73,7 +73,7 @@ void GameTypePage::Draw(SDL_Surface* surface) const {
   DrawButtons(surface);
   if (host_.ProfileDialogOpen()) return;
   const int mx = host_.MouseX(), my = host_.MouseY();
-  auto describe = [&](const TButtonSprite& button, const auto& lines) {
+  auto describe = [&](const ButtonSprite& button, const auto& lines) {
     if (!IsMouseOver(button, mx, my, 0)) return;
     // Inside the gold frame and clear of the back button: the lines keep their order and
     // spacing, the last one ending above the frame's bottom edge.

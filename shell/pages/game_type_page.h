@@ -14,9 +14,9 @@ class GameTypePage : public MenuPage {
   void Draw(SDL_Surface* surface) const override;
 
  private:
-  TButtonSprite* hotSeat_;
-  TButtonSprite* internet_;
-  TButtonSprite* back_;
+  ButtonSprite* hotSeat_;
+  ButtonSprite* internet_;
+  ButtonSprite* back_;
 };
 
 }  // namespace vlm

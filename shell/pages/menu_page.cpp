@@ -7,8 +7,8 @@
 
 namespace vlm {
 
-MenuPage::MenuPage(PageHost& host, int code, std::vector<TButtonSprite*> buttons,
-                   std::vector<TButtonSprite*> highlighted, bool arrowFirst)
+MenuPage::MenuPage(PageHost& host, int code, std::vector<ButtonSprite*> buttons,
+                   std::vector<ButtonSprite*> highlighted, bool arrowFirst)
     : host_(host),
       code_(code),
       buttons_(std::move(buttons)),
@@ -21,7 +21,7 @@ void MenuPage::Show(bool on) {
 }
 
 void MenuPage::ShowButtons(bool on) {
-  for (TButtonSprite* b : buttons_) b->SetVisible(on);
+  for (ButtonSprite* b : buttons_) b->SetVisible(on);
 }
 
 void MenuPage::Hover(int, int) {
@@ -29,7 +29,7 @@ void MenuPage::Hover(int, int) {
   const int mx = host_.MouseX(), my = host_.MouseY();
   // The pointer is not set back when the mouse leaves a button, only on the pages that set
   // the arrow first.
-  for (TButtonSprite* b : highlighted_) {
+  for (ButtonSprite* b : highlighted_) {
     const bool over = IsMouseOver(*b, mx, my, host_.SpriteOffset());
     b->pattern = over ? 1 : 0;
     if (over) host_.SetHandCursor(true);
@@ -40,7 +40,7 @@ void MenuPage::Update(int lagCount) {
   MoveSprites(host_.Sprites(), lagCount);
 }
 
-bool MenuPage::Over(const TButtonSprite* button) const {
+bool MenuPage::Over(const ButtonSprite* button) const {
   return button && button->Visible() &&
          IsMouseOver(*button, host_.MouseX(), host_.MouseY(), host_.SpriteOffset());
 }

@@ -10,7 +10,7 @@
 namespace vlm {
 
 class PageHost;
-class TButtonSprite;
+class ButtonSprite;
 
 class MenuPage : public Page {
  public:
@@ -25,11 +25,11 @@ class MenuPage : public Page {
  protected:
   // `highlighted` are the buttons that answer the mouse (a heading does not). With
   // `arrowFirst` the pointer is set back to the arrow before the buttons are tested.
-  MenuPage(PageHost& host, int code, std::vector<TButtonSprite*> buttons,
-           std::vector<TButtonSprite*> highlighted, bool arrowFirst = false);
+  MenuPage(PageHost& host, int code, std::vector<ButtonSprite*> buttons,
+           std::vector<ButtonSprite*> highlighted, bool arrowFirst = false);
 
   // The button is visible and under the mouse.
-  bool Over(const TButtonSprite* button) const;
+  bool Over(const ButtonSprite* button) const;
   // The red background most pages draw first.
   void DrawBackground(SDL_Surface* surface) const;
   // The red background with pictures that never change laid on it, in order, drawn from one
@@ -41,8 +41,8 @@ class MenuPage : public Page {
 
  private:
   int code_;
-  std::vector<TButtonSprite*> buttons_;
-  std::vector<TButtonSprite*> highlighted_;
+  std::vector<ButtonSprite*> buttons_;
+  std::vector<ButtonSprite*> highlighted_;
   bool arrowFirst_;
   mutable PictureLayer backdrop_;  // a cache: drawing still changes nothing shown
 };

@@ -17,9 +17,9 @@ class NetworkPage : public MenuPage {
   static constexpr SDL_Rect kJoinByAddress{305, 329, 190, 44};
 
  private:
-  TButtonSprite* hostButton_;
-  TButtonSprite* join_;
-  TButtonSprite* back_;
+  ButtonSprite* hostButton_;
+  ButtonSprite* join_;
+  ButtonSprite* back_;
 };
 
 }  // namespace vlm

@@ -16,7 +16,7 @@ class ScoreViewPage : public MenuPage {
   void Draw(SDL_Surface* surface) const override;
 
  private:
-  TButtonSprite* back_;
+  ButtonSprite* back_;
 };
 
 }  // namespace vlm

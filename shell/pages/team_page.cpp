@@ -30,7 +30,7 @@ void TeamPage::Show(bool on) {
   sp.TeamBack->SetVisible(on);
   sp.TeamNext->SetVisible(on);
   for (int s = 0; s < SeatSlots; ++s) {
-    TPlayerSprite& p = *sp.Player[s];
+    PlayerSprite& p = *sp.Player[s];
     p.SetVisible(on);
     if (on) {
       p.x = kTeamColumnX[s % 2];
@@ -50,7 +50,7 @@ void TeamPage::Click(int /*x*/, int /*y*/) {
   GameSprites& sp = host_.Sprites();
   Match& m = host_.GetMatch();
   const int mx = host_.MouseX(), my = host_.MouseY();
-  auto over = [&](const TSprite* s) { return s->Visible() && IsMouseOver(*s, mx, my, 0); };
+  auto over = [&](const Sprite* s) { return s->Visible() && IsMouseOver(*s, mx, my, 0); };
   if (over(sp.TeamBack)) {
     Show(false);
     host_.AllPages().battle4.Show(true);
@@ -78,12 +78,12 @@ void TeamPage::Click(int /*x*/, int /*y*/) {
     for (int t = 0; t < SeatSlots; ++t)
       if (sp.Player[t]->Selected && count < 2) picked[count++] = t;
     const int selected = static_cast<int>(std::count_if(
-        sp.Player.begin(), sp.Player.end(), [](const TPlayerSprite* p) { return p->Selected; }));
+        sp.Player.begin(), sp.Player.end(), [](const PlayerSprite* p) { return p->Selected; }));
     if (selected == 2) {
       m.EditSetup([&](MatchSetup& setup) { SwapTeams(setup, picked[0], picked[1]); });
       std::swap(sp.Player[picked[0]]->x, sp.Player[picked[1]]->x);
       std::swap(sp.Player[picked[0]]->y, sp.Player[picked[1]]->y);
-      for (TPlayerSprite* p : sp.Player) p->Selected = false;
+      for (PlayerSprite* p : sp.Player) p->Selected = false;
     }
     break;
   }
@@ -93,12 +93,12 @@ void TeamPage::Hover(int, int) {
   GameSprites& sp = host_.Sprites();
   const int mx = host_.MouseX(), my = host_.MouseY();
   host_.SetHandCursor(false);
-  for (TButtonSprite* b : {sp.TeamBack, sp.TeamNext}) {
+  for (ButtonSprite* b : {sp.TeamBack, sp.TeamNext}) {
     const bool over = IsMouseOver(*b, mx, my, host_.SpriteOffset());
     b->pattern = over ? 1 : 0;
     if (over) host_.SetHandCursor(true);
   }
-  for (TPlayerSprite* p : sp.Player)
+  for (PlayerSprite* p : sp.Player)
     if (IsMouseOver(*p, mx, my, 0)) host_.SetHandCursor(true);
 }
 
@@ -111,7 +111,7 @@ void TeamPage::Draw(SDL_Surface* surface) const {
   const GameSprites& sp = host_.Sprites();
   DrawNamed(surface, media.IL_Buttons, "back_red", 0, 0);
   const int mx = host_.MouseX(), my = host_.MouseY();
-  for (const TPlayerSprite* p : sp.Player) {
+  for (const PlayerSprite* p : sp.Player) {
     const int x = static_cast<int>(p->x), y = static_cast<int>(p->y);
     // Centred under the portrait and fitted to the column, clear of the other column's names.
     const FittedText name = FitText(p->Player().PlayerName, kNameWidth);

@@ -29,7 +29,7 @@ void TitlePage::Click(int /*x*/, int /*y*/) {
   Pages& pages = host_.AllPages();
   if (Over(b[0])) {
     host_.PlayCue(cue::SoftClick);
-    host_.GetMatch().EditSetup([](MatchSetup& setup) { setup.Mode = TGameMode::SinglePlayer; });
+    host_.GetMatch().EditSetup([](MatchSetup& setup) { setup.Mode = PlayMode::SinglePlayer; });
     host_.Setup().RunSinglePlayerSetup();
   } else if (Over(b[1])) {
     Show(false);

@@ -77,7 +77,7 @@ bool WaitingRoomPage::Hosting() const {
 }
 
 std::string WaitingRoomPage::SeatState(int seat) const {
-  const TPlayer& p = host_.GetMatch().Player[seat];
+  const PlayerRecord& p = host_.GetMatch().Player[seat];
   if (!p.Connected) return "waiting for a player";
   if (p.PlayerName.empty()) return "joining...";  // connected, its name not yet announced
   return "connected";
@@ -87,9 +87,9 @@ std::string WaitingRoomPage::BattleLine() const {
   const Match& m = host_.GetMatch();
   std::string battle = "Duel";
   if (m.SeatCount > 2) {
-    battle = m.BattleType == TBattleType::Team    ? "Team battle"
-             : m.BattleType == TBattleType::Cycle ? "Cycle"
-                                                  : "War";
+    battle = m.BattleType == BattleKind::Team    ? "Team battle"
+             : m.BattleType == BattleKind::Cycle ? "Cycle"
+                                                 : "War";
   }
   int free = 0;
   for (int s = 0; s < m.SeatCount; ++s) free += m.Player[s].Connected ? 0 : 1;
@@ -140,7 +140,7 @@ void WaitingRoomPage::Hover(int x, int y) {
 void WaitingRoomPage::NoteDepartures() {
   const Match& m = host_.GetMatch();
   for (int s = 0; s < m.SeatCount; ++s) {
-    const TPlayer& p = m.Player[s];
+    const PlayerRecord& p = m.Player[s];
     const std::string now = p.Connected ? p.PlayerName : std::string();
     if (!seen_[s].empty() && now != seen_[s]) {
       host_.AddChatLine(s == removed_ ? "You removed " + seen_[s] + " from the game"
@@ -158,7 +158,7 @@ void WaitingRoomPage::Update(int lagCount) {
 
 void WaitingRoomPage::DrawSeat(SDL_Surface* s, int seat) const {
   const Match& m = host_.GetMatch();
-  const TPlayer& p = m.Player[seat];
+  const PlayerRecord& p = m.Player[seat];
   const SDL_Rect panel = SeatPanel(seat);
   const int mid = panel.x + panel.w / 2;
   const bool own = seat == host_.Net().Net().LocalSeat;

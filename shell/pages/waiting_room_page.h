@@ -45,7 +45,7 @@ class WaitingRoomPage : public MenuPage {
   // Players who came or went since the last frame get a message line.
   void NoteDepartures();
 
-  TButtonSprite* back_;
+  ButtonSprite* back_;
   std::string sessionName_;
   std::string hostAddress_;
   // The players seen in the seats at the last frame, for the lines about who left.

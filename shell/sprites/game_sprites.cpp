@@ -9,7 +9,7 @@ namespace {
 const char* const kRoofs[4] = {"blue_top", "red_top", "yellow_top", "green_top"};
 }
 
-const TCard& TCardSprite::Card() const {
+const Card& CardSprite::Held() const {
   return match_.Hand[seat_][slot_];
 }
 
@@ -27,43 +27,43 @@ SDL_Rect ItemExtent(const MediaItem* item, int sx, int sy) {
 
 }  // namespace
 
-void TCardSprite::Paint(SDL_Surface* surface, int sx, int sy) const {
-  if (const MediaItem* face = ItemOrNull(cards_, Card().CardId))
+void CardSprite::Paint(SDL_Surface* surface, int sx, int sy) const {
+  if (const MediaItem* face = ItemOrNull(cards_, Held().CardId))
     ImageCollection::Draw(surface, *face, sx, sy, pattern);
 }
 
-SDL_Rect TCardSprite::Extent(int sx, int sy) const {
-  return ItemExtent(ItemOrNull(cards_, Card().CardId), sx, sy);
+SDL_Rect CardSprite::Extent(int sx, int sy) const {
+  return ItemExtent(ItemOrNull(cards_, Held().CardId), sx, sy);
 }
 
-TSprite::Look TCardSprite::Shows() const {
-  return {ItemOrNull(cards_, Card().CardId), pattern};
+Sprite::Look CardSprite::Shows() const {
+  return {ItemOrNull(cards_, Held().CardId), pattern};
 }
 
-const TPlayer& TPlayerSprite::Player() const {
+const PlayerRecord& PlayerSprite::Player() const {
   return match_.Player[seat_];
 }
 
-void TPlayerSprite::Paint(SDL_Surface* surface, int sx, int sy) const {
+void PlayerSprite::Paint(SDL_Surface* surface, int sx, int sy) const {
   if (const MediaItem* portrait = ItemOrNull(portraits_, Player().Portrait))
     ImageCollection::Draw(surface, *portrait, sx, sy, 0);
 }
 
-SDL_Rect TPlayerSprite::Extent(int sx, int sy) const {
+SDL_Rect PlayerSprite::Extent(int sx, int sy) const {
   return ItemExtent(ItemOrNull(portraits_, Player().Portrait), sx, sy);
 }
 
-TSprite::Look TPlayerSprite::Shows() const {
+Sprite::Look PlayerSprite::Shows() const {
   return {ItemOrNull(portraits_, Player().Portrait), 0};
 }
 
-void StartSlide(TCardSprite& card, int dx, int dy) {
+void StartSlide(CardSprite& card, int dx, int dy) {
   card.SlideDX = dx;
   card.SlideDY = dy;
   card.Sliding = true;
 }
 
-void SlideStep(TCardSprite& card) {
+void SlideStep(CardSprite& card) {
   if (card.SlideDX > 0) card.x += 5, card.SlideDX -= 5;
   if (card.SlideDX < 0) card.x -= 5, card.SlideDX += 5;
   if (card.SlideDY > 0) card.y += 5, card.SlideDY -= 5;
@@ -73,11 +73,11 @@ void SlideStep(TCardSprite& card) {
   if (card.SlideDX == 0 && card.SlideDY == 0) card.Sliding = false;
 }
 
-void PlaceBuilding(TBuildingSprite& building) {
+void PlaceBuilding(BuildingSprite& building) {
   building.y = 495 - 10 * building.ShownHeight;
 }
 
-bool StepShownHeight(TBuildingSprite& building, int height) {
+bool StepShownHeight(BuildingSprite& building, int height) {
   const int before = building.ShownHeight;
   if (building.ShownHeight < height) ++building.ShownHeight;
   if (building.ShownHeight > height) --building.ShownHeight;
@@ -93,9 +93,9 @@ T* GameSprites::Make(Args&&... args) {
   return raw;
 }
 
-TButtonSprite* GameSprites::Button(const MediaSet& media, const char* picture, int x, int y,
-                                   int layer, bool visible) {
-  auto* b = Make<TButtonSprite>();
+ButtonSprite* GameSprites::Button(const MediaSet& media, const char* picture, int x, int y,
+                                  int layer, bool visible) {
+  auto* b = Make<ButtonSprite>();
   b->name = picture;
   b->SetPicture(media.IL_Buttons.Find(picture));
   b->x = x;
@@ -166,12 +166,12 @@ void GameSprites::Create(const MediaSet& media, const Match& match) {
   TeamNext = Button(media, "next", 723, 560, 0, false);
 
   // The board, bottom layers created in their seat order so that seat 0 lies on top.
-  TargetFrame = Make<TImageSprite>();
+  TargetFrame = Make<ImageSprite>();
   TargetFrame->SetPicture(misc.Find("okvir"));
   TargetFrame->SetLayer(1);
   TargetFrame->SetVisible(false);
 
-  EndTurnButton = Make<TButtonSprite>();
+  EndTurnButton = Make<ButtonSprite>();
   EndTurnButton->name = "end_turn";
   EndTurnButton->SetPicture(misc.Find("end_turn"));
   EndTurnButton->x = 790 - EndTurnButton->width;
@@ -187,7 +187,7 @@ void GameSprites::Create(const MediaSet& media, const Match& match) {
 
   for (int s = 0; s < SeatSlots; ++s) {
     for (int k = 0; k < HandSize; ++k) {
-      TCardSprite* card = Make<TCardSprite>(match, s, k, media.IL_Cards);
+      CardSprite* card = Make<CardSprite>(match, s, k, media.IL_Cards);
       card->SetPicture(media.IL_Cards.Item(match.Hand[s][k].CardId));
       card->y = 598 - card->height;
       card->SetLayer(2);
@@ -197,12 +197,12 @@ void GameSprites::Create(const MediaSet& media, const Match& match) {
   }
 
   for (int s = 0; s < SeatSlots; ++s) {
-    Castle[s] = Make<TBuildingSprite>();
+    Castle[s] = Make<BuildingSprite>();
     Castle[s]->ShownHeight = StartCastle;
     Castle[s]->SetPicture(misc.Find("castle"));
     Castle[s]->SetLayer(-2);
     Castle[s]->SetVisible(false);
-    Wall[s] = Make<TBuildingSprite>();
+    Wall[s] = Make<BuildingSprite>();
     Wall[s]->ShownHeight = StartWall;
     Wall[s]->SetPicture(misc.Find("wall"));
     Wall[s]->SetLayer(-2);
@@ -210,7 +210,7 @@ void GameSprites::Create(const MediaSet& media, const Match& match) {
   }
 
   for (int i = 0; i < 6; ++i) {
-    Ground[i] = Make<TImageSprite>();
+    Ground[i] = Make<ImageSprite>();
     Ground[i]->SetPicture(misc.Find("ground"));
     Ground[i]->x = (600 - CastleWidth()) * (i - 1) - 100;
     Ground[i]->y = 600 - Ground[i]->height;
@@ -219,35 +219,35 @@ void GameSprites::Create(const MediaSet& media, const Match& match) {
   }
 
   for (int s = 0; s < SeatSlots; ++s) {
-    Player[s] = Make<TPlayerSprite>(match, s, media.IL_Players);
+    Player[s] = Make<PlayerSprite>(match, s, media.IL_Players);
     Player[s]->SetPicture(media.IL_Players.Item(0));
     Player[s]->SetLayer(-3);
     Player[s]->SetVisible(false);
   }
 
-  LeftPortrait = Make<TPlayerPic>();
+  LeftPortrait = Make<PlayerPic>();
   LeftPortrait->SetPicture(media.IL_PlayersBig.Item(0));
   LeftPortrait->x = 3;
   LeftPortrait->SetLayer(4);
   LeftPortrait->SetVisible(false);
-  RightPortrait = Make<TPlayerPic>();
+  RightPortrait = Make<PlayerPic>();
   RightPortrait->SetPicture(media.IL_PlayersBig.Item(0));
   RightPortrait->x = 753 - RightPortrait->width;
   RightPortrait->SetLayer(4);
   RightPortrait->SetVisible(false);
 
-  LeftPanel = Make<TImageSprite>();
+  LeftPanel = Make<ImageSprite>();
   LeftPanel->SetPicture(misc.Find("player_frame"));
   LeftPanel->SetLayer(3);
   LeftPanel->SetVisible(false);
-  RightPanel = Make<TImageSprite>();
+  RightPanel = Make<ImageSprite>();
   RightPanel->SetPicture(misc.Find("player_frame"));
   RightPanel->x = 800 - RightPanel->width;
   RightPanel->SetLayer(3);
   RightPanel->SetVisible(false);
 
   for (int s = 0; s < SeatSlots; ++s) {
-    CastleTop[s] = Make<TButtonSprite>();
+    CastleTop[s] = Make<ButtonSprite>();
     SetRoof(s, s);
     CastleTop[s]->SetLayer(-1);
     CastleTop[s]->SetVisible(false);

@@ -16,12 +16,12 @@ class Match;
 // Hand slot `slot` of seat `seat`: draws the card the match holds there, read from the match's
 // const view (a sprite never writes into the match). Whether it shows is the board's choice:
 // the current seat's cards in hand while the board is up, never an empty slot.
-class TCardSprite : public TImageSprite {
+class CardSprite : public ImageSprite {
  public:
-  TCardSprite(TSpriteEngine& engine, const Match& match, int seat, int slot,
-              const ImageCollection& cards)
-      : TImageSprite(engine), match_(match), seat_(seat), slot_(slot), cards_(cards) {}
-  const TCard& Card() const;
+  CardSprite(SpriteEngine& engine, const Match& match, int seat, int slot,
+             const ImageCollection& cards)
+      : ImageSprite(engine), match_(match), seat_(seat), slot_(slot), cards_(cards) {}
+  const Card& Held() const;
   bool Visible() const override { return shown_; }
   void SetVisible(bool on) override { shown_ = on; }
   void Paint(SDL_Surface* surface, int sx, int sy) const override;
@@ -42,19 +42,18 @@ class TCardSprite : public TImageSprite {
 };
 
 // A wall or castle, drawn at a height that follows the rules' value one unit a tick.
-class TBuildingSprite : public TImageSprite {
+class BuildingSprite : public ImageSprite {
  public:
-  using TImageSprite::TImageSprite;
+  using ImageSprite::ImageSprite;
   int ShownHeight = 10;
 };
 
 // Seat `seat`'s player: the small portrait the match's player holds, read from its const view.
-class TPlayerSprite : public TButtonSprite {
+class PlayerSprite : public ButtonSprite {
  public:
-  TPlayerSprite(TSpriteEngine& engine, const Match& match, int seat,
-                const ImageCollection& portraits)
-      : TButtonSprite(engine), match_(match), seat_(seat), portraits_(portraits) {}
-  const TPlayer& Player() const;
+  PlayerSprite(SpriteEngine& engine, const Match& match, int seat, const ImageCollection& portraits)
+      : ButtonSprite(engine), match_(match), seat_(seat), portraits_(portraits) {}
+  const PlayerRecord& Player() const;
   void Paint(SDL_Surface* surface, int sx, int sy) const override;
   SDL_Rect Extent(int sx, int sy) const override;
   Look Shows() const override;
@@ -66,51 +65,51 @@ class TPlayerSprite : public TButtonSprite {
 };
 
 // Card sliding: the card moves 5 pixels a frame until the rest is under 5 pixels.
-void StartSlide(TCardSprite& card, int dx, int dy);
-void SlideStep(TCardSprite& card);
+void StartSlide(CardSprite& card, int dx, int dy);
+void SlideStep(CardSprite& card);
 
 // y := 495 - 10 x ShownHeight.
-void PlaceBuilding(TBuildingSprite& building);
+void PlaceBuilding(BuildingSprite& building);
 // ShownHeight one unit toward `height`, then placed again; true when it moved.
-bool StepShownHeight(TBuildingSprite& building, int height);
+bool StepShownHeight(BuildingSprite& building, int height);
 
 // Every sprite of the game, created once at start-up.
 struct GameSprites {
-  TSpriteEngine engine;
+  SpriteEngine engine;
 
   // Menu pages.
-  std::vector<TButtonSprite*> MainMenuButtons;  // single, multy, options, credits, exit
-  TButtonSprite* CreditsBack = nullptr;
-  TButtonSprite* ScoreBack = nullptr;
-  TButtonSprite* WaitingBack = nullptr;
-  TButtonSprite* HotSeat = nullptr;
-  TButtonSprite* Internet = nullptr;
-  TButtonSprite* GameTypeBack = nullptr;
-  TButtonSprite* Host = nullptr;
-  TButtonSprite* Join = nullptr;
-  TButtonSprite* NetworkBack = nullptr;
-  std::vector<TButtonSprite*> Battle3Buttons;  // battle_type, 3pl_cycle, 3pl_war, back
-  std::vector<TButtonSprite*> Battle4Buttons;  // battle_type, 4pl_cycle, 4pl_war, 4pl_team, back
-  TButtonSprite* TeamBack = nullptr;
-  TButtonSprite* TeamNext = nullptr;
+  std::vector<ButtonSprite*> MainMenuButtons;  // single, multy, options, credits, exit
+  ButtonSprite* CreditsBack = nullptr;
+  ButtonSprite* ScoreBack = nullptr;
+  ButtonSprite* WaitingBack = nullptr;
+  ButtonSprite* HotSeat = nullptr;
+  ButtonSprite* Internet = nullptr;
+  ButtonSprite* GameTypeBack = nullptr;
+  ButtonSprite* Host = nullptr;
+  ButtonSprite* Join = nullptr;
+  ButtonSprite* NetworkBack = nullptr;
+  std::vector<ButtonSprite*> Battle3Buttons;  // battle_type, 3pl_cycle, 3pl_war, back
+  std::vector<ButtonSprite*> Battle4Buttons;  // battle_type, 4pl_cycle, 4pl_war, 4pl_team, back
+  ButtonSprite* TeamBack = nullptr;
+  ButtonSprite* TeamNext = nullptr;
 
   // Board.
-  TImageSprite* TargetFrame = nullptr;
-  TButtonSprite* EndTurnButton = nullptr;
-  std::array<TButtonSprite*, 4> InGameMenuButtons{};  // return_to_game, help, options_2, quit
-  std::array<std::array<TCardSprite*, HandSize>, SeatSlots> Hand{};
-  std::array<TBuildingSprite*, SeatSlots> Castle{};
-  std::array<TBuildingSprite*, SeatSlots> Wall{};
-  std::array<TImageSprite*, 6> Ground{};
-  std::array<TPlayerSprite*, SeatSlots> Player{};
-  TPlayerPic* LeftPortrait = nullptr;
-  TPlayerPic* RightPortrait = nullptr;
-  TImageSprite* LeftPanel = nullptr;
-  TImageSprite* RightPanel = nullptr;
-  std::array<TButtonSprite*, SeatSlots> CastleTop{};
+  ImageSprite* TargetFrame = nullptr;
+  ButtonSprite* EndTurnButton = nullptr;
+  std::array<ButtonSprite*, 4> InGameMenuButtons{};  // return_to_game, help, options_2, quit
+  std::array<std::array<CardSprite*, HandSize>, SeatSlots> Hand{};
+  std::array<BuildingSprite*, SeatSlots> Castle{};
+  std::array<BuildingSprite*, SeatSlots> Wall{};
+  std::array<ImageSprite*, 6> Ground{};
+  std::array<PlayerSprite*, SeatSlots> Player{};
+  PlayerPic* LeftPortrait = nullptr;
+  PlayerPic* RightPortrait = nullptr;
+  ImageSprite* LeftPanel = nullptr;
+  ImageSprite* RightPanel = nullptr;
+  std::array<ButtonSprite*, SeatSlots> CastleTop{};
 
   // Every button sprite, for the state dump.
-  std::vector<TButtonSprite*> AllButtons;
+  std::vector<ButtonSprite*> AllButtons;
 
   // Creates every sprite in start-up order, invisible unless the title screen shows it.
   void Create(const MediaSet& media, const Match& match);
@@ -132,9 +131,9 @@ struct GameSprites {
  private:
   template <class T, class... Args>
   T* Make(Args&&... args);
-  TButtonSprite* Button(const MediaSet& media, const char* picture, int x, int y, int layer,
-                        bool visible);
-  std::vector<std::unique_ptr<TSprite>> owned_;
+  ButtonSprite* Button(const MediaSet& media, const char* picture, int x, int y, int layer,
+                       bool visible);
+  std::vector<std::unique_ptr<Sprite>> owned_;
   const MediaSet* media_ = nullptr;
 };
 

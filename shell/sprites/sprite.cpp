@@ -4,27 +4,27 @@
 
 namespace vlm {
 
-TSprite::TSprite(TSpriteEngine& engine) : engine_(engine) {
+Sprite::Sprite(SpriteEngine& engine) : engine_(engine) {
   engine_.Insert(this);
 }
 
-TSprite::~TSprite() {
+Sprite::~Sprite() {
   engine_.Remove(this);
 }
 
-void TSprite::SetLayer(int layer) {
+void Sprite::SetLayer(int layer) {
   engine_.Remove(this);
   layer_ = layer;
   engine_.Insert(this);
 }
 
-void TImageSprite::SetPicture(const MediaItem& item) {
+void ImageSprite::SetPicture(const MediaItem& item) {
   picture_ = &item;
   width = item.Width();
   height = item.Height();
 }
 
-void TImageSprite::Paint(SDL_Surface* surface, int sx, int sy) const {
+void ImageSprite::Paint(SDL_Surface* surface, int sx, int sy) const {
   if (!picture_) return;
   // A sprite larger or smaller than its picture shows it centred.
   int px = sx + (width - picture_->Width()) / 2;
@@ -32,32 +32,32 @@ void TImageSprite::Paint(SDL_Surface* surface, int sx, int sy) const {
   ImageCollection::Draw(surface, *picture_, px, py, pattern);
 }
 
-SDL_Rect TImageSprite::Extent(int sx, int sy) const {
+SDL_Rect ImageSprite::Extent(int sx, int sy) const {
   if (!picture_) return {sx, sy, 0, 0};
   return {sx + (width - picture_->Width()) / 2, sy + (height - picture_->Height()) / 2,
           picture_->Width(), picture_->Height()};
 }
 
-void TSpriteEngine::Insert(TSprite* sprite) {
+void SpriteEngine::Insert(Sprite* sprite) {
   // In front of every sprite of the same layer: equal layers draw the newest first.
   auto at = std::find_if(list_.begin(), list_.end(),
-                         [&](const TSprite* s) { return s->Layer() >= sprite->Layer(); });
+                         [&](const Sprite* s) { return s->Layer() >= sprite->Layer(); });
   list_.insert(at, sprite);
 }
 
-void TSpriteEngine::Remove(TSprite* sprite) {
+void SpriteEngine::Remove(Sprite* sprite) {
   std::erase(list_, sprite);
 }
 
-void TSpriteEngine::Draw(SDL_Surface* surface, double offset) const {
+void SpriteEngine::Draw(SDL_Surface* surface, double offset) const {
   Draw(surface, offset, 0, list_.size());
 }
 
-void TSpriteEngine::Draw(SDL_Surface* surface, double offset, std::size_t first,
-                         std::size_t end) const {
+void SpriteEngine::Draw(SDL_Surface* surface, double offset, std::size_t first,
+                        std::size_t end) const {
   if (!surface) return;
   for (std::size_t i = first; i < end && i < list_.size(); ++i) {
-    const TSprite* s = list_[i];
+    const Sprite* s = list_[i];
     if (!s->Visible()) continue;
     int sx = static_cast<int>(offset + s->x);
     int sy = static_cast<int>(s->y);
@@ -66,11 +66,11 @@ void TSpriteEngine::Draw(SDL_Surface* surface, double offset, std::size_t first,
   }
 }
 
-bool TSpriteEngine::FindChanges(
-    double offset, const std::function<void(const TSprite&, const SDL_Rect&)>& changed) {
+bool SpriteEngine::FindChanges(double offset,
+                               const std::function<void(const Sprite&, const SDL_Rect&)>& changed) {
   // A hidden sprite's place is never compared, so it is not worked out (most sprites of a page
   // are hidden ones of other pages).
-  auto shownNow = [offset](const TSprite* s) {
+  auto shownNow = [offset](const Sprite* s) {
     const bool visible = s->Visible();
     const SDL_Rect extent = visible
                                 ? s->Extent(static_cast<int>(offset + s->x), static_cast<int>(s->y))
@@ -95,12 +95,12 @@ bool TSpriteEngine::FindChanges(
   }
   if (!sameList) {
     shown_.clear();
-    for (const TSprite* s : list_) shown_.push_back(shownNow(s));
+    for (const Sprite* s : list_) shown_.push_back(shownNow(s));
   }
   return sameList;
 }
 
-bool IsMouseOver(const TSprite& sprite, int mouseX, int mouseY, double offset) {
+bool IsMouseOver(const Sprite& sprite, int mouseX, int mouseY, double offset) {
   int mx = mouseX - static_cast<int>(offset);
   int sx = static_cast<int>(sprite.x);
   int sy = static_cast<int>(sprite.y);

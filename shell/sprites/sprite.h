@@ -11,15 +11,15 @@
 
 namespace vlm {
 
-class TSpriteEngine;
+class SpriteEngine;
 
 // Anything on the screen that can move, be hidden or be clicked.
-class TSprite {
+class Sprite {
  public:
-  explicit TSprite(TSpriteEngine& engine);
-  virtual ~TSprite();
-  TSprite(const TSprite&) = delete;
-  TSprite& operator=(const TSprite&) = delete;
+  explicit Sprite(SpriteEngine& engine);
+  virtual ~Sprite();
+  Sprite(const Sprite&) = delete;
+  Sprite& operator=(const Sprite&) = delete;
 
   double x = 0, y = 0;
   int width = 0, height = 0;
@@ -44,15 +44,15 @@ class TSprite {
   virtual Look Shows() const { return {}; }
 
  private:
-  TSpriteEngine& engine_;
+  SpriteEngine& engine_;
   int layer_ = 0;
   bool visible_ = true;
 };
 
 // A sprite showing one pattern of a collection item.
-class TImageSprite : public TSprite {
+class ImageSprite : public Sprite {
  public:
-  using TSprite::TSprite;
+  using Sprite::Sprite;
 
   // Sets the picture and takes its size.
   void SetPicture(const MediaItem& item);
@@ -71,23 +71,23 @@ class TImageSprite : public TSprite {
 };
 
 // A clickable picture; `name` is the picture name it was made from.
-class TButtonSprite : public TImageSprite {
+class ButtonSprite : public ImageSprite {
  public:
-  using TImageSprite::TImageSprite;
+  using ImageSprite::ImageSprite;
   std::string name;
   bool Selected = false;
 };
 
 // A large portrait on the board's panels.
-class TPlayerPic : public TButtonSprite {
+class PlayerPic : public ButtonSprite {
  public:
-  using TButtonSprite::TButtonSprite;
+  using ButtonSprite::ButtonSprite;
   int ShownSeat = -1;
   int PortraitIndex = -1;  // item of the big portraits shown, -1 none yet
 };
 
 // Root of all sprites; keeps them ordered by layer.
-class TSpriteEngine {
+class SpriteEngine {
  public:
   // Draws every visible sprite in draw-list order at (offset + x, y), truncated, when its rectangle
   // overlaps the surface.
@@ -98,7 +98,7 @@ class TSpriteEngine {
   void Move(int /*lagCount*/) {}
   void Dead() {}
 
-  const std::vector<TSprite*>& DrawList() const { return list_; }
+  const std::vector<Sprite*>& DrawList() const { return list_; }
 
   // Compares every sprite with what it showed at the last call, at its place shifted by the
   // offset as Draw puts it: for a sprite that moved, appeared, disappeared or changed picture,
@@ -106,25 +106,25 @@ class TSpriteEngine {
   // draw list itself changed (a sprite added, removed or moved to another layer): then what
   // changed is not known.
   bool FindChanges(double offset,
-                   const std::function<void(const TSprite&, const SDL_Rect&)>& changed);
+                   const std::function<void(const Sprite&, const SDL_Rect&)>& changed);
 
  private:
-  friend class TSprite;
-  void Insert(TSprite* sprite);
-  void Remove(TSprite* sprite);
-  std::vector<TSprite*> list_;
+  friend class Sprite;
+  void Insert(Sprite* sprite);
+  void Remove(Sprite* sprite);
+  std::vector<Sprite*> list_;
   // What each sprite of the draw list showed at the last FindChanges, in draw-list order.
   struct Shown {
-    const TSprite* sprite;
+    const Sprite* sprite;
     bool visible;
     SDL_Rect extent;
-    TSprite::Look look;
+    Sprite::Look look;
   };
   std::vector<Shown> shown_;
 };
 
 // The hover test: true when the mouse (surface pixels) lies on the sprite's rectangle at its
 // scrolled place, both ends included. Ignores visibility.
-bool IsMouseOver(const TSprite& sprite, int mouseX, int mouseY, double offset);
+bool IsMouseOver(const Sprite& sprite, int mouseX, int mouseY, double offset);
 
 }  // namespace vlm

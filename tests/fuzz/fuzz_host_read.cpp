@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static vlm::net::PollWatch watch;
   // The first byte chooses the seats, the battle and a team page's swap.
   const int seats = 2 + data[0] % 3;
-  const auto battle = static_cast<vlm::TBattleType>(data[0] / 3 % 3);
+  const auto battle = static_cast<vlm::BattleKind>(data[0] / 3 % 3);
 
   vlm::net::test::Machine host(watch, 1, "Hal", 0);
   vlm::Match& m = host.match;
@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string seat = std::to_string(c + 1);
     server.OnClientRead(connections[c], "IMG:" + seat + ",NAM:Player" + seat + ",");
   }
-  if (battle == vlm::TBattleType::Team) {
+  if (battle == vlm::BattleKind::Team) {
     Check(host.shell.teamPage > 0, "the team page opens once every seat joined");
     // What the team page does: perhaps one swap of two seats, then the start.
     const int pairs[][2] = {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}};

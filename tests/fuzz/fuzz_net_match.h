@@ -31,13 +31,13 @@ inline std::vector<std::string> CutReads(std::string_view input) {
 // Everything of a seat the rules keep, as text, to see that seats outside the match stay as they
 // were.
 inline std::string SeatState(const Match& m, int seat) {
-  const TPlayer& p = m.Player[seat];
+  const PlayerRecord& p = m.Player[seat];
   std::string s = p.PlayerName + " " + std::to_string(p.Eliminated) + " " +
                   std::to_string(p.CardsHeld) + " " + std::to_string(m.Wall[seat].Height) + " " +
                   std::to_string(m.Castle[seat].Height) + " " + std::to_string(m.Mana[seat].Stock) +
                   " " + std::to_string(m.Stone[seat].Stock) + " " +
                   std::to_string(m.Gold[seat].Stock) + " h";
-  for (const TCard& card : m.Hand[seat]) s += std::to_string(card.CardId) + ",";
+  for (const Card& card : m.Hand[seat]) s += std::to_string(card.CardId) + ",";
   return s;
 }
 
@@ -54,7 +54,7 @@ inline void CheckMatch(const Match& m, int localSeat, const std::vector<std::str
   Check(localSeat >= 0 && localSeat < SeatSlots, "the local seat is a seat");
   for (int s = 0; s < m.SeatCount; ++s) {
     Check(m.Player[s].CardsHeld >= 0 && m.Player[s].CardsHeld <= HandSize, "CardsHeld 0..6");
-    for (const TCard& card : m.Hand[s]) {
+    for (const Card& card : m.Hand[s]) {
       Check(card.SlotEmpty || (card.CardId >= 0 && card.CardId < CatalogueSize),
             "a held card is in the catalogue");
     }

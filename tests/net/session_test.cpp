@@ -32,7 +32,7 @@ bool AllEqual(NetTable& t) {
 }
 
 TEST(NetSetUp, DuelStartsWithTheFirstClientsNameAndEveryMachineAgrees) {
-  NetTable t(2, TBattleType::War);
+  NetTable t(2, BattleKind::War);
   Machine& ann = t.Join("Ann", 3);
   ASSERT_TRUE(t.Settle([&] { return ann.shell.boardShown == 1 && t.host->shell.boardShown == 1; }));
   EXPECT_EQ(ann.session.LocalSeat(), 1);
@@ -49,7 +49,7 @@ TEST(NetSetUp, DuelStartsWithTheFirstClientsNameAndEveryMachineAgrees) {
 }
 
 TEST(NetSetUp, StartsOnlyWhenEverySeatAnnouncedPortraitAndName) {
-  NetTable t(3, TBattleType::War);
+  NetTable t(3, BattleKind::War);
   RawPeer first(t.watch, t.Port());
   ASSERT_TRUE(t.Settle([&] { return first.client.Connected(); }));
   first.client.Send("IMG:1,");
@@ -66,7 +66,7 @@ TEST(NetSetUp, StartsOnlyWhenEverySeatAnnouncedPortraitAndName) {
 }
 
 TEST(NetSetUp, SeatOfAClientLostBeforeTheStartGoesToTheNextPlayer) {
-  NetTable t(3, TBattleType::Cycle);
+  NetTable t(3, BattleKind::Cycle);
   {
     RawPeer gone(t.watch, t.Port());
     ASSERT_TRUE(t.Settle([&] { return gone.client.Connected(); }));
@@ -83,7 +83,7 @@ TEST(NetSetUp, SeatOfAClientLostBeforeTheStartGoesToTheNextPlayer) {
 }
 
 TEST(NetPhases, EachSideWalksItsPhasesInOrder) {
-  NetTable t(4, TBattleType::Team);
+  NetTable t(4, BattleKind::Team);
   EXPECT_EQ(t.host->session.Hosting(), HostPhase::Waiting);
   const char* names[] = {"Ann", "Bob", "Cid"};
   for (int i = 1; i < 4; ++i) {
@@ -115,7 +115,7 @@ TEST(NetPhases, EachSideWalksItsPhasesInOrder) {
 }
 
 TEST(NetSetUp, ConnectionsThatNeverAnnounceLoseTheirSeatsAfterTenSeconds) {
-  NetTable t(3, TBattleType::War);
+  NetTable t(3, BattleKind::War);
   RawPeer first(t.watch, t.Port()), second(t.watch, t.Port());
   ASSERT_TRUE(t.Settle([&] { return t.host->session.JoinedCount() == 3; }));
   first.client.Send("IMG:1,");  // a portrait but never a name
@@ -135,7 +135,7 @@ TEST(NetSetUp, ConnectionsThatNeverAnnounceLoseTheirSeatsAfterTenSeconds) {
 }
 
 TEST(NetSetUp, DepartureBeforeTheSeatNumberIsConfirmedToTheLeaverOnly) {
-  NetTable t(3, TBattleType::War);
+  NetTable t(3, BattleKind::War);
   RawPeer leaver(t.watch, t.Port());
   RawPeer waiting(t.watch, t.Port());
   ASSERT_TRUE(t.Settle([&] { return t.host->session.JoinedCount() == 3; }));
@@ -150,7 +150,7 @@ TEST(NetSetUp, DepartureBeforeTheSeatNumberIsConfirmedToTheLeaverOnly) {
 }
 
 TEST(NetSetUp, UnreadableNumberDropsItsItemWithAMessageLineAndCutMessagesArriveWhole) {
-  NetTable t(2, TBattleType::War);
+  NetTable t(2, BattleKind::War);
   RawPeer raw(t.watch, t.Port());
   ASSERT_TRUE(t.Settle([&] { return raw.client.Connected(); }));
   raw.client.Send("IMG:x1,NAM:Ev");
@@ -181,7 +181,7 @@ class RearrangedTeams : public ::testing::TestWithParam<Rearrangement> {};
 
 TEST_P(RearrangedTeams, EveryMachineKeepsPlayingTheSeatThatShowsItsPlayer) {
   const Rearrangement& r = GetParam();
-  NetTable t(4, TBattleType::Team);
+  NetTable t(4, BattleKind::Team);
   const char* names[] = {"Ann", "Bob", "Cid"};
   for (int i = 1; i < 4; ++i) {
     Machine& c = t.Join(names[i - 1], i);
@@ -263,7 +263,7 @@ class RunningMatch : public ::testing::Test {
   }
   Machine& ann() { return t.at(1); }
   Machine& bob() { return t.at(2); }
-  NetTable t{3, TBattleType::War};
+  NetTable t{3, BattleKind::War};
 };
 
 TEST_F(RunningMatch, AHostThatContradictsTheMatchIsLeftForTheTitle) {
@@ -272,7 +272,7 @@ TEST_F(RunningMatch, AHostThatContradictsTheMatchIsLeftForTheTitle) {
   const char* lies[] = {"PCN:2,", "PIN:0,",   "PIN:5,", "CRD:1063,", "NAM:7Mal,",
                         "KIL:5,", "MSG:9hi,", "PCO:4,", "PLC:zz,"};
   for (const char* lie : lies) {
-    NetTable table(3, TBattleType::War);
+    NetTable table(3, BattleKind::War);
     table.Fill();
     Machine& bob = table.client(1);
     ASSERT_EQ(bob.session.LocalSeat(), 2);
@@ -365,7 +365,7 @@ TEST_F(RunningMatch, OwnDiscardThenEndOfTurnAtOnceIgnoreTheirEchoes) {
   t.Drain();
   EXPECT_EQ(bob().match.CurrentSeat, 2);
   // The echo of Ann's discard did not discard from Bob's hand.
-  for (const TCard& card : ann().match.Hand[2]) EXPECT_FALSE(card.SlotEmpty);
+  for (const Card& card : ann().match.Hand[2]) EXPECT_FALSE(card.SlotEmpty);
   EXPECT_TRUE(AllEqual(t));
 }
 

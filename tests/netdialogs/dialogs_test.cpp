@@ -114,7 +114,7 @@ TEST_F(HostDialogTest, ConfirmSeatsTheHostAndGoesOnBySeatCount) {
     SCOPED_TRACE(c.seats);
     Match& m = host.GetMatch();
     m.EditSetup([](MatchSetup& setup) {
-      setup.Battle = TBattleType::Cycle;
+      setup.Battle = BattleKind::Cycle;
       for (int s = 1; s < SeatSlots; ++s) setup.Seats[s].Name = "old";
     });
     network.calls.clear();
@@ -128,7 +128,7 @@ TEST_F(HostDialogTest, ConfirmSeatsTheHostAndGoesOnBySeatCount) {
     EXPECT_THAT(network.calls, ElementsAreArray(c.network));
     EXPECT_THAT(host.calls, ElementsAreArray(c.host));
     EXPECT_EQ(m.SeatCount, c.seats);
-    EXPECT_EQ(m.BattleType, TBattleType::War);
+    EXPECT_EQ(m.BattleType, BattleKind::War);
     for (int s = 1; s < SeatSlots; ++s) EXPECT_EQ(m.Player[s].PlayerName, "");
     EXPECT_EQ(m.Player[0].PlayerName, "Ann");
     EXPECT_TRUE(dialog.Closed());

@@ -124,7 +124,7 @@ TEST_F(DialogTest, NextOnAnEmptyListAsksOnceAndStaysOpen) {
 
 TEST_F(DialogTest, SinglePlayerNextSeatsTheHumanAndAComputerWithAnotherPortrait) {
   AddProfiles({{"Ann", 3}});
-  host.GetMatch().EditSetup([&](MatchSetup& setup) { setup.Mode = TGameMode::SinglePlayer; });
+  host.GetMatch().EditSetup([&](MatchSetup& setup) { setup.Mode = PlayMode::SinglePlayer; });
   host.randoms = {3, 3, 6};  // the human's portrait is drawn again
   PlayerListDialog dialog(host);
   Open(dialog);
@@ -132,7 +132,7 @@ TEST_F(DialogTest, SinglePlayerNextSeatsTheHumanAndAComputerWithAnotherPortrait)
   EXPECT_EQ(dialog.Result(), kResultOk);
   const Match& match = host.GetMatch();
   EXPECT_EQ(match.SeatCount, 2);
-  EXPECT_EQ(match.BattleType, TBattleType::War);
+  EXPECT_EQ(match.BattleType, BattleKind::War);
   EXPECT_EQ(match.Player[0].PlayerName, "Ann");
   EXPECT_EQ(match.Player[0].Portrait, 3);
   EXPECT_FALSE(match.Player[0].Computer);
@@ -144,7 +144,7 @@ TEST_F(DialogTest, SinglePlayerNextSeatsTheHumanAndAComputerWithAnotherPortrait)
 
 TEST_F(DialogTest, NetworkNextAndBackFollowTheGameMode) {
   AddProfiles({{"Ann", 4}});
-  host.GetMatch().EditSetup([&](MatchSetup& setup) { setup.Mode = TGameMode::Network; });
+  host.GetMatch().EditSetup([&](MatchSetup& setup) { setup.Mode = PlayMode::Network; });
   host.SetScreenState(kScreenGameType);
   PlayerListDialog dialog(host);
   Open(dialog);
@@ -153,11 +153,11 @@ TEST_F(DialogTest, NetworkNextAndBackFollowTheGameMode) {
   EXPECT_EQ(host.GetMatch().Player[0].PlayerName, "Ann");
 
   const struct {
-    TGameMode mode;
+    PlayMode mode;
     int screen;
     int after;
-  } backs[] = {{TGameMode::Network, kScreenGameType, kScreenGameType},
-               {TGameMode::SinglePlayer, kScreenTitle, kScreenTitle}};
+  } backs[] = {{PlayMode::Network, kScreenGameType, kScreenGameType},
+               {PlayMode::SinglePlayer, kScreenTitle, kScreenTitle}};
   for (const auto& c : backs) {
     host.GetMatch().EditSetup([&](MatchSetup& setup) { setup.Mode = c.mode; });
     host.SetScreenState(c.screen);
@@ -262,7 +262,7 @@ TEST_F(SelectPlayersTest, StartSeatsThePlayersByCount) {
     EXPECT_EQ(dialog.Result(), kResultOk);
     const Match& match = host.GetMatch();
     EXPECT_EQ(match.SeatCount, static_cast<int>(c.seated.size()));
-    EXPECT_EQ(match.BattleType, TBattleType::War);
+    EXPECT_EQ(match.BattleType, BattleKind::War);
     EXPECT_EQ(match.CurrentSeat, 0);
     EXPECT_EQ(match.TargetSeat, 1);
     for (std::size_t i = 0; i < c.seated.size(); ++i) {

@@ -111,7 +111,7 @@ TEST_P(EffectTable, ChangesOnlyWhatTheCardSays) {
   Set(1, {});
   GiveHand(0, {id});
   Resolve(0, 1);
-  const TCatalogueRow& row = Catalogue[id];
+  const CatalogueRow& row = Catalogue[id];
   Change own = c.own;
   own.stone -= row.StoneCost;
   own.mana -= row.ManaCost;
@@ -306,7 +306,7 @@ TEST_F(CardEffects, APlayAgainCardRefreshesTheLocksFromTheNewStocks) {
 class TeamEffects : public ::testing::Test, public MatchFixture {
  protected:
   void SetUp() override {
-    Start(4, TBattleType::Team);  // teams 0, 1, 0, 1: seat 2 is seat 0's mate
+    Start(4, BattleKind::Team);  // teams 0, 1, 0, 1: seat 2 is seat 0's mate
     for (int s = 0; s < 4; ++s) Set(s, {});
   }
 };

@@ -38,7 +38,7 @@ TEST(Catalogue, OnlyKnightImpAndCaravanPlayAgainAndOnlyPlagueStays) {
 }
 
 TEST(AssignCard, CopiesTheRowAndLeavesTheSlotStateAlone) {
-  TCard card;
+  Card card;
   card.SlotEmpty = true;
   card.Locked = true;
   EXPECT_EQ(AssignCard(card, card::Plague), 64);

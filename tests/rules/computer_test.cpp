@@ -27,7 +27,7 @@ class ComputerFixture : public MatchFixture {
   void Hold(const std::vector<int>& cards, bool locked) {
     GiveHand(1, {});
     for (std::size_t slot = 0; slot < cards.size(); ++slot) {
-      TCard& card = edit().Hand[1][slot];
+      Card& card = edit().Hand[1][slot];
       AssignCard(card, cards[slot]);
       card.SlotEmpty = false;
     }

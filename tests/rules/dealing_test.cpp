@@ -19,7 +19,7 @@ TEST_F(Dealing, AToldDrawWaitsForItsCardAndIsNotPlayableMeanwhile) {
   StartTold();
   const auto deckBefore = m.DeckUsage;
   ASSERT_TRUE(EndTurn().Applied);
-  const TCard& drawn = edit().Hand[1][4];
+  const Card& drawn = edit().Hand[1][4];
   EXPECT_FALSE(drawn.SlotEmpty);
   EXPECT_TRUE(drawn.AwaitingDeal);
   EXPECT_EQ(m.Player[1].CardsHeld, 5);

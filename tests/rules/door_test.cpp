@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 TEST_F(Door, ATeamMateIsNoTargetAndAnEnemyIs) {
-  Start(4, TBattleType::Team);
+  Start(4, BattleKind::Team);
   GiveHand(0, {card::Fireball});
   Set(0, {});
   MatchTestAccess(m).RefreshPlayable(false);

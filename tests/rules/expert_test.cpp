@@ -37,13 +37,13 @@ void Rehide(Match& match, int seat, RandomSource& random) {
   for (std::size_t i = pool.size(); i > 1; --i)
     std::swap(pool[i - 1], pool[static_cast<std::size_t>(random.Below(static_cast<int>(i)))]);
   m.DeckUsage.fill(false);
-  for (const TCard& card : m.Hand[seat]) {
+  for (const Card& card : m.Hand[seat]) {
     if (!card.SlotEmpty) m.DeckUsage[card.CardId] = true;
   }
   std::size_t next = 0;
   for (int s = 0; s < SeatSlots; ++s) {
     if (s == seat) continue;
-    for (TCard& card : m.Hand[s]) {
+    for (Card& card : m.Hand[s]) {
       const int id = pool[next++];
       AssignCard(card, id);
       if (!card.SlotEmpty) m.DeckUsage[id] = true;

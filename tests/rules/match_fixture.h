@@ -55,12 +55,12 @@ class MatchFixture {
 
   // A started match of `seats` seats named Ann, Bob, Cid, Dee, with every hand dealt and the
   // current seat's hand shown; the recorded events start empty.
-  void Start(int seats, TBattleType battle = TBattleType::War) {
+  void Start(int seats, BattleKind battle = BattleKind::War) {
     m.ResetSeats();
     const char* names[] = {"Ann", "Bob", "Cid", "Dee"};
     std::vector<std::pair<std::string, int>> seated;
     for (int s = 0; s < seats; ++s) seated.emplace_back(names[s], s);
-    MatchSetup setup = HumanSeatsSetup(TGameMode::HotSeat, seated);
+    MatchSetup setup = HumanSeatsSetup(PlayMode::HotSeat, seated);
     ChooseBattle(setup, battle);
     m.Start(setup);
     events.Clear();
@@ -87,9 +87,9 @@ class MatchFixture {
     MatchState& w = edit();
     int slot = 0;
     int held = 0;
-    for (TCard& card : w.Hand[seat]) card.SlotEmpty = true;
+    for (Card& card : w.Hand[seat]) card.SlotEmpty = true;
     for (int id : cards) {
-      TCard& card = w.Hand[seat][slot++];
+      Card& card = w.Hand[seat][slot++];
       if (id < 0) continue;
       AssignCard(card, id);
       w.DeckUsage[id] = true;

@@ -22,14 +22,14 @@ const std::vector<std::pair<std::string, int>> kFour{
     {"Ann", 4}, {"Bob", 5}, {"Cid", 6}, {"Dee", 7}};
 
 TEST_F(Setup, ATeamBattleIsSettledSoThatTheTeamsTakeTurns) {
-  MatchSetup setup = HumanSeatsSetup(TGameMode::HotSeat, kFour);
-  ChooseBattle(setup, TBattleType::Team);
+  MatchSetup setup = HumanSeatsSetup(PlayMode::HotSeat, kFour);
+  ChooseBattle(setup, BattleKind::Team);
   EXPECT_EQ(setup.Seats[1].Team, 1);
   // The team page put Ann and Bob together.
   setup.Seats[1].Team = 0;
   setup.Seats[2].Team = 1;
   m.Start(setup);
-  EXPECT_EQ(m.BattleType, TBattleType::Team);
+  EXPECT_EQ(m.BattleType, BattleKind::Team);
   EXPECT_EQ(Names(), (std::vector<std::string>{"Ann", "Cid", "Bob", "Dee"}));
   EXPECT_EQ(Teams(), (std::vector<int>{0, 1, 0, 1}));
   EXPECT_EQ(m.Player[1].Portrait, 6);
@@ -39,17 +39,17 @@ TEST_F(Setup, ATeamBattleIsSettledSoThatTheTeamsTakeTurns) {
 }
 
 TEST_F(Setup, ADuelAfterATeamBattleIsAWarDuelWithOwnColours) {
-  MatchSetup team = HumanSeatsSetup(TGameMode::HotSeat, kFour);
-  ChooseBattle(team, TBattleType::Team);
+  MatchSetup team = HumanSeatsSetup(PlayMode::HotSeat, kFour);
+  ChooseBattle(team, BattleKind::Team);
   m.Start(team);
   m.ResetSeats();
 
   MatchSetup duel = SinglePlayerSetup("Ann", 3, 6);
-  ChooseBattle(duel, TBattleType::Team);  // a duel has no other type than War
+  ChooseBattle(duel, BattleKind::Team);  // a duel has no other type than War
   m.Start(duel);
   EXPECT_EQ(m.SeatCount, 2);
-  EXPECT_EQ(m.BattleType, TBattleType::War);
-  EXPECT_EQ(m.GameMode, TGameMode::SinglePlayer);
+  EXPECT_EQ(m.BattleType, BattleKind::War);
+  EXPECT_EQ(m.GameMode, PlayMode::SinglePlayer);
   EXPECT_EQ(Names(), (std::vector<std::string>{"Ann", "Computer"}));
   EXPECT_EQ(Teams(), (std::vector<int>{0, 1}));
   EXPECT_FALSE(m.Player[0].Computer);
@@ -59,14 +59,14 @@ TEST_F(Setup, ADuelAfterATeamBattleIsAWarDuelWithOwnColours) {
 }
 
 TEST_F(Setup, SeatedPlayersDescribeTheMatchTheyWillStart) {
-  MatchSetup setup = HumanSeatsSetup(TGameMode::HotSeat, {{"Ann", 1}, {"Bob", 2}, {"Cid", 0}});
+  MatchSetup setup = HumanSeatsSetup(PlayMode::HotSeat, {{"Ann", 1}, {"Bob", 2}, {"Cid", 0}});
   m.Seat(setup);  // shown on the battle page before the type is chosen
   MatchSetup chosen = m.Setup();
   EXPECT_EQ(chosen.SeatCount, 3);
   EXPECT_EQ(chosen.Seats[2].Name, "Cid");
-  ChooseBattle(chosen, TBattleType::Cycle);
+  ChooseBattle(chosen, BattleKind::Cycle);
   m.Start(chosen);
-  EXPECT_EQ(m.BattleType, TBattleType::Cycle);
+  EXPECT_EQ(m.BattleType, BattleKind::Cycle);
   EXPECT_EQ(Names(), (std::vector<std::string>{"Ann", "Bob", "Cid"}));
   EXPECT_EQ(m.Player[1].Portrait, 2);
 }

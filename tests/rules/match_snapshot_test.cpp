@@ -16,7 +16,7 @@ namespace {
 class SnapshotTest : public ::testing::Test, public MatchFixture {
  protected:
   void SetUp() override {
-    Start(4, TBattleType::Team);
+    Start(4, BattleKind::Team);
     for (int turn = 0; turn < 5; ++turn) {
       Discard(0);
       EndTurn();
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"duel_at_cycle",
                 [](MatchSnapshot& s) {
                   s.SeatCount = 2;
-                  s.Battle = TBattleType::Cycle;
+                  s.Battle = BattleKind::Cycle;
                 }},
         BadCase{"current_outside", [](MatchSnapshot& s) { s.CurrentSeat = 4; }},
         BadCase{"current_is_out",

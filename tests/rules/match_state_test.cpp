@@ -13,7 +13,7 @@ class MatchState : public ::testing::Test, public MatchFixture {};
 std::set<int> HeldCards(const Match& m, int seats) {
   std::set<int> held;
   for (int s = 0; s < seats; ++s) {
-    for (const TCard& card : m.Hand[s]) {
+    for (const Card& card : m.Hand[s]) {
       if (!card.SlotEmpty) held.insert(card.CardId);
     }
   }
@@ -47,7 +47,7 @@ TEST_F(MatchState, ADuelDealsAllFourHandsFromOneDeck) {
   const std::set<int> parked = [&] {
     std::set<int> cards;
     for (int s = 2; s < 4; ++s) {
-      for (const TCard& card : m.Hand[s]) cards.insert(card.CardId);
+      for (const Card& card : m.Hand[s]) cards.insert(card.CardId);
     }
     return cards;
   }();
@@ -121,7 +121,7 @@ TEST_F(MatchState, CardsAreLockedByCostUnlessAllAreLocked) {
   MatchTestAccess(m).RefreshPlayable(false);
   EXPECT_TRUE(m.Hand[0][0].Locked);
   MatchTestAccess(m).RefreshPlayable(true);
-  for (const TCard& card : m.Hand[0]) EXPECT_TRUE(card.Locked);
+  for (const Card& card : m.Hand[0]) EXPECT_TRUE(card.Locked);
 }
 
 TEST_F(MatchState, ASecondMatchStartsClean) {
@@ -132,7 +132,7 @@ TEST_F(MatchState, ASecondMatchStartsClean) {
   edit().Player[0].CardsHeld = 5;
   edit().MatchOver = true;
   edit().MatchClock = 99;
-  edit().BattleType = TBattleType::Team;
+  edit().BattleType = BattleKind::Team;
   edit().Player[3].Team = 1;
   Start(2);
   for (int s = 0; s < SeatSlots; ++s) {
@@ -141,7 +141,7 @@ TEST_F(MatchState, ASecondMatchStartsClean) {
     EXPECT_FALSE(m.Player[s].Eliminated);
     EXPECT_EQ(m.Player[s].Team, s);
     EXPECT_EQ(m.CastleTop[s], s);
-    for (const TCard& card : m.Hand[s]) EXPECT_FALSE(card.SlotEmpty);
+    for (const Card& card : m.Hand[s]) EXPECT_FALSE(card.SlotEmpty);
   }
   EXPECT_FALSE(m.MatchOver);
   EXPECT_EQ(m.MatchClock, 0);
@@ -150,7 +150,7 @@ TEST_F(MatchState, ASecondMatchStartsClean) {
 }
 
 TEST_F(MatchState, StartMatchKeepsTheTeamsOfATeamBattle) {
-  Start(4, TBattleType::Team);
+  Start(4, BattleKind::Team);
   edit().Castle[1].Height = -8;
   edit().Player[2].Team = 1;
   edit().Player[3].Team = 0;

@@ -256,7 +256,7 @@ TEST(ScoreFile, AMissingOrUnreadableFileGivesTheEmptyTableAndItsError) {
     int error = 0;
     const ScoreTable table = ReadScoreFile(path, &error);
     EXPECT_EQ(error, expected) << path;
-    for (const THiScoreRecord& row : table) {
+    for (const HiScoreRecord& row : table) {
       EXPECT_EQ(row.name, "");
       EXPECT_EQ(row.score, 0);
     }

@@ -12,7 +12,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::vector<Json> Trace(int seats, TBattleType battle, long matches, std::uint64_t seed,
+std::vector<Json> Trace(int seats, BattleKind battle, long matches, std::uint64_t seed,
                         sim::SimTotals* totals = nullptr) {
   std::stringstream out;
   sim::SimConfig config{seats, battle, matches, seed, &out};
@@ -48,7 +48,7 @@ void ExpectState(const Json& state) {
 
 TEST(Simulator, TraceHoldsEveryEventOfADuelInItsFormat) {
   sim::SimTotals totals;
-  const std::vector<Json> trace = Trace(2, TBattleType::War, 3, 5, &totals);
+  const std::vector<Json> trace = Trace(2, BattleKind::War, 3, 5, &totals);
   EXPECT_EQ(totals.violations, 0);
   EXPECT_EQ(totals.matches, 3);
   long plays = 0, turns = 0, ends = 0, starts = 0;
@@ -96,9 +96,9 @@ TEST(Simulator, TraceHoldsEveryEventOfADuelInItsFormat) {
 }
 
 TEST(Simulator, TheSameSeedPlaysTheSameMatches) {
-  const auto first = Trace(4, TBattleType::Cycle, 2, 9);
-  EXPECT_EQ(first, Trace(4, TBattleType::Cycle, 2, 9));
-  EXPECT_NE(first, Trace(4, TBattleType::Cycle, 2, 10));
+  const auto first = Trace(4, BattleKind::Cycle, 2, 9);
+  EXPECT_EQ(first, Trace(4, BattleKind::Cycle, 2, 9));
+  EXPECT_NE(first, Trace(4, BattleKind::Cycle, 2, 10));
 }
 
 // Matches are dealt from seeds of their own, so threads play the very matches one thread plays,
@@ -106,7 +106,7 @@ TEST(Simulator, TheSameSeedPlaysTheSameMatches) {
 TEST(Simulator, AnyNumberOfThreadsGivesTheSameTraceAndTotals) {
   auto run = [](int jobs, std::string* trace) {
     std::stringstream out;
-    sim::SimConfig config{2, TBattleType::War, 40, 21, &out};
+    sim::SimConfig config{2, BattleKind::War, 40, 21, &out};
     config.jobs = jobs;
     const sim::SimTotals totals = sim::RunMatches(config);
     *trace = out.str();
@@ -133,18 +133,18 @@ TEST(Simulator, AnyNumberOfThreadsGivesTheSameTraceAndTotals) {
 TEST(Simulator, SeededTracesStayTheSame) {
   const struct {
     int seats;
-    TBattleType battle;
+    BattleKind battle;
     long matches;
     std::uint64_t seed;
     long plays, turns;
     std::uint64_t digest;
   } runs[] = {
-      {2, TBattleType::War, 20, 11, 532, 662, 9809346898010275040ull},
-      {3, TBattleType::War, 5, 12, 220, 281, 10607545348786528591ull},
-      {3, TBattleType::Cycle, 5, 13, 202, 271, 11839343703692927290ull},
-      {4, TBattleType::War, 5, 14, 276, 365, 6906637646261225039ull},
-      {4, TBattleType::Cycle, 5, 15, 298, 403, 13431204925612879675ull},
-      {4, TBattleType::Team, 5, 16, 298, 389, 17327472389767366718ull},
+      {2, BattleKind::War, 20, 11, 532, 662, 9809346898010275040ull},
+      {3, BattleKind::War, 5, 12, 220, 281, 10607545348786528591ull},
+      {3, BattleKind::Cycle, 5, 13, 202, 271, 11839343703692927290ull},
+      {4, BattleKind::War, 5, 14, 276, 365, 6906637646261225039ull},
+      {4, BattleKind::Cycle, 5, 15, 298, 403, 13431204925612879675ull},
+      {4, BattleKind::Team, 5, 16, 298, 389, 17327472389767366718ull},
   };
   for (const auto& r : runs) {
     std::stringstream out;
@@ -161,7 +161,7 @@ TEST(Simulator, SeededTracesStayTheSame) {
 }
 
 TEST(Simulator, TeamSeatsAlternateAndOnlyEverTargetTheOtherTeam) {
-  const auto trace = Trace(4, TBattleType::Team, 20, 3);
+  const auto trace = Trace(4, BattleKind::Team, 20, 3);
   for (const Json& e : trace) {
     if (e["ev"] == "start") {
       for (int s = 0; s < 4; ++s) EXPECT_EQ(e["state"]["seats"][s]["team"], s % 2);
@@ -177,9 +177,9 @@ TEST(Simulator, TeamSeatsAlternateAndOnlyEverTargetTheOtherTeam) {
 }
 
 TEST(Simulator, ManyMatchesOfEveryKindKeepTheLimits) {
-  const std::pair<int, TBattleType> kinds[] = {{2, TBattleType::War},   {3, TBattleType::War},
-                                               {3, TBattleType::Cycle}, {4, TBattleType::War},
-                                               {4, TBattleType::Cycle}, {4, TBattleType::Team}};
+  const std::pair<int, BattleKind> kinds[] = {{2, BattleKind::War},   {3, BattleKind::War},
+                                              {3, BattleKind::Cycle}, {4, BattleKind::War},
+                                              {4, BattleKind::Cycle}, {4, BattleKind::Team}};
   for (const auto& [seats, battle] : kinds) {
     const sim::SimTotals totals = sim::RunMatches({seats, battle, 200, 77, nullptr});
     EXPECT_EQ(totals.violations, 0)
@@ -207,7 +207,7 @@ TEST(Simulator, EveryPairingOfPlayersPlaysLegalDuels) {
   for (const auto& p : pairings) {
     SCOPED_TRACE(std::string(p.seat0) + " against " + p.seat1);
     std::stringstream out;
-    sim::SimConfig config{2, TBattleType::War, 4, 21, &out};
+    sim::SimConfig config{2, BattleKind::War, 4, 21, &out};
     config.player = p.player;
     config.opponent = p.opponent;
     const sim::SimTotals totals = sim::RunMatches(config);

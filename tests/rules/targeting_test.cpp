@@ -64,7 +64,7 @@ class CycleTarget : public ::testing::TestWithParam<CycleCase>, public MatchFixt
 
 TEST_P(CycleTarget, IsTheNextSeatInPlay) {
   const CycleCase& c = GetParam();
-  Start(c.seats, TBattleType::Cycle);
+  Start(c.seats, BattleKind::Cycle);
   edit().CurrentSeat = c.current;
   for (int s : c.fallen) MatchTestAccess(m).EliminateSeat(s);
   GiveHand(c.current, {card::Fireball});
@@ -88,7 +88,7 @@ TEST_F(Targeting, ADuelAlwaysHitsTheOtherSeat) {
 }
 
 TEST_F(Targeting, TeamMatesAreNoEnemies) {
-  Start(4, TBattleType::Team);
+  Start(4, BattleKind::Team);
   Arm(0);
   EXPECT_FALSE(m.IsEnemy(2));
   EXPECT_TRUE(m.IsEnemy(1));
@@ -176,8 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TeamOrder{{1, 0, 0, 1}, {1, 0, 1, 0}, {"Ann", "Bob", "Dee", "Cid"}}));
 
 TEST(TeamSwap, SwappingPlacesExchangesTeamsAndKeepsTwoAndTwo) {
-  MatchSetup setup = HumanSeatsSetup(TGameMode::HotSeat, {{"A", 0}, {"B", 1}, {"C", 2}, {"D", 3}});
-  ChooseBattle(setup, TBattleType::Team);
+  MatchSetup setup = HumanSeatsSetup(PlayMode::HotSeat, {{"A", 0}, {"B", 1}, {"C", 2}, {"D", 3}});
+  ChooseBattle(setup, BattleKind::Team);
   SwapTeams(setup, 0, 2);  // same team: nothing changes in the split
   EXPECT_EQ(setup.Seats[0].Team, 0);
   EXPECT_EQ(setup.Seats[2].Team, 0);

@@ -58,7 +58,7 @@ TEST_P(TurnStartDraw, FillsTheLowestEmptySlotOnlyBelowFiveCards) {
     ASSERT_EQ(events.dealt.size(), 1u);
     EXPECT_EQ(events.dealt[0].seat, 1);
     EXPECT_EQ(events.dealt[0].slot, 0);
-    const TCard& drawn = edit().Hand[1][0];
+    const Card& drawn = edit().Hand[1][0];
     EXPECT_FALSE(drawn.SlotEmpty);
     EXPECT_EQ(drawn.CardId, events.dealt[0].cardId);
     EXPECT_TRUE(m.DeckUsage[drawn.CardId]);
@@ -79,7 +79,7 @@ TEST_F(TurnCycle, TheNewSeatsHandIsLockedByItsOwnStocks) {
   MatchTestAccess(m).NextTurn();
   EXPECT_EQ(events.turnsStarted, std::vector<int>{1});
   // The locks are those of the new seat's stocks.
-  for (const TCard& card : m.Hand[1]) {
+  for (const Card& card : m.Hand[1]) {
     EXPECT_EQ(card.Locked, card.StoneCost + card.ManaCost + card.GoldCost > 0);
   }
 }
@@ -268,7 +268,7 @@ TEST_F(MatchEnd, ThreeSeatsGoOnWhileTwoAreLeft) {
 }
 
 TEST_F(MatchEnd, ATeamBattleEndsWhenOneTeamIsLeftAndIsNeverScored) {
-  Start(4, TBattleType::Team);  // seats 0 and 2 against 1 and 3
+  Start(4, BattleKind::Team);  // seats 0 and 2 against 1 and 3
   MatchTestAccess(m).EliminateSeat(1);
   MatchTestAccess(m).EliminateSeat(2);
   MatchTestAccess(m).EvaluateMatchEnd();
@@ -280,7 +280,7 @@ TEST_F(MatchEnd, ATeamBattleEndsWhenOneTeamIsLeftAndIsNeverScored) {
   EXPECT_EQ(events.matchesEnded, 1);
   EXPECT_EQ(m.Scores[0].score, 0);
 
-  Start(4, TBattleType::Team);
+  Start(4, BattleKind::Team);
   MatchTestAccess(m).EliminateSeat(1);
   MatchTestAccess(m).EliminateSeat(3);
   MatchTestAccess(m).EvaluateMatchEnd();

@@ -34,7 +34,7 @@ TEST(DoorGuard, FindsAChangeMadeOutsideTheDoorAndOnlyThat) {
   SeededRandom random(3);
   Match m(events, random);
   m.SetScoreFilePath("");
-  m.Start(HumanSeatsSetup(TGameMode::HotSeat, {{"Ann", 0}, {"Bob", 1}}));
+  m.Start(HumanSeatsSetup(PlayMode::HotSeat, {{"Ann", 0}, {"Bob", 1}}));
   m.GuardState();
   ASSERT_TRUE(m.Apply({ActionKind::EndTurn, 0, 0}).Applied);
   EXPECT_EQ(m.OutsideChanges(), 0) << Found(m);
@@ -71,7 +71,7 @@ TEST(DoorGuard, FindsAHandlerThatWritesTheMatchBehindTheDoor) {
   Match m(events, random);
   events.m = &m;
   m.SetScoreFilePath("");
-  m.Start(HumanSeatsSetup(TGameMode::HotSeat, {{"Ann", 0}, {"Bob", 1}}));
+  m.Start(HumanSeatsSetup(PlayMode::HotSeat, {{"Ann", 0}, {"Bob", 1}}));
   m.GuardState();
   events.behindTheDoor = false;
   m.Apply({ActionKind::EndTurn, 0, 0});
@@ -92,11 +92,11 @@ class DoorWalk : public ::testing::Test {
   Match& m() { return main().match(); }
   GameSprites& sp() { return main().sprites(); }
 
-  void ClickSprite(const TSprite& s, int dx = 5, int dy = 5) {
+  void ClickSprite(const Sprite& s, int dx = 5, int dy = 5) {
     const double offset = main().pages().board.ScrollOffset();
     game.Click(static_cast<int>(s.x + offset) + dx, static_cast<int>(s.y) + dy);
   }
-  void RightClickSprite(const TSprite& s) {
+  void RightClickSprite(const Sprite& s) {
     const double offset = main().pages().board.ScrollOffset();
     const int x = static_cast<int>(s.x + offset) + 5, y = static_cast<int>(s.y) + 5;
     game.MoveMouse(x, y);
@@ -117,7 +117,7 @@ class DoorWalk : public ::testing::Test {
   void ClickTurn(bool discard) {
     const int c = m().CurrentSeat;
     for (int k = 0; k < HandSize; ++k) {
-      const TCard& card = m().Hand[c][k];
+      const Card& card = m().Hand[c][k];
       if (card.SlotEmpty || card.Locked || !sp().Hand[c][k]->Visible()) continue;
       ClickSprite(*sp().Hand[c][k]);
       if (m().AwaitingTarget) ClickSprite(*sp().Hand[c][k]);  // taken back
@@ -125,7 +125,7 @@ class DoorWalk : public ::testing::Test {
     }
     if (discard && !m().MatchOver) {
       for (int k = 0; k < HandSize; ++k) {
-        const TCard& card = m().Hand[c][k];
+        const Card& card = m().Hand[c][k];
         if (card.SlotEmpty || !card.Discardable || !sp().Hand[c][k]->Visible()) continue;
         RightClickSprite(*sp().Hand[c][k]);
         break;
@@ -170,8 +170,8 @@ TEST_F(DoorWalk, AHotSeatWarWithATargetChosenByClickAndATeamPageSwap) {
   ASSERT_EQ(m().OutsideChanges(), 0) << Found(m());
 
   // A Team battle's page: two players swap sides, then the match starts.
-  MatchSetup setup = HumanSeatsSetup(TGameMode::HotSeat, {{"A", 0}, {"B", 1}, {"C", 2}, {"D", 3}});
-  ChooseBattle(setup, TBattleType::Team);
+  MatchSetup setup = HumanSeatsSetup(PlayMode::HotSeat, {{"A", 0}, {"B", 1}, {"C", 2}, {"D", 3}});
+  ChooseBattle(setup, BattleKind::Team);
   m().Seat(setup);
   main().pages().board.SetScrollOffset(0);  // the team page's sprites do not scroll
   main().pages().team.Show(true);
@@ -186,9 +186,9 @@ TEST_F(DoorWalk, AHotSeatWarWithATargetChosenByClickAndATeamPageSwap) {
 TEST(DoorWalkSimulator, EveryBattleTypeChangesItsMatchOnlyThroughTheDoor) {
   const struct {
     int seats;
-    TBattleType battle;
-  } runs[] = {{2, TBattleType::War}, {3, TBattleType::War},   {3, TBattleType::Cycle},
-              {4, TBattleType::War}, {4, TBattleType::Cycle}, {4, TBattleType::Team}};
+    BattleKind battle;
+  } runs[] = {{2, BattleKind::War}, {3, BattleKind::War},   {3, BattleKind::Cycle},
+              {4, BattleKind::War}, {4, BattleKind::Cycle}, {4, BattleKind::Team}};
   for (const auto& r : runs) {
     sim::SimConfig config;
     config.seats = r.seats;
@@ -219,7 +219,7 @@ std::vector<Match*> GuardedFill(net::test::NetTable& t) {
 
 // A Team battle's host swaps two players and settles the teams; the clients follow.
 TEST(DoorWalkNetwork, ATeamBattleArrangedOnTheHostChangesMatchesOnlyThroughTheDoor) {
-  net::test::NetTable t(4, TBattleType::Team);
+  net::test::NetTable t(4, BattleKind::Team);
   const std::vector<Match*> all = GuardedFill(t);
   ASSERT_TRUE(t.Settle([&] { return t.host->shell.teamPage >= 1; }));
   t.Drain();
@@ -238,7 +238,7 @@ TEST(DoorWalkNetwork, ATeamBattleArrangedOnTheHostChangesMatchesOnlyThroughTheDo
 
 // A host and two clients play, chat and lose a player; every machine's match is guarded.
 TEST(DoorWalkNetwork, HostAndClientsChangeTheirMatchesOnlyThroughTheDoor) {
-  net::test::NetTable t(3, TBattleType::War);
+  net::test::NetTable t(3, BattleKind::War);
   std::vector<Match*> all = GuardedFill(t);
   auto checkAll = [&] {
     for (Match* m : all) ASSERT_EQ(m->OutsideChanges(), 0) << Found(*m);

@@ -60,7 +60,7 @@ void Press(HeadlessGame& g, SDL_Keycode key) {
   g.events().queue.push_back(Key(key));
 }
 
-SDL_Point Middle(const TSprite& s, double offset) {
+SDL_Point Middle(const Sprite& s, double offset) {
   return {static_cast<int>(s.x + offset) + s.width / 2, static_cast<int>(s.y) + s.height / 2};
 }
 
@@ -76,7 +76,7 @@ void PlayerTurn(HeadlessGame& g, int step) {
     Point(g, at.x, at.y);
   } else if (step == 6) {
     for (int k = 0; k < 6; ++k) {
-      const TCard& c = m.Hand[0][k];
+      const Card& c = m.Hand[0][k];
       if (!c.SlotEmpty && !c.Locked && sp.Hand[0][k]->Visible()) {
         const SDL_Point at = Middle(*sp.Hand[0][k], main.pages().board.ScrollOffset());
         return Click(g, at.x, at.y);
@@ -204,7 +204,7 @@ Played Play(const Script& script, uint64_t endMs, bool drawWhole) {
     for (; next != script.end() && next->first <= now; ++next) next->second(g);
     MainWindow& main = g.main();
     const GameSprites& sp = main.sprites();
-    for (const TCardSprite* card : sp.Hand[0]) out.slid |= card->Sliding;
+    for (const CardSprite* card : sp.Hand[0]) out.slid |= card->Sliding;
     out.flew |= main.pages().board.FlyingCard().CardId >= 0;
     for (int seat = 0; seat < 2; ++seat)
       out.grew |= sp.Castle[seat]->ShownHeight != main.match().Castle[seat].Height;

@@ -28,7 +28,7 @@ class BoardTest : public ::testing::Test {
   void StartFour() { ScriptStartHotseat(main(), 0, {{"A", 0}, {"B", 1}, {"C", 2}, {"D", 3}}); }
   MainWindow& main() { return game.main(); }
   GameSprites& sprites() { return main().sprites(); }
-  int DrawIndex(const TSprite* s) {
+  int DrawIndex(const Sprite* s) {
     const auto& list = sprites().engine.DrawList();
     return static_cast<int>(std::find(list.begin(), list.end(), s) - list.begin());
   }
@@ -46,7 +46,7 @@ TEST_F(BoardTest, FourSeatsStandInTheirRowPlaces) {
 TEST_F(BoardTest, LayersFromPlayersUpToPortraitsWithSeatZeroOnTop) {
   GameSprites& sp = sprites();
   // Bottom to top, each entry drawn before the next.
-  const std::vector<const TSprite*> order = {
+  const std::vector<const Sprite*> order = {
       sp.Player[2], sp.Wall[3],     sp.Castle[3],  sp.Wall[0],   sp.Castle[0],   sp.CastleTop[1],
       sp.Ground[5], sp.TargetFrame, sp.Hand[0][0], sp.LeftPanel, sp.LeftPortrait};
   for (size_t i = 1; i < order.size(); ++i)
@@ -102,7 +102,7 @@ TEST_F(BoardTest, PlayedCardFliesTwentyNineStepsHoldsAndDisappears) {
   main().pages().board.SetHelpPage(-1);
   ScriptDeal(main(), 0, 0, 0);  // Red Mountains: affordable, no target
   main().FrameTick(1);
-  const TCardSprite& card = *sprites().Hand[0][0];
+  const CardSprite& card = *sprites().Hand[0][0];
   const int x0 = static_cast<int>(card.x), y0 = static_cast<int>(card.y);
   game.Click(x0 + 5, y0 + 5);
   ASSERT_EQ(main().pages().board.FlyingCard().CardId, 0);
@@ -315,8 +315,8 @@ TEST_F(BoardTest, ACardThatCannotBePaidForIsDimmedEvenly) {
   ScriptStartSingle(main(), "Ann", 0);
   main().pages().board.SetHelpPage(-1);
   game.MoveMouse(420, 40);  // over no card
-  TCardSprite& sprite = *sprites().Hand[0][2];
-  TCard& card = MatchTestAccess(main().match()).State().Hand[0][2];
+  CardSprite& sprite = *sprites().Hand[0][2];
+  Card& card = MatchTestAccess(main().match()).State().Hand[0][2];
   card.Locked = false;
   main().FrameTick(1);
   const SDL_Rect area{static_cast<int>(sprite.x), static_cast<int>(sprite.y), sprite.width,
@@ -365,7 +365,7 @@ TEST_F(BoardTest, ScoreViewKeepsScoresRightAlignedBeforeTheNamesAndNamesInTheFra
   const SDL_Rect pastTheFrame{frameRight - 8, 160, 800 - (frameRight - 8), 255};
   const SDL_Rect firstScore{300, 165, 76, 18};
   auto frame = [&](std::int32_t score, const std::string& name) {
-    for (THiScoreRecord& row : MatchTestAccess(m).State().Scores) row = {name, score};
+    for (HiScoreRecord& row : MatchTestAccess(m).State().Scores) row = {name, score};
     main().FrameTick(1);
   };
   frame(0, "");
@@ -422,7 +422,7 @@ TEST_F(BoardTest, MatchEndNamesTheWinnersUnderTheirPortraitsAndNoCardFliesOverTh
       << "a long name is fitted to the portrait's place";
 
   // A team win names both winners under their two portraits.
-  MatchTestAccess(m).State().BattleType = TBattleType::Team;
+  MatchTestAccess(m).State().BattleType = BattleKind::Team;
   MatchTestAccess(m).State().MatchWinnerMate = 3;
   main().FrameTick(1);
   EXPECT_GT(whiteIn({282, nameY, 116, 18}), 20);
@@ -441,7 +441,7 @@ TEST_F(BoardTest, MessageLinesAndBlueTipsAreOutlinedToReadOnAnyPicture) {
     for (Uint16 p : PixelsIn(game.display().Surface(), r)) n += p == outline;
     return n;
   };
-  const TCardSprite& card = *sprites().Hand[0][0];
+  const CardSprite& card = *sprites().Hand[0][0];
   game.MoveMouse(static_cast<int>(card.x) + 10, static_cast<int>(card.y) + 10);
   main().FrameTick(1);
   EXPECT_GT(outlined({150, 0, 300, 18}), 20) << "message line";
@@ -462,7 +462,7 @@ TEST_F(BoardTest, AWaitingCardIsNotAimedAtAFallenSeat) {
   ASSERT_TRUE(m.AwaitingTarget);
   MatchTestAccess(m).EliminateSeat(1);
   auto clickCastle = [&](int seat) {
-    const TSprite& castle = *sprites().Castle[seat];
+    const Sprite& castle = *sprites().Castle[seat];
     game.Click(static_cast<int>(castle.x + main().pages().board.ScrollOffset()) + 50,
                static_cast<int>(castle.y) + 40);
   };
@@ -516,7 +516,7 @@ TEST_F(BoardTest, TheHandOnShowFollowsTheTurn) {
   MatchTestAccess(m).State().Player[1].CardsHeld = 4;  // draws one card, into slot 2
   auto shown = [&](int seat) {
     std::vector<bool> v;
-    for (const TCardSprite* card : sprites().Hand[seat]) v.push_back(card->Visible());
+    for (const CardSprite* card : sprites().Hand[seat]) v.push_back(card->Visible());
     return v;
   };
   const std::vector<bool> none(HandSize, false);
@@ -571,7 +571,7 @@ TEST_F(BoardTest, TheEndOfAMatchTakesTheViewToTheWinner) {
 TEST_F(BoardTest, TheEndTurnButtonWaitsOutTheComputersTurn) {
   ScriptStartSingle(main(), "Ann", 0);
   main().pages().board.SetHelpPage(-1);
-  TButtonSprite& button = *sprites().EndTurnButton;
+  ButtonSprite& button = *sprites().EndTurnButton;
   ASSERT_TRUE(button.Visible());
   game.Click(static_cast<int>(button.x) + 5, static_cast<int>(button.y) + 5);
   Match& m = main().match();
@@ -627,7 +627,7 @@ TEST_F(BoardTest, TeamPageSwapsTwoSelectedPlayers) {
   StartFour();
   main().pages().board.Hide();
   Match& m = main().match();
-  MatchTestAccess(m).State().BattleType = TBattleType::Team;
+  MatchTestAccess(m).State().BattleType = BattleKind::Team;
   for (int s = 0; s < 4; ++s)
     MatchTestAccess(m).State().Player[s].Team = static_cast<uint8_t>(s % 2);
   main().pages().team.Show(true);

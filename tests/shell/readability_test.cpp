@@ -137,7 +137,7 @@ TEST(Readability, TipsAndLinesStandOutFromEverythingBehindThem) {
   const std::string cardTip = "left click to play  -  right click to discard";
   const std::string line = "All servers are full or no network found.";
   auto overCard = [](Scene& t) {
-    const TCardSprite& card = *t.sprites().Hand[t.match().CurrentSeat][2];
+    const CardSprite& card = *t.sprites().Hand[t.match().CurrentSeat][2];
     t.game.MoveMouse(static_cast<int>(card.x + t.main().pages().board.ScrollOffset()) + 20,
                      static_cast<int>(card.y) + 20);
     t.Frames();
@@ -160,7 +160,7 @@ TEST(Readability, TipsAndLinesStandOutFromEverythingBehindThem) {
       {"End Turn tip over the ground",
        [](Scene& t) {
          t.Board(2);
-         const TButtonSprite& end = *t.sprites().EndTurnButton;
+         const ButtonSprite& end = *t.sprites().EndTurnButton;
          t.game.MoveMouse(static_cast<int>(end.x) + 10, static_cast<int>(end.y) + 10);
          t.Frames();
        },
@@ -293,9 +293,9 @@ TEST(Readability, NothingCrossesTheFrame) {
     t.main().pages().title.Show(false);
     t.main().pages().gameType.Show(true);
   };
-  auto hover = [](TButtonSprite* GameSprites::*button) {
+  auto hover = [](ButtonSprite* GameSprites::*button) {
     return [=](Scene& t) {
-      const TButtonSprite& b = *(t.sprites().*button);
+      const ButtonSprite& b = *(t.sprites().*button);
       t.game.MoveMouse(static_cast<int>(b.x) + 3, static_cast<int>(b.y) + 3);
     };
   };
@@ -437,7 +437,7 @@ TEST(ScreenPictures, LongNamesFittedOnTheTeamPage) {
   pages.team.Show(true);
   // Seats 1 and 2 change places: the long name now stands in the left column too.
   for (int seat : {1, 2}) {
-    const TPlayerSprite& p = *t.sprites().Player[seat];
+    const PlayerSprite& p = *t.sprites().Player[seat];
     t.game.Click(static_cast<int>(p.x) + 5, static_cast<int>(p.y) + 5);
   }
   t.game.MoveMouse(400, 100);

@@ -17,14 +17,14 @@ namespace vlm {
 namespace {
 
 // A sprite that paints nothing: enough for the engine's list and the hover test.
-class PlainSprite : public TSprite {
+class PlainSprite : public Sprite {
  public:
-  using TSprite::TSprite;
+  using Sprite::Sprite;
   void Paint(SDL_Surface*, int, int) const override {}
 };
 
 TEST(IsMouseOver, IncludesBothEdgesAndFollowsTheScrollOffset) {
-  TSpriteEngine engine;
+  SpriteEngine engine;
   PlainSprite button(engine);
   button.x = 321;
   button.y = 233;
@@ -48,24 +48,24 @@ TEST(IsMouseOver, IncludesBothEdgesAndFollowsTheScrollOffset) {
 }
 
 TEST(SpriteEngine, LowerLayersFirstAndTheLastSetLayerUnderneath) {
-  TSpriteEngine engine;
+  SpriteEngine engine;
   PlainSprite a(engine), b(engine), c(engine), d(engine);
   a.SetLayer(2);
   b.SetLayer(2);
   c.SetLayer(-3);
   d.SetLayer(4);
-  const std::vector<TSprite*> expected = {&c, &b, &a, &d};
+  const std::vector<Sprite*> expected = {&c, &b, &a, &d};
   EXPECT_EQ(engine.DrawList(), expected);
   a.SetLayer(2);  // set again: now it lies under b
-  const std::vector<TSprite*> again = {&c, &a, &b, &d};
+  const std::vector<Sprite*> again = {&c, &a, &b, &d};
   EXPECT_EQ(engine.DrawList(), again);
 }
 
 TEST(SpriteEngine, DestroyedSpritesLeaveTheList) {
-  TSpriteEngine engine;
+  SpriteEngine engine;
   PlainSprite keep(engine);
   { PlainSprite gone(engine); }
-  EXPECT_EQ(engine.DrawList(), std::vector<TSprite*>{&keep});
+  EXPECT_EQ(engine.DrawList(), std::vector<Sprite*>{&keep});
 }
 
 // What a frame finds changed: the old and new extent of a sprite that moved, appeared,
@@ -73,7 +73,7 @@ TEST(SpriteEngine, DestroyedSpritesLeaveTheList) {
 TEST(SpriteEngine, FindsTheOldAndNewPlacesOfWhatChanged) {
   struct Case {
     const char* what;
-    std::function<void(TImageSprite&, TImageSprite&)> change;
+    std::function<void(ImageSprite&, ImageSprite&)> change;
     double offset;
     std::vector<std::string> found;  // "x,y wxh" in draw-list order (b, made last, first)
     bool sameList = true;
@@ -83,46 +83,43 @@ TEST(SpriteEngine, FindsTheOldAndNewPlacesOfWhatChanged) {
   MediaItem large = MakeMediaItem(
       "large", SDL_CreateRGBSurfaceWithFormat(0, 30, 20, 16, SDL_PIXELFORMAT_RGB565), 0, 0);
   const Case cases[] = {
-      {"nothing", [](TImageSprite&, TImageSprite&) {}, 0, {}},
-      {"moved",
-       [](TImageSprite& a, TImageSprite&) { a.x += 5; },
-       0,
-       {"100,50 10x6", "105,50 10x6"}},
+      {"nothing", [](ImageSprite&, ImageSprite&) {}, 0, {}},
+      {"moved", [](ImageSprite& a, ImageSprite&) { a.x += 5; }, 0, {"100,50 10x6", "105,50 10x6"}},
       {"the row scrolled",
-       [](TImageSprite&, TImageSprite&) {},
+       [](ImageSprite&, ImageSprite&) {},
        -3.5,
        {"200,80 10x6", "196,80 10x6", "100,50 10x6", "96,50 10x6"}},
-      {"hidden", [](TImageSprite& a, TImageSprite&) { a.SetVisible(false); }, 0, {"100,50 10x6"}},
+      {"hidden", [](ImageSprite& a, ImageSprite&) { a.SetVisible(false); }, 0, {"100,50 10x6"}},
       {"another pattern",
-       [](TImageSprite&, TImageSprite& b) { b.pattern = 1; },
+       [](ImageSprite&, ImageSprite& b) { b.pattern = 1; },
        0,
        {"200,80 10x6", "200,80 10x6"}},
       {"a larger picture, centred",
-       [&](TImageSprite& a, TImageSprite&) { a.SetPictureOnly(large); },
+       [&](ImageSprite& a, ImageSprite&) { a.SetPictureOnly(large); },
        0,
        {"100,50 10x6", "90,43 30x20"}},
       {"moved while hidden",
-       [](TImageSprite& a, TImageSprite&) {
+       [](ImageSprite& a, ImageSprite&) {
          a.SetVisible(false);
          a.x = 0;
        },
        0,
        {"100,50 10x6"}},
       {"another place in the list",
-       [](TImageSprite&, TImageSprite& b) { b.SetLayer(5); },
+       [](ImageSprite&, ImageSprite& b) { b.SetLayer(5); },
        0,
        {},
        false},
   };
   for (const Case& c : cases) {
-    TSpriteEngine engine;
-    TImageSprite a(engine), b(engine);
+    SpriteEngine engine;
+    ImageSprite a(engine), b(engine);
     a.SetPicture(small);
     b.SetPicture(small);
     a.x = 100, a.y = 50;
     b.x = 200, b.y = 80;
     std::vector<std::string> found;
-    auto note = [&](const TSprite&, const SDL_Rect& r) {
+    auto note = [&](const Sprite&, const SDL_Rect& r) {
       found.push_back(std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.w) +
                       "x" + std::to_string(r.h));
     };
@@ -139,12 +136,12 @@ TEST(SpriteEngine, FindsTheOldAndNewPlacesOfWhatChanged) {
 }
 
 TEST(SlideStep, MovesFivePixelsAFrameAndDropsTheRest) {
-  TSpriteEngine engine;
+  SpriteEngine engine;
   ImageCollection cards;
   MatchEvents events;
   SeededRandom deck(1);
   const Match match(events, deck);
-  TCardSprite sprite(engine, match, 0, 0, cards);
+  CardSprite sprite(engine, match, 0, 0, cards);
   sprite.x = 200;
   StartSlide(sprite, -98, 0);
   int frames = 0;
@@ -165,8 +162,8 @@ TEST(SlideStep, MovesFivePixelsAFrameAndDropsTheRest) {
 }
 
 TEST(Buildings, PlacedTenPixelsPerUnitAndSteppedOneUnitTowardTheValue) {
-  TSpriteEngine engine;
-  TBuildingSprite sprite(engine);
+  SpriteEngine engine;
+  BuildingSprite sprite(engine);
   struct Case {
     int shown, y;
   };

@@ -36,7 +36,7 @@ class TurnStart : public ::testing::Test {
     game.MoveMouse(400, 300);  // away from the scrolling edges
   }
   void EndTurn() {
-    const TButtonSprite& end = *sprites().EndTurnButton;
+    const ButtonSprite& end = *sprites().EndTurnButton;
     ASSERT_TRUE(end.Visible());
     game.Click(static_cast<int>(end.x + board().ScrollOffset()) + 5, static_cast<int>(end.y) + 5);
   }

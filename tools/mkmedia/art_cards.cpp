@@ -588,7 +588,7 @@ void PaintName(Canvas& c, std::string_view name, Rgb plate) {
   }
 }
 
-void PaintCosts(Canvas& c, const TCatalogueRow& row) {
+void PaintCosts(Canvas& c, const CatalogueRow& row) {
   struct Cost {
     int amount;
     Icon icon;
@@ -646,7 +646,7 @@ void PaintEffect(Canvas& c, std::string_view text) {
 }
 
 ArtItem CardFace(int id) {
-  const TCatalogueRow& row = Catalogue[id];
+  const CatalogueRow& row = Catalogue[id];
   const CardArt& art = kCards[id];
   const Rgb tint = KindColour(art.kind);
   Canvas c(kCardWidth, kCardHeight, Col(pal::kShadow));

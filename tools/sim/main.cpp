@@ -81,18 +81,18 @@ int main(int argc, char** argv) {
 
   if (config.seats < 2 || config.seats > 4) return Fail("--seats must be 2, 3 or 4");
   if (battle == "war") {
-    config.battle = vlm::TBattleType::War;
+    config.battle = vlm::BattleKind::War;
   } else if (battle == "cycle") {
-    config.battle = vlm::TBattleType::Cycle;
+    config.battle = vlm::BattleKind::Cycle;
   } else if (battle == "team") {
-    config.battle = vlm::TBattleType::Team;
+    config.battle = vlm::BattleKind::Team;
   } else {
     return Fail("--battle must be war, cycle or team");
   }
-  if (config.battle == vlm::TBattleType::Cycle && config.seats < 3) {
+  if (config.battle == vlm::BattleKind::Cycle && config.seats < 3) {
     return Fail("a cycle battle needs 3 or 4 seats");
   }
-  if (config.battle == vlm::TBattleType::Team && config.seats != 4) {
+  if (config.battle == vlm::BattleKind::Team && config.seats != 4) {
     return Fail("a team battle needs 4 seats");
   }
 
