@@ -72,7 +72,7 @@ void BM_MatchDigest(benchmark::State& state) {
   vlm::SeededRandom random(1);
   vlm::Match match(events, random);
   match.SetScoreFilePath("");
-  vlm::MatchSetup setup = vlm::HumanSeatsSetup(vlm::TGameMode::Network,
+  vlm::MatchSetup setup = vlm::HumanSeatsSetup(vlm::PlayMode::Network,
                                                {{"Ann", 0}, {"Bob", 1}, {"Cid", 2}, {"Dee", 3}});
   match.Start(setup);
   for (auto _ : state) benchmark::DoNotOptimize(vlm::DigestText(vlm::MatchDigest(match)));
@@ -85,7 +85,7 @@ void BM_SnapshotResume(benchmark::State& state) {
   vlm::SeededRandom random(1);
   vlm::Match match(events, random);
   match.SetScoreFilePath("");
-  match.Start(vlm::HumanSeatsSetup(vlm::TGameMode::Network,
+  match.Start(vlm::HumanSeatsSetup(vlm::PlayMode::Network,
                                    {{"Ann", 0}, {"Bob", 1}, {"Cid", 2}, {"Dee", 3}}));
   vlm::Match other(match);
   for (auto _ : state) {
