@@ -361,7 +361,6 @@ void BoardPage::Update(int lagCount) {
   }
   LayOutHand();
   PinScreenPanels();
-  MoveSprites(host_.Sprites(), lagCount);
   StepSlides();
   StepFlyingCard();
   if (bannerMs_ > 0) bannerMs_ = std::max(0, bannerMs_ - 10 * std::max(1, lagCount));

@@ -36,10 +36,6 @@ void MenuPage::Hover(int, int) {
   }
 }
 
-void MenuPage::Update(int lagCount) {
-  MoveSprites(host_.Sprites(), lagCount);
-}
-
 bool MenuPage::Over(const ButtonSprite* button) const {
   return button && button->Visible() &&
          IsMouseOver(*button, host_.MouseX(), host_.MouseY(), host_.SpriteOffset());

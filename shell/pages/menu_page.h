@@ -20,7 +20,6 @@ class MenuPage : public Page {
   void ShowButtons(bool on);
 
   void Hover(int x, int y) override;
-  void Update(int lagCount) override;
 
  protected:
   // `highlighted` are the buttons that answer the mouse (a heading does not). With

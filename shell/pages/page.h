@@ -20,8 +20,9 @@ class Page {
   virtual void Hover(int /*x*/, int /*y*/) {}
   // A key press, before the keys every page shares.
   virtual void Key(SDL_Keycode /*key*/, uint16_t /*mod*/) {}
-  // One frame's update: timers' visible effects, animations and the sprites' move step.
-  virtual void Update(int lagCount) = 0;
+  // One frame's update: timers' visible effects and animations. A page where nothing moves by
+  // itself has none.
+  virtual void Update(int /*lagCount*/) {}
   // Draws the whole page, background first. Drawing changes nothing: two draws of the same
   // frame give the same picture and leave the same state.
   virtual void Draw(SDL_Surface* surface) const = 0;

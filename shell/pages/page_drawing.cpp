@@ -72,9 +72,4 @@ void DrawSprites(SDL_Surface* surface, const GameSprites& sprites, double scroll
   sprites.engine.Draw(surface, scrollOffset);
 }
 
-void MoveSprites(GameSprites& sprites, int lagCount) {
-  sprites.engine.Move(lagCount);
-  sprites.engine.Dead();
-}
-
 }  // namespace vlm

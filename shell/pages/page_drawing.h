@@ -61,7 +61,5 @@ void DrawNamed(SDL_Surface* surface, const ImageCollection& pictures, std::strin
                int y);
 // Every visible sprite, shifted by the scroll offset.
 void DrawSprites(SDL_Surface* surface, const GameSprites& sprites, double scrollOffset);
-// The sprite engine's move step (lag count) and the removal of dead sprites.
-void MoveSprites(GameSprites& sprites, int lagCount);
 
 }  // namespace vlm

@@ -102,10 +102,6 @@ void TeamPage::Hover(int, int) {
     if (IsMouseOver(*p, mx, my, 0)) host_.SetHandCursor(true);
 }
 
-void TeamPage::Update(int lagCount) {
-  MoveSprites(host_.Sprites(), lagCount);
-}
-
 void TeamPage::Draw(SDL_Surface* surface) const {
   const MediaSet& media = host_.Media();
   const GameSprites& sp = host_.Sprites();

@@ -18,7 +18,6 @@ class TeamPage : public Page {
 
   void Click(int x, int y) override;
   void Hover(int x, int y) override;
-  void Update(int lagCount) override;
   void Draw(SDL_Surface* surface) const override;
 
  private:

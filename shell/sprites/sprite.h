@@ -94,10 +94,6 @@ class SpriteEngine {
   void Draw(SDL_Surface* surface, double offset) const;
   // The same for the draw list's sprites from index `first` up to, not including, `end`.
   void Draw(SDL_Surface* surface, double offset, std::size_t first, std::size_t end) const;
-  // The move step: nothing of ours is animated, so it only exists to keep the frame's order.
-  void Move(int /*lagCount*/) {}
-  void Dead() {}
-
   const std::vector<Sprite*>& DrawList() const { return list_; }
 
   // Compares every sprite with what it showed at the last call, at its place shifted by the
