@@ -9,9 +9,17 @@
 
 namespace vlm {
 
-BattlePage::BattlePage(PageHost& host, int code, const std::vector<ButtonSprite*>& buttons)
-    // The heading is shown with the page but answers no mouse.
-    : MenuPage(host, code, buttons, {buttons.begin() + 1, buttons.end()}), buttons_(buttons) {}
+namespace {
+// Every button of the page but the heading, which is shown with the page but answers no mouse.
+std::vector<ButtonSprite*> Answering(const BattleButtons& buttons) {
+  std::vector<ButtonSprite*> all = buttons.All();
+  all.erase(all.begin());
+  return all;
+}
+}  // namespace
+
+BattlePage::BattlePage(PageHost& host, int code, const BattleButtons& buttons)
+    : MenuPage(host, code, buttons.All(), Answering(buttons)), buttons_(buttons) {}
 
 void BattlePage::Click(int /*x*/, int /*y*/) {
   Match& m = host_.GetMatch();
@@ -31,11 +39,11 @@ void BattlePage::Click(int /*x*/, int /*y*/) {
     }
     host_.SetClickSound(cue::SoftClick);
   };
-  if (Over(buttons_[1])) {
+  if (Over(buttons_.Cycle)) {
     start(BattleKind::Cycle);
-  } else if (Over(buttons_[2])) {
+  } else if (Over(buttons_.War)) {
     start(BattleKind::War);
-  } else if (HasTeam() && Over(buttons_[3])) {
+  } else if (buttons_.Team && Over(buttons_.Team)) {
     MatchSetup setup = m.Setup();
     ChooseBattle(setup, BattleKind::Team);
     m.Seat(setup);  // the team page rearranges the teams before the start
@@ -46,7 +54,7 @@ void BattlePage::Click(int /*x*/, int /*y*/) {
     else
       pages.team.Show(true);
     host_.SetClickSound(cue::SoftClick);
-  } else if (Over(buttons_.back())) {
+  } else if (Over(buttons_.Back)) {
     ShowButtons(false);
     pages.title.Show(true);
     host_.SetClickSound(cue::SoftClick);

@@ -14,7 +14,7 @@ void BoardPage::Hover(int /*x*/, int y) {
   const int mx = host_.MouseX(), my = host_.MouseY();
   if (inGameMenuOpen_) {
     host_.SetHandCursor(false);
-    for (ButtonSprite* b : sp.InGameMenuButtons) {
+    for (ButtonSprite* b : sp.InGameMenu.All()) {
       const bool over = IsMouseOver(*b, mx, my, scrollOffset_);
       b->pattern = over ? 1 : 0;
       if (over) host_.SetHandCursor(true);

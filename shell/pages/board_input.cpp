@@ -47,16 +47,16 @@ void BoardPage::InGameMenuClick(int mx, int my) {
   auto over = [&](const Sprite* s) {
     return s->Visible() && IsMouseOver(*s, mx, my, scrollOffset_);
   };
-  const auto& menu = host_.Sprites().InGameMenuButtons;  // return_to_game, help, options_2, quit
-  if (over(menu[3])) {
+  const InGameMenuButtons& menu = host_.Sprites().InGameMenu;
+  if (over(menu.Quit)) {
     SetInGameMenu(false);
     QuitNetworkMatch();
-  } else if (over(menu[0])) {
+  } else if (over(menu.ReturnToGame)) {
     SetInGameMenu(false);
-  } else if (over(menu[1])) {
+  } else if (over(menu.Help)) {
     SetInGameMenu(false);
     helpPage_ = 0;
-  } else if (over(menu[2])) {
+  } else if (over(menu.Options)) {
     host_.Setup().RunOptionsDialog();
   }
 }

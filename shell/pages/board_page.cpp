@@ -205,12 +205,12 @@ void BoardPage::SetInGameMenu(bool open) {
   ScrollStep(-static_cast<int>(scrollOffset_));
   inGameMenuOpen_ = open;
   helpPage_ = -1;
-  for (ButtonSprite* b : host_.Sprites().InGameMenuButtons) b->SetVisible(open);
+  for (ButtonSprite* b : host_.Sprites().InGameMenu.All()) b->SetVisible(open);
 }
 
 void BoardPage::CloseInGameMenu() {
   inGameMenuOpen_ = false;
-  for (ButtonSprite* b : host_.Sprites().InGameMenuButtons) b->SetVisible(false);
+  for (ButtonSprite* b : host_.Sprites().InGameMenu.All()) b->SetVisible(false);
 }
 
 void BoardPage::QuitNetworkMatch() {

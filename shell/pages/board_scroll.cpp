@@ -15,7 +15,7 @@ void MoveScreenSprites(GameSprites& sp, int seatCount, double dx) {
   for (int s = 0; s < seatCount; ++s)
     for (CardSprite* card : sp.Hand[s]) card->x += dx;
   sp.EndTurnButton->x += dx;
-  for (ButtonSprite* b : sp.InGameMenuButtons) b->x += dx;
+  for (ButtonSprite* b : sp.InGameMenu.All()) b->x += dx;
   // The frame belongs to the card that waits for a target, which keeps its screen place; with
   // the mouse resting in an edge zone no motion would re-place it.
   sp.TargetFrame->x += dx;

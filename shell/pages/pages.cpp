@@ -11,8 +11,8 @@ Pages::Pages(PageHost& host, GameSprites& sprites)
       scoreView(host, sprites),
       gameType(host, sprites),
       network(host, sprites),
-      battle3(host, kScreenBattle3, sprites.Battle3Buttons),
-      battle4(host, kScreenBattle4, sprites.Battle4Buttons),
+      battle3(host, kScreenBattle3, sprites.Battle3),
+      battle4(host, kScreenBattle4, sprites.Battle4),
       waitingRoom(host, sprites),
       board(host),
       team(host) {}

@@ -13,7 +13,7 @@
 namespace vlm {
 
 TitlePage::TitlePage(PageHost& host, GameSprites& sprites)
-    : MenuPage(host, kScreenTitle, sprites.MainMenuButtons, sprites.MainMenuButtons, true) {}
+    : MenuPage(host, kScreenTitle, sprites.MainMenu.All(), sprites.MainMenu.All(), true) {}
 
 void TitlePage::Show(bool on) {
   MenuPage::Show(on);
@@ -25,24 +25,24 @@ void TitlePage::Show(bool on) {
 }
 
 void TitlePage::Click(int /*x*/, int /*y*/) {
-  const auto& b = host_.Sprites().MainMenuButtons;  // single, multy, options, credits, exit
+  const TitleButtons& b = host_.Sprites().MainMenu;
   Pages& pages = host_.AllPages();
-  if (Over(b[0])) {
+  if (Over(b.Single)) {
     host_.PlayCue(cue::SoftClick);
     host_.GetMatch().EditSetup([](MatchSetup& setup) { setup.Mode = PlayMode::SinglePlayer; });
     host_.Setup().RunSinglePlayerSetup();
-  } else if (Over(b[1])) {
+  } else if (Over(b.Multiplayer)) {
     Show(false);
     pages.gameType.Show(true);
     host_.SetClickSound(cue::SoftClick);
-  } else if (Over(b[2])) {
+  } else if (Over(b.Options)) {
     host_.PlayCue(cue::SoftClick);
     host_.Setup().RunOptionsDialog();
-  } else if (Over(b[3])) {
+  } else if (Over(b.Credits)) {
     Show(false);
     pages.credits.Show(true);
     host_.SetClickSound(cue::SoftClick);
-  } else if (Over(b[4])) {
+  } else if (Over(b.Exit)) {
     host_.CloseMainWindow();
   }
 }
@@ -51,11 +51,10 @@ void TitlePage::Key(SDL_Keycode key, uint16_t) {
   if (key == SDLK_ESCAPE) host_.CloseMainWindow();
 }
 
-void TitlePage::Update(int lagCount) {
+void TitlePage::Update(int /*lagCount*/) {
   // The buttons come back whatever hid them (start-up creates them visible).
   ShowButtons(true);
   host_.Sprites().TargetFrame->SetVisible(false);
-  MenuPage::Update(lagCount);
 }
 
 void TitlePage::Draw(SDL_Surface* surface) const {

@@ -137,14 +137,21 @@ void GameSprites::PlaceSeatAt(int seat, double castleX) {
   Player[seat]->x = castleX + 19;
 }
 
+std::vector<ButtonSprite*> BattleButtons::All() const {
+  if (!Team) return {Heading, Cycle, War, Back};
+  return {Heading, Cycle, War, Team, Back};
+}
+
 void GameSprites::Create(const MediaSet& media, const Match& match) {
   media_ = &media;
   const ImageCollection& misc = media.IL_Misc;
 
-  MainMenuButtons = {
-      Button(media, "single", 321, 233, 0, true), Button(media, "multy", 321, 282, 0, true),
-      Button(media, "options", 321, 329, 0, true), Button(media, "credits", 321, 377, 0, true),
-      Button(media, "exit", 321, 422, 0, true)};
+  // Braced lists create their buttons in the order written, which is the draw order.
+  MainMenu = {.Single = Button(media, "single", 321, 233, 0, true),
+              .Multiplayer = Button(media, "multy", 321, 282, 0, true),
+              .Options = Button(media, "options", 321, 329, 0, true),
+              .Credits = Button(media, "credits", 321, 377, 0, true),
+              .Exit = Button(media, "exit", 321, 422, 0, true)};
   CreditsBack = Button(media, "4pl_back", 11, 559, 0, false);
   ScoreBack = Button(media, "4pl_back", 11, 559, 0, false);
   WaitingBack = Button(media, "4pl_back", 11, 559, 0, false);
@@ -154,14 +161,15 @@ void GameSprites::Create(const MediaSet& media, const Match& match) {
   Host = Button(media, "host", 305, 229, 0, false);
   Join = Button(media, "join", 305, 279, 0, false);
   NetworkBack = Button(media, "4pl_back", 11, 559, 0, false);
-  Battle3Buttons = {Button(media, "battle_type", 319, 131, 0, false),
-                    Button(media, "3pl_cycle", 159, 190, 0, false),
-                    Button(media, "3pl_war", 459, 190, 0, false),
-                    Button(media, "4pl_back", 11, 559, 0, false)};
-  Battle4Buttons = {
-      Button(media, "battle_type", 319, 131, 0, false),
-      Button(media, "4pl_cycle", 73, 110, 0, false), Button(media, "4pl_war", 517, 110, 0, false),
-      Button(media, "4pl_team", 303, 342, 0, false), Button(media, "4pl_back", 11, 559, 0, false)};
+  Battle3 = {.Heading = Button(media, "battle_type", 319, 131, 0, false),
+             .Cycle = Button(media, "3pl_cycle", 159, 190, 0, false),
+             .War = Button(media, "3pl_war", 459, 190, 0, false),
+             .Back = Button(media, "4pl_back", 11, 559, 0, false)};
+  Battle4 = {.Heading = Button(media, "battle_type", 319, 131, 0, false),
+             .Cycle = Button(media, "4pl_cycle", 73, 110, 0, false),
+             .War = Button(media, "4pl_war", 517, 110, 0, false),
+             .Team = Button(media, "4pl_team", 303, 342, 0, false),
+             .Back = Button(media, "4pl_back", 11, 559, 0, false)};
   TeamBack = Button(media, "4pl_back", 11, 559, 0, false);
   TeamNext = Button(media, "next", 723, 560, 0, false);
 
@@ -180,10 +188,10 @@ void GameSprites::Create(const MediaSet& media, const Match& match) {
   EndTurnButton->SetVisible(false);
   AllButtons.push_back(EndTurnButton);
 
-  InGameMenuButtons = {Button(media, "return_to_game", 319, 219, 2, false),
-                       Button(media, "help", 319, 260, 2, false),
-                       Button(media, "options_2", 319, 303, 2, false),
-                       Button(media, "quit", 319, 345, 2, false)};
+  InGameMenu = {.ReturnToGame = Button(media, "return_to_game", 319, 219, 2, false),
+                .Help = Button(media, "help", 319, 260, 2, false),
+                .Options = Button(media, "options_2", 319, 303, 2, false),
+                .Quit = Button(media, "quit", 319, 345, 2, false)};
 
   for (int s = 0; s < SeatSlots; ++s) {
     for (int k = 0; k < HandSize; ++k) {

@@ -73,12 +73,43 @@ void PlaceBuilding(BuildingSprite& building);
 // ShownHeight one unit toward `height`, then placed again; true when it moved.
 bool StepShownHeight(BuildingSprite& building, int height);
 
+// The title page's buttons.
+struct TitleButtons {
+  ButtonSprite* Single = nullptr;
+  ButtonSprite* Multiplayer = nullptr;
+  ButtonSprite* Options = nullptr;
+  ButtonSprite* Credits = nullptr;
+  ButtonSprite* Exit = nullptr;
+  std::vector<ButtonSprite*> All() const { return {Single, Multiplayer, Options, Credits, Exit}; }
+};
+
+// A battle page's buttons: the heading (which answers no mouse), the battles and back. Team is
+// only on the four-seat page.
+struct BattleButtons {
+  ButtonSprite* Heading = nullptr;
+  ButtonSprite* Cycle = nullptr;
+  ButtonSprite* War = nullptr;
+  ButtonSprite* Team = nullptr;
+  ButtonSprite* Back = nullptr;
+  // Every button the page has, heading first.
+  std::vector<ButtonSprite*> All() const;
+};
+
+// The board's in-game menu.
+struct InGameMenuButtons {
+  ButtonSprite* ReturnToGame = nullptr;
+  ButtonSprite* Help = nullptr;
+  ButtonSprite* Options = nullptr;
+  ButtonSprite* Quit = nullptr;
+  std::array<ButtonSprite*, 4> All() const { return {ReturnToGame, Help, Options, Quit}; }
+};
+
 // Every sprite of the game, created once at start-up.
 struct GameSprites {
   SpriteEngine engine;
 
   // Menu pages.
-  std::vector<ButtonSprite*> MainMenuButtons;  // single, multy, options, credits, exit
+  TitleButtons MainMenu;
   ButtonSprite* CreditsBack = nullptr;
   ButtonSprite* ScoreBack = nullptr;
   ButtonSprite* WaitingBack = nullptr;
@@ -88,15 +119,15 @@ struct GameSprites {
   ButtonSprite* Host = nullptr;
   ButtonSprite* Join = nullptr;
   ButtonSprite* NetworkBack = nullptr;
-  std::vector<ButtonSprite*> Battle3Buttons;  // battle_type, 3pl_cycle, 3pl_war, back
-  std::vector<ButtonSprite*> Battle4Buttons;  // battle_type, 4pl_cycle, 4pl_war, 4pl_team, back
+  BattleButtons Battle3;
+  BattleButtons Battle4;
   ButtonSprite* TeamBack = nullptr;
   ButtonSprite* TeamNext = nullptr;
 
   // Board.
   ImageSprite* TargetFrame = nullptr;
   ButtonSprite* EndTurnButton = nullptr;
-  std::array<ButtonSprite*, 4> InGameMenuButtons{};  // return_to_game, help, options_2, quit
+  InGameMenuButtons InGameMenu;
   std::array<std::array<CardSprite*, HandSize>, SeatSlots> Hand{};
   std::array<BuildingSprite*, SeatSlots> Castle{};
   std::array<BuildingSprite*, SeatSlots> Wall{};

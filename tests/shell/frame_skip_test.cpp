@@ -237,7 +237,7 @@ TEST(PartialRedraw, ShowsExactlyWhatDrawingWholeEveryFrameShows) {
   const uint64_t played = 1500 + 4500 + 6 * 150;
   script[played + 60] = [](HeadlessGame& g) { Press(g, SDLK_ESCAPE); };
   script[played + 120] = [](HeadlessGame& g) {
-    const SDL_Point at = Middle(*g.main().sprites().InGameMenuButtons[2], 0);
+    const SDL_Point at = Middle(*g.main().sprites().InGameMenu.Options, 0);
     Click(g, at.x, at.y);
   };
   script[played + 800] = [](HeadlessGame& g) { EXPECT_TRUE(ScriptCloseTopDialog(g.main())); };
