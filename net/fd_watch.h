@@ -1,8 +1,13 @@
-// Where the sockets learn that they can be read or written: the game's loop (through the shell)
-// or, in tests and benchmarks, a plain poll() loop. Callbacks run on the thread that waits.
+// Where the sockets learn that they can be read or written: a SocketWatch, the game's loop's
+// (through the shell) or, in tests and tools, a PollWatch's own. Callbacks run on the thread
+// that waits.
 #pragma once
 
 #include <functional>
+
+namespace vlm {
+class SocketWatch;
+}
 
 namespace vlm::net {
 
@@ -20,5 +25,20 @@ class FdWatch {
   virtual void Watch(int fd, unsigned events, std::function<void(unsigned ready)> ready) = 0;
   virtual void Unwatch(int fd) = 0;
 };
+
+// The network's flags over a SocketWatch's poll() events.
+class SocketFdWatch : public FdWatch {
+ public:
+  explicit SocketFdWatch(SocketWatch& sockets) : sockets_(sockets) {}
+  void Watch(int fd, unsigned events, std::function<void(unsigned)> ready) override;
+  void Unwatch(int fd) override;
+
+ private:
+  SocketWatch& sockets_;
+};
+
+// Turns FdWatch events into poll() events and poll() results into FdWatch flags.
+short PollEventsFor(unsigned events);
+unsigned ReadyFlagsFrom(short revents);
 
 }  // namespace vlm::net

@@ -2,53 +2,18 @@
 
 #include <poll.h>
 
+#include <algorithm>
 #include <chrono>
-#include <vector>
 
 namespace vlm::net {
 
-short PollEventsFor(unsigned events) {
-  short out = 0;
-  if (events & kFdRead) out |= POLLIN;
-  if (events & kFdWrite) out |= POLLOUT;
-  return out;
-}
-
-unsigned ReadyFlagsFrom(short revents) {
-  unsigned out = 0;
-  if (revents & POLLIN) out |= kFdRead;
-  if (revents & POLLOUT) out |= kFdWrite;
-  if (revents & (POLLERR | POLLHUP | POLLNVAL)) out |= kFdError;
-  return out;
-}
-
-void PollWatch::Watch(int fd, unsigned events, std::function<void(unsigned)> ready) {
-  watched_[fd] = Entry{events, std::move(ready), nextGeneration_++};
-}
-
-void PollWatch::Unwatch(int fd) {
-  watched_.erase(fd);
-}
-
 int PollWatch::Poll(int timeoutMs) {
-  std::vector<pollfd> set;
-  std::vector<uint64_t> generations;
-  for (const auto& [fd, entry] : watched_) {
-    set.push_back(pollfd{fd, PollEventsFor(entry.events), 0});
-    generations.push_back(entry.generation);
+  // With nothing watched the wait still takes its time, so a caller's loop never spins.
+  if (sockets.Empty()) {
+    poll(nullptr, 0, timeoutMs);
+    return 0;
   }
-  if (poll(set.data(), set.size(), timeoutMs) <= 0) return 0;
-  int ran = 0;
-  for (size_t i = 0; i < set.size(); ++i) {
-    if (!set[i].revents) continue;
-    // A callback may have unwatched or replaced this fd since the poll.
-    auto it = watched_.find(set[i].fd);
-    if (it == watched_.end() || it->second.generation != generations[i]) continue;
-    const auto ready = it->second.ready;  // the callback may unwatch itself
-    ready(ReadyFlagsFrom(set[i].revents));
-    ++ran;
-  }
-  return ran;
+  return sockets.Dispatch(timeoutMs);
 }
 
 bool PollWatch::PollUntil(const std::function<bool()>& done, int timeoutMs) {

@@ -9,7 +9,7 @@
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/socket_waker.h"
-#include "platform/socket_watch.h"
+#include "base/socket_watch.h"
 #include "platform/x_connection.h"
 
 namespace vlm {

@@ -27,7 +27,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/socket_watch.h"
+#include "base/socket_watch.h"
 
 namespace vlm {
 

@@ -11,6 +11,7 @@
 #include "base/ini_file.h"
 #include "media/media_set.h"
 #include "media/named_pictures.h"
+#include "net/fd_watch.h"
 #include "net/lobby_link.h"
 #include "net/session.h"
 #include "platform/message_box.h"
@@ -99,7 +100,7 @@ std::optional<std::string> MainWindow::StartUp() {
     return std::string(e.what());
   }
 
-  socketWatch_ = std::make_unique<LoopFdWatch>(platform_.loop.sockets());
+  socketWatch_ = std::make_unique<net::SocketFdWatch>(platform_.loop.sockets());
   lobby_ = std::make_unique<net::LobbyLink>();  // direct until a lobby registration
   netShell_ = std::make_unique<MainNetShell>(*this);
   net_ = std::make_unique<net::NetSession>(*match_, *socketWatch_, *netShell_, *lobby_);

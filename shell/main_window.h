@@ -18,9 +18,9 @@ namespace vlm {
 
 namespace net {
 class LobbyLink;
+class SocketFdWatch;
 class NetSession;
 }  // namespace net
-class LoopFdWatch;
 class MainNetShell;
 
 class Match;
@@ -203,7 +203,7 @@ class MainWindow : private PageHost {
   std::unique_ptr<ShownState> shownState_;
   std::unique_ptr<Pages> pages_;
   uint16_t netPort_ = 1212;
-  std::unique_ptr<LoopFdWatch> socketWatch_;
+  std::unique_ptr<net::SocketFdWatch> socketWatch_;
   std::unique_ptr<net::LobbyLink> lobby_;
   std::unique_ptr<MainNetShell> netShell_;
   std::unique_ptr<net::NetSession> net_;

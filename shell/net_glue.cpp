@@ -2,15 +2,12 @@
 
 #include "shell/network_setup_impl.h"
 
-#include <poll.h>
-
 #include <cctype>
 
 #include "net/session.h"
 #include "net/socket_errors.h"
 #include "platform/loop.h"
 #include "platform/platform.h"
-#include "platform/socket_watch.h"
 #include "profiles/screen_codes.h"
 #include "rules/match.h"
 #include "shell/main_window.h"
@@ -18,23 +15,6 @@
 #include "shell/sprites/game_sprites.h"
 
 namespace vlm {
-
-void LoopFdWatch::Watch(int fd, unsigned events, std::function<void(unsigned)> ready) {
-  short wanted = 0;
-  if (events & net::kFdRead) wanted |= POLLIN;
-  if (events & net::kFdWrite) wanted |= POLLOUT;
-  sockets_.Watch(fd, wanted, [ready = std::move(ready)](short revents) {
-    unsigned flags = 0;
-    if (revents & POLLIN) flags |= net::kFdRead;
-    if (revents & POLLOUT) flags |= net::kFdWrite;
-    if (revents & (POLLERR | POLLHUP | POLLNVAL)) flags |= net::kFdError;
-    ready(flags);
-  });
-}
-
-void LoopFdWatch::Unwatch(int fd) {
-  sockets_.Unwatch(fd);
-}
 
 void MainNetShell::AddChatLine(const std::string& line) {
   main_.AddChatLine(line);

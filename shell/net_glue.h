@@ -1,5 +1,5 @@
-// The network roles' ties to the main window: the loop's socket watch as the roles' FdWatch, and
-// the pages, message lines and dialogs the roles ask for.
+// The network roles' ties to the main window: the pages, message lines and dialogs the roles ask
+// for.
 #pragma once
 
 #include <string>
@@ -10,20 +10,9 @@
 namespace vlm {
 
 class MainWindow;
-class SocketWatch;
 
 // A socket error of a failed join in plain words ("nobody is hosting a game there").
 std::string JoinFailureReason(int code, const std::string& text);
-
-class LoopFdWatch : public net::FdWatch {
- public:
-  explicit LoopFdWatch(SocketWatch& sockets) : sockets_(sockets) {}
-  void Watch(int fd, unsigned events, std::function<void(unsigned)> ready) override;
-  void Unwatch(int fd) override;
-
- private:
-  SocketWatch& sockets_;
-};
 
 class MainNetShell : public net::NetShell {
  public:

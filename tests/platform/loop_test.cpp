@@ -14,7 +14,7 @@
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/overlay.h"
-#include "platform/socket_watch.h"
+#include "base/socket_watch.h"
 #include "tests/platform/sdl_env.h"
 
 namespace vlm {

@@ -15,7 +15,7 @@
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/events.h"
-#include "platform/socket_watch.h"
+#include "base/socket_watch.h"
 #include "tests/platform/private_x_server.h"
 
 // Last: Xlib's macros (None, Bool ...) would break the headers above.

@@ -7,7 +7,7 @@
 
 #include "base/file_replace.h"
 #include "platform/display.h"
-#include "platform/socket_watch.h"
+#include "base/socket_watch.h"
 
 namespace vlm::script {
 

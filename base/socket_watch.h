@@ -1,5 +1,6 @@
-// The sockets the loop waits on besides SDL's events: each watched fd has the poll() events it
-// waits for and a callback that runs on the loop's thread when it is ready.
+// A set of sockets waited on with poll(): each watched fd has the poll() events it waits for and
+// a callback that runs on the waiting thread when it is ready. The game's loop waits on one
+// besides SDL's events; tests and tools wait on their own (net::PollWatch).
 #pragma once
 
 #include <poll.h>

@@ -1,4 +1,4 @@
-#include "platform/socket_watch.h"
+#include "base/socket_watch.h"
 
 namespace vlm {
 
