@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "media/media_set.h"
+#include "net/game_type.h"
 #include "net/local_ip.h"
 #include "net/session.h"
 #include "platform/message_box.h"
@@ -278,11 +279,6 @@ void SeatLocalPlayer(MainWindow& main, const std::string& name, int portrait) {
   main.pages().board.ShowLargePortrait(portrait);
 }
 
-const char* GameTypeOf(int seats, int battle) {
-  if (seats == 2) return "Duel";
-  return battle == 1 ? "Cycle" : battle == 2 ? "Team" : "WAR!";
-}
-
 }  // namespace
 
 void ScriptHost(MainWindow& main, int seats, int battle, const std::string& name, int portrait) {
@@ -302,7 +298,7 @@ void ScriptJoin(MainWindow& main, const std::string& address, int seats, int bat
                 const std::string& name, int portrait) {
   if (seats < 2 || seats > SeatSlots || battle < 0 || battle > 2) return;
   SeatLocalPlayer(main, name, portrait);
-  main.JoinNetworkGame(address, seats, GameTypeOf(seats, battle));
+  main.JoinNetworkGame(address, seats, net::GameTypeText(seats, static_cast<BattleKind>(battle)));
 }
 
 std::optional<std::string> ScriptDeal(MainWindow& main, int seat, int slot, int cardId) {

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "net/game_type.h"
 #include "net/session.h"
 #include "net/session_internal.h"
 #include "rules/catalogue.h"
@@ -11,23 +12,10 @@
 
 namespace vlm::net {
 
-namespace {
-
-bool Contains(std::string text, const std::string& lowerWord) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text.find(lowerWord) != std::string::npos;
-}
-
-}  // namespace
-
 void NetSession::Join(const std::string& ip, int maxPlayers, const std::string& gameType,
                       const std::string& password) {
   // A new session starts from a clean state, whatever the last one left behind.
-  Enter(ClientPhase::Idle);
-  client_.SetConnected(false);
-  hostReader_.Reset();
-  reachedHost_ = false;
+  LeftSession();
   joinPassword_ = password;
   // Joined by address: the host tells the seat count as it seats this machine; until then any
   // seat the host names may be in the match.
@@ -44,13 +32,7 @@ void NetSession::Join(const std::string& ip, int maxPlayers, const std::string& 
 MatchSetup JoiningSetup(MatchSetup setup, int maxPlayers, const std::string& gameType) {
   setup.Mode = PlayMode::Network;
   setup.SeatCount = std::clamp(maxPlayers, 2, SeatSlots);
-  if (Contains(gameType, "team")) {
-    setup.Battle = BattleKind::Team;
-  } else if (Contains(gameType, "cycle")) {
-    setup.Battle = BattleKind::Cycle;
-  } else {
-    setup.Battle = BattleKind::War;
-  }
+  setup.Battle = BattleOfGameType(gameType);
   setup.DealsItself = true;
   return setup;
 }
@@ -79,7 +61,14 @@ void NetSession::HostRead(const std::string& block) {
 void NetSession::LeftSession() {
   Enter(ClientPhase::Idle);
   client_.SetConnected(false);  // its event finds the session idle
-  PublishToMatch();
+  hostReader_.Reset();
+  reachedHost_ = false;
+}
+
+void NetSession::AbandonJoin() {
+  SendLeave();
+  client_.SetConnected(false);  // its event leaves the session, as a lost host would
+  if (clientPhase_ != ClientPhase::Idle) LeftSession();
 }
 
 void NetSession::HostGone(const char* line) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "net/game_type.h"
 #include "net/local_ip.h"
 #include "net/session.h"
 #include "net/session_internal.h"
@@ -31,10 +32,9 @@ int NetSession::JoinedCount() const {
 bool NetSession::RegisterSession(const std::string& name, const std::string& password) {
   if (!lobby_->Probe()) return false;
   sessionIp_ = LocalIP();
-  SessionInfo info{match_.SeatCount, name,
-                   GameTypeText(match_.SeatCount, static_cast<int>(match_.BattleType)), sessionIp_,
-                   password};
-  if (!lobby_->Register(info)) return false;
+  const SessionAd ad{match_.SeatCount, name, GameTypeText(match_.SeatCount, match_.BattleType),
+                     sessionIp_, !password.empty()};
+  if (!lobby_->Register(ad)) return false;
   password_ = password;
   server_.SetPort(port_);
   server_.SetListen(true);

@@ -4,16 +4,9 @@
 
 #include <string>
 
-namespace vlm::net {
+#include "lobbyrows/session_ad.h"
 
-// The row a host registers.
-struct SessionInfo {
-  int MaxPlayers = 2;
-  std::string Name;
-  std::string GameType;  // "Duel", "WAR!", "Cycle", "Team" or "none"
-  std::string IP;
-  std::string Password;
-};
+namespace vlm::net {
 
 class LobbyLink {
  public:
@@ -21,14 +14,11 @@ class LobbyLink {
   // ProbeLobby: true when the lobby can be reached.
   virtual bool Probe() { return true; }
   // The session insert; false when it failed (the host then does not listen).
-  virtual bool Register(const SessionInfo& /*session*/) { return true; }
+  virtual bool Register(const SessionAd& /*ad*/) { return true; }
   // The join statement: one more player in the row of `localIp`.
   virtual void Joined(const std::string& /*localIp*/) {}
   // The removal statement: the row of `localIp` leaves the lobby.
   virtual void Remove(const std::string& /*localIp*/) {}
 };
-
-// The game type text of a session: "Duel" for two seats, else by battle type.
-std::string GameTypeText(int seatCount, int battleType);
 
 }  // namespace vlm::net

@@ -11,20 +11,6 @@ std::string NotANumberText(const std::string& text) {
   return "'" + text + "' is not a valid integer value";
 }
 
-std::string GameTypeText(int seatCount, int battleType) {
-  if (seatCount == 2) return "Duel";
-  switch (battleType) {
-    case 0:
-      return "WAR!";
-    case 1:
-      return "Cycle";
-    case 2:
-      return "Team";
-    default:
-      return "none";
-  }
-}
-
 std::string_view PhaseName(HostPhase phase) {
   switch (phase) {
     case HostPhase::Idle:

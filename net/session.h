@@ -156,6 +156,9 @@ class NetSession {
   // "PCN" and "BTL" tell them), the connection started.
   void Join(const std::string& ip, int maxPlayers, const std::string& gameType,
             const std::string& password = {});
+  // Leaves the joined host at once, without waiting for its answer (a join given up while its
+  // dialog still waits): the leave message, then the connection closed and the client idle.
+  void AbandonJoin();
 
   // --- The password of a session -----------------------------------------------------------
   // The host of a password session checks each joining machine before it may announce itself:
@@ -259,6 +262,7 @@ class NetSession {
   // The host sent what this copy cannot follow: leave for the title, saying so.
   void CannotFollow();
   void HostGone(const char* line);
+  // The client back to idle: no connection, nothing half read, the host not reached.
   void LeftSession();
 
   Match& match_;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "lobbyrows/lobby_session.h"
+#include "lobbyrows/session_ad.h"
 #include "net/lobby_config.h"
 
 namespace vlm {
@@ -23,15 +24,6 @@ inline constexpr std::string_view kLobbyConnectError = "Error connecting to MySQ
 // kLobbyStaleSeconds are no longer listed (their host is gone).
 inline constexpr int kLobbyHeartbeatSeconds = 60;
 inline constexpr int kLobbyStaleSeconds = 180;
-
-// What a host announces.
-struct SessionAd {
-  int MaxPlayers = 2;    // SeatCount, 2 to 4
-  std::string Name;      // as typed
-  std::string GameType;  // "Duel", "WAR!", "Cycle", "Team" or "none"
-  std::string IP;        // the host's LocalIP, listed when the lobby runs on the host's machine
-  bool NeedsPassword = false;  // the host checks the password itself; the lobby never sees it
-};
 
 // The outcome of a statement: done, lobby unreachable (with the reason in plain words), or
 // failed with the server's error text (for the error dialog).

@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "net/fd_watch.h"
+#include "net/game_type.h"
 #include "net/lobby_link.h"
 #include "net/lobby_password.h"
 #include "net/lobby_worker.h"
@@ -28,20 +29,6 @@
 
 namespace vlm {
 namespace {
-
-// The game type of a session as the lobby lists it.
-std::string GameTypeText(const Match& match) {
-  if (match.SeatCount == 2) return "Duel";
-  switch (match.BattleType) {
-    case BattleKind::War:
-      return "WAR!";
-    case BattleKind::Cycle:
-      return "Cycle";
-    case BattleKind::Team:
-      return "Team";
-  }
-  return "none";
-}
 
 LobbyOutcome Outcome(const LobbyResult& result) {
   LobbyOutcome outcome;
@@ -113,7 +100,7 @@ class MainNetworkSetup::RoleLobby : public net::LobbyLink {
   explicit RoleLobby(MainNetworkSetup& setup) : setup_(setup) {}
   // No probe before a statement: the statement itself finds out.
   bool Probe() override { return true; }
-  bool Register(const net::SessionInfo&) override { return true; }
+  bool Register(const SessionAd&) override { return true; }
   // Called as the connection is accepted, before the host role counts it.
   void Joined(const std::string&) override { setup_.Refresh(1); }
   void Remove(const std::string&) override { setup_.RemoveOwnSession(); }
@@ -203,7 +190,8 @@ void MainNetworkSetup::OfferSession(const std::string& name, const std::string& 
 
 void MainNetworkSetup::RegisterSessionAndWait(std::function<void(const LobbyOutcome&)> done) {
   const Match& match = main_.match();
-  const SessionAd ad{match.SeatCount, offeredName_, GameTypeText(match), net::LocalIP(),
+  const SessionAd ad{match.SeatCount, offeredName_,
+                     net::GameTypeText(match.SeatCount, match.BattleType), net::LocalIP(),
                      !offeredPassword_.empty()};
   secret_ = NewHostSecret();
   registering_ = true;
@@ -329,8 +317,7 @@ void MainNetworkSetup::ForgetJoinAnswers() {
   if (!pendingJoin_) return;
   // Back while the host has not answered yet: this machine leaves that game again.
   pendingJoin_ = nullptr;
-  main_.Net().SendLeave();
-  main_.Net().Client().SetConnected(false);
+  main_.Net().AbandonJoin();
   if (main_.ScreenState() == kScreenWaitingRoom) {
     main_.pages().waitingRoom.Show(false);
     main_.pages().network.Show(true);
