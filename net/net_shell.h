@@ -38,7 +38,7 @@ class NetShell {
   // The host of a password session took this machine's answer (`refusal` empty: the join goes
   // on) or turned it away ("Wrong password", ...), which has ended the session.
   virtual void PasswordAnswered(const std::string& refusal) { (void)refusal; }
-  // Connecting to the host failed; `code` is the socket error's number.
+  // Connecting to the host failed; `code` is the socket error (an errno or kHostNotFound).
   virtual void JoinFailed(const std::string& address, int code, const std::string& text) {
     (void)address;
     (void)code;

@@ -8,7 +8,7 @@
 namespace vlm::net {
 
 std::string NotANumberText(const std::string& text) {
-  return "'" + text + "' is not a valid integer value";
+  return "'" + text + "' is not a number";
 }
 
 std::string_view PhaseName(HostPhase phase) {

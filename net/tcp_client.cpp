@@ -68,7 +68,7 @@ void TcpClient::ReportCode(int socket, int code) {
 void TcpClient::ReportError(int err) {
   const int socket = fd_;
   SetConnected(false);
-  ReportCode(socket, SocketErrorCode(err));
+  ReportCode(socket, err);
 }
 
 void TcpClient::SetConnected(bool on) {
@@ -81,14 +81,14 @@ void TcpClient::SetConnected(bool on) {
   in_addr address{};
   if (!Resolve(host_, address)) {
     lastWritten_ = false;
-    ReportCode(-1, kErrBadAddress);
+    ReportCode(-1, kHostNotFound);
     return;
   }
   fd_ = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
   if (fd_ < 0) {
     const int err = errno;
     lastWritten_ = false;
-    ReportCode(-1, SocketErrorCode(err));
+    ReportCode(-1, err);
     return;
   }
   ++generation_;

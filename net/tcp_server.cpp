@@ -41,8 +41,7 @@ bool TcpServer::SetPort(uint16_t port) {
 }
 
 void TcpServer::ReportError(int socket, int err) {
-  const int code = SocketErrorCode(err);
-  if (OnError) OnError(socket, SocketErrorText(code), code);
+  if (OnError) OnError(socket, SocketErrorText(err), err);
 }
 
 void TcpServer::SetListen(bool on) {

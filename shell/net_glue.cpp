@@ -3,6 +3,7 @@
 #include "shell/network_setup_impl.h"
 
 #include <cctype>
+#include <cerrno>
 
 #include "net/session.h"
 #include "net/socket_errors.h"
@@ -82,23 +83,21 @@ void MainNetShell::SeatGivenUp() {
 
 std::string JoinFailureReason(int code, const std::string& text) {
   switch (code) {
-    case 10061:
+    case ECONNREFUSED:
       return "nobody is hosting a game there";
-    case 10060:
+    case ETIMEDOUT:
       return "the machine did not answer in time";
-    case 10064:
-    case 10065:
-    case 10051:
+    case EHOSTDOWN:
+    case EHOSTUNREACH:
+    case ENETUNREACH:
       return "that machine cannot be reached from this network";
-    case 10050:
+    case ENETDOWN:
       return "this machine's network is down";
-    case net::kErrBadAddress:
-    case 11001:
-    case 11002:
-    case 11004:
+    case net::kHostNotFound:
       return "no machine is known by that name";
-    case 10053:
-    case 10054:
+    case ECONNABORTED:
+    case ECONNRESET:
+    case EPIPE:
       return "the connection was cut";
     default:
       break;

@@ -501,7 +501,7 @@ def scenario_garbage(t):
     host = [t.host]
     t.settle(lambda ds: ds[0]["net"]["joined_count"] == 2, host)
     raw.sendall(b"\x01\xffgarbage,,,IMG:zz,NAM:Ev")
-    ds = t.settle(lambda ds: "'zz' is not a valid integer value" in ds[0]["chat"], host)
+    ds = t.settle(lambda ds: "'zz' is not a number" in ds[0]["chat"], host)
     assert ds[0]["seats"][1]["name"] == ""  # "NAM:Ev" waits for the rest of its message
     raw.sendall(b'e,"IMG:1,NAM:Mal"')  # a quoted item holding a comma is refused whole
     t.settle(lambda ds: ds[0]["seats"][1]["name"] == "Eve", host)

@@ -155,7 +155,7 @@ TEST(NetSetUp, UnreadableNumberDropsItsItemWithAMessageLineAndCutMessagesArriveW
   ASSERT_TRUE(t.Settle([&] { return raw.client.Connected(); }));
   raw.client.Send("IMG:x1,NAM:Ev");
   t.Drain();
-  EXPECT_EQ(t.host->shell.lines.back(), "'x1' is not a valid integer value");
+  EXPECT_EQ(t.host->shell.lines.back(), "'x1' is not a number");
   EXPECT_TRUE(t.host->shell.errors.empty());  // no dialog stops the host's game
   EXPECT_EQ(t.host->match.Player[1].PlayerName, "");
   // Garbage and a quoted item holding a comma change nothing.

@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include <string>
 #include <vector>
 
@@ -146,13 +148,13 @@ TEST_F(Transport, FailuresCarryTheirCodesAndTexts) {
   };
   refused.client.SetConnected(true);
   ASSERT_TRUE(Until([&] { return refused.errorCode != 0; }));
-  EXPECT_EQ(refused.errorCode, kErrRefused);
+  EXPECT_EQ(refused.errorCode, ECONNREFUSED);
   EXPECT_EQ(refused.events, (std::vector<std::string>{"disconnected", "error Connection refused"}));
 
   refused.client.SetHost("no-such-host.invalid");
   refused.client.SetConnected(true);
-  EXPECT_EQ(refused.errorCode, kErrBadAddress);
-  EXPECT_EQ(refused.events.back(), "error Bad address");
+  EXPECT_EQ(refused.errorCode, kHostNotFound);
+  EXPECT_EQ(refused.events.back(), "error Host not found");
 
   // A second server on a port in use stays not listening.
   TcpServer first(watch), second(watch);
@@ -163,30 +165,25 @@ TEST_F(Transport, FailuresCarryTheirCodesAndTexts) {
   second.SetPort(first.BoundPort());
   second.SetListen(true);
   EXPECT_FALSE(second.Listen());
-  EXPECT_EQ(code, 10048);
+  EXPECT_EQ(code, EADDRINUSE);
   EXPECT_EQ(SocketErrorText(code), "Address already in use");
   EXPECT_FALSE(first.SetPort(1));  // not while listening
 }
 
-TEST(SocketErrors, MapsErrnoToCodesAndTexts) {
+TEST(SocketErrors, TellTheSystemsOwnTexts) {
   struct Case {
-    int err;
     int code;
     const char* text;
   };
   const Case cases[] = {
-      {ECONNREFUSED, 10061, "Connection refused"},
-      {ECONNRESET, 10054, "Connection reset by peer"},
-      {ETIMEDOUT, 10060, "Connection timed out"},
-      {EAGAIN, 10035, "Operation would block"},
-      {EADDRINUSE, 10048, "Address already in use"},
-      {EIO, kUnknownSocketError, "Not a WinSock error ?"},
+      {ECONNREFUSED, "Connection refused"},
+      {ECONNRESET, "Connection reset by peer"},
+      {ETIMEDOUT, "Connection timed out"},
+      {EADDRINUSE, "Address already in use"},
+      {kHostNotFound, "Host not found"},
+      {5000, "Unknown error 5000"},  // no errno: still a text, never a crash
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(SocketErrorCode(c.err), c.code) << c.err;
-    EXPECT_EQ(SocketErrorText(c.code), c.text);
-  }
-  EXPECT_EQ(SocketErrorText(11001), "Host not found");
+  for (const Case& c : cases) EXPECT_EQ(SocketErrorText(c.code), c.text) << c.code;
 }
 
 TEST(LocalIP, IsADottedAddress) {
