@@ -50,11 +50,12 @@ std::filesystem::path TemporaryName(const std::filesystem::path& path) {
 
 // Opens a new temporary file exclusively; a name taken by anything (a planted link included)
 // is passed over for another.
-int CreateTemporary(const std::filesystem::path& path, std::filesystem::path& temporary) {
+int CreateTemporary(const std::filesystem::path& path, std::filesystem::path& temporary,
+                    mode_t mode) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     temporary = TemporaryName(path);
     const int fd =
-        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   errno = EEXIST;
@@ -80,7 +81,8 @@ std::string FileErrorText(int error) {
   return std::strerror(error);
 }
 
-int ReplaceFileContent(const std::filesystem::path& stored, std::string_view content) {
+int ReplaceFileContent(const std::filesystem::path& stored, std::string_view content,
+                       FileReaders readers) {
   std::filesystem::path path = stored;
   if (const int error = FollowLinks(path)) return error;
   struct stat old {};
@@ -90,9 +92,10 @@ int ReplaceFileContent(const std::filesystem::path& stored, std::string_view con
   // Root passes access() on any file, so the mode bits are checked as well.
   if (exists && ((old.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0)) return EACCES;
   std::filesystem::path temporary;
-  const int fd = CreateTemporary(path, temporary);
+  const mode_t allowed = readers == FileReaders::OwnerOnly ? 0700 : 07777;
+  const int fd = CreateTemporary(path, temporary, 0644 & allowed);
   if (fd < 0) return errno;
-  if (exists) ::fchmod(fd, old.st_mode & 07777);
+  if (exists) ::fchmod(fd, old.st_mode & 07777 & allowed);
   int error = WriteAll(fd, content);
   // The new content reaches the disk before it replaces the old one.
   if (error == 0 && ::fsync(fd) != 0) error = errno;

@@ -22,6 +22,10 @@ std::string FileErrorText(int error);
 // be (the rename alone needs only the folder's permission); a folder or a special file in its
 // place is refused too. Returns 0, or the error of the step that failed (see FileErrorText); the
 // old file is then whole and no temporary is left.
-int ReplaceFileContent(const std::filesystem::path& path, std::string_view content);
+// With OwnerOnly the file is readable by its owner alone from then on (a file that holds a secret):
+// the new content is never readable by others, not even for a moment.
+enum class FileReaders { AsBefore, OwnerOnly };
+int ReplaceFileContent(const std::filesystem::path& path, std::string_view content,
+                       FileReaders readers = FileReaders::AsBefore);
 
 }  // namespace vlm

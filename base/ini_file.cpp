@@ -237,6 +237,21 @@ void IniDocument::Set(std::string_view section, std::string_view key, std::strin
   IndexSections();  // the rows below the new one moved
 }
 
+bool IniDocument::RemoveSection(std::string_view section) {
+  if (!HasSection(section)) return false;
+  std::vector<std::string> kept;
+  kept.reserve(rows_.size());
+  bool inside = false;
+  for (std::string& row : rows_) {
+    if (const auto name = SectionName(row)) inside = SameName(*name, section);
+    if (!inside) kept.push_back(std::move(row));
+  }
+  rows_.swap(kept);
+  sectionRows_.clear();
+  IndexSections();
+  return true;
+}
+
 std::vector<std::string> IniDocument::SectionNames() const {
   std::vector<std::string> names;
   for (const auto& row : rows_) {
@@ -252,7 +267,7 @@ IniDocument IniFile::Read() const {
   return doc;
 }
 
-IniWrite IniFile::Write(const IniDocument& doc) const {
+IniWrite IniFile::Write(const IniDocument& doc, FileReaders readers) const {
   if (doc.readError_ != 0) return {doc.readError_};  // never replace a file we could not read
   const std::string_view end = doc.crlf_ ? "\r\n" : "\n";
   std::string content(doc.bom_ ? kByteOrderMark : "");
@@ -260,7 +275,7 @@ IniWrite IniFile::Write(const IniDocument& doc) const {
     content += r;
     content += end;
   }
-  return {ReplaceFileContent(path_, content)};
+  return {ReplaceFileContent(path_, content, readers)};
 }
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key,

@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/file_replace.h"
+
 namespace vlm {
 
 // A profile file's content as read once, for operations that look at many keys in one go and
@@ -27,6 +29,9 @@ class IniDocument {
   // Sets one key, keeping every other line as it was: an existing key is rewritten in place, a
   // new one goes to the end of its section, a new section to the end of the file.
   void Set(std::string_view section, std::string_view key, std::string_view value);
+  // Removes the section: its header and every line up to the next section, in each place the
+  // header appears (a repeat would otherwise become the one read). False when it had none.
+  bool RemoveSection(std::string_view section);
 
   // 0 when the file was read (or is missing); otherwise why it could not be read
   // (FileErrorText), and the document is empty.
@@ -78,7 +83,8 @@ class IniFile {
   // Reads the whole file once; a missing or unreadable file reads as empty (see ReadError).
   IniDocument Read() const;
   // Writes the document whole, as one replace. Refused for a document read with an error.
-  [[nodiscard]] IniWrite Write(const IniDocument& document) const;
+  [[nodiscard]] IniWrite Write(const IniDocument& document,
+                               FileReaders readers = FileReaders::AsBefore) const;
 
   std::string ReadString(std::string_view section, std::string_view key,
                          std::string_view fallback) const;

@@ -73,6 +73,25 @@ TEST_F(FileAccess, AStoredFileThatIsALinkIsUpdatedWhereItPoints) {
   EXPECT_EQ(ReplaceFileContent(At("loop"), "x"), ELOOP);
 }
 
+TEST_F(FileAccess, AFileForItsOwnerOnlyIsNeverReadableByOthers) {
+  const auto mode = [&](const char* name) {
+    return fs::status(At(name)).permissions() & fs::perms::all;
+  };
+  using fs::perms;
+  // A new file, and one that everyone could read before, are readable by their owner alone.
+  ASSERT_EQ(ReplaceFileContent(At("new.ini"), "token", FileReaders::OwnerOnly), 0);
+  EXPECT_EQ(mode("new.ini"), perms::owner_read | perms::owner_write);
+  Write("VLM.ini", "old");
+  fs::permissions(At("VLM.ini"), perms::owner_read | perms::owner_write | perms::group_read |
+                                     perms::others_read | perms::group_write);
+  ASSERT_EQ(ReplaceFileContent(At("VLM.ini"), "token", FileReaders::OwnerOnly), 0);
+  EXPECT_EQ(mode("VLM.ini"), perms::owner_read | perms::owner_write);
+  EXPECT_EQ(Read(At("VLM.ini")), "token");
+  // A later ordinary write keeps the rights as they now are.
+  ASSERT_EQ(ReplaceFileContent(At("VLM.ini"), "plain"), 0);
+  EXPECT_EQ(mode("VLM.ini"), perms::owner_read | perms::owner_write);
+}
+
 TEST_F(FileAccess, FoldersAndSpecialFilesAreNeverReplaced) {
   fs::create_directory(At("folder"));
   ASSERT_EQ(::mkfifo(At("pipe").c_str(), 0644), 0);

@@ -139,6 +139,39 @@ TEST(IniFileWrite, MixedLineEndsReadTheSameAfterARewrite) {
   EXPECT_EQ(file.ReadString("Player_1", "Name", "-"), "Cleo");
 }
 
+TEST(IniFileWrite, RemovingASectionTakesItsLinesAndItsRepeatsAndNothingElse) {
+  const struct {
+    const char* before;
+    const char* after;
+    bool had;
+  } cases[] = {
+      {"[General]\nSound=1\n[Rejoin]\nHost=a\n; note\nPort=2\n[Lobby]\nPort=3\n",
+       "[General]\nSound=1\n[Lobby]\nPort=3\n", true},
+      {"[rejoin]\r\nHost=a\r\n[General]\r\nX=1\r\n[ REJOIN ]\r\nToken=t\r\n",
+       "[General]\r\nX=1\r\n", true},
+      {"; top\n[Rejoin]\n", "; top\n", true},
+      {"[General]\nRejoin=1\n[Rejoined]\nA=1\n", "[General]\nRejoin=1\n[Rejoined]\nA=1\n", false},
+  };
+  TempFolder dir;
+  const IniFile file(dir.path() / "VLM.ini");
+  for (const auto& c : cases) {
+    dir.Write("VLM.ini", c.before);
+    IniDocument doc = file.Read();
+    EXPECT_EQ(doc.RemoveSection("Rejoin"), c.had) << c.before;
+    EXPECT_FALSE(doc.HasSection("Rejoin"));
+    ASSERT_TRUE(file.Write(doc));
+    EXPECT_EQ(dir.Read("VLM.ini"), c.after) << c.before;
+  }
+  // The sections after a removed one are still found, and keys can be set in them.
+  dir.Write("VLM.ini", "[Rejoin]\nHost=a\n[General]\nSound=1\n");
+  IniDocument doc = file.Read();
+  doc.RemoveSection("rejoin");
+  doc.Set("General", "ISS", "0");
+  EXPECT_EQ(doc.ReadInteger("General", "Sound", 0), 1);
+  ASSERT_TRUE(file.Write(doc));
+  EXPECT_EQ(dir.Read("VLM.ini"), "[General]\nSound=1\nISS=0\n");
+}
+
 TEST(IniFileWrite, ReplacedFileKeepsItsAccessRights) {
   TempFolder dir;
   dir.Write("VLM.ini", "[General]\n");
