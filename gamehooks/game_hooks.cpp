@@ -13,6 +13,7 @@
 #include "profiles/settings.h"
 #include "rules/catalogue.h"
 #include "rules/match.h"
+#include "rules/match_snapshot.h"
 #include "rules/match_test_access.h"
 #include "shell/main_window.h"
 #include "shell/pages/pages.h"
@@ -232,6 +233,9 @@ std::string DumpStateJson(MainWindow& main) {
       {"flying_card", main.pages().board.FlyingCard().CardId},
       {"banner",
        main.pages().board.BannerShown() ? json(main.pages().board.BannerText()) : json(nullptr)},
+      {"countdown", main.pages().board.WaitingSeconds() > 0 ? json(main.pages().board.WaitingText())
+                                                            : json(nullptr)},
+      {"digest", DigestText(MatchDigest(m))},
       {"sprites", std::move(sprites)},
       {"seats", std::move(seats)},
       {"cues", std::move(cues)},

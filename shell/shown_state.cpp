@@ -39,6 +39,7 @@ void ShownState::MarkChanges(MainWindow& main, Display& display) {
   add(main.MouseY());
   add(board.HoverMarks());
   add(board.BannerShown());
+  add(board.WaitingSeconds());  // the countdown is drawn afresh only when its second changes
   const Match& m = main.match();
   for (int seat = 0; seat < m.SeatCount; ++seat)
     add(m.Player[seat].Eliminated ? -1 : board.CastleLabelX(seat));

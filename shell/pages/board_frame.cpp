@@ -11,6 +11,7 @@
 #include "platform/text.h"
 #include "platform/text_fit.h"
 #include "platform/text_wrap.h"
+#include "profiles/screen_codes.h"
 #include "profiles/settings.h"
 #include "rules/match.h"
 #include "shell/pages/board_page.h"
@@ -212,18 +213,41 @@ void BoardPage::DrawTypedChatLine(SDL_Surface* s) const {
     DrawTextOnShade(s, 2, y, rows[i], kWhite);
 }
 
-void BoardPage::DrawTurnBanner(SDL_Surface* s) const {
-  if (bannerMs_ <= 0 || host_.GetMatch().MatchOver) return;
-  const std::string text = BannerText();
-  const FittedText fitted = FitText(text, s->w - 2 * kFrameInset - 16, kBannerStyle);
+void BoardPage::DrawPlateText(SDL_Surface* s, const std::string& text, int y) const {
+  const FittedText fitted = FitText(text, s->w - 2 * kFrameInset - 32, kBannerStyle);
   const int w = TextWidth(fitted.text, fitted.style);
   const int h = TextHeight(fitted.style);
-  const int x = (s->w - w) / 2, y = kBannerY;
+  const int x = (s->w - w) / 2;
   const SDL_Rect plate{x - 14, y - 6, w + 28, h + 12};
   DimArea(s, plate);
   DimArea(s, plate);
   DrawOutline(s, plate.x, plate.y, plate.x + plate.w - 1, plate.y + plate.h - 1, kGold);
   DrawTextOutlined(s, x, y, fitted.text, kGold, fitted.style);
+}
+
+void BoardPage::DrawTurnBanner(SDL_Surface* s) const {
+  if (bannerMs_ <= 0 || host_.GetMatch().MatchOver) return;
+  DrawPlateText(s, BannerText(), kBannerY);
+}
+
+int BoardPage::WaitingSeconds() const {
+  const Match& m = host_.GetMatch();
+  if (host_.ScreenState() != kScreenBoard || m.MatchOver || m.GameMode != PlayMode::Network)
+    return 0;
+  return host_.Net().HeldSeconds(m.CurrentSeat);
+}
+
+std::string BoardPage::WaitingText() const {
+  const int seconds = WaitingSeconds();
+  if (seconds <= 0) return {};
+  return "Waiting for " + host_.GetMatch().Player[host_.GetMatch().CurrentSeat].PlayerName + ": " +
+         std::to_string(seconds) + " s";
+}
+
+void BoardPage::DrawWaitingCountdown(SDL_Surface* s) const {
+  // Where the turn banner stands: the held seat's turn is never this machine's.
+  const std::string text = WaitingText();
+  if (!text.empty()) DrawPlateText(s, text, kBannerY);
 }
 
 unsigned BoardPage::HoverMarks() const {
@@ -388,6 +412,7 @@ void BoardPage::Draw(SDL_Surface* s) const {
   DrawMessageLines(s, host_.MessageLines(), MessageLinesArea());
   DrawTypedChatLine(s);
   DrawTurnBanner(s);
+  DrawWaitingCountdown(s);
 }
 
 }  // namespace vlm

@@ -73,6 +73,13 @@ class BoardPage : public Page {
   bool BannerShown() const { return bannerMs_ > 0; }
   std::string BannerText() const { return "Your turn, " + bannerName_; }
   static constexpr int kBannerMs = 1500;
+  // The banner's and the countdown's text: its top and its style.
+  static constexpr int kBannerY = 200;
+  static constexpr TextStyle kBannerStyle{24, true, Face::Serif};
+  // The seconds the current seat is still held for its player who lost the connection (0: it
+  // is not held), and what every machine shows meanwhile: "Waiting for <name>: 42 s".
+  int WaitingSeconds() const;
+  std::string WaitingText() const;
   // The end-turn button shows during a human seat's turn on the machine that plays it.
   void RefreshEndTurnButton();
   // Where a click picks the seat as the target of a waiting card: its portrait, castle, wall and
@@ -137,14 +144,15 @@ class BoardPage : public Page {
   MessageArea MessageLinesArea() const;
   void DrawTypedChatLine(SDL_Surface* surface) const;
   void DrawTurnBanner(SDL_Surface* surface) const;
+  void DrawWaitingCountdown(SDL_Surface* surface) const;
+  // A gold text on a darkened plate with a gold edge, centred at height y.
+  void DrawPlateText(SDL_Surface* surface, const std::string& text, int y) const;
   // This machine plays the seat and it is a human's (the banner's seat).
   bool PlayedHereByHuman(int seat) const;
   void ScrollToSeat(int seat);
 
   static constexpr int kRibbonBottom = 88;  // "click_to_continue" at (324, 60), 28 high
   static constexpr int kChatLineY = 160;
-  static constexpr int kBannerY = 200;
-  static constexpr TextStyle kBannerStyle{24, true, Face::Serif};
   void DrawHandMarks(SDL_Surface* surface) const;
   void DrawFlyingCard(SDL_Surface* surface) const;
   const MediaItem* FlyingCardPicture() const;

@@ -29,6 +29,7 @@ constexpr TextStyle kNameStyle{15, true, Face::Sans};
 constexpr TextStyle kSmallStyle{12, false, Face::Sans};
 constexpr SDL_Color kConnected{150, 230, 150, 255};
 constexpr SDL_Color kWaiting{205, 200, 210, 255};
+constexpr SDL_Color kHeld{255, 190, 120, 255};  // amber: the seat waits for its player
 constexpr SDL_Color kGrey{120, 110, 130, 255};
 constexpr SDL_Color kMarkFill{140, 28, 28, 255};
 constexpr SDL_Color kMarkHover{210, 50, 40, 255};
@@ -76,8 +77,13 @@ bool WaitingRoomPage::Hosting() const {
   return host_.Net().Listening();
 }
 
+bool WaitingRoomPage::Held(int seat) const {
+  return host_.Net().HeldSeconds(seat) > 0;
+}
+
 std::string WaitingRoomPage::SeatState(int seat) const {
   const PlayerRecord& p = host_.GetMatch().Player[seat];
+  if (!p.Connected && Held(seat)) return "held for " + p.PlayerName;
   if (!p.Connected) return "waiting for a player";
   if (p.PlayerName.empty()) return "joining...";  // connected, its name not yet announced
   return "connected";
@@ -92,7 +98,7 @@ std::string WaitingRoomPage::BattleLine() const {
                                                  : "War";
   }
   int free = 0;
-  for (int s = 0; s < m.SeatCount; ++s) free += m.Player[s].Connected ? 0 : 1;
+  for (int s = 0; s < m.SeatCount; ++s) free += m.Player[s].Connected || Held(s) ? 0 : 1;
   const std::string seats = free == 0   ? "every seat taken"
                             : free == 1 ? "1 seat free"
                                         : std::to_string(free) + " seats free";
@@ -168,10 +174,12 @@ void WaitingRoomPage::DrawSeat(SDL_Surface* s, int seat) const {
 
   const SDL_Rect picture{mid - 50, panel.y + 30, 100, 150};
   const ImageCollection& big = host_.Media().IL_PlayersBig;
-  const bool portrait =
-      p.Connected && p.Portrait >= 0 && static_cast<std::size_t>(p.Portrait) < big.Count();
+  const bool held = !p.Connected && Held(seat);
+  const bool portrait = (p.Connected || held) && p.Portrait >= 0 &&
+                        static_cast<std::size_t>(p.Portrait) < big.Count();
   if (portrait) {
     ImageCollection::Draw(s, big.Item(static_cast<std::size_t>(p.Portrait)), picture.x, picture.y);
+    if (held) DimArea(s, picture);  // away for now: the seat waits for its player
   } else {
     // An empty seat: a dark niche with a question mark.
     DimArea(s, picture);
@@ -180,11 +188,11 @@ void WaitingRoomPage::DrawSeat(SDL_Surface* s, int seat) const {
   DrawOutline(s, picture.x - 1, picture.y - 1, picture.x + picture.w, picture.y + picture.h, kGold);
 
   const int textW = panel.w - 12;
-  if (p.Connected && !p.PlayerName.empty())
+  if ((p.Connected || held) && !p.PlayerName.empty())
     DrawCentred(s, mid, panel.y + 188, p.PlayerName, kWhite, kNameStyle, textW);
   const std::string state = SeatState(seat);
-  DrawCentred(s, mid, panel.y + 212, state, state == "connected" ? kConnected : kWaiting,
-              kSmallStyle, textW);
+  const SDL_Color stateColor = held ? kHeld : state == "connected" ? kConnected : kWaiting;
+  DrawCentred(s, mid, panel.y + 212, state, stateColor, kSmallStyle, textW);
 
   const SDL_Rect mark = RemoveMark(seat);
   if (mark.w > 0) {

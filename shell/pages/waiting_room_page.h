@@ -41,6 +41,8 @@ class WaitingRoomPage : public MenuPage {
 
  private:
   bool Hosting() const;
+  // The seat's player lost the connection and the seat is held for them.
+  bool Held(int seat) const;
   void DrawSeat(SDL_Surface* surface, int seat) const;
   // Players who came or went since the last frame get a message line.
   void NoteDepartures();

@@ -4,7 +4,11 @@
 // compared with the pictures kept in tests/shell/shots.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +18,7 @@
 #include <functional>
 #include <iostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "gamehooks/game_hooks.h"
@@ -111,6 +116,39 @@ struct Scene {
       main().HandleEvent(e);
     }
   }
+  // Runs the loop (frames, timers, sockets) until `done` holds, a few ms of game time a step.
+  void RunUntil(const std::function<bool()>& done) {
+    for (int i = 0; i < 2000 && !done(); ++i) {
+      game.loop().RunUntil(game.loop().NowMs() + 10);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(done());
+  }
+  // A network duel hosted here against Eve, a raw connection that announces herself and then
+  // vanishes on her own turn: her seat is held and the board counts down.
+  void HeldDuel() {
+    Host(2);
+    peer = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(main().Net().Server().BoundPort());
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(peer, reinterpret_cast<sockaddr*>(&to), sizeof to), 0);
+    const std::string hello = "IMG:1,NAM:Eve,";
+    ASSERT_EQ(::write(peer, hello.data(), hello.size()), static_cast<ssize_t>(hello.size()));
+    RunUntil([&] { return main().ScreenState() == kScreenBoard; });
+    main().pages().board.SetHelpPage(-1);
+    const ButtonSprite& end = *sprites().EndTurnButton;
+    game.Click(static_cast<int>(end.x) + 10, static_cast<int>(end.y) + 10);
+    RunUntil([&] { return match().CurrentSeat == 1; });
+    ::close(peer);
+    peer = -1;
+    RunUntil([&] { return main().Net().HeldSeconds(1) > 0; });
+  }
+  ~Scene() {
+    if (peer >= 0) ::close(peer);
+  }
+  int peer = -1;
   // A hot-seat board with no help page, its first banner run out.
   void Board(int seats) {
     std::vector<std::pair<std::string, int>> who = {{"Ann", 0}, {"Bob", 1}, {"Cid", 2}, {"Dee", 3}};
@@ -249,6 +287,18 @@ TEST(Readability, TipsAndLinesStandOutFromEverythingBehindThem) {
          return TextBox(2, 160, "> a line long enough to run over the help page that stands");
        },
        kWhite},
+      {"countdown of a held seat over the castles",
+       [](Scene& t) {
+         t.HeldDuel();
+         t.game.MoveMouse(400, 300);
+         t.Frames();
+       },
+       [](Scene& t) {
+         const std::string text = t.main().pages().board.WaitingText();
+         const int w = TextWidth(text, BoardPage::kBannerStyle);
+         return TextBox((800 - w) / 2, BoardPage::kBannerY, text, BoardPage::kBannerStyle);
+       },
+       kGold},
   };
   double lowest = 100;
   std::string lowestName;
@@ -410,6 +460,53 @@ TEST(ScreenPictures, WaitingRoomWithThreePlayers) {
   t.game.MoveMouse(mark.x + 5, mark.y + 5);
   t.Frames();
   ExpectLooksLike(t.game.display(), "waiting_room_three_players");
+}
+
+TEST(ScreenPictures, BoardCountsDownTheHeldSeatsTurn) {
+  Scene t;
+  t.HeldDuel();
+  BoardPage& board = t.main().pages().board;
+  EXPECT_EQ(board.WaitingText(), "Waiting for Eve: 60 s");
+  // On the game's clock, the countdown follows the hold second by second.
+  t.game.loop().RunUntil(t.game.loop().NowMs() + 17000);
+  EXPECT_EQ(board.WaitingText(), "Waiting for Eve: 43 s");
+  EXPECT_EQ(t.main().Net().HeldSeconds(1), 43);
+  t.main().MessageLines().assign({"Eve lost the connection; waiting 60 s"});
+  t.game.MoveMouse(400, 300);
+  t.Frames();
+  ExpectLooksLike(t.game.display(), "board_waiting_for_held_seat");
+}
+
+TEST(HeldSeat, TheCountdownIsDrawnAgainOnlyWhenItsSecondChanges) {
+  Scene t;
+  t.HeldDuel();
+  t.game.MoveMouse(400, 300);
+  t.Frames();
+  t.main().MessageLines().clear();  // their expiry would draw a frame too
+  int draws = 0;
+  t.game.loop().SetDrawHandler([&] {
+    ++draws;
+    t.main().DrawFrame();
+  });
+  const std::string before = t.main().pages().board.WaitingText();
+  t.game.loop().RunUntil(t.game.loop().NowMs() + 5000);  // 500 frames
+  EXPECT_NE(t.main().pages().board.WaitingText(), before);
+  EXPECT_GE(draws, 5);
+  EXPECT_LE(draws, 6) << "a frame drawn without a change to show";
+}
+
+TEST(ScreenPictures, WaitingRoomWithAHeldSeat) {
+  Scene t;
+  t.HeldDuel();
+  WaitingRoomPage& room = t.main().pages().waitingRoom;
+  EXPECT_EQ(room.SeatState(1), "held for Eve");
+  EXPECT_EQ(room.BattleLine(), "Duel, 2 players: every seat taken") << "a held seat is not free";
+  t.main().pages().board.Hide();
+  room.Return();
+  t.main().MessageLines().assign({"Eve lost the connection; waiting 60 s"});
+  t.game.MoveMouse(400, 560);
+  t.Frames();
+  ExpectLooksLike(t.game.display(), "waiting_room_held_seat");
 }
 
 TEST(ScreenPictures, TypedChatLine) {
