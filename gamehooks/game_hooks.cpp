@@ -18,6 +18,7 @@
 #include "shell/main_window.h"
 #include "shell/pages/pages.h"
 #include "shell/sprites/game_sprites.h"
+#include "sim/snapshot_json.h"
 #include "widgets/dialog.h"
 
 namespace vlm {
@@ -33,43 +34,29 @@ json Rect(const Sprite& s, double offset) {
           {"h", s.height}};
 }
 
-json SeatJson(MainWindow& main, int seat) {
-  const Match& m = main.match();
+// The seat's values and hand as every dump of a match has them, with what the board shows of
+// them: the player, the drawn heights, the castle's and each card's place and the card's name.
+json SeatJson(MainWindow& main, const SeatSnapshot& values, int seat) {
+  const PlayerRecord& p = main.match().Player[seat];
   GameSprites& sp = main.sprites();
-  const PlayerRecord& p = m.Player[seat];
-  json hand = json::array();
+  const double offset = main.pages().board.ScrollOffset();
+  json j = sim::SeatJson<json>(values);
   for (int k = 0; k < HandSize; ++k) {
     const CardSprite& card = *sp.Hand[seat][k];
-    const Card& c = card.Held();
-    json j = Rect(card, main.pages().board.ScrollOffset());
-    j["id"] = c.CardId;
-    j["name"] = c.CardName;
-    j["empty"] = c.SlotEmpty;
-    j["locked"] = c.Locked;
-    j["visible"] = card.Visible();
-    hand.push_back(std::move(j));
+    json& shown = j["hand"][k];
+    shown.update(Rect(card, offset));
+    shown["name"] = card.Held().CardName;
+    shown["visible"] = card.Visible();
   }
-  return {{"name", p.PlayerName},
-          {"portrait", p.Portrait},
-          {"computer", p.Computer},
-          {"team", p.Team},
-          {"out", p.Eliminated},
-          {"connected", p.Connected},
-          {"skip", p.SkipTurn},
-          {"wall", m.Wall[seat].Height},
-          {"castle", m.Castle[seat].Height},
-          {"shown_wall", sp.Wall[seat]->ShownHeight},
-          {"shown_castle", sp.Castle[seat]->ShownHeight},
-          {"mana", m.Mana[seat].Stock},
-          {"stone", m.Stone[seat].Stock},
-          {"gold", m.Gold[seat].Stock},
-          {"mana_prod", m.Mana[seat].Production},
-          {"stone_prod", m.Stone[seat].Production},
-          {"gold_prod", m.Gold[seat].Production},
-          {"held", p.CardsHeld},
-          {"castle_x", static_cast<int>(sp.Castle[seat]->x + main.pages().board.ScrollOffset())},
-          {"castle_y", static_cast<int>(sp.Castle[seat]->y)},
-          {"hand", std::move(hand)}};
+  j.update({{"name", p.PlayerName},
+            {"portrait", p.Portrait},
+            {"computer", p.Computer},
+            {"connected", p.Connected},
+            {"shown_wall", sp.Wall[seat]->ShownHeight},
+            {"shown_castle", sp.Castle[seat]->ShownHeight},
+            {"castle_x", static_cast<int>(sp.Castle[seat]->x + offset)},
+            {"castle_y", static_cast<int>(sp.Castle[seat]->y)}});
+  return j;
 }
 
 // Why a seat cannot be dealt to or set now: no match on the board, or a seat outside it.
@@ -185,7 +172,8 @@ std::string DumpStateJson(MainWindow& main) {
     sprites.push_back(std::move(j));
   }
   json seats = json::array();
-  for (int s = 0; s < SeatSlots; ++s) seats.push_back(SeatJson(main, s));
+  const MatchSnapshot values = TakeSnapshot(m);
+  for (int s = 0; s < SeatSlots; ++s) seats.push_back(SeatJson(main, values.Seats[s], s));
   json cues = json::array();
   for (const std::string& cue : platform.audio.TakeStartedCues()) {
     const bool number = !cue.empty() && cue.find_first_not_of("0123456789") == std::string::npos;

@@ -5,13 +5,14 @@
 #include <string>
 
 #include "rules/match.h"
+#include "sim/snapshot_json.h"
 
 namespace vlm::sim {
 
 using Json = nlohmann::ordered_json;
 
 const char* BattleName(BattleKind type);
-// The whole position: turn state, dealt cards and the four seats.
+// The whole position: turn state, dealt cards and the four seats (sim/snapshot_json.h).
 Json StateJson(const Match& match);
 
 }  // namespace vlm::sim

@@ -166,22 +166,4 @@ class RawPeer {
   bool closed = false;
 };
 
-// The state every machine must agree on.
-inline std::string Snapshot(const Match& m) {
-  std::string s = "cur " + std::to_string(m.CurrentSeat) + " over " + std::to_string(m.MatchOver) +
-                  " win " + std::to_string(m.MatchWinner);
-  for (int seat = 0; seat < m.SeatCount; ++seat) {
-    const PlayerRecord& p = m.Player[seat];
-    s += " | " + p.PlayerName + " " + std::to_string(p.Portrait) + " t" + std::to_string(p.Team) +
-         " e" + std::to_string(p.Eliminated) + " w" + std::to_string(m.Wall[seat].Height) + " c" +
-         std::to_string(m.Castle[seat].Height) + " r" + std::to_string(m.Mana[seat].Stock) + "/" +
-         std::to_string(m.Stone[seat].Stock) + "/" + std::to_string(m.Gold[seat].Stock) + " h";
-    for (const Card& card : m.Hand[seat]) {
-      s += card.SlotEmpty ? "-" : std::to_string(card.CardId);
-      s += ",";
-    }
-  }
-  return s;
-}
-
 }  // namespace vlm::net::test

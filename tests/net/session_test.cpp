@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "net/wire.h"
+#include "testkit/agreed_state.h"
 #include "testkit/net_table.h"
 
 namespace vlm::net::test {
