@@ -1,6 +1,8 @@
 #include "net/lobby_db.h"
 
+#include <errmsg.h>
 #include <mysql.h>
+#include <mysqld_error.h>
 
 #include <cstring>
 #include <memory>
@@ -75,9 +77,19 @@ LobbyDb::~LobbyDb() {
   if (mysql_) mysql_close(mysql_);
 }
 
+namespace {
+// A newer server's close of a connection left idle too long (ER_CLIENT_INTERACTION_TIMEOUT); the
+// connector's headers may give this number another name.
+constexpr unsigned kIdleConnectionClosed = 4031;
+}  // namespace
+
+bool LobbyDb::LastFailureWasDeadlock() const {
+  return errno_ == ER_LOCK_DEADLOCK || errno_ == ER_LOCK_WAIT_TIMEOUT;
+}
+
 bool LobbyDb::LastFailureLostConnection() const {
-  // Gone away, lost during a query, and the server's own close of an idle connection.
-  return errno_ == 2006 || errno_ == 2013 || errno_ == 4031 || errno_ == 2055;
+  return errno_ == CR_SERVER_GONE_ERROR || errno_ == CR_SERVER_LOST ||
+         errno_ == kIdleConnectionClosed || errno_ == CR_SERVER_LOST_EXTENDED;
 }
 
 void LobbyDb::TakeError() {

@@ -45,7 +45,7 @@ class LobbyDb {
   const std::string& Error() const { return error_; }
   // Whether the last failure was a deadlock or lock wait that the server broke off, after which
   // the transaction may simply be run again.
-  bool LastFailureWasDeadlock() const { return errno_ == 1213 || errno_ == 1205; }
+  bool LastFailureWasDeadlock() const;
   // The connector's or the server's number of the last failure (0 for none or our own).
   unsigned ErrorNumber() const { return errno_; }
   // Whether the last failure lost the connection, so it must be made again.

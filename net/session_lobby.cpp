@@ -1,5 +1,7 @@
 #include "net/session_lobby.h"
 
+#include <errmsg.h>
+#include <mysqld_error.h>
 #include <openssl/rand.h>
 
 #include <algorithm>
@@ -16,10 +18,12 @@ bool Contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
 }
 
-// Numbers of the connector (20xx) and the server that mean the lobby was never reached.
+// Numbers of the connector (its own 20xx) and the server that mean the lobby was never reached.
 bool IsConnectFailure(unsigned number) {
-  return (number >= 2000 && number < 2100) || number == 1040 || number == 1045 || number == 1203 ||
-         number == 1226 || number == 1129 || number == 1130;
+  return (number >= CR_MIN_ERROR && number < 2100) || number == ER_CON_COUNT_ERROR ||
+         number == ER_ACCESS_DENIED_ERROR || number == ER_TOO_MANY_USER_CONNECTIONS ||
+         number == ER_USER_LIMIT_REACHED || number == ER_HOST_IS_BLOCKED ||
+         number == ER_HOST_NOT_PRIVILEGED;
 }
 
 }  // namespace
@@ -46,16 +50,16 @@ std::string LobbyUnreachableReason(const LobbyConfig& config, unsigned number,
                                    std::string_view text, bool failedAtOnce) {
   const std::string at = "The lobby at " + config.Host + ":" + std::to_string(config.Port);
   switch (number) {
-    case 2005:  // unknown host
+    case CR_UNKNOWN_HOST:
       return "The lobby's address " + config.Host + " is not known";
-    case 1040:  // too many connections
-    case 1203:  // the lobby user's allowance is taken
-    case 1226:
+    case ER_CON_COUNT_ERROR:
+    case ER_TOO_MANY_USER_CONNECTIONS:  // the lobby user's allowance is taken
+    case ER_USER_LIMIT_REACHED:
       return at + " is full; try again later";
-    case 1045:  // access denied
+    case ER_ACCESS_DENIED_ERROR:
       return at + " does not let the game in (check User and Password in VLM.ini)";
-    case 1129:
-    case 1130:
+    case ER_HOST_IS_BLOCKED:
+    case ER_HOST_NOT_PRIVILEGED:
       return at + " does not let this machine in";
     default:
       break;
