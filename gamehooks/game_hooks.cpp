@@ -61,7 +61,7 @@ json SeatJson(MainWindow& main, const SeatSnapshot& values, int seat) {
 
 // Why a seat cannot be dealt to or set now: no match on the board, or a seat outside it.
 std::optional<std::string> RefusedSeat(MainWindow& main, int seat) {
-  if (main.ScreenState() != kScreenBoard) return std::string("no match is running");
+  if (main.ScreenState() != Screen::Board) return std::string("no match is running");
   const int seats = main.match().SeatCount;
   if (seat < 0 || seat >= seats)
     return "seat " + std::to_string(seat) + " is not in the match (seats 0 to " +
@@ -184,7 +184,7 @@ std::string DumpStateJson(MainWindow& main) {
   }
 
   json state = {
-      {"screen", main.ScreenState()},
+      {"screen", static_cast<int>(main.ScreenState())},
       {"dialog", dialog},
       {"message", message},
       {"controls", ControlsJson(top)},

@@ -180,7 +180,7 @@ void HotSeatDialog::StartClicked() {
 }
 
 void HotSeatDialog::BackClicked() {
-  if (host_.ScreenState() == kScreenGameType) host_.ShowGameTypeMenu(true);
+  if (host_.ScreenState() == Screen::GameType) host_.ShowGameTypeMenu(true);
   host_.PlayCue(cue::SoftClick);
 }
 

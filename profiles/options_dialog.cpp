@@ -36,7 +36,7 @@ OptionsDialog::OptionsDialog(SetupHost& host)
 
 void OptionsDialog::Activated() {
   MoveTo(280, 180);
-  const char* background = host_.ScreenState() == kScreenBoard ? "game_options" : "options";
+  const char* background = host_.ScreenState() == Screen::Board ? "game_options" : "options";
   Backdrop.Show(FindPicture(host_.Media().IL_Units, background));
   const GameSettings& settings = host_.Settings();
   SetClickSounds(settings.Sound);

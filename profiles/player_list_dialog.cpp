@@ -106,8 +106,8 @@ bool PlayerListDialog::DeleteClicked() {
 }
 
 bool PlayerListDialog::BackClicked() {
-  if (host_.ScreenState() == kScreenGameType) host_.ShowGameTypeMenu(true);
-  host_.SetScreenState(Network() ? kScreenGameType : kScreenTitle);
+  if (host_.ScreenState() == Screen::GameType) host_.ShowGameTypeMenu(true);
+  host_.SetScreenState(Network() ? Screen::GameType : Screen::Title);
   host_.PlayCue(cue::SoftClick);
   return true;
 }

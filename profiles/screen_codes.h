@@ -6,18 +6,18 @@
 
 namespace vlm {
 
-// ScreenState values; the scripted driver's dump reports them, so they never change.
-enum : uint8_t {
-  kScreenCredits = 1,
-  kScreenWaitingRoom = 2,
-  kScreenTitle = 4,
-  kScreenScoreView = 5,
-  kScreenGameType = 6,
-  kScreenNetwork = 7,
-  kScreenBoard = 10,
-  kScreenBattle3 = 11,
-  kScreenBattle4 = 12,
-  kScreenTeamPage = 13,
+// The pages. The scripted driver's dump reports their numbers, so the numbers never change.
+enum class Screen : std::uint8_t {
+  Credits = 1,
+  WaitingRoom = 2,
+  Title = 4,
+  ScoreView = 5,
+  GameType = 6,
+  Network = 7,
+  Board = 10,
+  Battle3 = 11,
+  Battle4 = 12,
+  TeamPage = 13,
 };
 
 }  // namespace vlm

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "profiles/screen_codes.h"
+
 namespace vlm {
 
 class Match;
@@ -13,8 +15,7 @@ struct MediaSet;
 struct GameSettings;
 
 // What the set-up dialogs need from the main window. The game shell implements it; tests fake
-// it. Screen codes are those of the screen flow (4 title, 6 game type, 7 network, 10 board, 11
-// and 12 battle pages).
+// it.
 class SetupHost {
  public:
   virtual ~SetupHost() = default;
@@ -28,8 +29,8 @@ class SetupHost {
   virtual std::filesystem::path ExeFolder() const = 0;
 
   // --- Screen flow --------------------------------------------------------------------------
-  virtual int ScreenState() const = 0;
-  virtual void SetScreenState(int state) = 0;
+  virtual Screen ScreenState() const = 0;
+  virtual void SetScreenState(Screen state) = 0;
   // Page operations: show (true) or hide (false) the page's buttons; with true the page becomes
   // current.
   virtual void ShowTitle(bool on) = 0;
@@ -37,7 +38,7 @@ class SetupHost {
   virtual void ShowNetworkMenu(bool on) = 0;
   virtual void ShowBattleMenu3(bool on) = 0;
   virtual void ShowBattleMenu4(bool on) = 0;
-  // Starts the described match (Match::Start), then the board (ScreenState 10).
+  // Starts the described match (Match::Start), then the board.
   virtual void StartMatchAndShowBoard(const MatchSetup& setup) = 0;
   // The board's large portrait sprite shows IL_PlayersBig item `portrait`.
   virtual void ShowLargePortrait(int portrait) = 0;

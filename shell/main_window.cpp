@@ -73,7 +73,7 @@ std::optional<std::string> MainWindow::StartUp() {
   dialogRandom_ = std::make_unique<SeededRandom>(seed_ ^ 0x9e3779b97f4a7c15ULL);
   std::error_code ec;
   std::filesystem::current_path(exeFolder_, ec);
-  screenState_ = kScreenTitle;
+  screenState_ = Screen::Title;
   mouseButtonState_ = kButtonNone;
 
   const LoadedSettings loaded = LoadSettings(exeFolder_);
@@ -208,7 +208,7 @@ void MainWindow::UpdateFrame(int lagCount) {
   Loop& loop = platform_.loop;
   loop.SetEnabled(kTimerScore, loop.FramesEnabled());
   if (!platform_.display.Ready() || !Surface()) return;
-  if (screenState_ != kScreenBoard) pages_->board.SetScrollOffset(0);
+  if (screenState_ != Screen::Board) pages_->board.SetScrollOffset(0);
   if (Page* page = CurrentPage()) page->Update(lagCount);
   shownState_->MarkChanges(*this, platform_.display);
 }
@@ -231,13 +231,13 @@ Page* MainWindow::CurrentPage() {
 }
 
 void MainWindow::ScoreTimerFired() {
-  if (screenState_ == kScreenBoard && !match_->MatchOver) match_->CountSecond();
-  if (screenState_ != kScreenBoard) pages_->board.Hide();
+  if (screenState_ == Screen::Board && !match_->MatchOver) match_->CountSecond();
+  if (screenState_ != Screen::Board) pages_->board.Hide();
 }
 
 void MainWindow::BuildTimerFired() {
   StepBuildings(
-      *match_, *sprites_, screenState_ == kScreenBoard, [this](int cue) { PlayCue(cue); },
+      *match_, *sprites_, screenState_ == Screen::Board, [this](int cue) { PlayCue(cue); },
       [this](int below) { return ShakeBelow(below); });
 }
 
@@ -249,7 +249,7 @@ void MainWindow::ChatTimerFired() {
 
 void MainWindow::PlayAgainTimerFired() {
   platform_.loop.SetEnabled(kTimerPlayAgain, false);
-  match_->TimerPlayAgainFired(screenState_ == kScreenBoard);
+  match_->TimerPlayAgainFired(screenState_ == Screen::Board);
 }
 
 void MainWindow::CompEndTurnTimerFired() {

@@ -92,7 +92,7 @@ class MainWindow : private PageHost {
   const std::string& ExeFolder() const { return exeFolder_; }
   // The picture collections are read from here; set before StartUp, ExeFolder()/Media/ otherwise.
   void SetMediaFolder(std::string folder);
-  int ScreenState() const override { return screenState_; }
+  Screen ScreenState() const override { return screenState_; }
   std::deque<std::string>& MessageLines() { return messageLines_; }
 
   // The dialogs' random rolls (the computer's portrait): a generator of their own.
@@ -139,7 +139,7 @@ class MainWindow : private PageHost {
   Pages& AllPages() override { return *pages_; }
   SetupChain& Setup() override { return *setupChain_; }
   MainNetworkSetup& Network() override { return *networkSetup_; }
-  void SetScreenState(int state) override { screenState_ = static_cast<uint8_t>(state); }
+  void SetScreenState(Screen state) override { screenState_ = state; }
   void SetHandCursor(bool hand) override;
   double SpriteOffset() const override;
   void SetClickSound(int cue) override { clickSound_ = cue; }
@@ -181,7 +181,7 @@ class MainWindow : private PageHost {
   std::string mediaFolder_;
   uint64_t seed_;
   bool closed_ = false;
-  uint8_t screenState_ = kScreenTitle;
+  Screen screenState_ = Screen::Title;
   uint8_t mouseButtonState_ = kButtonNone;
   int grabX_ = 0, grabY_ = 0;
   int clickSound_ = cue::None;

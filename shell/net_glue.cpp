@@ -34,7 +34,7 @@ void MainNetShell::ShowBoardFromWaitingRoom() {
 void MainNetShell::ShowTeamPageFromWaitingRoom() {
   Pages& pages = main_.pages();
   pages.waitingRoom.Show(false);
-  if (main_.ScreenState() != kScreenTeamPage) pages.team.Show(true);
+  if (main_.ScreenState() != Screen::TeamPage) pages.team.Show(true);
 }
 
 void MainNetShell::BackToWaitingRoom() {
@@ -45,7 +45,7 @@ void MainNetShell::BackToWaitingRoom() {
 
 void MainNetShell::LeaveToMainMenu() {
   Pages& pages = main_.pages();
-  if (main_.ScreenState() == kScreenWaitingRoom &&
+  if (main_.ScreenState() == Screen::WaitingRoom &&
       main_.networkSetup().JoinAnswered("The host let this machine go (its game may be full)")) {
     // A dialog was still waiting for the host: it says so, over the network screen.
     pages.waitingRoom.Show(false);
@@ -77,7 +77,7 @@ void MainNetShell::WakeAt(uint64_t atMs) {
 
 void MainNetShell::SeatGivenUp() {
   // Still in the waiting room: this player did not leave, the host sent it away.
-  if (main_.ScreenState() == kScreenWaitingRoom)
+  if (main_.ScreenState() == Screen::WaitingRoom)
     main_.AddChatLine("The host removed you from the game");
 }
 
@@ -111,7 +111,7 @@ std::string JoinFailureReason(int code, const std::string& text) {
 void MainNetShell::JoinFailed(const std::string& address, int code, const std::string& text) {
   // Back to the network screen, where the line is shown and another game can be chosen.
   Pages& pages = main_.pages();
-  if (main_.ScreenState() == kScreenWaitingRoom) {
+  if (main_.ScreenState() == Screen::WaitingRoom) {
     pages.waitingRoom.Show(false);
     pages.network.Show(true);
   }
@@ -121,7 +121,7 @@ void MainNetShell::JoinFailed(const std::string& address, int code, const std::s
 }
 
 void MainNetShell::PasswordAnswered(const std::string& refusal) {
-  if (!refusal.empty() && main_.ScreenState() == kScreenWaitingRoom) {
+  if (!refusal.empty() && main_.ScreenState() == Screen::WaitingRoom) {
     Pages& pages = main_.pages();
     pages.waitingRoom.Show(false);
     pages.network.Show(true);

@@ -161,7 +161,7 @@ void MainNetworkSetup::HostChosenBattle() {
     if (!ListenWithoutLobby()) main_.pages().network.Show(true);
     return;
   }
-  const int page = main_.ScreenState();
+  const Screen page = main_.ScreenState();
   RegisterSessionAndWait([this, page](const LobbyOutcome& outcome) {
     if (outcome.Done()) return;
     if (main_.ScreenState() == page) main_.pages().network.Show(true);
@@ -195,7 +195,7 @@ void MainNetworkSetup::RegisterSessionAndWait(std::function<void(const LobbyOutc
                      !offeredPassword_.empty()};
   secret_ = NewHostSecret();
   registering_ = true;
-  const int page = main_.ScreenState();
+  const Screen page = main_.ScreenState();
   HostFlow().Run(
       [ad, secret = secret_](SessionLobby& lobby) {
         return LobbyAnswer{lobby.Register(ad, secret), {}, {}};
@@ -318,7 +318,7 @@ void MainNetworkSetup::ForgetJoinAnswers() {
   // Back while the host has not answered yet: this machine leaves that game again.
   pendingJoin_ = nullptr;
   main_.Net().AbandonJoin();
-  if (main_.ScreenState() == kScreenWaitingRoom) {
+  if (main_.ScreenState() == Screen::WaitingRoom) {
     main_.pages().waitingRoom.Show(false);
     main_.pages().network.Show(true);
   }

@@ -18,11 +18,11 @@ GameSettings& MainSetupHost::Settings() {
 std::filesystem::path MainSetupHost::ExeFolder() const {
   return main_.ExeFolder();
 }
-int MainSetupHost::ScreenState() const {
+Screen MainSetupHost::ScreenState() const {
   return main_.screenState_;
 }
-void MainSetupHost::SetScreenState(int state) {
-  main_.screenState_ = static_cast<uint8_t>(state);
+void MainSetupHost::SetScreenState(Screen state) {
+  main_.screenState_ = state;
 }
 void MainSetupHost::ShowTitle(bool on) {
   main_.pages().title.Show(on);

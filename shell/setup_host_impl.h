@@ -15,8 +15,8 @@ class MainSetupHost : public SetupHost {
   const MediaSet& Media() const override;
   GameSettings& Settings() override;
   std::filesystem::path ExeFolder() const override;
-  int ScreenState() const override;
-  void SetScreenState(int state) override;
+  Screen ScreenState() const override;
+  void SetScreenState(Screen state) override;
   void ShowTitle(bool on) override;
   void ShowGameTypeMenu(bool on) override;
   void ShowNetworkMenu(bool on) override;

@@ -30,7 +30,7 @@ void ShownState::MarkChanges(MainWindow& main, Display& display) {
       now_.push_back(static_cast<uint64_t>(value));
     }
   };
-  add(main.ScreenState());
+  add(static_cast<int>(main.ScreenState()));
   const BoardPage& board = main.pages().board;
   add(board.ScrollOffset());
   add(board.HelpPage());

@@ -26,17 +26,17 @@ class FakeHost : public SetupHost {
   GameSettings& Settings() override { return settings_; }
   std::filesystem::path ExeFolder() const override { return folder_.path(); }
 
-  int ScreenState() const override { return screen_; }
-  void SetScreenState(int state) override { screen_ = state; }
-  void ShowTitle(bool on) override { Page("title", on, 4); }
-  void ShowGameTypeMenu(bool on) override { Page("gametype", on, 6); }
-  void ShowNetworkMenu(bool on) override { Page("network", on, 7); }
-  void ShowBattleMenu3(bool on) override { Page("battle3", on, 11); }
-  void ShowBattleMenu4(bool on) override { Page("battle4", on, 12); }
+  Screen ScreenState() const override { return screen_; }
+  void SetScreenState(Screen state) override { screen_ = state; }
+  void ShowTitle(bool on) override { Page("title", on, Screen::Title); }
+  void ShowGameTypeMenu(bool on) override { Page("gametype", on, Screen::GameType); }
+  void ShowNetworkMenu(bool on) override { Page("network", on, Screen::Network); }
+  void ShowBattleMenu3(bool on) override { Page("battle3", on, Screen::Battle3); }
+  void ShowBattleMenu4(bool on) override { Page("battle4", on, Screen::Battle4); }
   void StartMatchAndShowBoard(const MatchSetup& setup) override {
     match_.Seat(setup);
     calls.push_back("start");
-    screen_ = 10;
+    screen_ = Screen::Board;
   }
   void ShowLargePortrait(int portrait) override {
     calls.push_back("large:" + std::to_string(portrait));
@@ -92,7 +92,7 @@ class FakeHost : public SetupHost {
   std::map<std::string, std::deque<std::function<void()>>> scripts;
 
  private:
-  void Page(const char* name, bool on, int code) {
+  void Page(const char* name, bool on, Screen code) {
     calls.push_back(std::string(name) + (on ? ":on" : ":off"));
     if (on) screen_ = code;
   }
@@ -103,7 +103,7 @@ class FakeHost : public SetupHost {
   Match match_;
   MediaSet media_;
   GameSettings settings_;
-  int screen_ = 4;
+  Screen screen_ = Screen::Title;
 };
 
 }  // namespace vlm::testing

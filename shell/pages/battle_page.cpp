@@ -18,7 +18,7 @@ std::vector<ButtonSprite*> Answering(const BattleButtons& buttons) {
 }
 }  // namespace
 
-BattlePage::BattlePage(PageHost& host, int code, const BattleButtons& buttons)
+BattlePage::BattlePage(PageHost& host, Screen code, const BattleButtons& buttons)
     : MenuPage(host, code, buttons.All(), Answering(buttons)), buttons_(buttons) {}
 
 void BattlePage::Click(int /*x*/, int /*y*/) {

@@ -49,7 +49,7 @@ void BoardPage::Show(bool on) {
   sp.LeftPortrait->SetVisible(on);
   if (!on) return;
   ShowSeatPortrait(m.CurrentSeat);
-  host_.SetScreenState(kScreenBoard);
+  host_.SetScreenState(Screen::Board);
   TurnBegan(m.CurrentSeat);  // the first turn of the match
 }
 
@@ -63,14 +63,14 @@ bool BoardPage::PlayedHereByHuman(int seat) const {
 void BoardPage::RefreshEndTurnButton() {
   const Match& m = host_.GetMatch();
   const bool shown =
-      host_.ScreenState() == kScreenBoard && !m.Player[m.CurrentSeat].Computer &&
+      host_.ScreenState() == Screen::Board && !m.Player[m.CurrentSeat].Computer &&
       (m.GameMode != PlayMode::Network || m.CurrentSeat == host_.Net().Net().LocalSeat);
   host_.Sprites().EndTurnButton->SetVisible(shown);
 }
 
 void BoardPage::TurnBegan(int seat) {
   const Match& m = host_.GetMatch();
-  if (host_.ScreenState() != kScreenBoard || m.MatchOver) return;
+  if (host_.ScreenState() != Screen::Board || m.MatchOver) return;
   RefreshEndTurnButton();
   ScrollToSeat(seat);
   // A single player always plays the one human seat; with several humans the turn is announced,
@@ -146,14 +146,14 @@ void BoardPage::ShowHandOf(int seat) {
 void BoardPage::Hide() {
   GameSprites& sp = host_.Sprites();
   const Match& m = host_.GetMatch();
-  if (host_.ScreenState() == kScreenBoard) host_.ClearChat();
+  if (host_.ScreenState() == Screen::Board) host_.ClearChat();
   SetScrollOffset(0);
   sp.EndTurnButton->SetVisible(false);
   for (int s = 0; s < m.SeatCount; ++s) {
     sp.CastleTop[s]->SetVisible(false);
     sp.Wall[s]->SetVisible(false);
     sp.Castle[s]->SetVisible(false);
-    if (host_.ScreenState() != kScreenTeamPage) sp.Player[s]->SetVisible(false);
+    if (host_.ScreenState() != Screen::TeamPage) sp.Player[s]->SetVisible(false);
   }
   for (ImageSprite* g : sp.Ground) g->SetVisible(false);
   for (auto& hand : sp.Hand)

@@ -232,7 +232,7 @@ void BoardPage::DrawTurnBanner(SDL_Surface* s) const {
 
 int BoardPage::WaitingSeconds() const {
   const Match& m = host_.GetMatch();
-  if (host_.ScreenState() != kScreenBoard || m.MatchOver || m.GameMode != PlayMode::Network)
+  if (host_.ScreenState() != Screen::Board || m.MatchOver || m.GameMode != PlayMode::Network)
     return 0;
   return host_.Net().HeldSeconds(m.CurrentSeat);
 }

@@ -12,7 +12,7 @@
 namespace vlm {
 
 CreditsPage::CreditsPage(PageHost& host, GameSprites& sprites)
-    : MenuPage(host, kScreenCredits, {sprites.CreditsBack}, {sprites.CreditsBack}),
+    : MenuPage(host, Screen::Credits, {sprites.CreditsBack}, {sprites.CreditsBack}),
       back_(sprites.CreditsBack) {}
 
 void CreditsPage::Click(int /*x*/, int /*y*/) {

@@ -44,7 +44,7 @@ constexpr DescriptionLine kInternetDescription[] = {
 }  // namespace
 
 GameTypePage::GameTypePage(PageHost& host, GameSprites& sprites)
-    : MenuPage(host, kScreenGameType, {sprites.HotSeat, sprites.Internet, sprites.GameTypeBack},
+    : MenuPage(host, Screen::GameType, {sprites.HotSeat, sprites.Internet, sprites.GameTypeBack},
                {sprites.HotSeat, sprites.Internet, sprites.GameTypeBack}),
       hotSeat_(sprites.HotSeat),
       internet_(sprites.Internet),

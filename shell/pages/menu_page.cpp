@@ -7,7 +7,7 @@
 
 namespace vlm {
 
-MenuPage::MenuPage(PageHost& host, int code, std::vector<ButtonSprite*> buttons,
+MenuPage::MenuPage(PageHost& host, Screen code, std::vector<ButtonSprite*> buttons,
                    std::vector<ButtonSprite*> highlighted, bool arrowFirst)
     : host_(host),
       code_(code),

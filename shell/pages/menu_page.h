@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "media/picture_layer.h"
+#include "profiles/screen_codes.h"
 #include "shell/pages/page.h"
 
 namespace vlm {
@@ -24,7 +25,7 @@ class MenuPage : public Page {
  protected:
   // `highlighted` are the buttons that answer the mouse (a heading does not). With
   // `arrowFirst` the pointer is set back to the arrow before the buttons are tested.
-  MenuPage(PageHost& host, int code, std::vector<ButtonSprite*> buttons,
+  MenuPage(PageHost& host, Screen code, std::vector<ButtonSprite*> buttons,
            std::vector<ButtonSprite*> highlighted, bool arrowFirst = false);
 
   // The button is visible and under the mouse.
@@ -39,7 +40,7 @@ class MenuPage : public Page {
   PageHost& host_;
 
  private:
-  int code_;
+  Screen code_;
   std::vector<ButtonSprite*> buttons_;
   std::vector<ButtonSprite*> highlighted_;
   bool arrowFirst_;

@@ -13,7 +13,7 @@
 namespace vlm {
 
 NetworkPage::NetworkPage(PageHost& host, GameSprites& sprites)
-    : MenuPage(host, kScreenNetwork, {sprites.Host, sprites.Join, sprites.NetworkBack},
+    : MenuPage(host, Screen::Network, {sprites.Host, sprites.Join, sprites.NetworkBack},
                {sprites.Host, sprites.Join, sprites.NetworkBack}),
       hostButton_(sprites.Host),
       join_(sprites.Join),

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/cues.h"
+#include "profiles/screen_codes.h"
 #include "rules/match_setup.h"
 
 namespace vlm {
@@ -39,8 +40,8 @@ class PageHost {
   virtual MainNetworkSetup& Network() = 0;
 
   // The current page's code; a page entered with Show(true) makes itself current.
-  virtual int ScreenState() const = 0;
-  virtual void SetScreenState(int state) = 0;
+  virtual Screen ScreenState() const = 0;
+  virtual void SetScreenState(Screen state) = 0;
 
   // Mouse position in surface pixels, read anew as the hover tests do.
   virtual int MouseX() const = 0;

@@ -11,33 +11,33 @@ Pages::Pages(PageHost& host, GameSprites& sprites)
       scoreView(host, sprites),
       gameType(host, sprites),
       network(host, sprites),
-      battle3(host, kScreenBattle3, sprites.Battle3),
-      battle4(host, kScreenBattle4, sprites.Battle4),
+      battle3(host, Screen::Battle3, sprites.Battle3),
+      battle4(host, Screen::Battle4, sprites.Battle4),
       waitingRoom(host, sprites),
       board(host),
       team(host) {}
 
-Page* Pages::ForCode(int code) {
+Page* Pages::ForCode(Screen code) {
   switch (code) {
-    case kScreenCredits:
+    case Screen::Credits:
       return &credits;
-    case kScreenWaitingRoom:
+    case Screen::WaitingRoom:
       return &waitingRoom;
-    case kScreenTitle:
+    case Screen::Title:
       return &title;
-    case kScreenScoreView:
+    case Screen::ScoreView:
       return &scoreView;
-    case kScreenGameType:
+    case Screen::GameType:
       return &gameType;
-    case kScreenNetwork:
+    case Screen::Network:
       return &network;
-    case kScreenBoard:
+    case Screen::Board:
       return &board;
-    case kScreenBattle3:
+    case Screen::Battle3:
       return &battle3;
-    case kScreenBattle4:
+    case Screen::Battle4:
       return &battle4;
-    case kScreenTeamPage:
+    case Screen::TeamPage:
       return &team;
     default:
       return nullptr;

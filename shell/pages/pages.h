@@ -30,7 +30,7 @@ struct Pages {
   TeamPage team;
 
   // The page of a page code; nothing for a code no page has (such a frame draws nothing).
-  Page* ForCode(int code);
+  Page* ForCode(Screen code);
   // Hides the buttons of every menu page (a set-up dialog starting a match from any page).
   void HideMenuButtons();
 };

@@ -22,7 +22,7 @@ constexpr int kScoreRight = 374;
 }  // namespace
 
 ScoreViewPage::ScoreViewPage(PageHost& host, GameSprites& sprites)
-    : MenuPage(host, kScreenScoreView, {sprites.ScoreBack}, {sprites.ScoreBack}),
+    : MenuPage(host, Screen::ScoreView, {sprites.ScoreBack}, {sprites.ScoreBack}),
       back_(sprites.ScoreBack) {}
 
 void ScoreViewPage::Show(bool on) {

@@ -43,7 +43,7 @@ void TeamPage::Show(bool on) {
       p.Selected = false;
     }
   }
-  if (on) host_.SetScreenState(kScreenTeamPage);
+  if (on) host_.SetScreenState(Screen::TeamPage);
 }
 
 void TeamPage::Click(int /*x*/, int /*y*/) {

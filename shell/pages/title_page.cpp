@@ -13,7 +13,7 @@
 namespace vlm {
 
 TitlePage::TitlePage(PageHost& host, GameSprites& sprites)
-    : MenuPage(host, kScreenTitle, sprites.MainMenu.All(), sprites.MainMenu.All(), true) {}
+    : MenuPage(host, Screen::Title, sprites.MainMenu.All(), sprites.MainMenu.All(), true) {}
 
 void TitlePage::Show(bool on) {
   MenuPage::Show(on);

@@ -56,7 +56,7 @@ bool Inside(const SDL_Rect& r, int x, int y) {
 }  // namespace
 
 WaitingRoomPage::WaitingRoomPage(PageHost& host, GameSprites& sprites)
-    : MenuPage(host, kScreenWaitingRoom, {sprites.WaitingBack}, {sprites.WaitingBack}),
+    : MenuPage(host, Screen::WaitingRoom, {sprites.WaitingBack}, {sprites.WaitingBack}),
       back_(sprites.WaitingBack) {}
 
 void WaitingRoomPage::Show(bool on) {

@@ -145,7 +145,7 @@ TEST_F(DialogTest, SinglePlayerNextSeatsTheHumanAndAComputerWithAnotherPortrait)
 TEST_F(DialogTest, NetworkNextAndBackFollowTheGameMode) {
   AddProfiles({{"Ann", 4}});
   host.GetMatch().EditSetup([&](MatchSetup& setup) { setup.Mode = PlayMode::Network; });
-  host.SetScreenState(kScreenGameType);
+  host.SetScreenState(Screen::GameType);
   PlayerListDialog dialog(host);
   Open(dialog);
   dialog.NextButton.Click();
@@ -154,10 +154,10 @@ TEST_F(DialogTest, NetworkNextAndBackFollowTheGameMode) {
 
   const struct {
     PlayMode mode;
-    int screen;
-    int after;
-  } backs[] = {{PlayMode::Network, kScreenGameType, kScreenGameType},
-               {PlayMode::SinglePlayer, kScreenTitle, kScreenTitle}};
+    Screen screen;
+    Screen after;
+  } backs[] = {{PlayMode::Network, Screen::GameType, Screen::GameType},
+               {PlayMode::SinglePlayer, Screen::Title, Screen::Title}};
   for (const auto& c : backs) {
     host.GetMatch().EditSetup([&](MatchSetup& setup) { setup.Mode = c.mode; });
     host.SetScreenState(c.screen);
@@ -167,7 +167,7 @@ TEST_F(DialogTest, NetworkNextAndBackFollowTheGameMode) {
     EXPECT_EQ(dialog.Result(), kResultCancel);
     EXPECT_EQ(host.ScreenState(), c.after);
     EXPECT_EQ(host.calls.back(), "cue:0");
-    EXPECT_EQ(host.calls.front() == "gametype:on", c.screen == kScreenGameType);
+    EXPECT_EQ(host.calls.front() == "gametype:on", c.screen == Screen::GameType);
   }
 }
 
@@ -331,10 +331,10 @@ TEST_F(DialogTest, OptionsWriteEachKeyAtTheClickAndFollowTheSoundSetting) {
 
 TEST_F(DialogTest, OptionsBackgroundDependsOnTheBoard) {
   OptionsDialog dialog(host);
-  for (int screen : {kScreenTitle, kScreenBoard}) {
+  for (Screen screen : {Screen::Title, Screen::Board}) {
     host.SetScreenState(screen);
     Open(dialog);
-    const char* expected = screen == kScreenBoard ? "game_options" : "options";
+    const char* expected = screen == Screen::Board ? "game_options" : "options";
     const int index = host.Media().IL_Units.IndexOf(expected);
     if (index >= 0) {
       EXPECT_EQ(dialog.Backdrop.Shown(), &host.Media().IL_Units.Item(index));

@@ -631,7 +631,7 @@ TEST_F(BoardTest, TeamPageSwapsTwoSelectedPlayers) {
   for (int s = 0; s < 4; ++s)
     MatchTestAccess(m).State().Player[s].Team = static_cast<uint8_t>(s % 2);
   main().pages().team.Show(true);
-  ASSERT_EQ(main().ScreenState(), kScreenTeamPage);
+  ASSERT_EQ(main().ScreenState(), Screen::TeamPage);
   GameSprites& sp = sprites();
   EXPECT_EQ(sp.Player[0]->x, 225);
   EXPECT_EQ(sp.Player[1]->x, 525);
@@ -655,7 +655,7 @@ TEST_F(BoardTest, TeamPageSwapsTwoSelectedPlayers) {
 
   // next: the teams alternate in seat order and the board shows them with their roofs.
   game.Click(static_cast<int>(sp.TeamNext->x) + 5, static_cast<int>(sp.TeamNext->y) + 5);
-  EXPECT_EQ(main().ScreenState(), kScreenBoard);
+  EXPECT_EQ(main().ScreenState(), Screen::Board);
   for (int s = 0; s < 3; ++s) EXPECT_NE(m.Player[s].Team, m.Player[s + 1].Team) << s;
   for (int s = 0; s < 4; ++s)
     EXPECT_EQ(sp.CastleTop[s]->Picture()->name, m.Player[s].Team == 0 ? "blue_top" : "red_top");

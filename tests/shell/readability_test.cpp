@@ -136,7 +136,7 @@ struct Scene {
     ASSERT_EQ(::connect(peer, reinterpret_cast<sockaddr*>(&to), sizeof to), 0);
     const std::string hello = "IMG:1,NAM:Eve,";
     ASSERT_EQ(::write(peer, hello.data(), hello.size()), static_cast<ssize_t>(hello.size()));
-    RunUntil([&] { return main().ScreenState() == kScreenBoard; });
+    RunUntil([&] { return main().ScreenState() == Screen::Board; });
     main().pages().board.SetHelpPage(-1);
     const ButtonSprite& end = *sprites().EndTurnButton;
     game.Click(static_cast<int>(end.x) + 10, static_cast<int>(end.y) + 10);
