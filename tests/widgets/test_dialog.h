@@ -10,7 +10,7 @@ namespace vlm::testing {
 // A dialog at (100, 50) that the tests fill with widgets.
 class TestDialog : public Dialog {
  public:
-  TestDialog() : Dialog("TTest", {100, 50, 240, 240}) {}
+  TestDialog() : Dialog("test", {100, 50, 240, 240}) {}
   using Dialog::Add;
   using Dialog::AddTimer;
 };
