@@ -17,6 +17,7 @@ void NetSession::Join(const std::string& ip, int maxPlayers, const std::string& 
   // A new session starts from a clean state, whatever the last one left behind.
   LeftSession();
   joinPassword_ = password;
+  seatToken_.clear();
   // Joined by address: the host tells the seat count as it seats this machine; until then any
   // seat the host names may be in the match.
   seatsFromHost_ = maxPlayers <= 0;
@@ -40,6 +41,10 @@ MatchSetup JoiningSetup(MatchSetup setup, int maxPlayers, const std::string& gam
 void NetSession::ClientConnectedToHost() {
   reachedHost_ = true;
   PublishToMatch();
+  if (rejoining_) {
+    SendToHost({WireCode::Rejoin, rejoinTicket_.seat, -1, 0, rejoinTicket_.token});
+    return;
+  }
   // With a password, the player is announced once the host has taken the answer.
   if (!joinPassword_.empty()) return;
   SendToHost({WireCode::Portrait, -1, -1, match_.Player[0].Portrait, {}});
@@ -56,6 +61,11 @@ void NetSession::HostRead(const std::string& block) {
   }
   if (hostReader_.Failed()) return CannotFollow();
   if (clientPhase_ == ClientPhase::Running && !wasRunning) shell_.ShowBoardFromWaitingRoom();
+  if (resumePending_) {
+    resumePending_ = false;  // a rejoin: the board first, then the match as it stands
+    shell_.MatchResumed();
+  }
+  WithdrawTicketIfDone();
 }
 
 void NetSession::LeftSession() {
@@ -122,6 +132,7 @@ bool NetSession::ClientItem(const WireMessage& m) {
   switch (m.Code) {
     case WireCode::Leave:
       if (v == 0) {
+        WithdrawTicket();  // the host ended the match: nothing to come back to
         HostGone(kHostEndedLine);
         return false;
       }
@@ -138,6 +149,7 @@ bool NetSession::ClientItem(const WireMessage& m) {
       return true;
     case WireCode::LeaveConfirmed:
       if (v != localSeat_) return true;  // another seat's departure
+      WithdrawTicket();
       if (clientPhase_ == ClientPhase::Seated) shell_.SeatGivenUp();
       LeftSession();
       if (!match.MatchOver) shell_.LeaveToMainMenu();
@@ -156,9 +168,13 @@ bool NetSession::ClientItem(const WireMessage& m) {
     case WireCode::Digest:
       return DigestItem(m);
     case WireCode::Snapshot:
-      return SnapshotItem(m);
+      return rejoining_ ? RejoinSnapshotItem(m) : SnapshotItem(m);
     case WireCode::SeatHeld:
       return SeatHeldItem(m);
+    case WireCode::SeatToken:
+      return SeatTokenItem(m);
+    case WireCode::RejoinRefused:
+      return RejoinRefusedItem(m);
     case WireCode::Name:
     case WireCode::Portrait:
     case WireCode::Team:
@@ -291,14 +307,21 @@ bool NetSession::SetUpItem(const WireMessage& m) {
       return true;
     case WireCode::SeatNumber:
       // The host names this machine's seat, and may move it (a rearranged Team battle) until
-      // its set-up ends. Seat 0 is always the host's own.
+      // its set-up ends. Seat 0 is always the host's own; a rejoin gets the seat it asked for.
       if (v <= 0 || !inMatch(v)) return refuse();
+      if (rejoining_) {
+        if (v != rejoinTicket_.seat) return refuse();
+        localSeat_ = v;  // still connecting: the match's snapshot completes the rejoin
+        return true;
+      }
       localSeat_ = v;
       Enter(ClientPhase::Seated);
       return true;
     case WireCode::SetUpDone:
+      if (rejoining_) return true;  // a rejoin is complete with the match's snapshot
       if (v != joinedSeatCount_ || localSeat_ <= 0) return refuse();
       Enter(ClientPhase::Running);  // from now on the host deals every draw
+      PublishTicket();
       return true;
     default:
       return true;

@@ -45,6 +45,7 @@ bool NetSession::RegisterSession(const std::string& name, const std::string& pas
 
 void NetSession::Accept(TcpConnection& connection, bool& accept) {
   accept = false;
+  if (hostPhase_ == HostPhase::Running) return AcceptRejoiner(connection, accept);
   if (hostPhase_ != HostPhase::Waiting || JoinedCount() >= match_.SeatCount) return;
   int seat = -1;
   for (int s = 1; s < match_.SeatCount; ++s) {
@@ -111,35 +112,26 @@ void NetSession::ProofItem(TcpConnection& connection, Peer& peer, const WireMess
 
 void NetSession::WakeForDeadlines() {
   uint64_t next = 0;
-  for (const auto& [connection, peer] : peers_) {
-    if (peer.seat < 0 || (peer.portrait && peer.named)) continue;
-    const uint64_t due = peer.acceptedMs + kAnnounceMs;
-    if (next == 0 || due < next) next = due;
-  }
-  if (hostPhase_ == HostPhase::Running) next = NextHoldDeadline();
+  auto earliest = [&](uint64_t due) {
+    if (due != 0 && (next == 0 || due < next)) next = due;
+  };
+  // A connection that has not announced its player, or has not asked for its held seat yet.
+  for (const auto& [connection, peer] : peers_)
+    if (peer.rejoiner || (peer.seat >= 0 && !(peer.portrait && peer.named)))
+      earliest(peer.acceptedMs + kAnnounceMs);
+  if (hostPhase_ == HostPhase::Running) earliest(NextHoldDeadline());
   shell_.WakeAt(hostPhase_ == HostPhase::Waiting || hostPhase_ == HostPhase::Running ? next : 0);
 }
 
 void NetSession::Tick() {
-  if (hostPhase_ == HostPhase::Running) {
-    HoldTick();
-    return WakeForDeadlines();
+  if (rejoining_) {
+    // A host that took the connection but never answers lets this machine go in time.
+    if (shell_.NowMs() >= rejoinDeadlineMs_) return RejoinFailed(kRejoinNoAnswerText, false);
+    return shell_.WakeAt(rejoinDeadlineMs_);
   }
-  if (hostPhase_ != HostPhase::Waiting) return shell_.WakeAt(0);
-  const uint64_t now = shell_.NowMs();
-  // Closing raises the lost connection's event, which frees the seat as before the start.
-  std::vector<TcpConnection*> silent;
-  for (const auto& connection : server_.Connections()) {
-    auto it = peers_.find(connection.get());
-    if (it == peers_.end() || it->second.seat < 0) continue;
-    const Peer& peer = it->second;
-    if (!(peer.portrait && peer.named) && now >= peer.acceptedMs + kAnnounceMs)
-      silent.push_back(connection.get());
-  }
-  for (TcpConnection* connection : silent) {
-    shell_.AddChatLine(kSilentPeerLine);
-    server_.Close(*connection);
-  }
+  if (hostPhase_ == HostPhase::Running) HoldTick();
+  if (hostPhase_ != HostPhase::Waiting && hostPhase_ != HostPhase::Running) return shell_.WakeAt(0);
+  CloseSilentPeers();
   WakeForDeadlines();
 }
 
@@ -160,6 +152,7 @@ void NetSession::ClientRead(TcpConnection& connection, const std::string& block)
 }
 
 void NetSession::HostItem(TcpConnection& connection, Peer& peer, const std::string& item) {
+  if (peer.rejoiner) return RejoinItem(connection, peer, item);
   const Decoded d = Decode(item, Sender::Client);
   if (d.Error == WireError::NotANumber) {
     shell_.AddChatLine(NotANumberText(d.Payload));
@@ -204,6 +197,7 @@ void NetSession::JoiningItem(TcpConnection& connection, Peer& peer, const WireMe
       SendTo(connection, {WireCode::SeatCount, -1, -1, match_.SeatCount, {}});
       SendTo(connection, {WireCode::Battle, -1, -1, static_cast<int>(match_.BattleType), {}});
       SendTo(connection, {WireCode::SeatNumber, -1, -1, seat, {}});
+      if (peer.token.empty()) SendSeatToken(connection, peer);
       SendSeatsConnected();
       break;
     case WireCode::Name:
@@ -213,6 +207,12 @@ void NetSession::JoiningItem(TcpConnection& connection, Peer& peer, const WireMe
       break;
     case WireCode::Leave:
       LeavingItem(connection, peer, m);
+      return;
+    case WireCode::Rejoin:
+      // A seat can only be given back in a running match.
+      SendTo(connection,
+             {WireCode::RejoinRefused, -1, -1, static_cast<int>(RejoinRefusal::NoMatch), {}});
+      server_.Close(connection);
       return;
     default:
       return;
@@ -435,17 +435,23 @@ void NetSession::RunningItem(TcpConnection& connection, Peer& peer, const WireMe
 }
 
 void NetSession::ClientLost(TcpConnection& connection) {
-  shell_.AddChatLine("Client disconnected...");
   auto it = peers_.find(&connection);
   if (it == peers_.end()) return;
   const int seat = it->second.seat;
+  const std::string token = it->second.token;
   peers_.erase(it);
-  if (seat < 0 || hostPhase_ == HostPhase::Idle) return;
+  // Before the start the waiting room tells who left; a connection without a seat was nobody.
+  if (seat < 0 || hostPhase_ == HostPhase::Idle) return WakeForDeadlines();
   if (hostPhase_ == HostPhase::Running) {
-    // A vanished player counts as leaving, so the match never waits for ever on its turn.
     SetSeatConnected(seat, false);
-    if (match_.MatchOver || match_.Player[seat].Eliminated) return;
-    HoldSeat(seat);  // it leaves when the hold runs out
+    if (match_.MatchOver || match_.Player[seat].Eliminated) {
+      shell_.AddChatLine(LeftGameLine(match_.Player[seat].PlayerName));
+      return WakeForDeadlines();
+    }
+    // The seat waits for its player, who may show its token to take it back; it leaves when the
+    // hold runs out, so the match never waits for ever on its turn.
+    heldTokens_[seat] = token;
+    HoldSeat(seat);
     return;
   }
   FreeSeat(seat);

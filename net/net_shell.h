@@ -3,7 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "net/rejoin_ticket.h"
 
 namespace vlm::net {
 
@@ -38,7 +41,14 @@ class NetShell {
   // The host of a password session took this machine's answer (`refusal` empty: the join goes
   // on) or turned it away ("Wrong password", ...), which has ended the session.
   virtual void PasswordAnswered(const std::string& refusal) { (void)refusal; }
-  // Connecting to the host failed; `code` is the socket error (an errno or kHostNotFound).
+  // Client: what takes this machine's seat back if its connection is lost: given once the match
+  // runs and the host has sent the seat's token, and again with each new token (after a
+  // rejoin); nothing when the match is over here, the player left on purpose, or the host
+  // refused the ticket. The token is a secret: it is never shown.
+  virtual void RejoinTicketChanged(const std::optional<RejoinTicket>& ticket) { (void)ticket; }
+  // Connecting to the host failed; `code` is the socket error (an errno or kHostNotFound), 0 for
+  // a rejoin the host refused or did not answer (`text` is then the whole line, "The host did
+  // not give the seat back: ...").
   virtual void JoinFailed(const std::string& address, int code, const std::string& text) {
     (void)address;
     (void)code;

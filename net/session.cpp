@@ -52,6 +52,7 @@ NetSession::NetSession(Match& match, FdWatch& watch, NetShell& shell, LobbyLink&
   client_.OnRead = [this](const std::string& b) { HostRead(b); };
   client_.OnDisconnected = [this] {
     // A join that never got through is told once, by the error that follows.
+    if (rejoining_ && reachedHost_) return RejoinFailed(kRejoinClosedText, false);
     if (reachedHost_) shell_.AddChatLine("Disconnected...");
     HostGone(kLostHostLine);
   };
@@ -59,9 +60,8 @@ NetSession::NetSession(Match& match, FdWatch& watch, NetShell& shell, LobbyLink&
     // A join that never reached its host is told in words on the network screen; a lost host
     // is said in words on the title.
     if (reachedHost_) return;
+    const std::string address = HostAddressText();
     LeftSession();  // also when the address could not even be looked up
-    std::string address = client_.Host();
-    if (client_.Port() != kDefaultPort) address += ":" + std::to_string(client_.Port());
     shell_.JoinFailed(address, code, text);
   };
 }
@@ -92,7 +92,10 @@ bool NetSession::AllSeatsJoined() const {
 void NetSession::Enter(HostPhase phase) {
   hostPhase_ = phase;
   if (phase != HostPhase::Idle) localSeat_ = 0;
-  if (phase != HostPhase::Running) heldUntilMs_.fill(0);
+  if (phase != HostPhase::Running) {
+    heldUntilMs_.fill(0);
+    heldTokens_.fill({});
+  }
   PublishToMatch();
 }
 
@@ -103,6 +106,10 @@ void NetSession::Enter(ClientPhase phase) {
   }
   if (phase == ClientPhase::Connecting) localSeat_ = -1;
   if (phase != ClientPhase::Running) heldUntilMs_.fill(0);
+  if (phase == ClientPhase::Idle) {
+    rejoining_ = resumePending_ = false;
+    rejoinDeadlineMs_ = 0;
+  }
   PublishToMatch();
 }
 
@@ -128,7 +135,12 @@ void NetSession::SendTo(TcpConnection& connection, const WireMessage& message) {
 }
 
 void NetSession::SendToAll(const WireMessage& message) {
-  server_.SendToAll(Encode(message, Sender::Host));
+  const std::string bytes = Encode(message, Sender::Host);
+  // A connection that has not yet shown its token hears nothing of the match.
+  server_.SendToSome(bytes, [this](const TcpConnection& connection) {
+    auto it = peers_.find(&connection);
+    return it == peers_.end() || !it->second.rejoiner;
+  });
 }
 
 void NetSession::SendToHost(const WireMessage& message) {
@@ -187,6 +199,7 @@ void NetSession::SendLeave() {
   if (ClientConnected()) {
     SendToHost(leave);
     Enter(ClientPhase::Leaving);
+    WithdrawTicket();  // a player who leaves on purpose does not come back
   }
 }
 

@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "net/frame_reader.h"
 #include "net/lobby_link.h"
 #include "net/net_shell.h"
+#include "net/rejoin_ticket.h"
 #include "net/session_phase.h"
 #include "net/tcp_client.h"
 #include "net/tcp_server.h"
@@ -42,9 +44,19 @@ inline constexpr const char* kRevealCode = "QXZ";
 inline constexpr uint64_t kAnnounceMs = 10000;
 // How long the host holds the seat of a player whose connection was lost in a running match.
 inline constexpr uint64_t kHoldMs = 60000;
-// "<name> lost the connection; waiting <seconds> s", "<name> left the game".
+// "<name> lost the connection; waiting <seconds> s", "<name> left the game", "<name> is back".
 std::string LostConnectionLine(const std::string& name, int seconds);
 std::string LeftGameLine(const std::string& name);
+std::string BackLine(const std::string& name);
+// Connections that may wait at once, during a running match, to ask for a held seat back.
+inline constexpr int kMostRejoiners = 4;
+// A refused rejoin: "The host did not give the seat back: <why>".
+inline constexpr const char* kSeatNotGivenBack = "The host did not give the seat back: ";
+// Why, for each refusal of the host, and for what this machine itself saw go wrong.
+std::string RejoinRefusalText(RejoinRefusal why);
+inline constexpr const char* kRejoinNoAnswerText = "the host did not answer";
+inline constexpr const char* kRejoinClosedText = "the host closed the connection";
+inline constexpr const char* kRejoinBadTicketText = "the ticket kept for the seat is damaged";
 // Chat lines a second the host takes from one seat.
 inline constexpr int kChatLinesPerSecond = 5;
 
@@ -160,6 +172,16 @@ class NetSession {
   // dialog still waits): the leave message, then the connection closed and the client idle.
   void AbandonJoin();
 
+  // Takes back a seat that the host holds for this machine's player since its connection was
+  // lost (an idle session only; false otherwise, or for a ticket that is damaged). Connects
+  // without blocking and shows the seat's token; the host answers with the set-up and the match
+  // as it stands: ShowBoardFromWaitingRoom, then MatchResumed, then RejoinTicketChanged with the
+  // seat's new token. A refusal, or a host that cannot be reached or does not answer within
+  // kAnnounceMs, is told by JoinFailed (code 0 and the whole line for what the host said or did;
+  // a socket error's code and text when it could not be reached); a ticket the host refused is
+  // then withdrawn with RejoinTicketChanged(nullopt).
+  bool Rejoin(const RejoinTicket& ticket);
+
   // --- The password of a session -----------------------------------------------------------
   // The host of a password session checks each joining machine before it may announce itself:
   // it sends a fresh nonce ("CHL"), the client answers the nonce's HMAC keyed by the password
@@ -205,6 +227,10 @@ class NetSession {
     // asks once after a digest that differs.
     uint64_t snapshotAtDigest = 0;
     bool sentSnapshot = false;
+    // Accepted during a running match: it may only ask for a held seat back, once.
+    bool rejoiner = false;
+    // The secret that gives this connection's seat back once the connection is lost.
+    std::string token;
   };
 
   void Enter(HostPhase phase);
@@ -253,6 +279,27 @@ class NetSession {
   uint64_t NextHoldDeadline() const;
   // Client: the host says a seat is held, or back.
   bool SeatHeldItem(const WireMessage& message);
+  // Rejoining (rejoin.cpp). Host: a connection during a running match, its one request, the
+  // seat given back; the token of a seat, sent right after its seat number.
+  void AcceptRejoiner(TcpConnection& connection, bool& accept);
+  void RejoinItem(TcpConnection& connection, Peer& peer, const std::string& item);
+  void GiveSeatBack(TcpConnection& connection, Peer& peer, int seat);
+  void SendSeatToken(TcpConnection& connection, Peer& peer);
+  // Closes the connections whose announcement (or request for a seat) is overdue.
+  void CloseSilentPeers();
+  // Client: the seat's token, the host's refusal, the match that completes a rejoin.
+  bool SeatTokenItem(const WireMessage& message);
+  bool RejoinRefusedItem(const WireMessage& message);
+  bool RejoinSnapshotItem(const WireMessage& message);
+  // Client: the rejoin failed (`refused`: the host turned the ticket down, which is withdrawn).
+  void RejoinFailed(const std::string& why, bool refused);
+  // Client: tells the shell the ticket for this machine's seat, or that it has none any more.
+  void PublishTicket();
+  void WithdrawTicket();
+  // Client: the ticket goes once the match is over here (or this machine's seat is out).
+  void WithdrawTicketIfDone();
+  // The host's address as the player typed or chose it, with a port other than the default.
+  std::string HostAddressText() const;
   // Client handlers.
   void ClientConnectedToHost();
   void HostRead(const std::string& block);
@@ -307,6 +354,17 @@ class NetSession {
   uint64_t digestsSent_ = 0;
   // Client: the host's match was asked for and has not arrived yet.
   bool catchingUp_ = false;
+  // Host: the token of each held seat (the one its lost connection had).
+  std::array<std::string, SeatSlots> heldTokens_{};
+  // Client: asking for a seat back, with this ticket, until this deadline (the game's clock).
+  bool rejoining_ = false;
+  RejoinTicket rejoinTicket_;
+  uint64_t rejoinDeadlineMs_ = 0;
+  // Client: the match was taken up by a rejoin in this read: the shell hears it after the board.
+  bool resumePending_ = false;
+  // Client: this seat's token from the host, and whether the shell holds a ticket of ours.
+  std::string seatToken_;
+  bool ticketOut_ = false;
 };
 
 }  // namespace vlm::net

@@ -224,10 +224,16 @@ void TcpServer::Close(TcpConnection& c) {
 }
 
 size_t TcpServer::SendToAll(std::string_view bytes) {
+  return SendToSome(bytes, [](const TcpConnection&) { return true; });
+}
+
+size_t TcpServer::SendToSome(std::string_view bytes,
+                             const std::function<bool(const TcpConnection&)>& to) {
   size_t total = 0;
   ++depth_;
   // The list cannot change while it is walked: failures are only marked until Reap.
-  for (size_t i = 0; i < connections_.size(); ++i) total += SendTo(*connections_[i], bytes);
+  for (size_t i = 0; i < connections_.size(); ++i)
+    if (to(*connections_[i])) total += SendTo(*connections_[i], bytes);
   --depth_;
   Reap();
   return total;

@@ -70,6 +70,8 @@ class TcpServer {
   // connection or for zero bytes (returns 0).
   size_t SendTo(TcpConnection& connection, std::string_view bytes);
   size_t SendToAll(std::string_view bytes);
+  // The same to the connections `to` chooses.
+  size_t SendToSome(std::string_view bytes, const std::function<bool(const TcpConnection&)>& to);
   // Closes one connection as a lost one: OnClientDisconnected follows once no handler runs.
   void Close(TcpConnection& connection);
 

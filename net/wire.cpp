@@ -28,7 +28,7 @@ struct CodeRow {
 };
 
 // Every code this copy speaks.
-constexpr std::array<CodeRow, 25> kCodes{{
+constexpr std::array<CodeRow, 28> kCodes{{
     {WireCode::Portrait, "IMG", Form::SeatNumber, Form::Number, 0},
     {WireCode::Name, "NAM", Form::SeatText, Form::Text, kMaxNameLength},
     {WireCode::SeatNumber, "PIN", Form::Number, Form::Number, 0},
@@ -54,6 +54,9 @@ constexpr std::array<CodeRow, 25> kCodes{{
     {WireCode::StateRequest, "SRQ", Form::Number, Form::Number, 0},
     {WireCode::Snapshot, "SNP", Form::Text, Form::Text, kMaxSnapshotLength},
     {WireCode::SeatHeld, "HLD", Form::SeatNumber, Form::SeatNumber, 0},
+    {WireCode::SeatToken, "TOK", Form::Text, Form::Text, kMaxTokenText},
+    {WireCode::Rejoin, "RJN", Form::SeatText, Form::SeatText, kMaxTokenText},
+    {WireCode::RejoinRefused, "RJX", Form::Number, Form::Number, 0},
 }};
 
 const CodeRow* RowOf(WireCode code) {

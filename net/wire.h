@@ -40,6 +40,16 @@ enum class WireCode {
   StateRequest,     // SRQ  client: send me the whole match (its digest differed)
   Snapshot,         // SNP  host -> one client: the whole match (an encoded snapshot)
   SeatHeld,         // HLD  host: seat S is held for N more seconds (0: its player is back)
+  SeatToken,        // TOK  host -> one client: the secret that gives its seat back (hex)
+  Rejoin,           // RJN  client -> host: seat S + its token: give me my held seat back
+  RejoinRefused,    // RJX  host -> that client: why not (a RejoinRefusal), then it closes
+};
+
+// Why a host did not give a seat back (the number of "RJX").
+enum class RejoinRefusal {
+  NoMatch = 1,     // no match runs there (or it is over)
+  NotHeld = 2,     // that seat is not waiting for its player
+  WrongToken = 3,  // the token is not that seat's (or was used already)
 };
 
 // The longest nonce or answer of the password challenge (hexadecimal digits).
@@ -76,6 +86,8 @@ inline constexpr std::size_t kMaxChatLength = 200;
 // A digest's 16 hexadecimal digits, and the longest snapshot text.
 inline constexpr std::size_t kDigestLength = 16;
 inline constexpr std::size_t kMaxSnapshotLength = 2048;
+// The longest seat token kept from the wire.
+inline constexpr std::size_t kMaxTokenText = 64;
 
 // The whole message, comma included.
 std::string Encode(const WireMessage& message, Sender from);

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "rules/match.h"
 #include "rules/match_test_access.h"
 #include "rules/random.h"
+#include "testkit/piece_relay.h"
 
 namespace vlm::net::test {
 
@@ -28,7 +30,29 @@ class RecordingShell : public NetShell {
   int boardShown = 0, teamPage = 0, waitingRoom = 0, mainMenu = 0;
   void AddChatLine(const std::string& line) override { lines.push_back(line); }
   void ShowError(const std::string& text) override { errors.push_back(text); }
-  void ShowBoardFromWaitingRoom() override { ++boardShown; }
+  void ShowBoardFromWaitingRoom() override {
+    ++boardShown;
+    calls.push_back("board");
+  }
+  void MatchResumed() override {
+    ++resumed;
+    calls.push_back("resumed");
+  }
+  void RejoinTicketChanged(const std::optional<RejoinTicket>& ticket) override {
+    tickets.push_back(ticket);
+  }
+  void JoinFailed(const std::string&, int code, const std::string& text) override {
+    failures.push_back(text);
+    failureCodes.push_back(code);
+  }
+  // The ticket the shell would keep now.
+  std::optional<RejoinTicket> Ticket() const {
+    return tickets.empty() ? std::nullopt : tickets.back();
+  }
+  std::vector<std::optional<RejoinTicket>> tickets;
+  std::vector<std::string> failures, calls;
+  std::vector<int> failureCodes;
+  int resumed = 0;
   void ShowTeamPageFromWaitingRoom() override { ++teamPage; }
   void BackToWaitingRoom() override { ++waitingRoom; }
   void LeaveToMainMenu() override { ++mainMenu; }
@@ -102,11 +126,15 @@ class NetTable {
 
   uint16_t Port() const { return host->session.Server().BoundPort(); }
 
+  // Clients join through a relay that cuts every stream into pieces of 1-5 bytes from now on.
+  void UseRelay() { relay = std::make_unique<PieceRelay>(watch, Port()); }
+  uint16_t JoinPort() const { return relay ? relay->Port() : Port(); }
+
   // A client that joins and is given its seat.
   Machine& Join(const std::string& name, int portrait) {
     clients.push_back(std::make_unique<Machine>(watch, 100 + clients.size(), name, portrait));
     Machine& c = *clients.back();
-    c.session.SetPort(Port());
+    c.session.SetPort(JoinPort());
     const char* types[] = {"WAR!", "Cycle", "Team"};
     c.session.Join(
         "127.0.0.1", host->match.SeatCount,
@@ -137,6 +165,27 @@ class NetTable {
     }
   }
 
+  // The machine of `seat` is gone as a killed program is: its socket closes without a word. The
+  // ticket its shell kept is returned.
+  std::optional<RejoinTicket> Kill(int seat) {
+    for (auto it = clients.begin(); it != clients.end(); ++it) {
+      if ((*it)->session.LocalSeat() != seat) continue;
+      std::optional<RejoinTicket> ticket = (*it)->shell.Ticket();
+      clients.erase(it);
+      return ticket;
+    }
+    return std::nullopt;
+  }
+
+  // A fresh machine that asks for a seat back with `ticket`.
+  Machine& Rejoin(const RejoinTicket& ticket, const std::string& name, int portrait) {
+    clients.push_back(std::make_unique<Machine>(watch, 200 + clients.size(), name, portrait));
+    Machine& c = *clients.back();
+    c.shell.now = host->shell.now;
+    c.session.Rejoin(ticket);
+    return c;
+  }
+
   Machine& client(int i) { return *clients[i]; }
   // The machine that plays `seat`.
   Machine& at(int seat) {
@@ -148,6 +197,7 @@ class NetTable {
 
   PollWatch watch;
   std::unique_ptr<Machine> host;
+  std::unique_ptr<PieceRelay> relay;
   std::vector<std::unique_ptr<Machine>> clients;
 };
 

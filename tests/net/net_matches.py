@@ -427,8 +427,9 @@ def scenario_fifth(t):
     t.fill()
     with socket.create_connection(("127.0.0.1", t.port), timeout=5) as extra:
         extra.settimeout(5)
+        extra.sendall(b"IMG:1,NAM:Eve,")  # joins as a new player would: let go at once
         ds = t.settle(lambda ds: len(ds[0]["net"]["connections"]) == 3)
-        assert extra.recv(100) == b""  # refused: closed at once
+        assert extra.recv(100) == b""  # it heard nothing of the match
     ds = t.dumps()
     assert ds[0]["net"]["joined_count"] == 4
     assert [c["seat"] for c in ds[0]["net"]["connections"]] == [1, 2, 3]
@@ -449,7 +450,7 @@ def scenario_killed(t):
     ds = t.settle(lambda ds: all(d["net"]["seats"][2]["held_seconds"] > 0 and lost in d["chat"]
                                  for d in ds), rest)
     assert not any(d["seats"][2]["out"] for d in ds)
-    assert "Client disconnected..." in ds[0]["chat"]
+    assert "Client disconnected..." not in ds[0]["chat"]  # always said with the player's name
     take_turn(t.host, rest)
     t.agree(rest)
     take_turn(t.machines[1], rest)

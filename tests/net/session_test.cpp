@@ -43,9 +43,13 @@ TEST(NetSetUp, DuelStartsWithTheFirstClientsNameAndEveryMachineAgrees) {
   EXPECT_EQ(ann.match.Player[0].PlayerName, "Hal");
   EXPECT_EQ(Snapshot(ann.match), Snapshot(t.host->match));
   EXPECT_EQ(t.host->shell.lines, (std::vector<std::string>{"Client connected..."}));
-  // A third connection to a full duel is refused while the match carries on.
+  // A third machine that tries to join the running duel is let go at once, having heard nothing
+  // of the match, while the match carries on.
   RawPeer extra(t.watch, t.Port());
+  ASSERT_TRUE(t.Settle([&] { return extra.client.Connected(); }));
+  extra.client.Send("IMG:1,NAM:Eve,");
   ASSERT_TRUE(t.Settle([&] { return extra.closed; }));
+  EXPECT_EQ(extra.received, "");
   EXPECT_EQ(t.host->session.Server().Connections().size(), 1u);
 }
 

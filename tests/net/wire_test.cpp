@@ -113,6 +113,10 @@ TEST(WireCodec, EveryMessageReadsBackAsWritten) {
       {{WireCode::Discard, -1, -1, 0, {}}, Sender::Client, "DSC:0,"},
       {{WireCode::EndTurn, -1, -1, 1, {}}, Sender::Host, "ETR:1,"},
       {{WireCode::Notice, -1, -1, 0, "Slow \"down\""}, Sender::Host, "NTC:Slow%66%68down%68,"},
+      {{WireCode::SeatHeld, 2, -1, 60, {}}, Sender::Host, "HLD:260,"},
+      {{WireCode::SeatToken, -1, -1, 0, "0f9a"}, Sender::Host, "TOK:0f9a,"},
+      {{WireCode::Rejoin, 3, -1, 0, "0f9a"}, Sender::Client, "RJN:30f9a,"},
+      {{WireCode::RejoinRefused, -1, -1, 3, {}}, Sender::Host, "RJX:3,"},
   };
   for (const Case& c : cases) {
     const std::string written = Encode(c.message, c.from);
@@ -122,7 +126,8 @@ TEST(WireCodec, EveryMessageReadsBackAsWritten) {
     EXPECT_EQ(read.Message.Code, c.message.Code) << c.text;
     EXPECT_EQ(read.Message.Number, c.message.Number) << c.text;
     EXPECT_EQ(read.Message.Text, c.message.Text) << c.text;
-    if (c.from == Sender::Host || c.message.Code == WireCode::Chat)
+    if (c.from == Sender::Host || c.message.Code == WireCode::Chat ||
+        c.message.Code == WireCode::Rejoin)
       EXPECT_EQ(read.Message.Seat, c.message.Seat) << c.text;
   }
 }
