@@ -25,6 +25,7 @@
 #include "shell/net_glue.h"
 #include "shell/network_setup_impl.h"
 #include "shell/pages/pages.h"
+#include "shell/pending_join.h"
 #include "shell/setup_host_impl.h"
 #include "shell/shown_state.h"
 #include "shell/sprites/game_sprites.h"
@@ -54,8 +55,7 @@ MainWindow::MainWindow(Platform& platform, std::string exeFolder, uint64_t seed)
     : platform_(platform),
       exeFolder_(WithTrailingSeparator(std::move(exeFolder))),
       mediaFolder_(exeFolder_ + "Media/"),
-      seed_(seed),
-      shownState_(std::make_unique<ShownState>()) {}
+      seed_(seed) {}
 
 MainWindow::~MainWindow() {
   // The lobby worker finishes (a leaving host's removal) while the socket watch is still there.
@@ -73,7 +73,7 @@ std::optional<std::string> MainWindow::StartUp() {
   dialogRandom_ = std::make_unique<SeededRandom>(seed_ ^ 0x9e3779b97f4a7c15ULL);
   std::error_code ec;
   std::filesystem::current_path(exeFolder_, ec);
-  screenState_ = Screen::Title;
+  state_.Current = Screen::Title;
   mouseButtonState_ = kButtonNone;
 
   const LoadedSettings loaded = LoadSettings(exeFolder_);
@@ -90,7 +90,9 @@ std::optional<std::string> MainWindow::StartUp() {
     return std::string(e.what());
   }
 
-  events_ = std::make_unique<MainMatchEvents>(*this);
+  Loop& loop = platform_.loop;
+  cues_ = std::make_unique<CuePlayer>(platform_.audio, *settings_);
+  events_ = std::make_unique<MainMatchEvents>(state_, *cues_, loop);
   expertTurns_ = std::make_unique<ExpertTurns>(*this);
   match_ = std::make_unique<Match>(*events_, *deckRandom_);
   sprites_ = std::make_unique<GameSprites>();
@@ -99,12 +101,18 @@ std::optional<std::string> MainWindow::StartUp() {
   } catch (const MediaError& e) {
     return std::string(e.what());
   }
+  pages_ = std::make_unique<Pages>(static_cast<PageHost&>(*this), *sprites_);
+  shownState_ =
+      std::make_unique<ShownState>(state_, pages_->board, *match_, *sprites_, platform_.display);
 
-  socketWatch_ = std::make_unique<net::SocketFdWatch>(platform_.loop.sockets());
+  socketWatch_ = std::make_unique<net::SocketFdWatch>(loop.sockets());
   lobby_ = std::make_unique<net::LobbyLink>();  // direct until a lobby registration
-  netShell_ = std::make_unique<MainNetShell>(*this);
+  pendingJoin_ = std::make_unique<PendingJoin>();
+  netShell_ =
+      std::make_unique<MainNetShell>(state_, loop, *pages_, *sprites_, *match_, *pendingJoin_);
   net_ = std::make_unique<net::NetSession>(*match_, *socketWatch_, *netShell_, *lobby_);
   net_->SetPort(netPort_);
+  events_->Attach(*match_, *sprites_, pages_->board, *expertTurns_, *net_);
 
   match_->SetScoreFilePath(exeFolder_ + "st.dat");
   if (auto failed = CheckScoreFile(match_->ScoreFilePath)) return failed;
@@ -112,10 +120,14 @@ std::optional<std::string> MainWindow::StartUp() {
 
   PlacePanelsAtTop();
 
-  setupHost_ = std::make_unique<MainSetupHost>(*this);
+  setupHost_ = std::make_unique<MainSetupHost>(
+      MainSetupHost::Parts{state_, *cues_, platform_, *match_, *media_, *settings_, *pages_,
+                           *dialogRandom_, exeFolder_, [this] { ToggleFullScreen(); }});
   setupChain_ = std::make_unique<SetupChain>(*setupHost_);
-  networkSetup_ = std::make_unique<MainNetworkSetup>(*this, *setupHost_, *socketWatch_);
-  pages_ = std::make_unique<Pages>(static_cast<PageHost&>(*this), *sprites_);
+  networkSetup_ = std::make_unique<MainNetworkSetup>(
+      MainNetworkSetup::Parts{state_, *cues_, loop, *pages_, *match_, *net_, *pendingJoin_,
+                              exeFolder_},
+      *setupHost_, *socketWatch_);
   pages_->board.SetHelpPage(InitialHelpPage(*settings_));
   RegisterTimers();
   return std::nullopt;
@@ -208,9 +220,9 @@ void MainWindow::UpdateFrame(int lagCount) {
   Loop& loop = platform_.loop;
   loop.SetEnabled(kTimerScore, loop.FramesEnabled());
   if (!platform_.display.Ready() || !Surface()) return;
-  if (screenState_ != Screen::Board) pages_->board.SetScrollOffset(0);
+  if (state_.Current != Screen::Board) pages_->board.SetScrollOffset(0);
   if (Page* page = CurrentPage()) page->Update(lagCount);
-  shownState_->MarkChanges(*this, platform_.display);
+  shownState_->MarkChanges();
 }
 
 void MainWindow::DrawFrame() {
@@ -227,29 +239,29 @@ void MainWindow::StartLocalMatch(const MatchSetup& setup) {
 }
 
 Page* MainWindow::CurrentPage() {
-  return pages_ ? pages_->ForCode(screenState_) : nullptr;
+  return pages_ ? pages_->ForCode(state_.Current) : nullptr;
 }
 
 void MainWindow::ScoreTimerFired() {
-  if (screenState_ == Screen::Board && !match_->MatchOver) match_->CountSecond();
-  if (screenState_ != Screen::Board) pages_->board.Hide();
+  if (state_.Current == Screen::Board && !match_->MatchOver) match_->CountSecond();
+  if (state_.Current != Screen::Board) pages_->board.Hide();
 }
 
 void MainWindow::BuildTimerFired() {
   StepBuildings(
-      *match_, *sprites_, screenState_ == Screen::Board, [this](int cue) { PlayCue(cue); },
+      *match_, *sprites_, state_.Current == Screen::Board, [this](int cue) { PlayCue(cue); },
       [this](int below) { return ShakeBelow(below); });
 }
 
 void MainWindow::ChatTimerFired() {
-  if (messageLines_.empty()) return;
-  messageLines_.pop_front();
+  if (state_.Lines.empty()) return;
+  state_.Lines.pop_front();
   platform_.display.MarkChanged();
 }
 
 void MainWindow::PlayAgainTimerFired() {
   platform_.loop.SetEnabled(kTimerPlayAgain, false);
-  match_->TimerPlayAgainFired(screenState_ == Screen::Board);
+  match_->TimerPlayAgainFired(state_.Current == Screen::Board);
 }
 
 void MainWindow::CompEndTurnTimerFired() {
@@ -258,9 +270,9 @@ void MainWindow::CompEndTurnTimerFired() {
 }
 
 void MainWindow::SurfaceClick(int x, int y) {
-  clickSound_ = cue::None;
+  state_.ClickSound = cue::None;
   if (Page* page = CurrentPage()) page->Click(x, y);
-  if (clickSound_ != cue::None) PlayCue(clickSound_);
+  if (state_.ClickSound != cue::None) PlayCue(state_.ClickSound);
 }
 
 void MainWindow::SurfaceMouseDown(int button, int x, int y) {
@@ -321,13 +333,11 @@ int MainWindow::MouseY() const {
 }
 
 void MainWindow::AddChatLine(const std::string& line) {
-  messageLines_.push_back(line);
-  // A flood of lines must not grow without end: the oldest go first, as they would expire.
-  while (messageLines_.size() > kMaxMessageLines) messageLines_.pop_front();
+  state_.AddLine(line);
 }
 
 void MainWindow::PlayCue(int index) {
-  if (settings_ && settings_->Sound) platform_.audio.PlayCue(index);
+  if (cues_) cues_->Play(index);
 }
 
 int MainWindow::RandomBelow(int below) {
@@ -361,27 +371,12 @@ bool MainWindow::NetworkSetUp() const {
 }
 
 bool MainWindow::HostNetworkGame(const std::string& sessionName, const std::string& password) {
-  // The seats other than the host's are filled as players join; the waiting room starts the
-  // match and so sets the turn.
-  match_->EditSetup([](MatchSetup& setup) {
-    setup.Mode = PlayMode::Network;
-    for (int s = 1; s < SeatSlots; ++s) setup.Seats[s].Name.clear();
-  });
-  if (!net_->RegisterSession(sessionName, password)) return false;
-  pages_->waitingRoom.SetSessionName(sessionName);
-  pages_->waitingRoom.Show(true);
-  return true;
+  return networkSetup_->HostNetworkGame(sessionName, password);
 }
 
 void MainWindow::JoinNetworkGame(const std::string& ip, int maxPlayers, const std::string& gameType,
                                  const std::string& password) {
-  net_->Join(ip, maxPlayers, gameType, password);  // a network match from now on
-  // A join that failed at once (an address that cannot be looked up) has said so already.
-  if (net_->Joining() == net::ClientPhase::Idle) return;
-  pages_->waitingRoom.SetSessionName("");
-  pages_->waitingRoom.SetHostAddress(ip);
-  pages_->network.Show(false);
-  pages_->waitingRoom.Show(true);  // which starts the match
+  networkSetup_->JoinNetworkGame(ip, maxPlayers, gameType, password);
 }
 
 void MainWindow::AnnounceDeparture() {

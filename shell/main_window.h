@@ -13,6 +13,8 @@
 #include "platform/cues.h"
 #include "profiles/screen_codes.h"
 #include "shell/pages/page_host.h"
+#include "shell/shell_state.h"
+#include "shell/timer_names.h"
 
 namespace vlm {
 
@@ -36,19 +38,10 @@ class RandomSource;
 class SetupChain;
 class MainNetworkSetup;
 class ShownState;
+class CuePlayer;
+class PendingJoin;
 struct Pages;
 class Page;
-
-// The main window's timers on the loop.
-inline constexpr const char* kTimerBuild = "TimerBuild";
-inline constexpr const char* kTimerScore = "TimerScore";
-inline constexpr const char* kTimerChat = "TimerChat";
-inline constexpr const char* kTimerPlayAgain = "TimerPlayAgain";
-inline constexpr const char* kTimerCompEndTurn = "TimerCompEndTurn";
-// The network session's next deadline (a silent connection), one shot.
-inline constexpr const char* kTimerNet = "TimerNet";
-// Message lines kept at most.
-inline constexpr std::size_t kMaxMessageLines = 100;
 
 // Mouse buttons as the surface events report them.
 enum : uint8_t { kButtonLeft = 0, kButtonRight = 1, kButtonMiddle = 2, kButtonNone = 3 };
@@ -92,8 +85,8 @@ class MainWindow : private PageHost {
   const std::string& ExeFolder() const { return exeFolder_; }
   // The picture collections are read from here; set before StartUp, ExeFolder()/Media/ otherwise.
   void SetMediaFolder(std::string folder);
-  Screen ScreenState() const override { return screenState_; }
-  std::deque<std::string>& MessageLines() { return messageLines_; }
+  Screen ScreenState() const override { return state_.Current; }
+  std::deque<std::string>& MessageLines() { return state_.Lines; }
 
   // The dialogs' random rolls (the computer's portrait): a generator of their own.
   int RandomBelow(int below);
@@ -127,10 +120,6 @@ class MainWindow : private PageHost {
   const std::string& ChatBuffer() const override { return chatBuffer_; }
 
  private:
-  friend class MainSetupHost;
-  friend class MainMatchEvents;
-  friend class MainNetShell;
-
   // What the pages ask of the main window.
   Match& GetMatch() override { return *match_; }
   GameSprites& Sprites() override { return *sprites_; }
@@ -139,14 +128,14 @@ class MainWindow : private PageHost {
   Pages& AllPages() override { return *pages_; }
   SetupChain& Setup() override { return *setupChain_; }
   MainNetworkSetup& Network() override { return *networkSetup_; }
-  void SetScreenState(Screen state) override { screenState_ = state; }
+  void SetScreenState(Screen state) override { state_.Current = state; }
   void SetHandCursor(bool hand) override;
   double SpriteOffset() const override;
-  void SetClickSound(int cue) override { clickSound_ = cue; }
-  int ClickSound() const override { return clickSound_; }
-  void ClearChat() override { messageLines_.clear(); }
-  const std::deque<std::string>& MessageLines() const override { return messageLines_; }
-  bool ProfileDialogOpen() const override { return profileDialogOpen_; }
+  void SetClickSound(int cue) override { state_.ClickSound = cue; }
+  int ClickSound() const override { return state_.ClickSound; }
+  void ClearChat() override { state_.Lines.clear(); }
+  const std::deque<std::string>& MessageLines() const override { return state_.Lines; }
+  bool ProfileDialogOpen() const override { return state_.ProfileDialogOpen; }
   void StopComputerTimers() override;
   void CloseMainWindow() override { ShutDown(); }
   void AnnounceDeparture() override;
@@ -181,13 +170,10 @@ class MainWindow : private PageHost {
   std::string mediaFolder_;
   uint64_t seed_;
   bool closed_ = false;
-  Screen screenState_ = Screen::Title;
   uint8_t mouseButtonState_ = kButtonNone;
   int grabX_ = 0, grabY_ = 0;
-  int clickSound_ = cue::None;
   std::string chatBuffer_;
-  std::deque<std::string> messageLines_;  // oldest first
-  bool profileDialogOpen_ = false;
+  ShellState state_;
   std::unique_ptr<RandomSource> deckRandom_;    // the deck's, for the match
   std::unique_ptr<RandomSource> shakeRandom_;   // the fallen castles' shake
   std::unique_ptr<RandomSource> dialogRandom_;  // the dialogs' computer-portrait roll
@@ -195,6 +181,7 @@ class MainWindow : private PageHost {
   std::unique_ptr<MediaSet> media_;
   std::unique_ptr<GameSettings> settings_;
   std::unique_ptr<GameSprites> sprites_;
+  std::unique_ptr<CuePlayer> cues_;
   std::unique_ptr<MainMatchEvents> events_;
   std::unique_ptr<ExpertTurns> expertTurns_;
   std::unique_ptr<MainSetupHost> setupHost_;
@@ -205,6 +192,7 @@ class MainWindow : private PageHost {
   uint16_t netPort_ = 1212;
   std::unique_ptr<net::SocketFdWatch> socketWatch_;
   std::unique_ptr<net::LobbyLink> lobby_;
+  std::unique_ptr<PendingJoin> pendingJoin_;
   std::unique_ptr<MainNetShell> netShell_;
   std::unique_ptr<net::NetSession> net_;
 };

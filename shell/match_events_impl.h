@@ -1,16 +1,29 @@
-// The main window's side of the rules' events: chat lines, cues, slides, flights, timers and
-// the placing of the seats' sprites.
+// The shell's side of the rules' events: message lines, cues, slides, flights, timers and the
+// board's seats. It is made before the match and given the match, the sprites, the board, the
+// Expert computer and the network session once they exist (Attach), before any event comes.
 #pragma once
 
 #include "rules/match_events.h"
 
 namespace vlm {
 
-class MainWindow;
+namespace net {
+class NetSession;
+}
+class BoardPage;
+class Match;
+class CuePlayer;
+class ExpertTurns;
+class Loop;
+struct GameSprites;
+struct ShellState;
 
 class MainMatchEvents : public MatchEvents {
  public:
-  explicit MainMatchEvents(MainWindow& main) : main_(main) {}
+  MainMatchEvents(ShellState& state, const CuePlayer& cues, Loop& loop)
+      : state_(state), cues_(cues), loop_(loop) {}
+  void Attach(const Match& match, GameSprites& sprites, BoardPage& board, ExpertTurns& expert,
+              net::NetSession& net);
 
   void ChatLine(const std::string& line) override;
   void TurnSkipped(int seat) override;
@@ -31,7 +44,15 @@ class MainMatchEvents : public MatchEvents {
  private:
   // The cards shown right of the slot slide left into the gap; the card flies.
   void CloseGapAndFly(int seat, int slot);
-  MainWindow& main_;
+
+  ShellState& state_;
+  const CuePlayer& cues_;
+  Loop& loop_;
+  const Match* match_ = nullptr;
+  GameSprites* sprites_ = nullptr;
+  BoardPage* board_ = nullptr;
+  ExpertTurns* expert_ = nullptr;
+  net::NetSession* net_ = nullptr;
 };
 
 }  // namespace vlm

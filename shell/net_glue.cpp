@@ -1,73 +1,69 @@
 #include "shell/net_glue.h"
 
-#include "shell/network_setup_impl.h"
-
 #include <cctype>
 #include <cerrno>
 
 #include "net/session.h"
 #include "net/socket_errors.h"
 #include "platform/loop.h"
-#include "platform/platform.h"
+#include "platform/message_box.h"
 #include "profiles/screen_codes.h"
 #include "rules/match.h"
-#include "shell/main_window.h"
 #include "shell/pages/pages.h"
+#include "shell/pending_join.h"
+#include "shell/shell_state.h"
 #include "shell/sprites/game_sprites.h"
+#include "shell/timer_names.h"
 
 namespace vlm {
 
 void MainNetShell::AddChatLine(const std::string& line) {
-  main_.AddChatLine(line);
+  state_.AddLine(line);
 }
 
 void MainNetShell::ShowError(const std::string& text) {
-  main_.ShowErrorMessage(text);
+  ShowMessage(loop_, text);
 }
 
 void MainNetShell::ShowBoardFromWaitingRoom() {
-  Pages& pages = main_.pages();
-  pages.waitingRoom.Show(false);
-  pages.board.Show(true);
+  pages_.waitingRoom.Show(false);
+  pages_.board.Show(true);
 }
 
 void MainNetShell::ShowTeamPageFromWaitingRoom() {
-  Pages& pages = main_.pages();
-  pages.waitingRoom.Show(false);
-  if (main_.ScreenState() != Screen::TeamPage) pages.team.Show(true);
+  pages_.waitingRoom.Show(false);
+  if (state_.Current != Screen::TeamPage) pages_.team.Show(true);
 }
 
 void MainNetShell::BackToWaitingRoom() {
-  Pages& pages = main_.pages();
-  pages.team.Show(false);
-  pages.waitingRoom.Return();
+  pages_.team.Show(false);
+  pages_.waitingRoom.Return();
 }
 
 void MainNetShell::LeaveToMainMenu() {
-  Pages& pages = main_.pages();
-  if (main_.ScreenState() == Screen::WaitingRoom &&
-      main_.networkSetup().JoinAnswered("The host let this machine go (its game may be full)")) {
+  if (state_.Current == Screen::WaitingRoom &&
+      join_.Answer("The host let this machine go (its game may be full)")) {
     // A dialog was still waiting for the host: it says so, over the network screen.
-    pages.waitingRoom.Show(false);
-    pages.network.Show(true);
+    pages_.waitingRoom.Show(false);
+    pages_.network.Show(true);
     return;
   }
-  pages.board.Hide();
-  pages.waitingRoom.Show(false);
-  pages.team.Show(false);
-  pages.title.Show(true);
+  pages_.board.Hide();
+  pages_.waitingRoom.Show(false);
+  pages_.team.Show(false);
+  pages_.title.Show(true);
 }
 
 void MainNetShell::ShowLargePortrait(int portrait) {
-  main_.pages().board.ShowLargePortrait(portrait);
+  pages_.board.ShowLargePortrait(portrait);
 }
 
 uint64_t MainNetShell::NowMs() {
-  return main_.platform().loop.NowMs();
+  return loop_.NowMs();
 }
 
 void MainNetShell::WakeAt(uint64_t atMs) {
-  Loop& loop = main_.platform().loop;
+  Loop& loop = loop_;
   loop.SetEnabled(kTimerNet, false);
   if (atMs == 0) return;
   const uint64_t now = loop.NowMs();
@@ -77,8 +73,7 @@ void MainNetShell::WakeAt(uint64_t atMs) {
 
 void MainNetShell::SeatGivenUp() {
   // Still in the waiting room: this player did not leave, the host sent it away.
-  if (main_.ScreenState() == Screen::WaitingRoom)
-    main_.AddChatLine("The host removed you from the game");
+  if (state_.Current == Screen::WaitingRoom) state_.AddLine("The host removed you from the game");
 }
 
 std::string JoinFailureReason(int code, const std::string& text) {
@@ -110,40 +105,38 @@ std::string JoinFailureReason(int code, const std::string& text) {
 
 void MainNetShell::JoinFailed(const std::string& address, int code, const std::string& text) {
   // Back to the network screen, where the line is shown and another game can be chosen.
-  Pages& pages = main_.pages();
-  if (main_.ScreenState() == Screen::WaitingRoom) {
-    pages.waitingRoom.Show(false);
-    pages.network.Show(true);
+  if (state_.Current == Screen::WaitingRoom) {
+    pages_.waitingRoom.Show(false);
+    pages_.network.Show(true);
   }
   const std::string line = "Could not reach " + address + ": " + JoinFailureReason(code, text);
-  main_.AddChatLine(line);
-  main_.networkSetup().JoinAnswered(line);  // a dialog still waiting says so too
+  state_.AddLine(line);
+  join_.Answer(line);  // a dialog still waiting says so too
 }
 
 void MainNetShell::PasswordAnswered(const std::string& refusal) {
-  if (!refusal.empty() && main_.ScreenState() == Screen::WaitingRoom) {
-    Pages& pages = main_.pages();
-    pages.waitingRoom.Show(false);
-    pages.network.Show(true);
+  if (!refusal.empty() && state_.Current == Screen::WaitingRoom) {
+    pages_.waitingRoom.Show(false);
+    pages_.network.Show(true);
   }
   // A dialog still waiting shows the refusal; otherwise the message lines do.
-  if (!main_.networkSetup().JoinAnswered(refusal) && !refusal.empty()) main_.AddChatLine(refusal);
+  if (!join_.Answer(refusal) && !refusal.empty()) state_.AddLine(refusal);
 }
 
 void MainNetShell::RevealHands() {
-  main_.pages().board.SetRevealHands(true);
+  pages_.board.SetRevealHands(true);
 }
 
 void MainNetShell::MatchResumed() {
   // As at a turn's start: the current seat's hand, portrait and buttons, and every seat's
   // buildings drawn where the host's match has them.
-  const Match& m = main_.match();
+  const Match& m = match_;
   for (int s = 0; s < m.SeatCount; ++s) {
-    main_.sprites().Wall[s]->ShownHeight = m.Wall[s].Height;
-    main_.sprites().Castle[s]->ShownHeight = m.Castle[s].Height;
-    main_.sprites().PlaceSeat(s);
+    sprites_.Wall[s]->ShownHeight = m.Wall[s].Height;
+    sprites_.Castle[s]->ShownHeight = m.Castle[s].Height;
+    sprites_.PlaceSeat(s);
   }
-  BoardPage& board = main_.pages().board;
+  BoardPage& board = pages_.board;
   board.ShowHandOf(m.CurrentSeat);
   board.ShowSeatPortrait(m.CurrentSeat);
   board.TurnBegan(m.CurrentSeat);

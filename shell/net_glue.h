@@ -9,14 +9,21 @@
 
 namespace vlm {
 
-class MainWindow;
+class Loop;
+class Match;
+class PendingJoin;
+struct GameSprites;
+struct Pages;
+struct ShellState;
 
 // A socket error of a failed join in plain words ("nobody is hosting a game there").
 std::string JoinFailureReason(int code, const std::string& text);
 
 class MainNetShell : public net::NetShell {
  public:
-  explicit MainNetShell(MainWindow& main) : main_(main) {}
+  MainNetShell(ShellState& state, Loop& loop, Pages& pages, GameSprites& sprites,
+               const Match& match, PendingJoin& join)
+      : state_(state), loop_(loop), pages_(pages), sprites_(sprites), match_(match), join_(join) {}
   void AddChatLine(const std::string& line) override;
   void ShowError(const std::string& text) override;
   void ShowBoardFromWaitingRoom() override;
@@ -33,7 +40,12 @@ class MainNetShell : public net::NetShell {
   void JoinFailed(const std::string& address, int code, const std::string& text) override;
 
  private:
-  MainWindow& main_;
+  ShellState& state_;
+  Loop& loop_;
+  Pages& pages_;
+  GameSprites& sprites_;
+  const Match& match_;
+  PendingJoin& join_;
 };
 
 }  // namespace vlm

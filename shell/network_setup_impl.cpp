@@ -21,11 +21,13 @@
 #include "netdialogs/join_address_dialog.h"
 #include "netdialogs/sessions_dialog.h"
 #include "platform/cues.h"
-#include "platform/platform.h"
+#include "platform/loop.h"
+#include "platform/message_box.h"
 #include "profiles/screen_codes.h"
 #include "rules/match.h"
-#include "shell/main_window.h"
 #include "shell/pages/pages.h"
+#include "shell/pending_join.h"
+#include "shell/shell_state.h"
 
 namespace vlm {
 namespace {
@@ -109,10 +111,10 @@ class MainNetworkSetup::RoleLobby : public net::LobbyLink {
   MainNetworkSetup& setup_;
 };
 
-MainNetworkSetup::MainNetworkSetup(MainWindow& main, SetupHost& setupHost, net::FdWatch& watch)
-    : main_(main),
+MainNetworkSetup::MainNetworkSetup(Parts parts, SetupHost& setupHost, net::FdWatch& watch)
+    : p_(std::move(parts)),
       watch_(watch),
-      config_(LoadLobbyConfig(main.ExeFolder())),
+      config_(LoadLobbyConfig(p_.exeFolder)),
       hostWorker_(std::make_unique<LobbyWorker>()),
       browserWorker_(std::make_unique<LobbyWorker>()),
       lookupWorker_(std::make_unique<LobbyWorker>()),
@@ -121,13 +123,13 @@ MainNetworkSetup::MainNetworkSetup(MainWindow& main, SetupHost& setupHost, net::
       sessionsDialog_(std::make_unique<SessionsDialog>(setupHost, *this)),
       joinAddressDialog_(std::make_unique<JoinAddressDialog>(setupHost, *this)),
       link_(std::make_unique<RoleLobby>(*this)) {
-  main_.Net().SetPasswordProof({PasswordNonce, PasswordAnswer});
+  p_.net.SetPasswordProof({PasswordNonce, PasswordAnswer});
   for (LobbyWorker* worker : {hostWorker_.get(), browserWorker_.get(), lookupWorker_.get()})
     watch_.Watch(worker->WakeFd(), net::kFdRead, [worker](unsigned) { worker->Deliver(); });
 }
 
 MainNetworkSetup::~MainNetworkSetup() {
-  main_.Net().UseLobby(nullptr);
+  p_.net.UseLobby(nullptr);
   hostFlow_.reset();
   browserFlow_.reset();
   lookups_.reset();
@@ -143,8 +145,8 @@ LobbyFlow& MainNetworkSetup::HostFlow() {
 }
 
 void MainNetworkSetup::OpenHostDialog() {
-  main_.PlayCue(cue::SoftClick);
-  main_.platform().loop.RunModal(*hostDialog_);
+  p_.cues.Play(cue::SoftClick);
+  p_.loop.RunModal(*hostDialog_);
 }
 
 void MainNetworkSetup::OpenSessionBrowser() {
@@ -152,24 +154,24 @@ void MainNetworkSetup::OpenSessionBrowser() {
 }
 
 void MainNetworkSetup::OpenJoinAddress() {
-  main_.PlayCue(cue::SoftClick);
-  main_.platform().loop.RunModal(*joinAddressDialog_);
+  p_.cues.Play(cue::SoftClick);
+  p_.loop.RunModal(*joinAddressDialog_);
 }
 
 void MainNetworkSetup::HostChosenBattle() {
   if (withoutLobby_) {
-    if (!ListenWithoutLobby()) main_.pages().network.Show(true);
+    if (!ListenWithoutLobby()) p_.pages.network.Show(true);
     return;
   }
-  const Screen page = main_.ScreenState();
+  const Screen page = p_.state.Current;
   RegisterSessionAndWait([this, page](const LobbyOutcome& outcome) {
     if (outcome.Done()) return;
-    if (main_.ScreenState() == page) main_.pages().network.Show(true);
+    if (p_.state.Current == page) p_.pages.network.Show(true);
     if (outcome.Unreachable()) {
-      main_.AddChatLine(std::string(kLobbyUnreachableLine));
-      if (!outcome.Reason.empty()) main_.AddChatLine(outcome.Reason);
+      p_.state.AddLine(std::string(kLobbyUnreachableLine));
+      if (!outcome.Reason.empty()) p_.state.AddLine(outcome.Reason);
     } else {
-      main_.ShowErrorMessage(outcome.Error);
+      ShowMessage(p_.loop, outcome.Error);
     }
   });
 }
@@ -189,13 +191,13 @@ void MainNetworkSetup::OfferSession(const std::string& name, const std::string& 
 }
 
 void MainNetworkSetup::RegisterSessionAndWait(std::function<void(const LobbyOutcome&)> done) {
-  const Match& match = main_.match();
+  const Match& match = p_.match;
   const SessionAd ad{match.SeatCount, offeredName_,
                      net::GameTypeText(match.SeatCount, match.BattleType), net::LocalIP(),
                      !offeredPassword_.empty()};
   secret_ = NewHostSecret();
   registering_ = true;
-  const Screen page = main_.ScreenState();
+  const Screen page = p_.state.Current;
   HostFlow().Run(
       [ad, secret = secret_](SessionLobby& lobby) {
         return LobbyAnswer{lobby.Register(ad, secret), {}, {}};
@@ -203,7 +205,7 @@ void MainNetworkSetup::RegisterSessionAndWait(std::function<void(const LobbyOutc
       [this, page, done = std::move(done)](LobbyAnswer& answer) {
         registering_ = false;
         LobbyOutcome outcome = Outcome(answer.Result);
-        if (outcome.Done() && main_.ScreenState() != page) {
+        if (outcome.Done() && p_.state.Current != page) {
           // The player left the page that asked for it meanwhile: the row goes again.
           registered_ = true;
           RemoveOwnSession();
@@ -211,17 +213,17 @@ void MainNetworkSetup::RegisterSessionAndWait(std::function<void(const LobbyOutc
         }
         if (outcome.Done()) {
           registered_ = true;
-          main_.platform().loop.AddTimer(kTimerHeartbeat, kLobbyHeartbeatSeconds * 1000ull, true,
-                                         [this] { Heartbeat(); });
+          p_.loop.AddTimer(kTimerHeartbeat, kLobbyHeartbeatSeconds * 1000ull, true,
+                           [this] { Heartbeat(); });
           // The row is in: the host role listens, counts its players in the row and removes it.
-          main_.Net().UseLobby(link_.get());
-          main_.pages().network.Show(false);
-          if (!main_.HostNetworkGame(offeredName_, offeredPassword_)) {
+          p_.net.UseLobby(link_.get());
+          p_.pages.network.Show(false);
+          if (!HostNetworkGame(offeredName_, offeredPassword_)) {
             RemoveOwnSession();
             outcome.status = LobbyOutcome::Status::Failed;
             outcome.Error = "This machine cannot take players on port " +
-                            std::to_string(main_.Net().Port()) + " (is another game using it?)";
-            main_.pages().network.Show(true);
+                            std::to_string(p_.net.Port()) + " (is another game using it?)";
+            p_.pages.network.Show(true);
           }
         }
         done(outcome);
@@ -230,25 +232,25 @@ void MainNetworkSetup::RegisterSessionAndWait(std::function<void(const LobbyOutc
 
 bool MainNetworkSetup::HostWithoutLobby() {
   withoutLobby_ = true;
-  if (main_.match().SeatCount != 2) return true;  // the battle page's choice opens it
+  if (p_.match.SeatCount != 2) return true;  // the battle page's choice opens it
   return ListenWithoutLobby();
 }
 
 bool MainNetworkSetup::ListenWithoutLobby() {
-  main_.Net().UseLobby(nullptr);
-  main_.pages().network.Show(false);
-  if (main_.HostNetworkGame(offeredName_, offeredPassword_)) {
-    directAddress_ = "Others join at " + net::LocalIP() + ":" + std::to_string(main_.Net().Port());
+  p_.net.UseLobby(nullptr);
+  p_.pages.network.Show(false);
+  if (HostNetworkGame(offeredName_, offeredPassword_)) {
+    directAddress_ = "Others join at " + net::LocalIP() + ":" + std::to_string(p_.net.Port());
     return true;
   }
-  main_.pages().network.Show(true);
-  main_.ShowErrorMessage("This machine cannot take players on port " +
-                         std::to_string(main_.Net().Port()) + " (is another game using it?)");
+  p_.pages.network.Show(true);
+  ShowMessage(p_.loop, "This machine cannot take players on port " + std::to_string(p_.net.Port()) +
+                           " (is another game using it?)");
   return false;
 }
 
 std::string MainNetworkSetup::DirectAddressLine() const {
-  if (!withoutLobby_ || !main_.Net().Listening()) return {};
+  if (!withoutLobby_ || !p_.net.Listening()) return {};
   return directAddress_;
 }
 
@@ -291,43 +293,38 @@ void MainNetworkSetup::JoinSession(const LobbySession& session, const std::strin
   // The client role takes the seat count and battle type ("team" wins over "cycle") from the
   // row, connects to its address and opens the waiting room; with a password the dialog waits
   // for the host's verdict.
-  main_.JoinNetworkGame(session.IP, std::atoi(session.MaxPlayers.c_str()), session.GameType,
-                        password);
-  main_.pages().waitingRoom.SetSessionName(session.Name);
+  JoinNetworkGame(session.IP, std::atoi(session.MaxPlayers.c_str()), session.GameType, password);
+  p_.pages.waitingRoom.SetSessionName(session.Name);
   WaitForVerdict(password, std::move(done));
 }
 
 void MainNetworkSetup::WaitForVerdict(const std::string& password,
                                       std::function<void(const std::string&)> done) {
   // A join that failed at once has told the message lines already.
-  if (password.empty() || main_.Net().Joining() == net::ClientPhase::Idle) return done("");
-  pendingJoin_ = std::move(done);
+  if (password.empty() || p_.net.Joining() == net::ClientPhase::Idle) return done("");
+  p_.join.Wait(std::move(done));
 }
 
 bool MainNetworkSetup::JoinAnswered(const std::string& refusal) {
-  if (!pendingJoin_) return false;
-  auto done = std::move(pendingJoin_);
-  pendingJoin_ = nullptr;
-  done(refusal);
-  return true;
+  return p_.join.Answer(refusal);
 }
 
 void MainNetworkSetup::ForgetJoinAnswers() {
   lookups_->Forget();
-  if (!pendingJoin_) return;
+  if (!p_.join.Waiting()) return;
   // Back while the host has not answered yet: this machine leaves that game again.
-  pendingJoin_ = nullptr;
-  main_.Net().AbandonJoin();
-  if (main_.ScreenState() == Screen::WaitingRoom) {
-    main_.pages().waitingRoom.Show(false);
-    main_.pages().network.Show(true);
+  p_.join.Drop();
+  p_.net.AbandonJoin();
+  if (p_.state.Current == Screen::WaitingRoom) {
+    p_.pages.waitingRoom.Show(false);
+    p_.pages.network.Show(true);
   }
 }
 
 void MainNetworkSetup::JoinAddress(const std::string& address, const std::string& password,
                                    std::function<void(const std::string& error)> done) {
   std::string host;
-  uint16_t port = main_.Net().Port();
+  uint16_t port = p_.net.Port();
   if (!SplitAddress(address, host, port)) {
     done("Not an address: type a name or 192.168.1.5, with :port if needed");
     return;
@@ -344,18 +341,43 @@ void MainNetworkSetup::JoinAddress(const std::string& address, const std::string
           return;
         }
         // The host tells the seat count and battle as it seats this machine.
-        const uint16_t usual = main_.Net().Port();
-        main_.Net().SetPort(port);
-        main_.JoinNetworkGame(answer.Text, 0, "", password);
-        main_.Net().SetPort(usual);
+        const uint16_t usual = p_.net.Port();
+        p_.net.SetPort(port);
+        JoinNetworkGame(answer.Text, 0, "", password);
+        p_.net.SetPort(usual);
         WaitForVerdict(password, std::move(done));
       });
+}
+
+bool MainNetworkSetup::HostNetworkGame(const std::string& sessionName,
+                                       const std::string& password) {
+  // The seats other than the host's are filled as players join; the waiting room starts the
+  // match and so sets the turn.
+  p_.match.EditSetup([](MatchSetup& setup) {
+    setup.Mode = PlayMode::Network;
+    for (int s = 1; s < SeatSlots; ++s) setup.Seats[s].Name.clear();
+  });
+  if (!p_.net.RegisterSession(sessionName, password)) return false;
+  p_.pages.waitingRoom.SetSessionName(sessionName);
+  p_.pages.waitingRoom.Show(true);
+  return true;
+}
+
+void MainNetworkSetup::JoinNetworkGame(const std::string& ip, int maxPlayers,
+                                       const std::string& gameType, const std::string& password) {
+  p_.net.Join(ip, maxPlayers, gameType, password);  // a network match from now on
+  // A join that failed at once (an address that cannot be looked up) has said so already.
+  if (p_.net.Joining() == net::ClientPhase::Idle) return;
+  p_.pages.waitingRoom.SetSessionName("");
+  p_.pages.waitingRoom.SetHostAddress(ip);
+  p_.pages.network.Show(false);
+  p_.pages.waitingRoom.Show(true);  // which starts the match
 }
 
 void MainNetworkSetup::Refresh(int arriving) {
   if (!registered_ || !hostFlow_) return;
   const int players =
-      std::clamp(main_.Net().JoinedCount() + arriving, 1, std::max(1, main_.match().SeatCount));
+      std::clamp(p_.net.JoinedCount() + arriving, 1, std::max(1, p_.match.SeatCount));
   hostFlow_->Run([secret = secret_, players](SessionLobby& lobby) {
     return LobbyAnswer{lobby.Refresh(secret, players), {}, {}};
   });
@@ -364,7 +386,7 @@ void MainNetworkSetup::Refresh(int arriving) {
 void MainNetworkSetup::RemoveOwnSession() {
   if (!registered_) return;
   registered_ = false;
-  main_.platform().loop.RemoveTimer(kTimerHeartbeat);
+  p_.loop.RemoveTimer(kTimerHeartbeat);
   if (!hostFlow_) return;
   hostFlow_->Run([secret = secret_](SessionLobby& lobby) {
     return LobbyAnswer{lobby.Remove(secret), {}, {}};
@@ -375,9 +397,9 @@ void MainNetworkSetup::RemoveOwnSession() {
 void MainNetworkSetup::Heartbeat() {
   if (!registered_) return;
   // A host that left while its removal could not be sent leaves its row to go stale.
-  if (!main_.Net().Listening()) {
+  if (!p_.net.Listening()) {
     registered_ = false;
-    main_.platform().loop.RemoveTimer(kTimerHeartbeat);
+    p_.loop.RemoveTimer(kTimerHeartbeat);
     return;
   }
   // A lobby that is down for a while only misses beats; the row is listed again with the next

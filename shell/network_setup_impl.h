@@ -13,8 +13,14 @@ namespace vlm {
 
 namespace net {
 class FdWatch;
-}
-class MainWindow;
+class NetSession;
+}  // namespace net
+class CuePlayer;
+class Loop;
+class Match;
+class PendingJoin;
+struct Pages;
+struct ShellState;
 class SetupHost;
 class LobbyWorker;
 class LobbyFlow;
@@ -29,9 +35,26 @@ class MainNetworkSetup : public NetworkSetup {
 
   // Reads the lobby's connection parameters (built in, or [Lobby] of "VLM.ini") and makes the
   // dialogs, once for the whole run. The lobby's answers wake the loop through `watch`.
-  MainNetworkSetup(MainWindow& main, SetupHost& setupHost, net::FdWatch& watch);
+  struct Parts {
+    ShellState& state;
+    const CuePlayer& cues;
+    Loop& loop;
+    Pages& pages;
+    Match& match;
+    net::NetSession& net;
+    PendingJoin& join;  // a join dialog waiting for the host's verdict
+    std::string exeFolder;
+  };
+  MainNetworkSetup(Parts parts, SetupHost& setupHost, net::FdWatch& watch);
   // A leaving host's removal still reaches the lobby (within its timeouts).
   ~MainNetworkSetup() override;
+
+  // The host's player registers the session (seat count and battle type already chosen) and
+  // the waiting room opens; false when the lobby or the port said no.
+  bool HostNetworkGame(const std::string& sessionName, const std::string& password);
+  // The client role joins a session's host and the waiting room opens.
+  void JoinNetworkGame(const std::string& ip, int maxPlayers, const std::string& gameType,
+                       const std::string& password = {});
 
   // The network screen's host button: the click, then the host dialog.
   void OpenHostDialog();
@@ -81,7 +104,7 @@ class MainNetworkSetup : public NetworkSetup {
   void WaitForVerdict(const std::string& password, std::function<void(const std::string&)> done);
   class RoleLobby;
 
-  MainWindow& main_;
+  Parts p_;
   net::FdWatch& watch_;
   LobbyConfig config_;
   // A worker per flow, so that a browser still waiting on a silent lobby never holds up the host's
@@ -102,7 +125,6 @@ class MainNetworkSetup : public NetworkSetup {
   bool registered_ = false;
   bool withoutLobby_ = false;  // the offered session is hosted without the lobby
   std::string directAddress_;
-  std::function<void(const std::string&)> pendingJoin_;  // a dialog waits for the host's verdict
   std::unique_ptr<RoleLobby> link_;
 };
 

@@ -1,20 +1,40 @@
-// The main window as the set-up dialogs see it.
+// The set-up dialogs' host: the match, the pictures, the settings, the menu pages they open and
+// the board they start, the message lines and the loop that runs them.
 #pragma once
+
+#include <functional>
+#include <string>
 
 #include "profiles/setup_host.h"
 
 namespace vlm {
 
-class MainWindow;
+class CuePlayer;
+class RandomSource;
+struct Pages;
+struct Platform;
+struct ShellState;
 
 class MainSetupHost : public SetupHost {
  public:
-  explicit MainSetupHost(MainWindow& main) : main_(main) {}
+  struct Parts {
+    ShellState& state;
+    const CuePlayer& cues;
+    Platform& platform;
+    Match& match;
+    const MediaSet& media;
+    GameSettings& settings;
+    Pages& pages;
+    RandomSource& dialogRandom;  // the computer's portrait roll
+    std::string exeFolder;
+    std::function<void()> toggleFullScreen;
+  };
+  explicit MainSetupHost(Parts parts) : p_(std::move(parts)) {}
 
-  Match& GetMatch() override;
-  const MediaSet& Media() const override;
-  GameSettings& Settings() override;
-  std::filesystem::path ExeFolder() const override;
+  Match& GetMatch() override { return p_.match; }
+  const MediaSet& Media() const override { return p_.media; }
+  GameSettings& Settings() override { return p_.settings; }
+  std::filesystem::path ExeFolder() const override { return p_.exeFolder; }
   Screen ScreenState() const override;
   void SetScreenState(Screen state) override;
   void ShowTitle(bool on) override;
@@ -29,14 +49,14 @@ class MainSetupHost : public SetupHost {
   void ClearChat() override;
   void PlayCue(int index) override;
   void PlayKlik() override;
-  void ToggleFullScreen() override;
+  void ToggleFullScreen() override { p_.toggleFullScreen(); }
   int RunModal(Overlay& dialog) override;
   void ShowMessage(const std::string& text) override;
   void SetProfileDialogOpen(bool open) override;
   int RandomBelow(int below) override;
 
  private:
-  MainWindow& main_;
+  Parts p_;
 };
 
 }  // namespace vlm

@@ -4,8 +4,8 @@
 
 #include "platform/display.h"
 #include "rules/match.h"
-#include "shell/main_window.h"
-#include "shell/pages/pages.h"
+#include "shell/pages/board_page.h"
+#include "shell/shell_state.h"
 #include "shell/sprites/game_sprites.h"
 
 namespace vlm {
@@ -19,7 +19,7 @@ bool SameRect(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b
 
 }  // namespace
 
-void ShownState::MarkChanges(MainWindow& main, Display& display) {
+void ShownState::MarkChanges() {
   // Everything a page draws from other state than a sprite's place and picture: any change of it
   // redraws the whole surface.
   now_.clear();
@@ -30,36 +30,36 @@ void ShownState::MarkChanges(MainWindow& main, Display& display) {
       now_.push_back(static_cast<uint64_t>(value));
     }
   };
-  add(static_cast<int>(main.ScreenState()));
-  const BoardPage& board = main.pages().board;
+  add(static_cast<int>(state_.Current));
+  const BoardPage& board = board_;
   add(board.ScrollOffset());
   add(board.HelpPage());
   add(board.InGameMenuOpen());
-  add(main.MouseX());
-  add(main.MouseY());
+  add(display_.MouseX());
+  add(display_.MouseY());
   add(board.HoverMarks());
   add(board.BannerShown());
   add(board.WaitingSeconds());  // the countdown is drawn afresh only when its second changes
-  const Match& m = main.match();
+  const Match& m = match_;
   for (int seat = 0; seat < m.SeatCount; ++seat)
     add(m.Player[seat].Eliminated ? -1 : board.CastleLabelX(seat));
-  const GameSprites& sp = main.sprites();
+  const GameSprites& sp = sprites_;
   add(sp.RightPortrait->Visible());
   add(sp.RightPortrait->ShownSeat);
   const bool whole = now_ != last_;
   last_.swap(now_);
 
   // Sprites and the flying card: their old and new places.
-  const bool sameSprites = main.sprites().engine.FindChanges(
+  const bool sameSprites = sprites_.engine.FindChanges(
       board.ScrollOffset(),
-      [&](const Sprite& s, const SDL_Rect& r) { display.MarkChanged(board.MarkedExtent(s, r)); });
+      [&](const Sprite& s, const SDL_Rect& r) { display_.MarkChanged(board.MarkedExtent(s, r)); });
   const std::optional<SDL_Rect> flying = board.FlyingCardExtent();
   if (!SameRect(flying, flying_)) {
-    if (flying_) display.MarkChanged(*flying_);
-    if (flying) display.MarkChanged(*flying);
+    if (flying_) display_.MarkChanged(*flying_);
+    if (flying) display_.MarkChanged(*flying);
     flying_ = flying;
   }
-  if (whole || !sameSprites) display.MarkChanged();
+  if (whole || !sameSprites) display_.MarkChanged();
 }
 
 }  // namespace vlm

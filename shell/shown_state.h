@@ -12,17 +12,28 @@
 
 namespace vlm {
 
+class BoardPage;
 class Display;
-class MainWindow;
+class Match;
+struct GameSprites;
+struct ShellState;
 
 class ShownState {
  public:
+  ShownState(const ShellState& state, const BoardPage& board, const Match& match,
+             GameSprites& sprites, Display& display)
+      : state_(state), board_(board), match_(match), sprites_(sprites), display_(display) {}
   // Takes the state as it is now and marks on the display what differs from the state taken the
   // time before: the old and new places of what moved, or the whole surface when anything else
   // shown changed.
-  void MarkChanges(MainWindow& main, Display& display);
+  void MarkChanges();
 
  private:
+  const ShellState& state_;
+  const BoardPage& board_;
+  const Match& match_;
+  GameSprites& sprites_;
+  Display& display_;
   std::vector<uint64_t> last_;
   std::vector<uint64_t> now_;
   std::optional<SDL_Rect> flying_;

@@ -165,9 +165,9 @@ void BoardPage::Hide() {
   sp.RightPortrait->SetVisible(false);
 }
 
-void BoardPage::StartCardFlight(int slot) {
+void BoardPage::StartCardFlight(int seat, int slot) {
   const GameSprites& sp = host_.Sprites();
-  const CardSprite& card = *sp.Hand[host_.GetMatch().CurrentSeat][slot];
+  const CardSprite& card = *sp.Hand[seat][slot];
   FlyingCardState& f = flyingCard_;
   f.HoldFrames = 100;
   f.HoldCount = 0;

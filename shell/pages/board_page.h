@@ -46,8 +46,8 @@ class BoardPage : public Page {
   // announces its departure and waits for the host's answer.
   void QuitNetworkMatch();
 
-  // The card of that slot of the current seat's hand starts its flight to the middle.
-  void StartCardFlight(int slot);
+  // The card of that slot of the seat's hand starts its flight to the middle.
+  void StartCardFlight(int seat, int slot);
   // No card flies any more.
   void StopCardFlight();
   const FlyingCardState& FlyingCard() const { return flyingCard_; }

@@ -407,7 +407,7 @@ TEST_F(BoardTest, MatchEndNamesTheWinnersUnderTheirPortraitsAndNoCardFliesOverTh
     return n;
   };
 
-  main().pages().board.StartCardFlight(0);  // the card that decides the match
+  main().pages().board.StartCardFlight(m.CurrentSeat, 0);  // the card that decides the match
   MatchTestAccess(m).State().MatchOver = true;
   MatchTestAccess(m).State().MatchWinner = 1;
   MatchTestAccess(m).State().MatchWinnerMate = -1;
