@@ -1,5 +1,5 @@
-#include "rules/catalogue.h"
 #include "rules/match.h"
+#include "rules/catalogue.h"
 
 namespace vlm {
 
@@ -153,9 +153,11 @@ bool Match::AssignCard(int seat, int slot, int cardId) {
 
 void Match::RefreshPlayable(const PlayerRecord& /*seatPlayer*/, bool lockAll) {
   const int c = state_.CurrentSeat;
+  const int stone = state_.Stone[c].Stock, mana = state_.Mana[c].Stock, gold = state_.Gold[c].Stock;
   for (Card& card : state_.Hand[c]) {
-    card.Locked = lockAll || card.StoneCost > state_.Stone[c].Stock ||
-                  card.ManaCost > state_.Mana[c].Stock || card.GoldCost > state_.Gold[c].Stock;
+    // Bitwise, without a branch on each card.
+    card.Locked =
+        lockAll | (card.StoneCost > stone) | (card.ManaCost > mana) | (card.GoldCost > gold);
   }
 }
 

@@ -289,6 +289,7 @@ class Match {
     EventRelay(const Match& match, MatchEvents& target) : match_(match), target_(target) {}
     MatchEvents& Target() const { return target_; }
     void ChatLine(const std::string& line) override;
+    bool WantsChatLines() const override { return target_.WantsChatLines(); }
     void TurnSkipped(int seat) override;
     void SeatFell(int seat, bool byCard, bool heard) override;
     void CardPlayed(int seat, int slot) override;

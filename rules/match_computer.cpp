@@ -2,7 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
-#include <vector>
+#include <span>
 
 #include "rules/catalogue.h"
 #include "rules/match.h"
@@ -14,177 +14,301 @@ namespace {
 constexpr int Own = 1;    // the computer always plays seat 1 of a duel
 constexpr int Enemy = 0;  // and attacks seat 0
 
-// A card the computer plays when its condition holds (no condition: whenever it can).
+// The values the computer's rules read: its own seat's and the enemy's.
+enum class Reads : std::uint8_t {
+  OwnWall,
+  OwnCastle,
+  OwnStone,
+  OwnMana,
+  OwnGold,
+  OwnManaProduction,
+  EnemyWall,  // the pickers read the wall of the seat the card would hit: in a duel the enemy
+  EnemyGold,
+};
+
+constexpr int ReadCount = 8;
+// Every value the rules read, read once for a move, in the order of Reads.
+struct ReadValues {
+  std::array<int, ReadCount> of;
+  explicit ReadValues(const MatchState& m)
+      : of{m.Wall[Own].Height, m.Castle[Own].Height,   m.Stone[Own].Stock,   m.Mana[Own].Stock,
+           m.Gold[Own].Stock,  m.Mana[Own].Production, m.Wall[Enemy].Height, m.Gold[Enemy].Stock} {}
+  int operator[](Reads value) const { return of[static_cast<std::size_t>(value)]; }
+};
+
+// One comparison of a read value with a number.
+struct Test {
+  enum Kind : std::uint8_t { None, AtLeast, AtMost, Above } kind = None;
+  Reads value = Reads::OwnWall;
+  int number = 0;
+  constexpr bool operator==(const Test&) const = default;
+};
+
+// When a rule's card is played: always (no test), on one test, or on two joined by and / or.
+struct Condition {
+  Test first{};
+  enum Join : std::uint8_t { And, Or } join = And;
+  Test second{};
+  constexpr bool operator==(const Condition&) const = default;
+};
+
+constexpr Test AtLeast(Reads value, int n) {
+  return {Test::AtLeast, value, n};
+}
+constexpr Test AtMost(Reads value, int n) {
+  return {Test::AtMost, value, n};
+}
+constexpr Test Above(Reads value, int n) {
+  return {Test::Above, value, n};
+}
+constexpr Condition Always() {
+  return {};
+}
+constexpr Condition If(Test test) {
+  return {test};
+}
+constexpr Condition Both(Test a, Test b) {
+  return {a, Condition::And, b};
+}
+constexpr Condition Either(Test a, Test b) {
+  return {a, Condition::Or, b};
+}
+
+// A card the computer plays when its condition holds.
 struct Rule {
   int card;
-  bool (*when)(const Match&) = nullptr;
-};
-using RuleList = std::vector<Rule>;
-
-bool Holds(const Rule& rule, const Match& m) {
-  return rule.when == nullptr || rule.when(m);
-}
-
-int OwnWall(const Match& m) {
-  return m.Wall[Own].Height;
-}
-int OwnCastle(const Match& m) {
-  return m.Castle[Own].Height;
-}
-int EnemyWall(const Match& m) {
-  return m.Wall[Enemy].Height;
-}
-int EnemyGold(const Match& m) {
-  return m.Gold[Enemy].Stock;
-}
-// The pickers read the wall of the seat the card would hit: in a duel always the enemy.
-int TargetWall(const Match& m) {
-  return m.Wall[Enemy].Height;
-}
-
-const std::vector<RuleList>& Tiers() {
-  using namespace card;
-  static const std::vector<RuleList> tiers{
-      {{Plague, [](const Match& m) { return OwnWall(m) >= 15 && OwnCastle(m) >= 15; }},
-       {Earthquake, [](const Match& m) { return OwnWall(m) >= 10 && OwnCastle(m) >= 15; }},
-       {QuickSand, [](const Match& m) { return EnemyWall(m) >= 5; }},
-       {PitLord, [](const Match& m) { return OwnCastle(m) >= 10; }},
-       {CryptKing,
-        [](const Match& m) { return m.Stone[Own].Stock >= 10 && m.Mana[Own].Stock >= 20; }}},
-      {{Imp},
-       {Ranger},
-       {Goblins, [](const Match& m) { return OwnWall(m) >= 10 && OwnCastle(m) >= 15; }},
-       {PixieThief, [](const Match& m) { return EnemyGold(m) >= 20; }},
-       {Alchemy, [](const Match& m) { return m.Gold[Own].Stock <= 5 && m.Stone[Own].Stock >= 15; }},
-       {MistyWoods},
-       {StoneShortage}},
-      {{ShockingGrasp, [](const Match& m) { return m.Mana[Own].Production >= 2; }},
-       {OrcChief},
-       {ElvenArchers},
-       {Ballista},
-       {Lightning},
-       {Zombies},
-       {UndeadArmy, [](const Match& m) { return EnemyWall(m) >= 4; }},
-       {Gargoyle},
-       {PixieThief, [](const Match& m) { return EnemyGold(m) >= 30; }}},
-      {{ShockingGrasp, [](const Match& m) { return m.Mana[Own].Production >= 3; }},
-       {Unicorn},
-       {Eden},
-       {Fireball},
-       {Amazons},
-       {VampireLord},
-       {Griffon},
-       {Barbarian},
-       {HellBeast, [](const Match& m) { return OwnCastle(m) > 20 || OwnWall(m) > 20; }},
-       {Knight},
-       {PixieThief, [](const Match& m) { return EnemyGold(m) >= 40; }}},
-      {{CrystalGolem, [](const Match& m) { return EnemyWall(m) >= 8; }},
-       {DemonHand},
-       {RedDragon},
-       {Ogre},
-       {HillGiant},
-       {ShadowFiend},
-       {PixieThief, [](const Match& m) { return EnemyGold(m) >= 50; }}},
-      {{CrystalGolem, [](const Match& m) { return EnemyWall(m) >= 12; }},
-       {OrbOfFire},
-       {Spectre},
-       {Warewolf},
-       {Ghosts},
-       {Mage},
-       {Flood},
-       {Mob},
-       {Implosion, [](const Match& m) { return OwnCastle(m) >= 10 && OwnWall(m) >= 5; }}},
-      {{CrystalGolem, [](const Match& m) { return EnemyWall(m) >= 16; }},
-       {Treasury},
-       {ManaSpring},
-       {MagicArch},
-       {TaxCollector},
-       {Tower},
-       {RedMountains},
-       {Minotaur}},
-      {{ExpandBorders}, {TomeOfMagic}, {LavaMountains}, {IceMountains}},
-  };
-  return tiers;
-}
-
-const std::vector<RuleList>& CastleBands() {
-  using namespace card;
-  static const std::vector<RuleList> bands{
-      {{RoyalPillars}},
-      {{SturdyConstruction}, {GrandArch}, {Dungeon}},
-      {{MagicArch}, {NewDesigns}, {PowerStone}, {Tower}, {DemonHand}},
-  };
-  return bands;
-}
-
-const std::vector<RuleList>& WallBands() {
-  using namespace card;
-  static const std::vector<RuleList> bands{
-      {{CrystalGolem, [](const Match& m) { return TargetWall(m) >= 8; }}, {StoneGolem}},
-      {{CrystalGolem, [](const Match& m) { return TargetWall(m) >= 12; }},
-       {WallUpgrade},
-       {Moat},
-       {Dungeon}},
-      {{CrystalGolem, [](const Match& m) { return TargetWall(m) >= 16; }},
-       {Ogre},
-       {NewDesigns},
-       {PowerStone},
-       {DwarvenWall}},
-  };
-  return bands;
-}
-
-// The rules of each list of `lists` looked up by card: for list b and card id, the rules of that
-// list naming the card, in their order. Made once, so a pick looks at six slots instead of
-// comparing every rule of a tier with every slot.
-class RulesByCard {
- public:
-  explicit RulesByCard(const std::vector<RuleList>& lists) : byCard_(lists.size()) {
-    for (std::size_t b = 0; b < lists.size(); ++b)
-      for (const Rule& rule : lists[b])
-        byCard_[b][static_cast<std::size_t>(rule.card)].push_back(&rule);
-  }
-  const std::vector<const Rule*>& Of(int list, int id) const {
-    return byCard_[static_cast<std::size_t>(list)][static_cast<std::size_t>(id)];
-  }
-
- private:
-  std::vector<std::array<std::vector<const Rule*>, CatalogueSize>> byCard_;
+  Condition when = Always();
 };
 
-// Where a card is named, over the tiers and the two pickers' bands, with the rule's condition:
-// made once, so that one pass over the hand finds every tier's and band's last match.
+using enum Reads;
+using namespace card;
+
+// The tiers of card choices, walked in order when nothing is urgent: a later tier overrides an
+// earlier one.
+// clang-format off
+constexpr Rule Tier0[] = {
+    {Plague, Both(AtLeast(OwnWall, 15), AtLeast(OwnCastle, 15))},
+    {Earthquake, Both(AtLeast(OwnWall, 10), AtLeast(OwnCastle, 15))},
+    {QuickSand, If(AtLeast(EnemyWall, 5))},
+    {PitLord, If(AtLeast(OwnCastle, 10))},
+    {CryptKing, Both(AtLeast(OwnStone, 10), AtLeast(OwnMana, 20))}};
+constexpr Rule Tier1[] = {
+    {Imp}, {Ranger},
+    {Goblins, Both(AtLeast(OwnWall, 10), AtLeast(OwnCastle, 15))},
+    {PixieThief, If(AtLeast(EnemyGold, 20))},
+    {Alchemy, Both(AtMost(OwnGold, 5), AtLeast(OwnStone, 15))},
+    {MistyWoods}, {StoneShortage}};
+constexpr Rule Tier2[] = {
+    {ShockingGrasp, If(AtLeast(OwnManaProduction, 2))},
+    {OrcChief}, {ElvenArchers}, {Ballista}, {Lightning}, {Zombies},
+    {UndeadArmy, If(AtLeast(EnemyWall, 4))},
+    {Gargoyle},
+    {PixieThief, If(AtLeast(EnemyGold, 30))}};
+constexpr Rule Tier3[] = {
+    {ShockingGrasp, If(AtLeast(OwnManaProduction, 3))},
+    {Unicorn}, {Eden}, {Fireball}, {Amazons}, {VampireLord}, {Griffon}, {Barbarian},
+    {HellBeast, Either(Above(OwnCastle, 20), Above(OwnWall, 20))},
+    {Knight},
+    {PixieThief, If(AtLeast(EnemyGold, 40))}};
+constexpr Rule Tier4[] = {
+    {CrystalGolem, If(AtLeast(EnemyWall, 8))},
+    {DemonHand}, {RedDragon}, {Ogre}, {HillGiant}, {ShadowFiend},
+    {PixieThief, If(AtLeast(EnemyGold, 50))}};
+constexpr Rule Tier5[] = {
+    {CrystalGolem, If(AtLeast(EnemyWall, 12))},
+    {OrbOfFire}, {Spectre}, {Warewolf}, {Ghosts}, {Mage}, {Flood}, {Mob},
+    {Implosion, Both(AtLeast(OwnCastle, 10), AtLeast(OwnWall, 5))}};
+constexpr Rule Tier6[] = {
+    {CrystalGolem, If(AtLeast(EnemyWall, 16))},
+    {Treasury}, {ManaSpring}, {MagicArch}, {TaxCollector}, {Tower}, {RedMountains}, {Minotaur}};
+constexpr Rule Tier7[] = {{ExpandBorders}, {TomeOfMagic}, {LavaMountains}, {IceMountains}};
+
+// The castle and wall pickers' bands: a higher band overrides a lower one.
+constexpr Rule CastleBand0[] = {{RoyalPillars}};
+constexpr Rule CastleBand1[] = {{SturdyConstruction}, {GrandArch}, {Dungeon}};
+constexpr Rule CastleBand2[] = {{MagicArch}, {NewDesigns}, {PowerStone}, {Tower}, {DemonHand}};
+constexpr Rule WallBand0[] = {{CrystalGolem, If(AtLeast(EnemyWall, 8))}, {StoneGolem}};
+constexpr Rule WallBand1[] = {
+    {CrystalGolem, If(AtLeast(EnemyWall, 12))}, {WallUpgrade}, {Moat}, {Dungeon}};
+constexpr Rule WallBand2[] = {
+    {CrystalGolem, If(AtLeast(EnemyWall, 16))}, {Ogre}, {NewDesigns}, {PowerStone}, {DwarvenWall}};
+// clang-format on
+
+// The lists of rules the computer walks, in the order a card's namings are looked at.
 enum class ListKind : std::uint8_t { Tier, CastleBand, WallBand };
-struct Naming {
+struct RuleList {
   ListKind kind;
   std::uint8_t index;
-  const Rule* rule;
+  std::span<const Rule> rules;
+};
+constexpr RuleList Lists[] = {
+    {ListKind::Tier, 0, Tier0},
+    {ListKind::Tier, 1, Tier1},
+    {ListKind::Tier, 2, Tier2},
+    {ListKind::Tier, 3, Tier3},
+    {ListKind::Tier, 4, Tier4},
+    {ListKind::Tier, 5, Tier5},
+    {ListKind::Tier, 6, Tier6},
+    {ListKind::Tier, 7, Tier7},
+    {ListKind::CastleBand, 0, CastleBand0},
+    {ListKind::CastleBand, 1, CastleBand1},
+    {ListKind::CastleBand, 2, CastleBand2},
+    {ListKind::WallBand, 0, WallBand0},
+    {ListKind::WallBand, 1, WallBand1},
+    {ListKind::WallBand, 2, WallBand2},
+};
+constexpr int TierCount = 8, BandCount = 3;
+
+constexpr int ListCount = static_cast<int>(std::size(Lists));
+
+// A test as `sign * value >= threshold`, so that all of them are evaluated without a branch;
+// no test is 0 >= the lowest number.
+struct Comparison {
+  std::uint8_t value = 0;
+  int sign = 0;
+  int threshold = std::numeric_limits<int>::min();
+};
+constexpr Comparison Compared(const Test& t) {
+  const auto value = static_cast<std::uint8_t>(t.value);
+  switch (t.kind) {
+    case Test::None:
+      return {};
+    case Test::AtLeast:
+      return {value, 1, t.number};
+    case Test::AtMost:
+      return {value, -1, -t.number};
+    case Test::Above:
+      return {value, 1, t.number + 1};
+  }
+  return {};
+}
+struct Compiled {
+  Comparison first, second;
+  bool either = false;  // first or second; otherwise first and second
+};
+bool Holds(const Compiled& c, const ReadValues& v) {
+  const bool a = c.first.sign * v.of[c.first.value] >= c.first.threshold;
+  const bool b = c.second.sign * v.of[c.second.value] >= c.second.threshold;
+  return (a & b) | (c.either & (a | b));
+}
+
+// The different conditions of all the rules, each evaluated once for a move.
+constexpr int MaxConditions = 32;
+struct ConditionTable {
+  std::array<Condition, MaxConditions> of{};
+  std::array<Compiled, MaxConditions> compiled{};
+  int count = 0;
+  constexpr int IndexOf(const Condition& c) const {
+    for (int i = 0; i < count; ++i)
+      if (of[static_cast<std::size_t>(i)] == c) return i;
+    return -1;
+  }
+};
+constexpr ConditionTable Conditions = [] {
+  ConditionTable table;
+  for (const RuleList& list : Lists) {
+    for (const Rule& rule : list.rules) {
+      if (table.IndexOf(rule.when) >= 0) continue;
+      if (table.count == MaxConditions - 1) throw "the rules have too many conditions";
+      const Condition& c = rule.when;
+      table.compiled[static_cast<std::size_t>(table.count)] = {
+          Compared(c.first), Compared(c.second), c.join == Condition::Or};
+      table.of[static_cast<std::size_t>(table.count++)] = c;
+    }
+  }
+  return table;
+}();
+
+// A condition index that never holds, for the namings a card does not use.
+constexpr std::uint8_t Never = 31;
+static_assert(Never >= MaxConditions - 1);
+
+// Where a card is named: the list (an index of Lists) and the condition (an index of
+// Conditions), in the order of the lists. Made when the program is built, so that one pass over
+// the hand finds every tier's and band's last matching slot.
+struct Naming {
+  std::uint8_t list;
+  std::uint8_t condition;
+};
+constexpr int MaxNamings = 6;  // "Crystal Golem": three tiers and three wall bands
+struct CardNamings {
+  std::array<Naming, MaxNamings> of{};
+  std::uint8_t count = 0;
 };
 
-const std::array<std::vector<Naming>, CatalogueSize>& NamingsByCard() {
-  static const auto table = [] {
-    std::array<std::vector<Naming>, CatalogueSize> byCard;
-    auto add = [&](ListKind kind, const std::vector<RuleList>& lists) {
-      for (std::size_t b = 0; b < lists.size(); ++b)
-        for (const Rule& rule : lists[b])
-          byCard[static_cast<std::size_t>(rule.card)].push_back(
-              {kind, static_cast<std::uint8_t>(b), &rule});
-    };
-    add(ListKind::Tier, Tiers());
-    add(ListKind::CastleBand, CastleBands());
-    add(ListKind::WallBand, WallBands());
-    return byCard;
-  }();
-  return table;
+constexpr std::array<CardNamings, CatalogueSize> NamingsByCard = [] {
+  std::array<CardNamings, CatalogueSize> byCard{};
+  for (CardNamings& n : byCard) n.of.fill({static_cast<std::uint8_t>(ListCount), Never});
+  for (int l = 0; l < ListCount; ++l) {
+    for (const Rule& rule : Lists[l].rules) {
+      CardNamings& n = byCard[static_cast<std::size_t>(rule.card)];
+      if (n.count == MaxNamings) throw "a card is named in more than MaxNamings lists";
+      n.of[n.count++] = {static_cast<std::uint8_t>(l),
+                         static_cast<std::uint8_t>(Conditions.IndexOf(rule.when))};
+    }
+  }
+  return byCard;
+}();
+
+// For each card, one bit per condition of Conditions that one of its namings has.
+constexpr std::array<std::uint32_t, CatalogueSize> ConditionsOfCard = [] {
+  std::array<std::uint32_t, CatalogueSize> of{};
+  for (int id = 0; id < CatalogueSize; ++id)
+    for (const Naming& n : NamingsByCard[static_cast<std::size_t>(id)].of)
+      if (n.condition != Never) of[static_cast<std::size_t>(id)] |= std::uint32_t{1} << n.condition;
+  return of;
+}();
+
+// For each tier and band, the last eligible slot whose card matches one of its rules, or -1.
+struct LastMatches {
+  std::array<int, TierCount> tier;
+  std::array<int, BandCount> castle, wall;
+};
+
+LastMatches FindLastMatches(const Match& match) {
+  const MatchState& m = match.State();
+  const ReadValues values(m);
+  // One bit per condition of Conditions that holds, evaluated only for the conditions of the
+  // cards in the hand.
+  std::uint32_t needed = 0;
+  for (const Card& card : m.Hand[Own]) {
+    const auto id = static_cast<unsigned>(card.CardId);
+    needed |= id < static_cast<unsigned>(CatalogueSize) ? ConditionsOfCard[id] : 0;
+  }
+  std::uint32_t holding = 0;
+  for (; needed != 0; needed &= needed - 1) {
+    const int i = __builtin_ctz(needed);
+    holding |= std::uint32_t{Holds(Conditions.compiled[static_cast<std::size_t>(i)], values)} << i;
+  }
+  // Without a branch on the cards, which follow no pattern the processor could guess: a slot
+  // that cannot be played, and a naming left unused, match under no condition.
+  std::array<int, ListCount + 1> lastOf;  // the last entry takes the unused namings
+  lastOf.fill(-1);
+  for (int slot = 0; slot < HandSize; ++slot) {
+    const Card& card = m.Hand[Own][slot];
+    const auto id = static_cast<unsigned>(card.CardId);
+    const bool known = id < static_cast<unsigned>(CatalogueSize);
+    const std::uint32_t open = match.ComputerEligible(slot) && known ? holding : 0;
+    const CardNamings& names = NamingsByCard[known ? id : 0];
+    for (const Naming n : names.of) {
+      int& last = lastOf[n.list];
+      last = (open >> n.condition) & 1 ? slot : last;
+    }
+  }
+  LastMatches last;
+  for (int l = 0; l < ListCount; ++l) {
+    const RuleList& list = Lists[l];
+    std::array<int, BandCount>& bands = list.kind == ListKind::CastleBand ? last.castle : last.wall;
+    (list.kind == ListKind::Tier ? last.tier[list.index] : bands[list.index]) = lastOf[l];
+  }
+  return last;
 }
 
-const RulesByCard& CastleBandRules() {
-  static const RulesByCard table(CastleBands());
-  return table;
-}
-const RulesByCard& WallBandRules() {
-  static const RulesByCard table(WallBands());
-  return table;
+// A picker over bands lo..hi: the highest band's last match, as later bands override.
+int Picked(const std::array<int, BandCount>& last, int lo, int hi) {
+  for (int b = std::min(hi, BandCount - 1); b >= std::max(lo, 0); --b)
+    if (last[static_cast<std::size_t>(b)] >= 0) return last[static_cast<std::size_t>(b)];
+  return -1;
 }
 
 // Cards that raise production: the computer never throws them away.
@@ -203,31 +327,12 @@ bool Match::ComputerEligible(int slot) const {
   return !card.SlotEmpty && !card.Locked;
 }
 
-// The last eligible slot, over the given lists in order, whose card matches a rule of the list.
-static int LastMatch(const Match& m, const RulesByCard& lists, int lo, int hi) {
-  int result = -1;
-  for (int b = lo; b <= hi; ++b) {
-    for (int slot = 0; slot < HandSize; ++slot) {
-      if (!m.ComputerEligible(slot)) continue;
-      const int id = m.Hand[Own][slot].CardId;
-      if (id < 0 || id >= CatalogueSize) continue;
-      for (const Rule* rule : lists.Of(b, id)) {
-        if (Holds(*rule, m)) {
-          result = slot;
-          break;
-        }
-      }
-    }
-  }
-  return result;
-}
-
 int Match::PickCastleCard(int lo, int hi) const {
-  return LastMatch(*this, CastleBandRules(), std::max(lo, 0), std::min(hi, 2));
+  return Picked(FindLastMatches(*this).castle, lo, hi);
 }
 
 int Match::PickWallCard(int lo, int hi) const {
-  return LastMatch(*this, WallBandRules(), std::max(lo, 0), std::min(hi, 2));
+  return Picked(FindLastMatches(*this).wall, lo, hi);
 }
 
 int Match::ChooseDiscard() const {
@@ -267,52 +372,32 @@ void Match::ComputerMove() {
   if (!ComputerOnTurn()) return;
   if (events_->ExpertTakesTurn(Own)) return;
   int urgency = 0;
-  if (OwnWall(*this) < 5) urgency = 1;
-  if (OwnCastle(*this) < 10) urgency = 2;
+  if (state_.Wall[Own].Height < 5) urgency = 1;
+  if (state_.Castle[Own].Height < 10) urgency = 2;
 
   // Every tier's and band's last eligible matching slot, in one pass over the hand.
-  constexpr int kTiers = 8, kBands = 3;
-  std::array<int, kTiers> tierLast;
-  std::array<int, kBands> castleLast, wallLast;
-  tierLast.fill(-1);
-  castleLast.fill(-1);
-  wallLast.fill(-1);
+  const LastMatches last = FindLastMatches(*this);
   bool anyEligible = false;
-  for (int slot = 0; slot < HandSize; ++slot) {
-    if (!ComputerEligible(slot)) continue;
-    anyEligible = true;
-    const int id = state_.Hand[Own][slot].CardId;
-    if (id < 0 || id >= CatalogueSize) continue;
-    for (const Naming& n : NamingsByCard()[static_cast<std::size_t>(id)]) {
-      if (!Holds(*n.rule, *this)) continue;
-      std::array<int, kBands>& bands = n.kind == ListKind::CastleBand ? castleLast : wallLast;
-      (n.kind == ListKind::Tier ? tierLast[n.index] : bands[n.index]) = slot;
-    }
-  }
-  // A picker over bands lo..hi: the highest band's last match, as later bands override.
-  auto picked = [](const std::array<int, kBands>& last, int lo, int hi) {
-    for (int b = hi; b >= lo; --b)
-      if (last[static_cast<std::size_t>(b)] >= 0) return last[static_cast<std::size_t>(b)];
-    return -1;
-  };
+  for (int slot = 0; slot < HandSize; ++slot) anyEligible |= ComputerEligible(slot);
 
   int pick = -1;
   if (urgency == 2) {
-    pick = picked(castleLast, 0, 2);
+    pick = Picked(last.castle, 0, 2);
     if (pick < 0) urgency = 1;
   }
   if (urgency == 1) {
-    pick = picked(wallLast, 0, 2);
+    pick = Picked(last.wall, 0, 2);
     if (pick < 0) urgency = 0;
   }
   if (urgency == 0) {
-    for (int tier = 0; tier < kTiers; ++tier) {
-      if (tierLast[static_cast<std::size_t>(tier)] >= 0)
-        pick = tierLast[static_cast<std::size_t>(tier)];
+    for (int tier = 0; tier < TierCount; ++tier) {
+      if (last.tier[static_cast<std::size_t>(tier)] >= 0)
+        pick = last.tier[static_cast<std::size_t>(tier)];
+      // Tiers 1 to 3 end with the pickers' band below them, castle first.
       if (tier >= 1 && tier <= 3 && anyEligible) {
         const int band = tier - 1;
-        const int castle = picked(castleLast, band, band);
-        const int wall = picked(wallLast, band, band);
+        const int castle = Picked(last.castle, band, band);
+        const int wall = Picked(last.wall, band, band);
         if (castle >= 0) {
           pick = castle;
         } else if (wall >= 0) {
@@ -344,7 +429,8 @@ void Match::ComputerMove() {
   if (playAgain) events_->StartTimerPlayAgain();
   // A move that neither plays nor discards is a pass: said in the message lines (and heard on
   // the board through ComputerMoveDone), so the player knows the computer has not stalled.
-  if (pick < 0 && discarded < 0) events_->ChatLine(state_.Player[Own].PlayerName + " passes");
+  if (pick < 0 && discarded < 0 && events_->WantsChatLines())
+    events_->ChatLine(state_.Player[Own].PlayerName + " passes");
   if (!playAgain) events_->StartTimerCompEndTurn();
   events_->ComputerMoveDone(pick >= 0 ? pick : discarded, pick >= 0);
 }

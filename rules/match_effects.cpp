@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 
 #include "rules/catalogue.h"
@@ -117,10 +118,13 @@ void Match::ApplyStep(const EffectStep& step, int amount) {
 
 void Match::ResolveCard(Card& card) {
   const int c = state_.CurrentSeat;
-  std::array<SeatValues, SeatSlots> before{};
-  for (int s = 0; s < state_.SeatCount; ++s) {
-    before[s] = {state_.Wall[s].Height, state_.Castle[s].Height, state_.Mana[s], state_.Stone[s],
-                 state_.Gold[s]};
+  // Only a Team battle undoes what a card did to a team mate.
+  std::array<SeatValues, SeatSlots> before;
+  if (state_.BattleType == BattleKind::Team) {
+    for (int s = 0; s < state_.SeatCount; ++s) {
+      before[s] = {state_.Wall[s].Height, state_.Castle[s].Height, state_.Mana[s], state_.Stone[s],
+                   state_.Gold[s]};
+    }
   }
   const int luck = LuckValue(card);
   ApplyEffect(card.EffectCode, luck);
@@ -136,7 +140,8 @@ void Match::ResolveCard(Card& card) {
   RefreshPlayable(state_.Player[c], !card.PlayAgain);
   card.SlotEmpty = true;
   state_.Player[c].CardsHeld -= 1;
-  events_->ChatLine(CardLine(state_.Player[c].PlayerName, "plays", card.CardName));
+  if (events_->WantsChatLines())
+    events_->ChatLine(CardLine(state_.Player[c].PlayerName, "plays", card.CardName));
   EvaluateMatchEnd();
 }
 
@@ -164,17 +169,17 @@ void Match::ClampAfterPlay(const std::array<SeatValues, SeatSlots>& before, int 
 void Match::SettleFallenSeats() {
   const int c = state_.CurrentSeat;
   for (int s = 0; s < state_.SeatCount; ++s) {
-    if (state_.Wall[s].Height < 0) state_.Wall[s].Height = 0;
+    state_.Wall[s].Height = std::max(state_.Wall[s].Height, 0);
     if (state_.Castle[s].Height <= 0 && !state_.Player[s].Eliminated) {
       EliminateSeat(s, false);
     }
     for (Resource* resource : {&state_.Mana[s], &state_.Stone[s], &state_.Gold[s]}) {
-      if (resource->Stock < 0) resource->Stock = 0;
-      if (resource->Production < 0) resource->Production = 0;
+      resource->Stock = std::max(resource->Stock, 0);
+      resource->Production = std::max(resource->Production, 0);
     }
   }
   for (Resource* resource : {&state_.Mana[c], &state_.Stone[c], &state_.Gold[c]}) {
-    if (resource->Stock > MaxStock) resource->Stock = MaxStock;
+    resource->Stock = std::min(resource->Stock, MaxStock);
   }
 }
 

@@ -12,6 +12,9 @@ class MatchEvents {
 
   // Append a line to the message lines.
   virtual void ChatLine(const std::string& /*line*/) {}
+  // False for a handler that shows no message lines (the simulator): the rules then build none,
+  // as a line is text made for every play, discard and pass.
+  virtual bool WantsChatLines() const { return true; }
   // NextTurn passed over `seat`, which misses this turn (a seat that is out is passed silently).
   virtual void TurnSkipped(int /*seat*/) {}
   // `seat` is out. byCard: its castle fell to the card being played, and the brick fall takes the

@@ -80,7 +80,8 @@ void Match::DiscardCard(int slot) {
   Card& card = state_.Hand[c][slot];
   card.SlotEmpty = true;
   state_.Player[c].CardsHeld -= 1;
-  events_->ChatLine(CardLine(state_.Player[c].PlayerName, "discards", card.CardName));
+  if (events_->WantsChatLines())
+    events_->ChatLine(CardLine(state_.Player[c].PlayerName, "discards", card.CardName));
   events_->CardDiscarded(c, slot);
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace vlm::sim {
 
@@ -23,19 +24,13 @@ class Report {
   int seat_;
 };
 
-// Set bits of x, counted inline: the library's popcount is a call on processors the build
-// does not assume have the instruction.
-constexpr int BitCount(std::uint64_t x) {
-  x -= (x >> 1) & 0x5555555555555555ULL;
-  x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
-  x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
-  return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
-}
-static_assert(BitCount(0) == 0 && BitCount(~0ULL) == 64 && BitCount(0x8000000000000101ULL) == 3);
+// Card ids counted by the check: the catalogue's, and the rest of a word of eight for any other.
+constexpr int CountedIds = (CatalogueSize / 8 + 1) * 8;
+static_assert(CountedIds > CatalogueSize && CountedIds <= DeckFlagCount);
 
 // Every invariant at once, without a word of text: checked after every action, and almost always
 // all hold, so the named checks below run only when this finds one broken.
-bool AllHold(const Match& m, int actingSeat) {
+bool AllHold(const MatchState& m, int actingSeat) {
   bool ok = true;
   for (int s = 0; s < m.SeatCount; ++s) {
     const int wall = m.Wall[s].Height;
@@ -50,36 +45,40 @@ bool AllHold(const Match& m, int actingSeat) {
     ok &= s != actingSeat ||
           (mana.Stock <= MaxStock && stone.Stock <= MaxStock && gold.Stock <= MaxStock);
   }
-  // One bit per card held, cards 0-63 and 64-65. A card held twice shows as fewer bits than
-  // cards: counting them afterwards keeps the loop free of a chain from one card to the next.
-  std::uint64_t low = 0, high = 0;
-  int held = 0;
+  // How often each card is held, one byte per card; every id outside the catalogue counts in
+  // the last byte, which no DeckUsage flag covers. Adding 0 for an empty slot keeps the loop
+  // free of a branch on each card: which slots are empty follows no pattern the processor could
+  // guess.
+  constexpr unsigned Outside = CountedIds - 1;
+  alignas(8) std::uint8_t held[CountedIds] = {};
   for (int s = 0; s < SeatSlots; ++s) {
     int nonEmpty = 0;
     for (const Card& card : m.Hand[s]) {
-      // Without a branch on each card: which slots are empty follows no pattern the processor
-      // could guess.
-      const bool present = !card.SlotEmpty;
+      const unsigned present = !card.SlotEmpty;
       const auto id = static_cast<unsigned>(card.CardId);
-      const bool known = id < static_cast<unsigned>(CatalogueSize);
-      if (present && !known) return false;
-      nonEmpty += present;
-      const std::uint64_t bit = std::uint64_t{present} << (id & 63);
-      low |= id < 64 ? bit : 0;
-      high |= id < 64 ? 0 : bit;
-      ok &= !present | m.DeckUsage[known ? id : 0];
+      held[id < Outside ? id : Outside] += static_cast<std::uint8_t>(present);
+      nonEmpty += static_cast<int>(present);
     }
     ok &= m.Player[s].CardsHeld == nonEmpty;
-    held += nonEmpty;
   }
-  ok &= BitCount(low) + BitCount(high) == held;
+  // Eight cards at a time: none held twice (no count above 1), and each held card dealt (a count
+  // of 1 over a flag of 1; the flags after the catalogue's count as clear).
+  std::uint64_t wrong = 0;
+  for (int word = 0; word < CountedIds / 8; ++word) {
+    std::uint64_t counts, dealt;
+    std::memcpy(&counts, held + 8 * word, sizeof counts);
+    std::memcpy(&dealt, m.DeckUsage.data() + 8 * word, sizeof dealt);
+    if (word == CatalogueSize / 8) dealt &= (std::uint64_t{1} << (8 * (CatalogueSize % 8))) - 1;
+    wrong |= (counts & 0xFEFEFEFEFEFEFEFEULL) | (counts & ~dealt);
+  }
+  ok &= wrong == 0;
   return ok;
 }
 
 }  // namespace
 
 void CheckInvariants(const Match& m, int actingSeat, std::vector<std::string>& broken) {
-  if (AllHold(m, actingSeat)) return;
+  if (AllHold(m.State(), actingSeat)) return;
   for (int s = 0; s < m.SeatCount; ++s) {
     Report report(broken, s);
     const int wall = m.Wall[s].Height;

@@ -4,7 +4,6 @@
 #include <condition_variable>
 #include <mutex>
 #include <optional>
-#include <random>
 #include <sstream>
 #include <thread>
 
@@ -22,18 +21,8 @@ constexpr int EndTurnAtOnceChance = 10;  // ends a turn without doing anything
 constexpr int PlayChance = 85;           // plays when a card is playable
 constexpr int DiscardChance = 40;        // discards when it does not play
 
-// The draws of one match: the same numbers as SeededRandom, started anew for every match.
-class MatchRandom final : public RandomSource {
- public:
-  void Restart(std::uint64_t seed) { engine_.seed(seed); }
-  int Below(int n) override {
-    if (n <= 1) return 0;
-    return static_cast<int>(engine_() % static_cast<std::uint64_t>(n));
-  }
-
- private:
-  std::mt19937_64 engine_;
-};
+// The draws of one match, started anew for every match.
+using MatchRandom = SeededRandom;
 
 // Every match has a seed of its own, drawn from the run's seed and its number, so that it plays
 // the same whichever thread plays it and whatever was played before.
@@ -48,7 +37,7 @@ class Simulation : public MatchEvents {
  public:
   // Writes its trace, if the run has one, to `trace`.
   Simulation(const SimConfig& config, std::ostream* trace)
-      : config_(config), trace_(trace), match_(*this, deckRandom_) {
+      : config_(config), trace_(trace), setup_(Setup()), match_(*this, deckRandom_) {
     match_.SetScoreFilePath("");  // never a player's score file
     if (config.guard) match_.GuardState();
   }
@@ -62,6 +51,7 @@ class Simulation : public MatchEvents {
   }
 
   // --- MatchEvents -------------------------------------------------------------------------
+  bool WantsChatLines() const override { return false; }  // the trace records every move
   void CardDealt(int seat, int slot, int cardId) override { drawn_ = {seat, slot, cardId}; }
 
   void TurnStarted(int /*seat*/) override {
@@ -97,10 +87,9 @@ class Simulation : public MatchEvents {
   void PlayMatch(long k) {
     currentMatch_ = k;  // names the match in the violations found from its start on
     const std::uint64_t seed = MatchSeed(config_.seed, k);
-    deckRandom_.Restart(seed);
-    policyRandom_.Restart(seed ^ 0x9e3779b97f4a7c15ULL);
+    MatchRandom::RestartBoth(deckRandom_, seed, policyRandom_, seed ^ 0x9e3779b97f4a7c15ULL);
     match_.ResetSeats();
-    match_.Start(Setup());
+    match_.Start(setup_);
     turnsThisMatch_ = 0;
     endReported_ = false;
     drawn_.reset();
@@ -237,8 +226,10 @@ class Simulation : public MatchEvents {
   int RandomSlot(Wanted wanted) {
     int candidates[HandSize];
     int count = 0;
+    // Without a branch on the slots, which follow no pattern the processor could guess.
     for (int slot = 0; slot < HandSize; ++slot) {
-      if (wanted(match_.Hand[match_.CurrentSeat][slot])) candidates[count++] = slot;
+      candidates[count] = slot;
+      count += wanted(match_.Hand[match_.CurrentSeat][slot]) ? 1 : 0;
     }
     return count == 0 ? -1 : candidates[policyRandom_.Below(count)];
   }
@@ -378,8 +369,9 @@ class Simulation : public MatchEvents {
 
   const SimConfig& config_;
   std::ostream* trace_;
-  MatchRandom deckRandom_;
-  MatchRandom policyRandom_;
+  const MatchSetup setup_;  // every match of the run seats the same players
+  MatchRandom deckRandom_{0};
+  MatchRandom policyRandom_{0};
   Match match_;
   SimTotals totals_;
   long currentMatch_ = 0;

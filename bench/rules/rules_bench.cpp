@@ -4,6 +4,7 @@
 #include "rules/match.h"
 #include "rules/match_snapshot.h"
 #include "rules/match_test_access.h"
+#include "sim/invariants.h"
 #include "sim/simulator.h"
 
 namespace {
@@ -22,6 +23,23 @@ void BM_SeededDuels(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * batch);
 }
 BENCHMARK(BM_SeededDuels)->Arg(100);
+
+// One check of every invariant on a dealt duel, as the simulator makes after every action.
+void BM_CheckInvariants(benchmark::State& state) {
+  vlm::MatchEvents events;
+  vlm::SeededRandom random(1);
+  vlm::Match match(events, random);
+  match.SetScoreFilePath("");
+  match.Start(vlm::SinglePlayerSetup("Player 1", 0, 1));
+  std::vector<std::string> broken;
+  for (auto _ : state) {
+    vlm::sim::CheckInvariants(match, 1, broken);
+    benchmark::DoNotOptimize(broken.data());
+  }
+  if (!broken.empty()) state.SkipWithError(broken.front().c_str());
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_CheckInvariants);
 
 void BM_FourSeatMatches(benchmark::State& state) {
   std::uint64_t seed = 1;

@@ -242,6 +242,9 @@ TEST_F(InvariantCheck, FindsEachBrokenLimit) {
       {"CardsHeld", [](MatchState& x) { x.Player[2].CardsHeld = 5; }},
       {"held twice", [](MatchState& x) { x.Hand[3][0].CardId = x.Hand[0][0].CardId; }},
       {"not marked", [](MatchState& x) { x.DeckUsage[x.Hand[1][2].CardId] = false; }},
+      {"outside the catalogue", [](MatchState& x) { x.Hand[0][5].CardId = CatalogueSize; }},
+      {"outside the catalogue", [](MatchState& x) { x.Hand[2][1].CardId = 200; }},
+      {"outside the catalogue", [](MatchState& x) { x.Hand[3][5].CardId = -1; }},
   };
   for (const auto& [what, breakIt] : faults) {
     Start(2);
@@ -252,6 +255,20 @@ TEST_F(InvariantCheck, FindsEachBrokenLimit) {
     sim::CheckInvariants(m, 0, broken);
     ASSERT_EQ(broken.size(), 1u) << what;
     EXPECT_NE(broken[0].find(what), std::string::npos) << broken[0];
+  }
+}
+
+// An empty slot keeps its last card's data, which counts for nothing.
+TEST_F(InvariantCheck, AnEmptySlotsOldCardIsNotHeld) {
+  Start(2);
+  const int twin = m.Hand[0][0].CardId;
+  for (const int id : {twin, CatalogueSize, -5}) {
+    edit().Hand[1][3].CardId = id;
+    edit().Hand[1][3].SlotEmpty = true;
+    edit().Player[1].CardsHeld = 5;
+    std::vector<std::string> broken;
+    sim::CheckInvariants(m, 1, broken);
+    EXPECT_TRUE(broken.empty()) << id << ": " << broken.front();
   }
 }
 
