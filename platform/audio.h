@@ -1,5 +1,6 @@
-// The sound library glSL and the check box's click, played through SDL_mixer on one channel, so
-// that a new sample cuts off the one still playing (no mixing, no volume control, no looping).
+// The sound library glSL and the check box's click, played through SDL's own audio device as
+// one voice, so that a new sample cuts off the one still playing (no mixing, no volume control,
+// no looping). The samples are PCM made here: no sound codec library is needed.
 //
 // The caller decides whether sound is on: the shell checks the Sound setting before PlayCue, the
 // check box checks its click-sound flag before PlayKlik.
@@ -8,21 +9,23 @@
 // audio device can be opened the game stays silent but keeps recording.
 #pragma once
 
+#include <SDL.h>
+
 #include <atomic>
+#include <cstdint>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/sound_bank.h"
 
-struct Mix_Chunk;
-
 namespace vlm {
 
 struct AudioOptions {
   bool openDevice = true;
-  // The device is opened on a thread of its own, so that a slow or missing sound card does not
-  // hold up start-up; cues started before it is open are recorded but not heard.
+  // The samples are synthesised and the device is opened on a thread of its own, so that neither
+  // the synthesis nor a slow or missing sound card holds up start-up; cues started before both
+  // are done are recorded but not heard.
   bool openInBackground = false;
   // The check box's click is played to its end before PlayKlik returns (the scripted driver turns
   // this off: it never waits in real time).
@@ -49,23 +52,34 @@ class Audio {
   // The cues started since the previous call, in order: "0", "2", ..., and "KLIK".
   std::vector<std::string> TakeStartedCues();
 
+  // The device is open and holds the samples.
   bool DeviceOpen() const { return open_.load(std::memory_order_acquire); }
   // Returns once the device has been opened, or has failed to open.
   void WaitForDevice();
-  const SoundBank& Bank() const { return bank_; }
+  // A sample is being heard now.
+  bool Playing() const;
 
  private:
-  void Start(Mix_Chunk* chunk);
-  // Opens the device and loads the samples into it; sets open_ last.
+  // One sample in the device's own format.
+  using Sample = std::vector<std::uint8_t>;
+  void Start(const Sample& sample);
+  // The device's callback: the voice's next bytes, silence after its end.
+  static void Fill(void* audio, Uint8* stream, int length);
+  // Synthesises the samples, opens the device and loads the samples into it (which keeps its
+  // own copies); sets open_ last.
   void OpenDevice();
   void ReportMissingDevice() const;
 
   AudioOptions options_;
-  SoundBank bank_;
   std::atomic<bool> open_ = false;
   std::thread opener_;
-  Mix_Chunk* chunks_[cue::Count] = {};
-  Mix_Chunk* klik_ = nullptr;
+  SDL_AudioDeviceID device_ = 0;
+  std::uint8_t silence_ = 0;
+  Sample samples_[cue::Count];
+  Sample klik_;
+  // The voice, read by the device's thread under SDL_LockAudioDevice.
+  const Sample* voice_ = nullptr;
+  std::size_t played_ = 0;
   std::vector<std::string> started_;
 };
 

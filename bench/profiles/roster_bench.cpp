@@ -1,6 +1,6 @@
-// Opening the player list on a roster of 20,000 profiles, as the dialog does it: the profiles
-// with their portraits, then the first one's portrait; against a bare C program's read of the
-// same file in the same run.
+// Opening the player list on a roster of 20,000 profiles, as the dialog does it: one read of
+// the file for the profiles with their portraits (the first one's is the portrait shown);
+// against a bare C program's read of the same file in the same run.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -44,7 +44,7 @@ void BM_OpenPlayerList(benchmark::State& state) {
   const vlm::PlayerRoster roster(Folder().path);
   for (auto _ : state) {
     const std::vector<vlm::PlayerRoster::Profile> profiles = roster.Profiles();
-    benchmark::DoNotOptimize(roster.PortraitOf(profiles.front().name));
+    benchmark::DoNotOptimize(profiles.front().portrait);
   }
   state.counters["profiles"] = static_cast<double>(roster.Count());
 }

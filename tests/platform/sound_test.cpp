@@ -4,8 +4,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include <SDL_mixer.h>
-
 #include "platform/audio.h"
 #include "platform/platform.h"
 #include "platform/sound_bank.h"
@@ -146,7 +144,24 @@ TEST(Audio, OpensTheDeviceInTheBackground) {
     EXPECT_TRUE(audio.DeviceOpen());
     audio.PlayCue(cue::CastleStep);
     EXPECT_EQ(audio.TakeStartedCues(), (std::vector<std::string>{"3", "KLIK", "4"}));
-    EXPECT_EQ(Mix_Playing(0), 1);
+    EXPECT_TRUE(audio.Playing());
+  }
+  SDL_Quit();
+}
+
+// A cue is heard to its end, and the voice falls silent after it.
+TEST(Audio, ACueEndsAndLeavesTheVoiceSilent) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ASSERT_EQ(SDL_Init(0), 0);
+  {
+    Audio audio(AudioOptions{.openDevice = true, .waitForKlik = false});
+    ASSERT_TRUE(audio.DeviceOpen());
+    EXPECT_FALSE(audio.Playing());
+    audio.PlayCue(cue::SoftClick);  // about 30 ms
+    EXPECT_TRUE(audio.Playing());
+    const Uint64 before = SDL_GetTicks64();
+    while (audio.Playing() && SDL_GetTicks64() - before < 5000) SDL_Delay(5);
+    EXPECT_FALSE(audio.Playing());
   }
   SDL_Quit();
 }
