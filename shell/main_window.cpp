@@ -24,6 +24,7 @@
 #include "shell/match_events_impl.h"
 #include "shell/net_glue.h"
 #include "shell/network_setup_impl.h"
+#include "shell/page_moves.h"
 #include "shell/pages/pages.h"
 #include "shell/pending_join.h"
 #include "shell/setup_host_impl.h"
@@ -102,14 +103,15 @@ std::optional<std::string> MainWindow::StartUp() {
     return std::string(e.what());
   }
   pages_ = std::make_unique<Pages>(static_cast<PageHost&>(*this), *sprites_);
+  moves_ = std::make_unique<PageMoves>(*pages_, *match_, [this] { StopComputerTimers(); });
   shownState_ =
       std::make_unique<ShownState>(state_, pages_->board, *match_, *sprites_, platform_.display);
 
   socketWatch_ = std::make_unique<net::SocketFdWatch>(loop.sockets());
   lobby_ = std::make_unique<net::LobbyLink>();  // direct until a lobby registration
   pendingJoin_ = std::make_unique<PendingJoin>();
-  netShell_ =
-      std::make_unique<MainNetShell>(state_, loop, *pages_, *sprites_, *match_, *pendingJoin_);
+  netShell_ = std::make_unique<MainNetShell>(state_, loop, *pages_, *moves_, *sprites_, *match_,
+                                             *pendingJoin_);
   net_ = std::make_unique<net::NetSession>(*match_, *socketWatch_, *netShell_, *lobby_);
   net_->SetPort(netPort_);
   events_->Attach(*match_, *sprites_, pages_->board, *expertTurns_, *net_);
@@ -122,10 +124,10 @@ std::optional<std::string> MainWindow::StartUp() {
 
   setupHost_ = std::make_unique<MainSetupHost>(
       MainSetupHost::Parts{state_, *cues_, platform_, *match_, *media_, *settings_, *pages_,
-                           *dialogRandom_, exeFolder_, [this] { ToggleFullScreen(); }});
+                           *moves_, *dialogRandom_, exeFolder_, [this] { ToggleFullScreen(); }});
   setupChain_ = std::make_unique<SetupChain>(*setupHost_);
   networkSetup_ = std::make_unique<MainNetworkSetup>(
-      MainNetworkSetup::Parts{state_, *cues_, loop, *pages_, *match_, *net_, *pendingJoin_,
+      MainNetworkSetup::Parts{state_, *cues_, loop, *pages_, *moves_, *match_, *net_, *pendingJoin_,
                               exeFolder_},
       *setupHost_, *socketWatch_);
   pages_->board.SetHelpPage(InitialHelpPage(*settings_));
@@ -389,6 +391,14 @@ void MainWindow::AnnounceDeparture() {
 void MainWindow::BroadcastMatchSetup(const SeatMoves& from) {
   net_->ReseatConnections(from);
   net_->BroadcastMatchSetup();
+}
+
+void MainWindow::ShowPage(Screen page) {
+  moves_->Show(page);
+}
+
+void MainWindow::HidePage(Screen page) {
+  moves_->Hide(page);
 }
 
 void MainWindow::ShowErrorMessage(const std::string& text) {

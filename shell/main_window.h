@@ -40,6 +40,7 @@ class MainNetworkSetup;
 class ShownState;
 class CuePlayer;
 class PendingJoin;
+class PageMoves;
 struct Pages;
 class Page;
 
@@ -110,6 +111,10 @@ class MainWindow : private PageHost {
   // Starts the match set up by the caller and shows the board (single player, hot seat duel).
   void StartLocalMatch(const MatchSetup& setup);
 
+  // The moves from page to page (shell/page_moves.h).
+  void ShowPage(Screen page) override;
+  void HidePage(Screen page) override;
+
   // Messages, cues and errors, for the pages, the dialogs and the network roles.
   void PlayCue(int index) override;
   void AddChatLine(const std::string& line) override;
@@ -125,7 +130,6 @@ class MainWindow : private PageHost {
   GameSprites& Sprites() override { return *sprites_; }
   const MediaSet& Media() const override { return *media_; }
   GameSettings& Settings() override { return *settings_; }
-  Pages& AllPages() override { return *pages_; }
   SetupChain& Setup() override { return *setupChain_; }
   MainNetworkSetup& Network() override { return *networkSetup_; }
   void SetScreenState(Screen state) override { state_.Current = state; }
@@ -189,6 +193,7 @@ class MainWindow : private PageHost {
   std::unique_ptr<MainNetworkSetup> networkSetup_;
   std::unique_ptr<ShownState> shownState_;
   std::unique_ptr<Pages> pages_;
+  std::unique_ptr<PageMoves> moves_;
   uint16_t netPort_ = 1212;
   std::unique_ptr<net::SocketFdWatch> socketWatch_;
   std::unique_ptr<net::LobbyLink> lobby_;

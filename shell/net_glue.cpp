@@ -9,6 +9,7 @@
 #include "platform/message_box.h"
 #include "profiles/screen_codes.h"
 #include "rules/match.h"
+#include "shell/page_moves.h"
 #include "shell/pages/pages.h"
 #include "shell/pending_join.h"
 #include "shell/shell_state.h"
@@ -51,7 +52,7 @@ void MainNetShell::LeaveToMainMenu() {
   pages_.board.Hide();
   pages_.waitingRoom.Show(false);
   pages_.team.Show(false);
-  pages_.title.Show(true);
+  moves_.Show(Screen::Title);
 }
 
 void MainNetShell::ShowLargePortrait(int portrait) {

@@ -11,6 +11,7 @@ namespace vlm {
 
 class Loop;
 class Match;
+class PageMoves;
 class PendingJoin;
 struct GameSprites;
 struct Pages;
@@ -21,9 +22,15 @@ std::string JoinFailureReason(int code, const std::string& text);
 
 class MainNetShell : public net::NetShell {
  public:
-  MainNetShell(ShellState& state, Loop& loop, Pages& pages, GameSprites& sprites,
+  MainNetShell(ShellState& state, Loop& loop, Pages& pages, PageMoves& moves, GameSprites& sprites,
                const Match& match, PendingJoin& join)
-      : state_(state), loop_(loop), pages_(pages), sprites_(sprites), match_(match), join_(join) {}
+      : state_(state),
+        loop_(loop),
+        pages_(pages),
+        moves_(moves),
+        sprites_(sprites),
+        match_(match),
+        join_(join) {}
   void AddChatLine(const std::string& line) override;
   void ShowError(const std::string& text) override;
   void ShowBoardFromWaitingRoom() override;
@@ -43,6 +50,7 @@ class MainNetShell : public net::NetShell {
   ShellState& state_;
   Loop& loop_;
   Pages& pages_;
+  PageMoves& moves_;
   GameSprites& sprites_;
   const Match& match_;
   PendingJoin& join_;

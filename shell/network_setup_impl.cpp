@@ -25,6 +25,7 @@
 #include "platform/message_box.h"
 #include "profiles/screen_codes.h"
 #include "rules/match.h"
+#include "shell/page_moves.h"
 #include "shell/pages/pages.h"
 #include "shell/pending_join.h"
 #include "shell/shell_state.h"
@@ -359,7 +360,7 @@ bool MainNetworkSetup::HostNetworkGame(const std::string& sessionName,
   });
   if (!p_.net.RegisterSession(sessionName, password)) return false;
   p_.pages.waitingRoom.SetSessionName(sessionName);
-  p_.pages.waitingRoom.Show(true);
+  p_.moves.Show(Screen::WaitingRoom);
   return true;
 }
 
@@ -371,7 +372,7 @@ void MainNetworkSetup::JoinNetworkGame(const std::string& ip, int maxPlayers,
   p_.pages.waitingRoom.SetSessionName("");
   p_.pages.waitingRoom.SetHostAddress(ip);
   p_.pages.network.Show(false);
-  p_.pages.waitingRoom.Show(true);  // which starts the match
+  p_.moves.Show(Screen::WaitingRoom);  // which starts the match
 }
 
 void MainNetworkSetup::Refresh(int arriving) {

@@ -18,6 +18,7 @@ class NetSession;
 class CuePlayer;
 class Loop;
 class Match;
+class PageMoves;
 class PendingJoin;
 struct Pages;
 struct ShellState;
@@ -40,6 +41,7 @@ class MainNetworkSetup : public NetworkSetup {
     const CuePlayer& cues;
     Loop& loop;
     Pages& pages;
+    PageMoves& moves;
     Match& match;
     net::NetSession& net;
     PendingJoin& join;  // a join dialog waiting for the host's verdict

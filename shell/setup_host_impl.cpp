@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 #include "rules/match.h"
 #include "rules/random.h"
+#include "shell/page_moves.h"
 #include "shell/pages/pages.h"
 #include "shell/shell_state.h"
 
@@ -16,7 +17,7 @@ void MainSetupHost::SetScreenState(Screen state) {
   p_.state.Current = state;
 }
 void MainSetupHost::ShowTitle(bool on) {
-  p_.pages.title.Show(on);
+  on ? p_.moves.Show(Screen::Title) : p_.moves.Hide(Screen::Title);
 }
 void MainSetupHost::ShowGameTypeMenu(bool on) {
   p_.pages.gameType.Show(on);

@@ -11,6 +11,7 @@ namespace vlm {
 
 class CuePlayer;
 class RandomSource;
+class PageMoves;
 struct Pages;
 struct Platform;
 struct ShellState;
@@ -25,6 +26,7 @@ class MainSetupHost : public SetupHost {
     const MediaSet& media;
     GameSettings& settings;
     Pages& pages;
+    PageMoves& moves;
     RandomSource& dialogRandom;  // the computer's portrait roll
     std::string exeFolder;
     std::function<void()> toggleFullScreen;

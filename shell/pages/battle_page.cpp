@@ -4,7 +4,6 @@
 #include "rules/match.h"
 #include "shell/network_setup_impl.h"
 #include "shell/pages/page_host.h"
-#include "shell/pages/pages.h"
 #include "shell/sprites/game_sprites.h"
 
 namespace vlm {
@@ -23,7 +22,6 @@ BattlePage::BattlePage(PageHost& host, Screen code, const BattleButtons& buttons
 
 void BattlePage::Click(int /*x*/, int /*y*/) {
   Match& m = host_.GetMatch();
-  Pages& pages = host_.AllPages();
   // A hosted game is offered in the lobby once its battle is chosen.
   const bool hosting = m.GameMode == PlayMode::Network;
   auto start = [&](BattleKind type) {
@@ -35,7 +33,7 @@ void BattlePage::Click(int /*x*/, int /*y*/) {
       host_.Network().HostChosenBattle();
     } else {
       m.Start(setup);
-      pages.board.Show(true);
+      host_.ShowPage(Screen::Board);
     }
     host_.SetClickSound(cue::SoftClick);
   };
@@ -52,11 +50,11 @@ void BattlePage::Click(int /*x*/, int /*y*/) {
     if (hosting)
       host_.Network().HostChosenBattle();
     else
-      pages.team.Show(true);
+      host_.ShowPage(Screen::TeamPage);
     host_.SetClickSound(cue::SoftClick);
   } else if (Over(buttons_.Back)) {
     ShowButtons(false);
-    pages.title.Show(true);
+    host_.ShowPage(Screen::Title);
     host_.SetClickSound(cue::SoftClick);
   }
 }

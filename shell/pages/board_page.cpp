@@ -10,7 +10,6 @@
 #include "profiles/settings.h"
 #include "rules/match.h"
 #include "shell/pages/page_host.h"
-#include "shell/pages/pages.h"
 #include "shell/scroll.h"
 #include "shell/sprites/game_sprites.h"
 
@@ -225,9 +224,8 @@ void BoardPage::QuitNetworkMatch() {
     net.LeaveAsHost();
   }
   Hide();
-  Pages& pages = host_.AllPages();
-  pages.waitingRoom.Show(false);
-  pages.title.Show(true);
+  host_.HidePage(Screen::WaitingRoom);
+  host_.ShowPage(Screen::Title);
 }
 
 }  // namespace vlm

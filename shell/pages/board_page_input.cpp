@@ -7,7 +7,6 @@
 #include "rules/match.h"
 #include "shell/pages/board_page.h"
 #include "shell/pages/page_host.h"
-#include "shell/pages/pages.h"
 #include "shell/sprites/game_sprites.h"
 
 namespace vlm {
@@ -74,7 +73,7 @@ void BoardPage::Click(int mx, int my) {
 
   if (m.MatchOver) {
     Hide();
-    host_.AllPages().scoreView.Show(true);
+    host_.ShowPage(Screen::ScoreView);
     const bool hosting = net.Listening();
     net.SendLeave();
     if (hosting) net.LeaveAsHost();

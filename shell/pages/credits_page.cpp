@@ -6,7 +6,6 @@
 #include "profiles/screen_codes.h"
 #include "shell/pages/page_drawing.h"
 #include "shell/pages/page_host.h"
-#include "shell/pages/pages.h"
 #include "shell/sprites/game_sprites.h"
 
 namespace vlm {
@@ -18,7 +17,7 @@ CreditsPage::CreditsPage(PageHost& host, GameSprites& sprites)
 void CreditsPage::Click(int /*x*/, int /*y*/) {
   if (!Over(back_)) return;
   Show(false);
-  host_.AllPages().title.Show(true);
+  host_.ShowPage(Screen::Title);
   host_.SetClickSound(cue::SoftClick);
 }
 

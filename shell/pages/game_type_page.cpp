@@ -10,7 +10,6 @@
 #include "rules/match.h"
 #include "shell/pages/page_drawing.h"
 #include "shell/pages/page_host.h"
-#include "shell/pages/pages.h"
 #include "shell/sprites/game_sprites.h"
 
 namespace vlm {
@@ -63,7 +62,7 @@ void GameTypePage::Click(int /*x*/, int /*y*/) {
     host_.Setup().RunNetworkSetup();
   } else if (Over(back_)) {
     Show(false);
-    host_.AllPages().title.Show(true);
+    host_.ShowPage(Screen::Title);
     host_.SetClickSound(cue::SoftClick);
   }
 }

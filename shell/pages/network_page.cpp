@@ -5,7 +5,6 @@
 #include "shell/network_setup_impl.h"
 #include "shell/pages/page_drawing.h"
 #include "shell/pages/page_host.h"
-#include "shell/pages/pages.h"
 #include "shell/sprites/game_sprites.h"
 #include "widgets/paint.h"
 #include "widgets/style.h"
@@ -29,7 +28,7 @@ void NetworkPage::Click(int x, int y) {
     host_.Network().OpenJoinAddress();
   } else if (Over(back_)) {
     Show(false);
-    host_.AllPages().gameType.Show(true);
+    host_.ShowPage(Screen::GameType);
     host_.SetClickSound(cue::SoftClick);
   }
 }

@@ -22,7 +22,6 @@ class MainNetworkSetup;
 struct GameSettings;
 struct GameSprites;
 struct MediaSet;
-struct Pages;
 
 class PageHost {
  public:
@@ -32,8 +31,11 @@ class PageHost {
   virtual GameSprites& Sprites() = 0;
   virtual const MediaSet& Media() const = 0;
   virtual GameSettings& Settings() = 0;
-  // Every page, for the moves from one to another.
-  virtual Pages& AllPages() = 0;
+  // The moves from page to page: entering a page shows it and makes it current (with what
+  // entering the title or the waiting room means for the match); hiding a page hides its
+  // buttons and leaves the current page as it is.
+  virtual void ShowPage(Screen page) = 0;
+  virtual void HidePage(Screen page) = 0;
   // The set-up dialogs the menus open.
   virtual SetupChain& Setup() = 0;
   // The host dialog, the session browser and the session this machine offers.

@@ -10,7 +10,6 @@
 #include "rules/match.h"
 #include "shell/pages/page_drawing.h"
 #include "shell/pages/page_host.h"
-#include "shell/pages/pages.h"
 #include "shell/sprites/game_sprites.h"
 
 namespace vlm {
@@ -25,16 +24,10 @@ ScoreViewPage::ScoreViewPage(PageHost& host, GameSprites& sprites)
     : MenuPage(host, Screen::ScoreView, {sprites.ScoreBack}, {sprites.ScoreBack}),
       back_(sprites.ScoreBack) {}
 
-void ScoreViewPage::Show(bool on) {
-  ShowButtons(on);
-  host_.AllPages().board.Hide();
-  if (on) MenuPage::Show(true);
-}
-
 void ScoreViewPage::Click(int /*x*/, int /*y*/) {
   if (!Over(back_)) return;
-  Show(false);
-  host_.AllPages().title.Show(true);
+  host_.HidePage(Screen::ScoreView);
+  host_.ShowPage(Screen::Title);
   host_.SetClickSound(cue::SoftClick);
 }
 

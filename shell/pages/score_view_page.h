@@ -11,7 +11,6 @@ class ScoreViewPage : public MenuPage {
  public:
   ScoreViewPage(PageHost& host, GameSprites& sprites);
   // Entering and leaving both hide the board.
-  void Show(bool on) override;
   void Click(int x, int y) override;
   void Draw(SDL_Surface* surface) const override;
 

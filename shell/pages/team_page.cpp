@@ -11,7 +11,6 @@
 #include "rules/match.h"
 #include "shell/pages/page_drawing.h"
 #include "shell/pages/page_host.h"
-#include "shell/pages/pages.h"
 #include "shell/sprites/game_sprites.h"
 
 namespace vlm {
@@ -53,7 +52,7 @@ void TeamPage::Click(int /*x*/, int /*y*/) {
   auto over = [&](const Sprite* s) { return s->Visible() && IsMouseOver(*s, mx, my, 0); };
   if (over(sp.TeamBack)) {
     Show(false);
-    host_.AllPages().battle4.Show(true);
+    host_.ShowPage(Screen::Battle4);
     host_.SetClickSound(cue::SoftClick);
     return;
   }
@@ -66,7 +65,7 @@ void TeamPage::Click(int /*x*/, int /*y*/) {
     } else {
       m.Start(m.Setup());
     }
-    host_.AllPages().board.Show(true);
+    host_.ShowPage(Screen::Board);
     host_.SetClickSound(cue::SoftClick);
     return;
   }

@@ -7,7 +7,6 @@
 #include "rules/match.h"
 #include "shell/pages/page_drawing.h"
 #include "shell/pages/page_host.h"
-#include "shell/pages/pages.h"
 #include "shell/sprites/game_sprites.h"
 
 namespace vlm {
@@ -18,29 +17,25 @@ TitlePage::TitlePage(PageHost& host, GameSprites& sprites)
 void TitlePage::Show(bool on) {
   MenuPage::Show(on);
   if (!on) return;
-  host_.GetMatch().ResetSeats();
   host_.Sprites().ResetShownHeights();
-  host_.AllPages().board.StopCardFlight();
-  host_.StopComputerTimers();
 }
 
 void TitlePage::Click(int /*x*/, int /*y*/) {
   const TitleButtons& b = host_.Sprites().MainMenu;
-  Pages& pages = host_.AllPages();
   if (Over(b.Single)) {
     host_.PlayCue(cue::SoftClick);
     host_.GetMatch().EditSetup([](MatchSetup& setup) { setup.Mode = PlayMode::SinglePlayer; });
     host_.Setup().RunSinglePlayerSetup();
   } else if (Over(b.Multiplayer)) {
     Show(false);
-    pages.gameType.Show(true);
+    host_.ShowPage(Screen::GameType);
     host_.SetClickSound(cue::SoftClick);
   } else if (Over(b.Options)) {
     host_.PlayCue(cue::SoftClick);
     host_.Setup().RunOptionsDialog();
   } else if (Over(b.Credits)) {
     Show(false);
-    pages.credits.Show(true);
+    host_.ShowPage(Screen::Credits);
     host_.SetClickSound(cue::SoftClick);
   } else if (Over(b.Exit)) {
     host_.CloseMainWindow();

@@ -15,7 +15,6 @@
 #include "shell/network_setup_impl.h"
 #include "shell/pages/page_drawing.h"
 #include "shell/pages/page_host.h"
-#include "shell/pages/pages.h"
 #include "shell/sprites/game_sprites.h"
 
 namespace vlm {
@@ -62,9 +61,6 @@ WaitingRoomPage::WaitingRoomPage(PageHost& host, GameSprites& sprites)
 void WaitingRoomPage::Show(bool on) {
   MenuPage::Show(on);
   if (!on) return;
-  Match& m = host_.GetMatch();
-  m.StartMatch();
-  m.EditSetup([](MatchSetup& setup) { setup.Seats[0].Connected = true; });
   seen_.fill({});
   removed_ = -1;
 }
@@ -130,7 +126,7 @@ void WaitingRoomPage::Click(int /*x*/, int /*y*/) {
   }
   if (!Over(back_)) return;
   Show(false);
-  host_.AllPages().title.Show(true);
+  host_.ShowPage(Screen::Title);
   host_.Network().RemoveOwnSession();  // a host stops offering the game
   host_.AnnounceDeparture();
   host_.SetClickSound(cue::SoftClick);

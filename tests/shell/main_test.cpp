@@ -129,7 +129,7 @@ TEST_F(BoardTest, NewMatchStartsWithoutTheLastMatchsFlightOrSlides) {
   // Left for the title before the flight and the slides are over; a board frame never runs on
   // the pages between.
   main().pages().board.Hide();
-  main().pages().title.Show(true);
+  main().ShowPage(Screen::Title);
 
   ScriptStartHotseat(main(), 0, {{"Ann", 0}, {"Bob", 1}});
   EXPECT_EQ(main().pages().board.FlyingCard().CardId, -1);
@@ -183,7 +183,7 @@ TEST_F(BoardTest, DrawingAPageTwiceGivesTheSamePictureAndMovesNothing) {
       {"title",
        [](MainWindow& m) {
          m.pages().board.Hide();
-         m.pages().title.Show(true);
+         m.ShowPage(Screen::Title);
        }},
       {"game type", [](MainWindow& m) { m.pages().gameType.Show(true); }},
       {"team page", [](MainWindow& m) { m.pages().team.Show(true); }},
