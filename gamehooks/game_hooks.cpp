@@ -5,7 +5,7 @@
 #include "media/media_set.h"
 #include "net/game_type.h"
 #include "net/local_ip.h"
-#include "net/session.h"
+#include "net/net_session.h"
 #include "platform/message_box.h"
 #include "platform/overlay.h"
 #include "platform/platform.h"

@@ -13,7 +13,7 @@
 #include "media/named_pictures.h"
 #include "net/fd_watch.h"
 #include "net/lobby_link.h"
-#include "net/session.h"
+#include "net/net_session.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
 #include "profiles/settings.h"

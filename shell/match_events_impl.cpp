@@ -2,7 +2,7 @@
 
 #include "shell/scroll.h"
 
-#include "net/session.h"
+#include "net/net_session.h"
 #include "platform/cues.h"
 #include "platform/loop.h"
 #include "platform/message_box.h"

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cerrno>
 
-#include "net/session.h"
+#include "net/net_session.h"
 #include "net/socket_errors.h"
 #include "platform/loop.h"
 #include "platform/message_box.h"

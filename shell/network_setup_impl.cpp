@@ -15,7 +15,7 @@
 #include "net/lobby_password.h"
 #include "net/lobby_worker.h"
 #include "net/local_ip.h"
-#include "net/session.h"
+#include "net/net_session.h"
 #include "net/session_lobby.h"
 #include "netdialogs/host_dialog.h"
 #include "netdialogs/join_address_dialog.h"

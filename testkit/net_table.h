@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "net/net_session.h"
 #include "net/poll_watch.h"
-#include "net/session.h"
 #include "net/tcp_client.h"
 #include "rules/catalogue.h"
 #include "rules/match.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "media/media_set.h"
-#include "net/session.h"
+#include "net/net_session.h"
 #include "platform/cues.h"
 #include "profiles/screen_codes.h"
 #include "profiles/settings.h"

@@ -6,7 +6,7 @@
 
 #include "media/dim.h"
 #include "media/media_set.h"
-#include "net/session.h"
+#include "net/net_session.h"
 #include "platform/dirty_region.h"
 #include "platform/text.h"
 #include "platform/text_fit.h"

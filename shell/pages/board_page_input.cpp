@@ -1,7 +1,7 @@
 // The board's clicks, right-click discards and keys: this machine's actions through the rules'
 // door, the help pages, the in-game menu and scrolling by keys.
 #include "media/media_set.h"
-#include "net/session.h"
+#include "net/net_session.h"
 #include "platform/cues.h"
 #include "profiles/setup_chain.h"
 #include "rules/match.h"

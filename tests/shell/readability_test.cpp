@@ -23,7 +23,7 @@
 
 #include "gamehooks/game_hooks.h"
 #include "media/media_set.h"
-#include "net/session.h"
+#include "net/net_session.h"
 #include "platform/text.h"
 #include "profiles/screen_codes.h"
 #include "profiles/settings.h"

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string>
 
+#include "net/net_session.h"
 #include "net/seat_token.h"
-#include "net/session.h"
 #include "rules/match.h"
 #include "rules/match_snapshot.h"
 

@@ -8,8 +8,8 @@
 
 #include "net/game_type.h"
 #include "net/local_ip.h"
-#include "net/session.h"
-#include "net/session_internal.h"
+#include "net/net_session.h"
+#include "net/net_session_internal.h"
 #include "rules/match.h"
 #include "rules/match_events.h"
 #include "rules/random.h"

@@ -1,7 +1,7 @@
 // Machines that disagree notice it and catch up: after every turn change the host sends the
 // digest of its match; a client whose own digest differs asks for the whole match and takes it
 // up.
-#include "net/session.h"
+#include "net/net_session.h"
 #include "rules/match.h"
 #include "rules/match_snapshot.h"
 

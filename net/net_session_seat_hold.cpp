@@ -2,7 +2,7 @@
 // before it leaves: every machine says so, and the match waits only on that seat's own turn.
 #include <string>
 
-#include "net/session.h"
+#include "net/net_session.h"
 #include "rules/match.h"
 
 namespace vlm::net {

@@ -1,8 +1,8 @@
-#include "net/session.h"
+#include "net/net_session.h"
 
 #include <algorithm>
 
-#include "net/session_internal.h"
+#include "net/net_session_internal.h"
 #include "rules/match.h"
 
 namespace vlm::net {

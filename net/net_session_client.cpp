@@ -5,8 +5,8 @@
 #include <string>
 
 #include "net/game_type.h"
-#include "net/session.h"
-#include "net/session_internal.h"
+#include "net/net_session.h"
+#include "net/net_session_internal.h"
 #include "rules/catalogue.h"
 #include "rules/match.h"
 
