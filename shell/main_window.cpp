@@ -381,6 +381,50 @@ void MainWindow::JoinNetworkGame(const std::string& ip, int maxPlayers, const st
   networkSetup_->JoinNetworkGame(ip, maxPlayers, gameType, password);
 }
 
+void MainWindow::Ask(PageRequest request) {
+  switch (request) {
+    case PageRequest::SinglePlayerSetup:
+      return setupChain_->RunSinglePlayerSetup();
+    case PageRequest::HotSeatSetup:
+      return setupChain_->RunHotSeatSetup();
+    case PageRequest::NetworkSetup:
+      return setupChain_->RunNetworkSetup();
+    case PageRequest::OptionsDialog:
+      return setupChain_->RunOptionsDialog();
+    case PageRequest::HostDialog:
+      return networkSetup_->OpenHostDialog();
+    case PageRequest::SessionBrowser:
+      return networkSetup_->OpenSessionBrowser();
+    case PageRequest::JoinByAddress:
+      return networkSetup_->OpenJoinAddress();
+    case PageRequest::HostChosenBattle:
+      return networkSetup_->HostChosenBattle();
+    case PageRequest::StopOffering:
+      return networkSetup_->RemoveOwnSession();
+  }
+}
+
+std::string MainWindow::DirectAddressLine() const {
+  return networkSetup_->DirectAddressLine();
+}
+
+// In a network match the session sends what the rules accept (the host applies it at once, a
+// client mostly with the host's echo); otherwise straight through the rules' door. Taking back a
+// waiting card stays on this machine: the next play or discard takes it back on the others. What
+// the session did not send counts as refused, so no "card played" cue sounds for it; an own play
+// still on its way is heard as a locked card.
+ActionResult MainWindow::Submit(const Action& action) {
+  if (!Networked()) return match_->Apply(action);
+  const net::SubmitResult submitted = net_->Submit(action);
+  if (submitted.Accepted()) return {true, Refusal::None};
+  if (submitted.Outcome == net::Submitted::AwaitingEcho) return {false, Refusal::Locked};
+  return {false, submitted.Why == Refusal::None ? Refusal::NotYourTurn : submitted.Why};
+}
+
+bool MainWindow::RemoveSeat(int seat) {
+  return net_->RemoveSeat(seat);
+}
+
 void MainWindow::AnnounceDeparture() {
   // The waiting room's back button: the leave message over the active connection.
   const bool hosting = net_->Listening();

@@ -97,7 +97,8 @@ class MainWindow : private PageHost {
   // --- Network play ------------------------------------------------------------------------
   // The port both roles use; set before StartUp (--port N), 1212 otherwise.
   void SetNetPort(uint16_t port) { netPort_ = port; }
-  net::NetSession& Net() override { return *net_; }
+  net::NetSession& Net() { return *net_; }
+  const net::NetSession& Net() const override { return *net_; }
   // Listening as host or connected as client.
   bool Networked() const override;
   // The host's player registers the session (seat count and battle type already chosen) and
@@ -130,8 +131,10 @@ class MainWindow : private PageHost {
   GameSprites& Sprites() override { return *sprites_; }
   const MediaSet& Media() const override { return *media_; }
   GameSettings& Settings() override { return *settings_; }
-  SetupChain& Setup() override { return *setupChain_; }
-  MainNetworkSetup& Network() override { return *networkSetup_; }
+  void Ask(PageRequest request) override;
+  std::string DirectAddressLine() const override;
+  ActionResult Submit(const Action& action) override;
+  bool RemoveSeat(int seat) override;
   void SetScreenState(Screen state) override { state_.Current = state; }
   void SetHandCursor(bool hand) override;
   double SpriteOffset() const override;

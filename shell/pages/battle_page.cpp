@@ -30,7 +30,7 @@ void BattlePage::Click(int /*x*/, int /*y*/) {
     ShowButtons(false);
     if (hosting) {
       m.Seat(setup);
-      host_.Network().HostChosenBattle();
+      host_.Ask(PageRequest::HostChosenBattle);
     } else {
       m.Start(setup);
       host_.ShowPage(Screen::Board);
@@ -48,7 +48,7 @@ void BattlePage::Click(int /*x*/, int /*y*/) {
     for (PlayerSprite* player : host_.Sprites().Player) player->Selected = false;
     ShowButtons(false);
     if (hosting)
-      host_.Network().HostChosenBattle();
+      host_.Ask(PageRequest::HostChosenBattle);
     else
       host_.ShowPage(Screen::TeamPage);
     host_.SetClickSound(cue::SoftClick);

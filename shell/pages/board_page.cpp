@@ -213,16 +213,10 @@ void BoardPage::CloseInGameMenu() {
 }
 
 void BoardPage::QuitNetworkMatch() {
-  net::NetSession& net = host_.Net();
-  if (net.ClientConnected()) {
-    // The board stays until the host confirms the departure ("OKD").
-    net.SendLeave();
-    return;
-  }
-  if (net.Listening()) {
-    net.SendLeave();
-    net.LeaveAsHost();
-  }
+  // A client's board stays until the host confirms the departure ("OKD").
+  const bool client = host_.Net().ClientConnected();
+  host_.AnnounceDeparture();
+  if (client) return;
   Hide();
   host_.HidePage(Screen::WaitingRoom);
   host_.ShowPage(Screen::Title);

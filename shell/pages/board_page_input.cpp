@@ -3,7 +3,6 @@
 #include "media/media_set.h"
 #include "net/net_session.h"
 #include "platform/cues.h"
-#include "profiles/setup_chain.h"
 #include "rules/match.h"
 #include "shell/pages/board_page.h"
 #include "shell/pages/page_host.h"
@@ -20,19 +19,6 @@ int ActingSeat(const Match& m, const net::NetState& n) {
   if (m.Player[m.CurrentSeat].Computer) return -1;
   const bool networked = n.NetHosting || n.NetConnected;
   return networked ? n.LocalSeat : m.CurrentSeat;
-}
-
-// This machine's action: in a network match through the session, which sends what the rules
-// accept (the host applies it at once, a client mostly with the host's echo); otherwise straight
-// through the rules' door. Taking back a waiting card stays on this machine: the next play or
-// discard takes it back on the others. What the session did not send counts as refused, so no
-// "card played" cue sounds for it; an own play still on its way is heard as a locked card.
-ActionResult Act(Match& m, net::NetSession& net, bool networked, const Action& action) {
-  if (!networked) return m.Apply(action);
-  const net::SubmitResult submitted = net.Submit(action);
-  if (submitted.Accepted()) return {true, Refusal::None};
-  if (submitted.Outcome == net::Submitted::AwaitingEcho) return {false, Refusal::Locked};
-  return {false, submitted.Why == Refusal::None ? Refusal::NotYourTurn : submitted.Why};
 }
 
 }  // namespace
@@ -56,7 +42,7 @@ void BoardPage::InGameMenuClick(int mx, int my) {
     SetInGameMenu(false);
     helpPage_ = 0;
   } else if (over(menu.Options)) {
-    host_.Setup().RunOptionsDialog();
+    host_.Ask(PageRequest::OptionsDialog);
   }
 }
 
@@ -67,22 +53,19 @@ void BoardPage::Click(int mx, int my) {
   GameSprites& sp = host_.Sprites();
   Match& m = host_.GetMatch();
   auto over = [&](const Sprite* s) { return IsMouseOver(*s, mx, my, scrollOffset_); };
-  net::NetSession& net = host_.Net();
+  const net::NetSession& net = host_.Net();
   // A client's board answers only once the host's set-up has arrived.
   if (net.ClientConnected() && !net.AllSeatsJoined()) return;
 
   if (m.MatchOver) {
     Hide();
     host_.ShowPage(Screen::ScoreView);
-    const bool hosting = net.Listening();
-    net.SendLeave();
-    if (hosting) net.LeaveAsHost();
+    host_.AnnounceDeparture();
     return;
   }
 
-  const bool networked = host_.Networked();
   auto act = [&](ActionKind kind, int value) {
-    return Act(m, net, networked, {kind, ActingSeat(m, host_.Net().Net()), value});
+    return host_.Submit({kind, ActingSeat(m, net.Net()), value});
   };
   if (m.AwaitingTarget) {
     CardSprite* waiting = sp.Hand[m.CurrentSeat][m.PendingSlot];
@@ -124,13 +107,11 @@ void BoardPage::Click(int mx, int my) {
 void BoardPage::RightButtonDown(int mx, int my) {
   Match& m = host_.GetMatch();
   GameSprites& sp = host_.Sprites();
-  net::NetSession& net = host_.Net();
   for (int k = 0; k < HandSize; ++k) {
     CardSprite* card = sp.Hand[m.CurrentSeat][k];
     if (IsMouseOver(*card, mx, my, scrollOffset_) && card->Visible()) {
       const ActionResult discarded =
-          Act(m, net, host_.Networked(),
-              {ActionKind::DiscardSlot, ActingSeat(m, host_.Net().Net()), k});
+          host_.Submit({ActionKind::DiscardSlot, ActingSeat(m, host_.Net().Net()), k});
       // Plague, or any card while another waits for its target: refused, and heard so.
       if (discarded.Why == Refusal::NotDiscardable || discarded.Why == Refusal::CardWaiting)
         host_.PlayCue(cue::Locked);

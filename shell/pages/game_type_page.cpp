@@ -54,12 +54,12 @@ void GameTypePage::Click(int /*x*/, int /*y*/) {
     host_.PlayCue(cue::SoftClick);
     host_.GetMatch().EditSetup([](MatchSetup& setup) { setup.Mode = PlayMode::HotSeat; });
     ShowButtons(false);  // the page stays current behind the dialog
-    host_.Setup().RunHotSeatSetup();
+    host_.Ask(PageRequest::HotSeatSetup);
   } else if (Over(internet_)) {
     host_.PlayCue(cue::SoftClick);
     ShowButtons(false);
     host_.GetMatch().EditSetup([](MatchSetup& setup) { setup.Mode = PlayMode::Network; });
-    host_.Setup().RunNetworkSetup();
+    host_.Ask(PageRequest::NetworkSetup);
   } else if (Over(back_)) {
     Show(false);
     host_.ShowPage(Screen::Title);

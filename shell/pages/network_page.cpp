@@ -20,12 +20,12 @@ NetworkPage::NetworkPage(PageHost& host, GameSprites& sprites)
 
 void NetworkPage::Click(int x, int y) {
   if (Over(hostButton_)) {
-    host_.Network().OpenHostDialog();
+    host_.Ask(PageRequest::HostDialog);
   } else if (Over(join_)) {
-    host_.Network().OpenSessionBrowser();
+    host_.Ask(PageRequest::SessionBrowser);
   } else if (join_->Visible() && x >= kJoinByAddress.x && x < kJoinByAddress.x + kJoinByAddress.w &&
              y >= kJoinByAddress.y && y < kJoinByAddress.y + kJoinByAddress.h) {
-    host_.Network().OpenJoinAddress();
+    host_.Ask(PageRequest::JoinByAddress);
   } else if (Over(back_)) {
     Show(false);
     host_.ShowPage(Screen::GameType);

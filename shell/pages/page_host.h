@@ -8,6 +8,7 @@
 
 #include "platform/cues.h"
 #include "profiles/screen_codes.h"
+#include "rules/action.h"
 #include "rules/match_setup.h"
 
 namespace vlm {
@@ -17,8 +18,19 @@ class NetSession;
 }
 
 class Match;
-class SetupChain;
-class MainNetworkSetup;
+
+// What a page's button may ask of the game besides moving to another page.
+enum class PageRequest {
+  SinglePlayerSetup,  // the player list of a single-player duel
+  HotSeatSetup,       // the hot-seat players
+  NetworkSetup,       // the player list of a network game
+  OptionsDialog,
+  HostDialog,  // the network screen's host, join and join-by-address buttons
+  SessionBrowser,
+  JoinByAddress,
+  HostChosenBattle,  // a battle page picked the battle of a hosted game: register and wait
+  StopOffering,      // the host's own session leaves the lobby
+};
 struct GameSettings;
 struct GameSprites;
 struct MediaSet;
@@ -36,10 +48,12 @@ class PageHost {
   // buttons and leaves the current page as it is.
   virtual void ShowPage(Screen page) = 0;
   virtual void HidePage(Screen page) = 0;
-  // The set-up dialogs the menus open.
-  virtual SetupChain& Setup() = 0;
-  // The host dialog, the session browser and the session this machine offers.
-  virtual MainNetworkSetup& Network() = 0;
+  // What a page's button asks for besides another page: a set-up dialog, a lobby dialog, the
+  // hosted game's registration.
+  virtual void Ask(PageRequest request) = 0;
+  // For a host without the lobby: where the others join, e.g. "Others join at 192.168.1.5:1212";
+  // empty otherwise.
+  virtual std::string DirectAddressLine() const = 0;
 
   // The current page's code; a page entered with Show(true) makes itself current.
   virtual Screen ScreenState() const = 0;
@@ -72,11 +86,18 @@ class PageHost {
   // Closes the main window: shutdown, and the loop ends.
   virtual void CloseMainWindow() = 0;
 
-  // This machine's network session, and whether it listens as host or is connected as client.
-  virtual net::NetSession& Net() = 0;
+  // This machine's network session as a view, and whether it listens as host or is connected as
+  // client.
+  virtual const net::NetSession& Net() const = 0;
   virtual bool Networked() const = 0;
-  // Network play: the leave message of the waiting room's back button; whether this machine
-  // hosts the match being set up; the host's match set-up sent to every client.
+  // This machine's action: in a network match through the session (sent when the rules take
+  // it; a client's own play waits for the host's echo), otherwise through the rules' door.
+  virtual ActionResult Submit(const Action& action) = 0;
+  // The host's remove mark: that seat's player is sent away; false when no player sits there.
+  virtual bool RemoveSeat(int seat) = 0;
+  // Network play: this machine's departure (the waiting room's back button, the in-game menu's
+  // quit, the end of a match: a client tells its host, a host every client and stops); whether this
+  // machine hosts the match being set up; the host's match set-up sent to every client.
   virtual void AnnounceDeparture() {}
   virtual bool NetworkSetUp() const { return false; }
   // from: the seats the players were moved from when the teams were settled.

@@ -25,14 +25,14 @@ void TitlePage::Click(int /*x*/, int /*y*/) {
   if (Over(b.Single)) {
     host_.PlayCue(cue::SoftClick);
     host_.GetMatch().EditSetup([](MatchSetup& setup) { setup.Mode = PlayMode::SinglePlayer; });
-    host_.Setup().RunSinglePlayerSetup();
+    host_.Ask(PageRequest::SinglePlayerSetup);
   } else if (Over(b.Multiplayer)) {
     Show(false);
     host_.ShowPage(Screen::GameType);
     host_.SetClickSound(cue::SoftClick);
   } else if (Over(b.Options)) {
     host_.PlayCue(cue::SoftClick);
-    host_.Setup().RunOptionsDialog();
+    host_.Ask(PageRequest::OptionsDialog);
   } else if (Over(b.Credits)) {
     Show(false);
     host_.ShowPage(Screen::Credits);

@@ -118,7 +118,7 @@ void WaitingRoomPage::Click(int /*x*/, int /*y*/) {
   const int mx = host_.MouseX(), my = host_.MouseY();
   for (int s = 1; s < host_.GetMatch().SeatCount; ++s) {
     if (!Inside(RemoveMark(s), mx, my)) continue;
-    if (host_.Net().RemoveSeat(s)) {
+    if (host_.RemoveSeat(s)) {
       removed_ = s;
       host_.SetClickSound(cue::SoftClick);
     }
@@ -127,7 +127,7 @@ void WaitingRoomPage::Click(int /*x*/, int /*y*/) {
   if (!Over(back_)) return;
   Show(false);
   host_.ShowPage(Screen::Title);
-  host_.Network().RemoveOwnSession();  // a host stops offering the game
+  host_.Ask(PageRequest::StopOffering);  // a host stops offering the game
   host_.AnnounceDeparture();
   host_.SetClickSound(cue::SoftClick);
 }
@@ -225,7 +225,7 @@ void WaitingRoomPage::Draw(SDL_Surface* surface) const {
                                      : "The match begins when the host's seats are all taken.";
   DrawCentred(surface, 400, kPanelTop + kPanelH + 32, hint, kWaiting, kTextBoard, width);
   // A host without the lobby: the address to read out to the others.
-  const std::string address = host_.Network().DirectAddressLine();
+  const std::string address = host_.DirectAddressLine();
   if (!address.empty())
     DrawCentred(surface, 400, kPanelTop + kPanelH + 54, address, kGold, kTextBoard, width);
   DrawFramedMessageLines(surface, host_.MessageLines());
