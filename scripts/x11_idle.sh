@@ -22,7 +22,14 @@ for n in $(seq 90 140); do [ -e "/tmp/.X11-unix/X$n" ] || { display=":$n"; break
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp > /dev/null 2>&1 &
 xvfb=$!
 game="" wm="" bare=""
-stop() { [ -n "$1" ] && { kill "$1" 2> /dev/null; wait "$1" 2> /dev/null; } || true; }
+# Stops process $1 and waits until it is gone (it need not be a child of this shell).
+stop() {
+  [ -n "$1" ] || return 0
+  kill "$1" 2> /dev/null || return 0
+  wait "$1" 2> /dev/null || true
+  for _ in $(seq 500); do kill -0 "$1" 2> /dev/null || return 0; sleep 0.01; done
+  kill -9 "$1" 2> /dev/null || true
+}
 cleanup() {
   # The game may still be saving its settings into the scratch folder: let it finish first.
   stop "$game"
@@ -70,14 +77,14 @@ cc -O2 -o "$work/bare_window" "$work/bare_window.c" $(pkg-config --cflags --libs
 cp "$build/velmora" "$work/" && ln -s "$build/Media" "$work/Media"
 printf '[General]\nPlayerCount=1\n[Player_1]\nName=Ann\nImage=2\n' > "$work/players.ini"
 
-# Milliseconds from start to the window named $2 mapped, for the program $1 (left running in
-# $started, to be stopped by the caller).
-started=""
+# Milliseconds from start to the window named $2 mapped, for the program $1. It is left
+# running; its process number is in $work/started (this runs in a subshell, so a variable
+# would not reach the caller), to be stopped by the caller.
 mapped_ms() {
   local start
   start=$(date +%s%N)
   "$1" > "$work/log" 2>&1 &
-  started=$!
+  echo $! > "$work/started"
   until xdotool search --onlyvisible --name "$2" > /dev/null 2>&1; do sleep 0.002; done
   echo $((($(date +%s%N) - start) / 1000000))
 }
@@ -86,9 +93,9 @@ starts=${STARTS:-5}
 game_ms=() bare_ms=()
 for _ in $(seq "$starts"); do
   bare_ms+=("$(mapped_ms "$work/bare_window" Bare)")
-  stop "$started"
+  stop "$(cat "$work/started")"
   game_ms+=("$(mapped_ms "$work/velmora" Velmora)")
-  stop "$started"
+  stop "$(cat "$work/started")"
 done
 g=$(printf '%s\n' "${game_ms[@]}" | median)
 b=$(printf '%s\n' "${bare_ms[@]}" | median)
