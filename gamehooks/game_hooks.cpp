@@ -145,6 +145,9 @@ json NetJson(MainWindow& main) {
           {"port", net.Listening() ? net.Server().BoundPort() : net.Port()},
           {"local_ip", net::LocalIP()},
           {"reveal_hands", main.pages().board.RevealHands()},
+          // Whether a ticket back into a lost match is kept, never the ticket's secret.
+          {"rejoin_kept", main.RejoinTicket().has_value()},
+          {"rejoining", main.Rejoining()},
           {"seats", std::move(seats)},
           {"connections", std::move(connections)}};
 }
@@ -291,6 +294,15 @@ void ScriptJoin(MainWindow& main, const std::string& address, int seats, int bat
   if (seats < 2 || seats > SeatSlots || battle < 0 || battle > 2) return;
   SeatLocalPlayer(main, name, portrait);
   main.JoinNetworkGame(address, seats, net::GameTypeText(seats, static_cast<BattleKind>(battle)));
+}
+
+void ScriptRejoin(MainWindow& main) {
+  Pages& pages = main.pages();
+  if (main.ScreenState() != Screen::Network) {
+    pages.HideMenuButtons();
+    pages.network.Show(true);
+  }
+  if (pages.network.RejoinShown()) main.RejoinKeptGame();
 }
 
 std::optional<std::string> ScriptDeal(MainWindow& main, int seat, int slot, int cardId) {

@@ -33,6 +33,11 @@ void ScriptHost(MainWindow& main, int seats, int battle, const std::string& name
 void ScriptJoin(MainWindow& main, const std::string& address, int seats, int battle,
                 const std::string& name, int portrait);
 
+// What the network screen's Rejoin does, from any page without a dialog: the network screen is
+// shown and the host of the ticket kept in "VLM.ini" is asked for the seat back (nothing more
+// when no ticket is kept).
+void ScriptRejoin(MainWindow& main);
+
 // Puts a card into a hand slot and refreshes what the current seat can play. Refused, with the
 // reason, when no match is on the board or the seat is not in it.
 std::optional<std::string> ScriptDeal(MainWindow& main, int seat, int slot, int cardId);

@@ -20,7 +20,7 @@ const Required kRequired[] = {
      {"back_red",  "game_back",      "single",    "multy",     "options",  "credits",
       "exit",      "hot_seat",       "internet",  "host",      "join",     "battle_type",
       "3pl_cycle", "3pl_war",        "4pl_cycle", "4pl_war",   "4pl_team", "4pl_back",
-      "next",      "return_to_game", "help",      "options_2", "quit"}},
+      "next",      "return_to_game", "help",      "options_2", "quit",     "rejoin"}},
     {&MediaSet::IL_Misc,
      kMiscFile,
      {"title",

@@ -27,6 +27,7 @@
 #include "shell/page_moves.h"
 #include "shell/pages/pages.h"
 #include "shell/pending_join.h"
+#include "shell/rejoin_keeper.h"
 #include "shell/setup_host_impl.h"
 #include "shell/shown_state.h"
 #include "shell/sprites/game_sprites.h"
@@ -110,9 +111,11 @@ std::optional<std::string> MainWindow::StartUp() {
   socketWatch_ = std::make_unique<net::SocketFdWatch>(loop.sockets());
   lobby_ = std::make_unique<net::LobbyLink>();  // direct until a lobby registration
   pendingJoin_ = std::make_unique<PendingJoin>();
+  rejoin_ = std::make_unique<RejoinKeeper>(exeFolder_, state_);
   netShell_ = std::make_unique<MainNetShell>(state_, loop, *pages_, *moves_, *sprites_, *match_,
-                                             *pendingJoin_);
+                                             *pendingJoin_, *rejoin_);
   net_ = std::make_unique<net::NetSession>(*match_, *socketWatch_, *netShell_, *lobby_);
+  rejoin_->UseSession(*net_);
   net_->SetPort(netPort_);
   events_->Attach(*match_, *sprites_, pages_->board, *expertTurns_, *net_);
 
@@ -428,8 +431,29 @@ bool MainWindow::RemoveSeat(int seat) {
 void MainWindow::AnnounceDeparture() {
   // The waiting room's back button: the leave message over the active connection.
   const bool hosting = net_->Listening();
+  ForgetRejoinTicket();
   net_->SendLeave();
   if (hosting) net_->LeaveAsHost();
+}
+
+const std::optional<net::RejoinTicket>& MainWindow::RejoinTicket() const {
+  return rejoin_->Ticket();
+}
+
+void MainWindow::RereadRejoinTicket() {
+  rejoin_->Reread();
+}
+
+void MainWindow::KeepRejoinTicket(const std::optional<net::RejoinTicket>& ticket) {
+  rejoin_->Keep(ticket);
+}
+
+void MainWindow::RejoinKeptGame() {
+  rejoin_->Rejoin();
+}
+
+bool MainWindow::Rejoining() const {
+  return rejoin_->Rejoining();
 }
 
 void MainWindow::BroadcastMatchSetup(const SeatMoves& from) {

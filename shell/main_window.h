@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "net/rejoin_ticket.h"
 #include "platform/cues.h"
 #include "profiles/screen_codes.h"
 #include "shell/pages/page_host.h"
@@ -41,6 +42,7 @@ class ShownState;
 class CuePlayer;
 class PendingJoin;
 class PageMoves;
+class RejoinKeeper;
 struct Pages;
 class Page;
 
@@ -109,6 +111,15 @@ class MainWindow : private PageHost {
                        const std::string& password = {});
   // The lobby's dialogs and the session this machine offers.
   MainNetworkSetup& networkSetup() { return *networkSetup_; }
+  // The ticket back into a network match this machine lost, as "VLM.ini" keeps it; the network
+  // roles hand a new one (or nullopt) as the match runs, starts afresh or ends.
+  const std::optional<net::RejoinTicket>& RejoinTicket() const override;
+  void RereadRejoinTicket() override;
+  void KeepRejoinTicket(const std::optional<net::RejoinTicket>& ticket);
+  void ForgetRejoinTicket() override { KeepRejoinTicket(std::nullopt); }
+  // The network screen's "Rejoin": asks the host of the kept ticket for the seat back.
+  void RejoinKeptGame() override;
+  bool Rejoining() const override;
   // Starts the match set up by the caller and shows the board (single player, hot seat duel).
   void StartLocalMatch(const MatchSetup& setup);
 
@@ -203,6 +214,7 @@ class MainWindow : private PageHost {
   std::unique_ptr<PendingJoin> pendingJoin_;
   std::unique_ptr<MainNetShell> netShell_;
   std::unique_ptr<net::NetSession> net_;
+  std::unique_ptr<RejoinKeeper> rejoin_;
 };
 
 }  // namespace vlm

@@ -12,6 +12,7 @@
 #include "shell/page_moves.h"
 #include "shell/pages/pages.h"
 #include "shell/pending_join.h"
+#include "shell/rejoin_keeper.h"
 #include "shell/shell_state.h"
 #include "shell/sprites/game_sprites.h"
 #include "shell/timer_names.h"
@@ -27,7 +28,9 @@ void MainNetShell::ShowError(const std::string& text) {
 }
 
 void MainNetShell::ShowBoardFromWaitingRoom() {
+  rejoin_.Answered();
   pages_.waitingRoom.Show(false);
+  pages_.network.Show(false);  // a rejoin starts from the network screen
   pages_.board.Show(true);
 }
 
@@ -42,6 +45,7 @@ void MainNetShell::BackToWaitingRoom() {
 }
 
 void MainNetShell::LeaveToMainMenu() {
+  rejoin_.Answered();
   if (state_.Current == Screen::WaitingRoom &&
       join_.Answer("The host let this machine go (its game may be full)")) {
     // A dialog was still waiting for the host: it says so, over the network screen.
@@ -110,9 +114,26 @@ void MainNetShell::JoinFailed(const std::string& address, int code, const std::s
     pages_.waitingRoom.Show(false);
     pages_.network.Show(true);
   }
+  if (rejoin_.Asked()) {
+    // The rejoin's own words ("The host did not give the seat back: ..."); the player stays on
+    // the network screen, where the button is offered again while the ticket is kept.
+    rejoin_.Answered();
+    state_.AddLine(RejoinFailureLine(address, code, text));
+    return;
+  }
   const std::string line = "Could not reach " + address + ": " + JoinFailureReason(code, text);
   state_.AddLine(line);
   join_.Answer(line);  // a dialog still waiting says so too
+}
+
+std::string RejoinFailureLine(const std::string& address, int code, const std::string& text) {
+  // A refusal comes in whole words; a connection that failed says why as a join does.
+  if (text.rfind("The host", 0) == 0) return text;
+  return "Could not reach " + address + ": " + JoinFailureReason(code, text);
+}
+
+void MainNetShell::RejoinTicketChanged(const std::optional<net::RejoinTicket>& ticket) {
+  rejoin_.Keep(ticket);
 }
 
 void MainNetShell::PasswordAnswered(const std::string& refusal) {

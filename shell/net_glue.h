@@ -13,24 +13,28 @@ class Loop;
 class Match;
 class PageMoves;
 class PendingJoin;
+class RejoinKeeper;
 struct GameSprites;
 struct Pages;
 struct ShellState;
 
 // A socket error of a failed join in plain words ("nobody is hosting a game there").
 std::string JoinFailureReason(int code, const std::string& text);
+// What a failed rejoin says: the host's refusal as it came, or why the host could not be reached.
+std::string RejoinFailureLine(const std::string& address, int code, const std::string& text);
 
 class MainNetShell : public net::NetShell {
  public:
   MainNetShell(ShellState& state, Loop& loop, Pages& pages, PageMoves& moves, GameSprites& sprites,
-               const Match& match, PendingJoin& join)
+               const Match& match, PendingJoin& join, RejoinKeeper& rejoin)
       : state_(state),
         loop_(loop),
         pages_(pages),
         moves_(moves),
         sprites_(sprites),
         match_(match),
-        join_(join) {}
+        join_(join),
+        rejoin_(rejoin) {}
   void AddChatLine(const std::string& line) override;
   void ShowError(const std::string& text) override;
   void ShowBoardFromWaitingRoom() override;
@@ -45,6 +49,7 @@ class MainNetShell : public net::NetShell {
   void WakeAt(uint64_t atMs) override;
   void SeatGivenUp() override;
   void JoinFailed(const std::string& address, int code, const std::string& text) override;
+  void RejoinTicketChanged(const std::optional<net::RejoinTicket>& ticket) override;
 
  private:
   ShellState& state_;
@@ -54,6 +59,7 @@ class MainNetShell : public net::NetShell {
   GameSprites& sprites_;
   const Match& match_;
   PendingJoin& join_;
+  RejoinKeeper& rejoin_;
 };
 
 }  // namespace vlm

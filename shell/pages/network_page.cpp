@@ -1,5 +1,6 @@
 #include "shell/pages/network_page.h"
 
+#include "media/dim.h"
 #include "platform/cues.h"
 #include "profiles/screen_codes.h"
 #include "shell/network_setup_impl.h"
@@ -11,26 +12,70 @@
 
 namespace vlm {
 
+namespace {
+
+bool Inside(const SDL_Rect& r, int x, int y) {
+  return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
+}
+
+}  // namespace
+
+// The Rejoin button is among the page's buttons, so that whatever hides them hides it too; it
+// answers the mouse on its own, as it is not always there.
 NetworkPage::NetworkPage(PageHost& host, GameSprites& sprites)
-    : MenuPage(host, Screen::Network, {sprites.Host, sprites.Join, sprites.NetworkBack},
+    : MenuPage(host, Screen::Network,
+               {sprites.Host, sprites.Join, sprites.Rejoin, sprites.NetworkBack},
                {sprites.Host, sprites.Join, sprites.NetworkBack}),
       hostButton_(sprites.Host),
       join_(sprites.Join),
+      rejoin_(sprites.Rejoin),
       back_(sprites.NetworkBack) {}
 
+void NetworkPage::Show(bool on) {
+  MenuPage::Show(on);
+  if (on) host_.RereadRejoinTicket();
+  RefreshRejoin();
+}
+
+void NetworkPage::RefreshRejoin() {
+  rejoin_->SetVisible(join_->Visible() && host_.RejoinTicket().has_value());
+  if (!rejoin_->Visible()) rejoin_->pattern = 0;
+}
+
+bool NetworkPage::RejoinShown() const {
+  return join_->Visible() && rejoin_->Visible() && host_.RejoinTicket().has_value();
+}
+
 void NetworkPage::Click(int x, int y) {
+  // While the host of the kept ticket is asked, nothing else starts.
+  if (host_.Rejoining()) return;
   if (Over(hostButton_)) {
     host_.Ask(PageRequest::HostDialog);
   } else if (Over(join_)) {
     host_.Ask(PageRequest::SessionBrowser);
-  } else if (join_->Visible() && x >= kJoinByAddress.x && x < kJoinByAddress.x + kJoinByAddress.w &&
-             y >= kJoinByAddress.y && y < kJoinByAddress.y + kJoinByAddress.h) {
+  } else if (join_->Visible() && Inside(kJoinByAddress, x, y)) {
     host_.Ask(PageRequest::JoinByAddress);
+  } else if (RejoinShown() && Over(rejoin_)) {
+    host_.SetClickSound(cue::SoftClick);
+    rejoin_->pattern = 0;
+    host_.RejoinKeptGame();
   } else if (Over(back_)) {
     Show(false);
     host_.ShowPage(Screen::GameType);
     host_.SetClickSound(cue::SoftClick);
   }
+}
+
+void NetworkPage::Hover(int x, int y) {
+  MenuPage::Hover(x, y);
+  const bool over = RejoinShown() && !host_.Rejoining() && Over(rejoin_);
+  rejoin_->pattern = over ? 1 : 0;
+  if (over) host_.SetHandCursor(true);
+}
+
+void NetworkPage::Update(int lagCount) {
+  RefreshRejoin();  // a dialog may have given the page's buttons back meanwhile
+  MenuPage::Update(lagCount);
 }
 
 void NetworkPage::Draw(SDL_Surface* surface) const {
@@ -47,6 +92,11 @@ void NetworkPage::Draw(SDL_Surface* surface) const {
     paint::Bevel(surface, plate, SDL_Color{170, 162, 148, 255}, style::kShadow, 1);
     paint::CentredText(surface, r, "Join by Address", style::kText,
                        TextStyle{16, true, Face::Serif}, true);
+  }
+  if (RejoinShown() && host_.Rejoining()) {
+    // Asked and not answered yet: the button rests, dimmed.
+    DimArea(surface, {static_cast<int>(rejoin_->x), static_cast<int>(rejoin_->y), rejoin_->width,
+                      rejoin_->height});
   }
   DrawFramedMessageLines(surface, host_.MessageLines());
 }

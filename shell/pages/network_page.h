@@ -1,4 +1,5 @@
-// The network screen: host a game or join one, with the message lines above.
+// The network screen: host a game or join one, with the message lines above; while a network
+// match this machine lost can still be rejoined, a "Rejoin" button under the others.
 #pragma once
 
 #include "shell/pages/menu_page.h"
@@ -10,15 +11,26 @@ struct GameSprites;
 class NetworkPage : public MenuPage {
  public:
   NetworkPage(PageHost& host, GameSprites& sprites);
+  // Entering the page reads the kept ticket afresh.
+  void Show(bool on) override;
   void Click(int x, int y) override;
+  void Hover(int x, int y) override;
+  void Update(int lagCount) override;
   void Draw(SDL_Surface* surface) const override;
 
   // "Join by address", under the join button: the way into a game without the lobby.
   static constexpr SDL_Rect kJoinByAddress{305, 329, 190, 44};
+  // The Rejoin button is up: a ticket is kept and the page's buttons are shown. While the
+  // rejoin runs it stays, dimmed, and takes no clicks.
+  bool RejoinShown() const;
 
  private:
+  // The Rejoin button follows the page's buttons and the kept ticket.
+  void RefreshRejoin();
+
   ButtonSprite* hostButton_;
   ButtonSprite* join_;
+  ButtonSprite* rejoin_;
   ButtonSprite* back_;
 };
 

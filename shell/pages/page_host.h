@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 
+#include "net/rejoin_ticket.h"
 #include "platform/cues.h"
 #include "profiles/screen_codes.h"
 #include "rules/action.h"
@@ -102,6 +104,17 @@ class PageHost {
   virtual bool NetworkSetUp() const { return false; }
   // from: the seats the players were moved from when the teams were settled.
   virtual void BroadcastMatchSetup(const SeatMoves& /*from*/) {}
+  // The ticket back into a network match this machine lost, read again from the settings file,
+  // the rejoin it offers, and whether one is under way.
+  virtual const std::optional<net::RejoinTicket>& RejoinTicket() const {
+    static const std::optional<net::RejoinTicket> none;
+    return none;
+  }
+  virtual void RereadRejoinTicket() {}
+  // The player leaves a network match on purpose: no way back is kept.
+  virtual void ForgetRejoinTicket() {}
+  virtual void RejoinKeptGame() {}
+  virtual bool Rejoining() const { return false; }
 };
 
 }  // namespace vlm

@@ -160,6 +160,7 @@ void GameSprites::Create(const MediaSet& media, const Match& match) {
   GameTypeBack = Button(media, "4pl_back", 11, 559, 0, false);
   Host = Button(media, "host", 305, 229, 0, false);
   Join = Button(media, "join", 305, 279, 0, false);
+  Rejoin = Button(media, "rejoin", 305, 379, 0, false);
   NetworkBack = Button(media, "4pl_back", 11, 559, 0, false);
   Battle3 = {.Heading = Button(media, "battle_type", 319, 131, 0, false),
              .Cycle = Button(media, "3pl_cycle", 159, 190, 0, false),

@@ -118,6 +118,7 @@ struct GameSprites {
   ButtonSprite* GameTypeBack = nullptr;
   ButtonSprite* Host = nullptr;
   ButtonSprite* Join = nullptr;
+  ButtonSprite* Rejoin = nullptr;  // shown only while a lost network match can be rejoined
   ButtonSprite* NetworkBack = nullptr;
   BattleButtons Battle3;
   BattleButtons Battle4;

@@ -57,7 +57,7 @@ TEST_F(BuiltMedia, ButtonsCollectionHoldsBackgroundsAndTwoPatternButtons) {
                {"internet", 2},  {"host", 2},      {"join", 2},      {"battle_type", 1},
                {"3pl_cycle", 2}, {"3pl_war", 2},   {"4pl_cycle", 2}, {"4pl_war", 2},
                {"4pl_team", 2},  {"4pl_back", 2},  {"next", 2},      {"return_to_game", 2},
-               {"help", 2},      {"options_2", 2}, {"quit", 2}});
+               {"help", 2},      {"options_2", 2}, {"quit", 2},      {"rejoin", 2}});
   for (const char* screen : {"back_red", "game_back"}) {
     EXPECT_EQ(media_->IL_Buttons.Find(screen).Width(), 800);
     EXPECT_EQ(media_->IL_Buttons.Find(screen).Height(), 600);

@@ -509,6 +509,18 @@ TEST(ScreenPictures, WaitingRoomWithAHeldSeat) {
   ExpectLooksLike(t.game.display(), "waiting_room_held_seat");
 }
 
+TEST(ScreenPictures, NetworkScreenOffersTheRejoin) {
+  Scene t;
+  t.main().KeepRejoinTicket(net::RejoinTicket{"192.168.1.5", 1212, 2, "c2VjcmV0"});
+  t.main().pages().title.Show(false);
+  t.main().pages().network.Show(true);
+  EXPECT_TRUE(t.main().pages().network.RejoinShown());
+  t.main().AddChatLine("Lost the connection to the host");
+  t.game.MoveMouse(600, 500);
+  t.Frames();
+  ExpectLooksLike(t.game.display(), "network_screen_rejoin");
+}
+
 TEST(ScreenPictures, TypedChatLine) {
   Scene t;
   t.Host(2);

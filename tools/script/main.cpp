@@ -105,6 +105,7 @@ class GameHost : public vlm::script::ScriptHost {
             int portrait) override {
     vlm::ScriptJoin(main_, address, seats, battle, name, portrait);
   }
+  void Rejoin() override { vlm::ScriptRejoin(main_); }
 
  private:
   vlm::MainWindow& main_;

@@ -260,6 +260,9 @@ std::optional<Command> ParseLine(std::string_view raw, int lineNumber) {
     c.value = static_cast<int>(p.Int(2, -1'000'000, 1'000'000, "VALUE"));
   } else if (verb == "host" || verb == "join") {
     ParseNetwork(p, verb, rest, c);
+  } else if (verb == "rejoin") {
+    p.Count(0, "rejoin");
+    c.op = Op::Rejoin;
   } else if (verb == "sleep") {
     p.Count(1, "sleep MS");
     c.op = Op::Sleep;

@@ -31,6 +31,7 @@ enum class Op {
   Set,
   Host,
   Join,
+  Rejoin,
   Sleep,
   Quit,
 };

@@ -123,6 +123,9 @@ void ScriptEvents::Run(const Command& c) {
     case Op::Join:
       Host(c).Join(c.address, c.seatCount, c.battle, c.name, c.portrait);
       break;
+    case Op::Rejoin:
+      Host(c).Rejoin();
+      break;
     case Op::Move:
       PushMouseMotion(c.x, c.y);
       break;

@@ -43,6 +43,9 @@ class ScriptHost {
   virtual void Host(int /*seats*/, int /*battle*/, const std::string& /*name*/, int /*portrait*/) {}
   virtual void Join(const std::string& /*address*/, int /*seats*/, int /*battle*/,
                     const std::string& /*name*/, int /*portrait*/) {}
+  // The network screen's Rejoin: the network screen, and the kept ticket's host asked for the
+  // seat back.
+  virtual void Rejoin() {}
 };
 
 // Where the script's lines come from, one at a time.
