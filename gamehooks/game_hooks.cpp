@@ -232,7 +232,9 @@ std::string DumpStateJson(MainWindow& main) {
       {"cues", std::move(cues)},
       {"net", NetJson(main)},
       {"loop",
-       {{"frames", platform.loop.FrameCount()}, {"late_frames", platform.loop.LateFrameCount()}}},
+       {{"frames", platform.loop.FrameCount()},
+        {"late_frames", platform.loop.LateFrameCount()},
+        {"clock_ms", platform.loop.NowMs()}}},
   };
   return state.dump(-1, ' ', false, json::error_handler_t::replace);
 }

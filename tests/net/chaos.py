@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
 """One seeded 4-seat network match between separate velmora-script processes, with clients
-killed (SIGKILL) and stalled (SIGSTOP, SIGCONT after a while) at random between turns.
+killed (SIGKILL) and stalled (SIGSTOP, SIGCONT after a while) at random between turns. A killed
+client's game is started again in its own folder after a random 0-90 s of the host's game clock
+and takes its seat back with `rejoin` (refused once its seat's 60 s hold has run out).
 
     chaos.py DRIVER MEDIA_DIR SEED [TIME_LIMIT_S]
 
-Prints one line: "SEED ended|stalled|diverged|crashed DETAIL". A match has ended when every
-machine still running shows it over and agrees with the host; it has stalled when the machines
-agree but nothing moves on; it has diverged when they cannot come to agree; a driver that ends
-by itself has crashed.
+Prints one line: "SEED ended|stalled|diverged|crashed DETAIL", the detail ending in
+"R rejoined" (the rejoins that took the seat back). A match has ended when every machine still
+running shows it over and agrees with the host, digests included; it has stalled when the
+machines agree but nothing moves on; it has diverged when they cannot come to agree; a driver
+that ends by itself has crashed.
 """
 
 import os
@@ -17,7 +20,9 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(__file__))
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell"))
 import net_matches as nm  # noqa: E402
+import rejoin_matches as rm  # noqa: E402
 
 
 class Crashed(Exception):
@@ -45,7 +50,27 @@ def run(driver, media, seed, limit):
     battle = rnd.choice(["war", "cycle", "team"])
     t = nm.Table(driver, media, 4, battle)
     killed, stopped = [], {}  # stopped: machine -> real time to continue
-    stalls = 0
+    due = {}  # a killed machine -> the host's clock (ms) at which its player starts it again
+    returning = []  # started again, rejoin asked: not yet back on the board
+    gone = []  # started again and refused: out of the match for good
+    stalls = kills = rejoined = refused = 0
+
+    def host_clock():
+        return t.host.dump()["loop"]["clock_ms"]
+
+    def summary():
+        return (f"{battle}, {kills} killed, {stalls} stalls, {nm.PICKS[0]} picks, "
+                f"{refused} refused, {rejoined} rejoined")
+
+    def restart(m):
+        """The killed machine's player starts the game again and presses Rejoin."""
+        index = t.machines.index(m)
+        back = rm.Reborn(m, driver, t.port, seed * 10 + index)
+        t.machines[index] = back
+        killed.remove(m)
+        del due[m]
+        back.send("rejoin")
+        returning.append(back)
     try:
         if battle == "team":
             for i in range(1, 4):
@@ -62,22 +87,42 @@ def run(driver, media, seed, limit):
                 if when <= now:
                     os.kill(m.proc.pid, signal.SIGCONT)
                     del stopped[m]
-            live = [m for m in t.machines if m not in killed and m not in stopped]
+            if due:
+                clock = host_clock()
+                for m in [m for m, at in due.items() if at <= clock]:
+                    restart(m)
+            for m in list(returning):
+                alive([m])
+                m.send("wait 10")
+                d = m.dump()
+                if d["screen"] == 10 and d["net"]["phase"] == "running":
+                    returning.remove(m)  # back in its seat: one of the machines that must agree
+                    rejoined += 1
+                elif d["net"]["phase"] == "idle" and not d["net"]["rejoining"]:
+                    # Refused (the hold ran out, or the match ended meanwhile): out for good.
+                    returning.remove(m)
+                    gone.append(m)
+                    refused += 1
+            live = [m for m in t.machines
+                    if m not in killed and m not in stopped and m not in returning and m not in gone]
             alive(live)
             try:
-                ds = t.agree(live)
+                ds = t.settle(rm.agreed, live)
             except AssertionError:
-                if stopped:
+                if stopped or returning:
                     continue  # a stalled client's turn, or its state still on its way
                 return verdict(t, live)
-            if ds[0]["over"]:
-                return "ended", f"{battle}, {len(killed)} killed, {stalls} stalls, {nm.PICKS[0]} picks"
+            if ds[0]["over"] and not returning:
+                return "ended", summary()
             clients = [m for m in live if m is not t.host]
             roll = rnd.random()
-            if clients and roll < 0.08 and len(killed) < 2:
+            if clients and roll < 0.08 and len(killed) + len(returning) < 2 and kills < 4 \
+                    and not ds[0]["over"]:
                 victim = rnd.choice(clients)
                 victim.kill()
                 killed.append(victim)
+                kills += 1
+                due[victim] = host_clock() + int(rnd.uniform(0, 90) * 1000)
                 continue
             if clients and roll < 0.25:
                 victim = rnd.choice(clients)
@@ -85,13 +130,23 @@ def run(driver, media, seed, limit):
                 stopped[victim] = time.monotonic() + rnd.uniform(0.05, 1.5)
                 stalls += 1
                 continue
+            if ds[0]["over"]:
+                time.sleep(0.01)  # a rejoin still on its way to a match just decided
+                continue
             on_turn = [m for m, d in zip(live, ds) if d["local_seat"] == d["current"]]
             if not on_turn:
                 held = ds[0]["net"]["seats"][ds[0]["current"]]["held_seconds"]
-                if held > 0:
-                    # A killed client's seat on turn: the game clock runs out its hold.
+                if held > 0 and not returning:
+                    # A killed client's seat on turn: the game clock runs on to the moment its
+                    # player comes back, or, at the latest, to the end of the hold.
+                    wait = held * 1000 + 100
+                    if due:
+                        wait = max(10, min(wait, min(due.values()) - ds[0]["loop"]["clock_ms"]))
                     for m in live:
-                        m.send(f"wait {held * 1000 + 100}")
+                        m.send(f"wait {wait}")
+                    continue
+                if held > 0:
+                    time.sleep(0.01)  # its player is on the way back
                     continue
                 time.sleep(0.01)  # the seat on turn belongs to a stalled client
                 continue
@@ -99,7 +154,8 @@ def run(driver, media, seed, limit):
                 nm.take_turn(on_turn[0], live, rnd)
             except AssertionError:
                 return verdict(t, live)
-        return ("stalled", "time limit") if not stopped else ("stalled", "time limit, stopped")
+        return ("stalled", "time limit, " + summary()) if not stopped else \
+            ("stalled", "time limit, stopped, " + summary())
     except Crashed as e:
         return "crashed", str(e)
     except (BrokenPipeError, OSError) as e:
@@ -110,10 +166,7 @@ def run(driver, media, seed, limit):
                 os.kill(m.proc.pid, signal.SIGCONT)
             except OSError:
                 pass
-        for m in killed:
-            t.machines.remove(m)
-            m.folder.cleanup()
-        t.close()
+        t.close()  # the killed machines' folders too; a machine started again is asked to quit
 
 
 def main():
