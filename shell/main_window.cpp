@@ -371,8 +371,23 @@ bool MainWindow::Networked() const {
   return net_ && net_->Networked();
 }
 
-bool MainWindow::NetworkSetUp() const {
-  return net_ && net_->Listening();
+void MainWindow::EditSetup(const std::function<void(MatchSetup&)>& edit) {
+  match_->EditSetup(edit);
+}
+
+void MainWindow::SeatMatch(const MatchSetup& setup) {
+  match_->Seat(setup);
+}
+
+void MainWindow::StartMatch(const MatchSetup& setup) {
+  match_->Start(setup);
+}
+
+void MainWindow::StartTeamMatch() {
+  if (!net_->Listening()) return match_->Start(match_->Setup());
+  // Settling the teams moves players between seats; their connections go with them.
+  net_->ReseatConnections(match_->SettleTeams());
+  net_->BroadcastMatchSetup();
 }
 
 bool MainWindow::HostNetworkGame(const std::string& sessionName, const std::string& password) {
@@ -454,11 +469,6 @@ void MainWindow::RejoinKeptGame() {
 
 bool MainWindow::Rejoining() const {
   return rejoin_->Rejoining();
-}
-
-void MainWindow::BroadcastMatchSetup(const SeatMoves& from) {
-  net_->ReseatConnections(from);
-  net_->BroadcastMatchSetup();
 }
 
 void MainWindow::ShowPage(Screen page) {

@@ -138,7 +138,11 @@ class MainWindow : private PageHost {
 
  private:
   // What the pages ask of the main window.
-  Match& GetMatch() override { return *match_; }
+  const Match& GetMatch() const override { return *match_; }
+  void EditSetup(const std::function<void(MatchSetup&)>& edit) override;
+  void SeatMatch(const MatchSetup& setup) override;
+  void StartMatch(const MatchSetup& setup) override;
+  void StartTeamMatch() override;
   GameSprites& Sprites() override { return *sprites_; }
   const MediaSet& Media() const override { return *media_; }
   GameSettings& Settings() override { return *settings_; }
@@ -157,8 +161,6 @@ class MainWindow : private PageHost {
   void StopComputerTimers() override;
   void CloseMainWindow() override { ShutDown(); }
   void AnnounceDeparture() override;
-  bool NetworkSetUp() const override;
-  void BroadcastMatchSetup(const SeatMoves& from) override;
 
   // The surface's mouse events and the keys, dispatched to the current page.
   void SurfaceClick(int x, int y);

@@ -21,7 +21,7 @@ BattlePage::BattlePage(PageHost& host, Screen code, const BattleButtons& buttons
     : MenuPage(host, code, buttons.All(), Answering(buttons)), buttons_(buttons) {}
 
 void BattlePage::Click(int /*x*/, int /*y*/) {
-  Match& m = host_.GetMatch();
+  const Match& m = host_.GetMatch();
   // A hosted game is offered in the lobby once its battle is chosen.
   const bool hosting = m.GameMode == PlayMode::Network;
   auto start = [&](BattleKind type) {
@@ -29,10 +29,10 @@ void BattlePage::Click(int /*x*/, int /*y*/) {
     ChooseBattle(setup, type);
     ShowButtons(false);
     if (hosting) {
-      m.Seat(setup);
+      host_.SeatMatch(setup);
       host_.Ask(PageRequest::HostChosenBattle);
     } else {
-      m.Start(setup);
+      host_.StartMatch(setup);
       host_.ShowPage(Screen::Board);
     }
     host_.SetClickSound(cue::SoftClick);
@@ -44,7 +44,7 @@ void BattlePage::Click(int /*x*/, int /*y*/) {
   } else if (buttons_.Team && Over(buttons_.Team)) {
     MatchSetup setup = m.Setup();
     ChooseBattle(setup, BattleKind::Team);
-    m.Seat(setup);  // the team page rearranges the teams before the start
+    host_.SeatMatch(setup);  // the team page rearranges the teams before the start
     for (PlayerSprite* player : host_.Sprites().Player) player->Selected = false;
     ShowButtons(false);
     if (hosting)

@@ -17,7 +17,7 @@ namespace vlm {
 
 void BoardPage::Show(bool on) {
   GameSprites& sp = host_.Sprites();
-  Match& m = host_.GetMatch();
+  const Match& m = host_.GetMatch();
   ShowHandOf(on ? m.CurrentSeat : -1);
   sp.EndTurnButton->SetVisible(false);
   if (on) {

@@ -51,7 +51,7 @@ void BoardPage::Click(int mx, int my) {
   if (helpPage_ >= 0) NextHelpPage();
 
   GameSprites& sp = host_.Sprites();
-  Match& m = host_.GetMatch();
+  const Match& m = host_.GetMatch();
   auto over = [&](const Sprite* s) { return IsMouseOver(*s, mx, my, scrollOffset_); };
   const net::NetSession& net = host_.Net();
   // A client's board answers only once the host's set-up has arrived.
@@ -105,7 +105,7 @@ void BoardPage::Click(int mx, int my) {
 }
 
 void BoardPage::RightButtonDown(int mx, int my) {
-  Match& m = host_.GetMatch();
+  const Match& m = host_.GetMatch();
   GameSprites& sp = host_.Sprites();
   for (int k = 0; k < HandSize; ++k) {
     CardSprite* card = sp.Hand[m.CurrentSeat][k];

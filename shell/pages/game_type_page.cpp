@@ -52,13 +52,13 @@ GameTypePage::GameTypePage(PageHost& host, GameSprites& sprites)
 void GameTypePage::Click(int /*x*/, int /*y*/) {
   if (Over(hotSeat_)) {
     host_.PlayCue(cue::SoftClick);
-    host_.GetMatch().EditSetup([](MatchSetup& setup) { setup.Mode = PlayMode::HotSeat; });
+    host_.EditSetup([](MatchSetup& setup) { setup.Mode = PlayMode::HotSeat; });
     ShowButtons(false);  // the page stays current behind the dialog
     host_.Ask(PageRequest::HotSeatSetup);
   } else if (Over(internet_)) {
     host_.PlayCue(cue::SoftClick);
     ShowButtons(false);
-    host_.GetMatch().EditSetup([](MatchSetup& setup) { setup.Mode = PlayMode::Network; });
+    host_.EditSetup([](MatchSetup& setup) { setup.Mode = PlayMode::Network; });
     host_.Ask(PageRequest::NetworkSetup);
   } else if (Over(back_)) {
     Show(false);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -41,7 +42,16 @@ class PageHost {
  public:
   virtual ~PageHost() = default;
 
-  virtual Match& GetMatch() = 0;
+  // The match as a view: it changes through Submit (an action of this machine) and the set-up
+  // below.
+  virtual const Match& GetMatch() const = 0;
+  // The next match's set-up: edited, seated (seats and battle, not started yet) or started.
+  virtual void EditSetup(const std::function<void(MatchSetup&)>& edit) = 0;
+  virtual void SeatMatch(const MatchSetup& setup) = 0;
+  virtual void StartMatch(const MatchSetup& setup) = 0;
+  // The team page's next: a network host settles the teams (the players' connections move with
+  // them) and sends every client the match it set up; a local match starts.
+  virtual void StartTeamMatch() = 0;
   virtual GameSprites& Sprites() = 0;
   virtual const MediaSet& Media() const = 0;
   virtual GameSettings& Settings() = 0;
@@ -98,12 +108,8 @@ class PageHost {
   // The host's remove mark: that seat's player is sent away; false when no player sits there.
   virtual bool RemoveSeat(int seat) = 0;
   // Network play: this machine's departure (the waiting room's back button, the in-game menu's
-  // quit, the end of a match: a client tells its host, a host every client and stops); whether this
-  // machine hosts the match being set up; the host's match set-up sent to every client.
-  virtual void AnnounceDeparture() {}
-  virtual bool NetworkSetUp() const { return false; }
-  // from: the seats the players were moved from when the teams were settled.
-  virtual void BroadcastMatchSetup(const SeatMoves& /*from*/) {}
+  // quit, the end of a match: a client tells its host, a host every client and stops).
+  virtual void AnnounceDeparture() = 0;
   // The ticket back into a network match this machine lost, read again from the settings file,
   // the rejoin it offers, and whether one is under way.
   virtual const std::optional<net::RejoinTicket>& RejoinTicket() const {

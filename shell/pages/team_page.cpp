@@ -47,7 +47,6 @@ void TeamPage::Show(bool on) {
 
 void TeamPage::Click(int /*x*/, int /*y*/) {
   GameSprites& sp = host_.Sprites();
-  Match& m = host_.GetMatch();
   const int mx = host_.MouseX(), my = host_.MouseY();
   auto over = [&](const Sprite* s) { return s->Visible() && IsMouseOver(*s, mx, my, 0); };
   if (over(sp.TeamBack)) {
@@ -58,13 +57,7 @@ void TeamPage::Click(int /*x*/, int /*y*/) {
   }
   if (over(sp.TeamNext)) {
     Show(false);
-    // A network host sends the match it set up; a local match starts here.
-    if (host_.NetworkSetUp()) {
-      // Settling the teams moves players between seats; their connections go with them.
-      host_.BroadcastMatchSetup(m.SettleTeams());
-    } else {
-      m.Start(m.Setup());
-    }
+    host_.StartTeamMatch();
     host_.ShowPage(Screen::Board);
     host_.SetClickSound(cue::SoftClick);
     return;
@@ -79,7 +72,7 @@ void TeamPage::Click(int /*x*/, int /*y*/) {
     const int selected = static_cast<int>(std::count_if(
         sp.Player.begin(), sp.Player.end(), [](const PlayerSprite* p) { return p->Selected; }));
     if (selected == 2) {
-      m.EditSetup([&](MatchSetup& setup) { SwapTeams(setup, picked[0], picked[1]); });
+      host_.EditSetup([&](MatchSetup& setup) { SwapTeams(setup, picked[0], picked[1]); });
       std::swap(sp.Player[picked[0]]->x, sp.Player[picked[1]]->x);
       std::swap(sp.Player[picked[0]]->y, sp.Player[picked[1]]->y);
       for (PlayerSprite* p : sp.Player) p->Selected = false;

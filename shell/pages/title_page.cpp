@@ -24,7 +24,7 @@ void TitlePage::Click(int /*x*/, int /*y*/) {
   const TitleButtons& b = host_.Sprites().MainMenu;
   if (Over(b.Single)) {
     host_.PlayCue(cue::SoftClick);
-    host_.GetMatch().EditSetup([](MatchSetup& setup) { setup.Mode = PlayMode::SinglePlayer; });
+    host_.EditSetup([](MatchSetup& setup) { setup.Mode = PlayMode::SinglePlayer; });
     host_.Ask(PageRequest::SinglePlayerSetup);
   } else if (Over(b.Multiplayer)) {
     Show(false);
