@@ -1,11 +1,10 @@
 #include "media/collection.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <atomic>
 
 #include "media/container.h"
+#include "media/picture_codec.h"
 #include "media/picture_header.h"
 #include "media/pixel_rows.h"
 
@@ -22,12 +21,10 @@ SurfaceHandle DecodePicture(const StoredItem& stored, const std::string& where,
   int w = 0, h = 0;
   if (!ReadPictureSize(stored.format, stored.data, w, h))
     throw MediaError(where + ": corrupt picture (no readable header)", file);
-  SDL_RWops* rw = SDL_RWFromConstMem(stored.data.data(), static_cast<int>(stored.data.size()));
-  if (!rw) throw MediaError(where + ": " + SDL_GetError(), file);
-  const char* type = stored.format == ImageFormat::Png ? "PNG" : "JPG";
-  SurfaceHandle picture(IMG_LoadTyped_RW(rw, 1, type));
-  if (!picture) throw MediaError(where + ": corrupt picture (" + IMG_GetError() + ")", file);
-  if (picture->w != w || picture->h != h) throw MediaError(where + ": corrupt picture", file);
+  std::string error;
+  SurfaceHandle picture(stored.format == ImageFormat::Png ? DecodePng(stored.data, w, h, error)
+                                                          : DecodeJpeg(stored.data, w, h, error));
+  if (!picture) throw MediaError(where + ": corrupt picture (" + error + ")", file);
   return picture;
 }
 

@@ -1,7 +1,5 @@
 #include "platform/display.h"
 
-#include <SDL_image.h>
-
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -9,6 +7,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "platform/png_file.h"
 #include "platform/window_manager.h"
 
 namespace vlm {
@@ -268,8 +267,9 @@ void Display::SetScriptedMouse(int surfaceX, int surfaceY) {
 bool Display::SaveFramePng(const std::string& path, std::string* error) {
   // Written beside the target and renamed, so an interrupted save leaves the old picture whole.
   const std::string tmp = path + ".tmp";
-  if (IMG_SavePNG(surface_, tmp.c_str()) != 0) {
-    if (error) *error = SDL_GetError();
+  std::string why;
+  if (!WritePng(surface_, tmp, why)) {
+    if (error) *error = why;
     std::remove(tmp.c_str());
     return false;
   }

@@ -1,7 +1,5 @@
 #include "platform/platform.h"
 
-#include <SDL_image.h>
-
 #include <stdexcept>
 #include <string>
 
@@ -13,12 +11,10 @@ SdlRuntime::SdlRuntime() {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
     throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
   }
-  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }
 
 SdlRuntime::~SdlRuntime() {
   ShutdownText();
-  IMG_Quit();
   SDL_Quit();
 }
 

@@ -19,7 +19,7 @@ struct Platform {
   Loop& loop;
 };
 
-// SDL, SDL_image and SDL_ttf initialised for the life of the object. Throws std::runtime_error
+// SDL and SDL_ttf initialised for the life of the object. Throws std::runtime_error
 // with SDL's reason when video cannot start.
 class SdlRuntime {
  public:

@@ -115,7 +115,8 @@ SOURCE_EXT = (".cpp", ".cc", ".h", ".hpp", ".inc")
 OUTSIDE_HEADERS = [
     (re.compile(r"SDL_ttf\.h"), "SDL2_TTF"),
     (re.compile(r"SDL_image\.h"), "SDL2_IMAGE"),
-    (re.compile(r"SDL_mixer\.h"), "SDL2_MIXER"),
+    (re.compile(r"png\.h"), "PNG"),
+    (re.compile(r"jpeglib\.h|jerror\.h"), "JPEG"),
     (re.compile(r"SDL2?/|SDL[_a-z0-9]*\.h"), "SDL2"),
     (re.compile(r"X11/"), "X11"),
     (re.compile(r"mysql\.h|mariadb/|mysql/"), "MARIADB"),
