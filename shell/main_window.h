@@ -145,7 +145,7 @@ class MainWindow : private PageHost {
   void StartTeamMatch() override;
   GameSprites& Sprites() override { return *sprites_; }
   const MediaSet& Media() const override { return *media_; }
-  GameSettings& Settings() override { return *settings_; }
+  const GameSettings& Settings() const override { return *settings_; }
   void Ask(PageRequest request) override;
   std::string DirectAddressLine() const override;
   ActionResult Submit(const Action& action) override;
@@ -158,7 +158,8 @@ class MainWindow : private PageHost {
   void ClearChat() override { state_.Lines.clear(); }
   const std::deque<std::string>& MessageLines() const override { return state_.Lines; }
   bool ProfileDialogOpen() const override { return state_.ProfileDialogOpen; }
-  void StopComputerTimers() override;
+  // A computer turn left running must not end a turn of the next match.
+  void StopComputerTimers();
   void CloseMainWindow() override { ShutDown(); }
   void AnnounceDeparture() override;
 

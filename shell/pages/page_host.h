@@ -54,7 +54,7 @@ class PageHost {
   virtual void StartTeamMatch() = 0;
   virtual GameSprites& Sprites() = 0;
   virtual const MediaSet& Media() const = 0;
-  virtual GameSettings& Settings() = 0;
+  virtual const GameSettings& Settings() const = 0;
   // The moves from page to page: entering a page shows it and makes it current (with what
   // entering the title or the waiting room means for the match); hiding a page hides its
   // buttons and leaves the current page as it is.
@@ -93,8 +93,6 @@ class PageHost {
   // True while a profile dialog (creation, player list, hot-seat selection) is open.
   virtual bool ProfileDialogOpen() const = 0;
 
-  // A computer turn left running must not end a turn of the next match.
-  virtual void StopComputerTimers() = 0;
   // Closes the main window: shutdown, and the loop ends.
   virtual void CloseMainWindow() = 0;
 
