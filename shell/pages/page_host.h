@@ -1,5 +1,7 @@
-// The main window as the pages see it: the match, the sprites and pictures, the settings, the
-// mouse, the click's cue, the message lines and the page that is current.
+// The main window as the pages see it: the match and the network session as views, the moves
+// from page to page by code, the requests for dialogs and the lobby, this machine's actions and
+// the set-up, the sprites and pictures, the settings, the mouse, the click's cue and the message
+// lines.
 #pragma once
 
 #include <cstdint>
