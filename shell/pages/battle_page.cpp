@@ -2,7 +2,7 @@
 
 #include "platform/cues.h"
 #include "rules/match.h"
-#include "shell/network_setup_impl.h"
+#include "shell/main_network_setup.h"
 #include "shell/pages/page_host.h"
 #include "shell/sprites/game_sprites.h"
 

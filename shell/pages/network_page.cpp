@@ -3,7 +3,7 @@
 #include "media/dim.h"
 #include "platform/cues.h"
 #include "profiles/screen_codes.h"
-#include "shell/network_setup_impl.h"
+#include "shell/main_network_setup.h"
 #include "shell/pages/page_drawing.h"
 #include "shell/pages/page_host.h"
 #include "shell/sprites/game_sprites.h"

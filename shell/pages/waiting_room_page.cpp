@@ -12,7 +12,7 @@
 #include "platform/text_fit.h"
 #include "profiles/screen_codes.h"
 #include "rules/match.h"
-#include "shell/network_setup_impl.h"
+#include "shell/main_network_setup.h"
 #include "shell/pages/page_drawing.h"
 #include "shell/pages/page_host.h"
 #include "shell/sprites/game_sprites.h"

@@ -1,4 +1,4 @@
-#include "shell/setup_host_impl.h"
+#include "shell/main_setup_host.h"
 
 #include "platform/message_box.h"
 #include "platform/platform.h"

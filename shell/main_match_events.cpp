@@ -1,4 +1,4 @@
-#include "shell/match_events_impl.h"
+#include "shell/main_match_events.h"
 
 #include "shell/scroll.h"
 

@@ -1,4 +1,4 @@
-#include "shell/network_setup_impl.h"
+#include "shell/main_network_setup.h"
 
 #include <arpa/inet.h>
 #include <netdb.h>

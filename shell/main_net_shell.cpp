@@ -1,4 +1,4 @@
-#include "shell/net_glue.h"
+#include "shell/main_net_shell.h"
 
 #include <cctype>
 #include <cerrno>
