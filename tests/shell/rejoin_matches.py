@@ -78,6 +78,9 @@ def kill_and_restart(t, index, wait_ms=5000, by_button=False):
         assert all(d["countdown"] and d["countdown"].startswith(want) for d in ds), \
             [d["countdown"] for d in ds]
     t.same_everywhere(f"wait {wait_ms}", rest)
+    # The others' clocks have run the wait before the machine comes back: a wait still running
+    # when the seat is given back would let the "is back" line expire unseen.
+    t.dumps(rest)
 
     back = Reborn(victim, t.driver, t.port, 77 + index)
     t.machines[index] = back
