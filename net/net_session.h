@@ -1,4 +1,4 @@
-// One machine's part in a network match: the server (TCPS) and client (TCPC), the host and
+// One machine's part in a network match: the TCP server and client, the host and
 // client roles that turn their messages into the match's operations, the departures and chat.
 //
 // The host is authoritative: it relays every client action to all clients (the sender
@@ -127,7 +127,7 @@ class NetSession {
   std::string_view PhaseText() const;
   bool Listening() const { return server_.Listen(); }
   bool ClientConnected() const { return client_.Connected(); }
-  // TCPS listening or TCPC connected.
+  // The server listening or the client connected.
   bool Networked() const { return Listening() || ClientConnected(); }
   // Host: every seat filled (arranging teams or running); client: the set-up has arrived.
   bool AllSeatsJoined() const;
