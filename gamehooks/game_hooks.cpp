@@ -152,13 +152,63 @@ json NetJson(MainWindow& main) {
           {"connections", std::move(connections)}};
 }
 
+// The match's turn, result and clock.
+json MatchJson(const Match& m) {
+  return {{"game_mode", static_cast<int>(m.GameMode)},
+          {"battle", static_cast<int>(m.BattleType)},
+          {"seat_count", m.SeatCount},
+          {"current", m.CurrentSeat},
+          {"target", m.TargetSeat},
+          {"round_start", m.RoundStartSeat},
+          {"over", m.MatchOver},
+          {"winner", m.MatchWinner},
+          {"mate", m.MatchWinnerMate},
+          {"score", m.MatchScore},
+          {"score_rank", m.ScoreRank},
+          {"clock", m.MatchClock},
+          {"awaiting_target", m.AwaitingTarget},
+          {"pending_slot", m.PendingSlot}};
+}
+
+json SettingsJson(const GameSettings& settings) {
+  return {{"sound", settings.Sound},
+          {"fullscreen", settings.FullScreen},
+          {"show_help", settings.ShowHelp},
+          {"show_tips", settings.ShowTips},
+          {"iss", settings.ISS}};
+}
+
+// The buttons on show, with their names and places.
+json ButtonsJson(const GameSprites& sp, double offset) {
+  json sprites = json::array();
+  for (const ButtonSprite* b : sp.AllButtons) {
+    if (!b->Visible()) continue;
+    json j = Rect(*b, offset);
+    j["name"] = b->name;
+    sprites.push_back(std::move(j));
+  }
+  return sprites;
+}
+
+// The cues started, as numbers, and the check box's "KLIK" by name.
+json CuesJson(const std::vector<std::string>& started) {
+  json cues = json::array();
+  for (const std::string& cue : started) {
+    const bool number = !cue.empty() && cue.find_first_not_of("0123456789") == std::string::npos;
+    if (number)
+      cues.push_back(std::stoi(cue));
+    else
+      cues.push_back(cue);
+  }
+  return cues;
+}
+
 }  // namespace
 
 std::string DumpStateJson(MainWindow& main) {
   const Match& m = main.match();
   Platform& platform = main.platform();
   Display& display = platform.display;
-  const GameSettings& settings = main.settings();
   GameSprites& sp = main.sprites();
 
   json dialog = nullptr, message = nullptr;
@@ -167,44 +217,16 @@ std::string DumpStateJson(MainWindow& main) {
     dialog = top->ClassName();
     if (dialog == "message") message = top->Message();
   }
-  json sprites = json::array();
-  for (const ButtonSprite* b : sp.AllButtons) {
-    if (!b->Visible()) continue;
-    json j = Rect(*b, main.pages().board.ScrollOffset());
-    j["name"] = b->name;
-    sprites.push_back(std::move(j));
-  }
   json seats = json::array();
   const MatchSnapshot values = TakeSnapshot(m);
   for (int s = 0; s < SeatSlots; ++s) seats.push_back(SeatJson(main, values.Seats[s], s));
-  json cues = json::array();
-  for (const std::string& cue : platform.audio.TakeStartedCues()) {
-    const bool number = !cue.empty() && cue.find_first_not_of("0123456789") == std::string::npos;
-    if (number)
-      cues.push_back(std::stoi(cue));
-    else
-      cues.push_back(cue);  // the check box's "KLIK"
-  }
 
-  json state = {
+  json state = MatchJson(m);
+  state.update({
       {"screen", static_cast<int>(main.ScreenState())},
       {"dialog", dialog},
       {"message", message},
       {"controls", ControlsJson(top)},
-      {"game_mode", static_cast<int>(m.GameMode)},
-      {"battle", static_cast<int>(m.BattleType)},
-      {"seat_count", m.SeatCount},
-      {"current", m.CurrentSeat},
-      {"target", m.TargetSeat},
-      {"round_start", m.RoundStartSeat},
-      {"over", m.MatchOver},
-      {"winner", m.MatchWinner},
-      {"mate", m.MatchWinnerMate},
-      {"score", m.MatchScore},
-      {"score_rank", m.ScoreRank},
-      {"clock", m.MatchClock},
-      {"awaiting_target", m.AwaitingTarget},
-      {"pending_slot", m.PendingSlot},
       {"help_page", main.pages().board.HelpPage()},
       {"in_game_menu", main.pages().board.InGameMenuOpen()},
       {"scroll", main.pages().board.ScrollOffset()},
@@ -215,27 +237,22 @@ std::string DumpStateJson(MainWindow& main) {
       {"cursor", display.CurrentCursor() == Cursor::Hand ? "hand" : "arrow"},
       {"window",
        {{"x", display.WindowX()}, {"y", display.WindowY()}, {"fullscreen", display.FullScreen()}}},
-      {"settings",
-       {{"sound", settings.Sound},
-        {"fullscreen", settings.FullScreen},
-        {"show_help", settings.ShowHelp},
-        {"show_tips", settings.ShowTips},
-        {"iss", settings.ISS}}},
+      {"settings", SettingsJson(main.settings())},
       {"flying_card", main.pages().board.FlyingCard().CardId},
       {"banner",
        main.pages().board.BannerShown() ? json(main.pages().board.BannerText()) : json(nullptr)},
       {"countdown", main.pages().board.WaitingSeconds() > 0 ? json(main.pages().board.WaitingText())
                                                             : json(nullptr)},
       {"digest", DigestText(MatchDigest(m))},
-      {"sprites", std::move(sprites)},
+      {"sprites", ButtonsJson(sp, main.pages().board.ScrollOffset())},
       {"seats", std::move(seats)},
-      {"cues", std::move(cues)},
+      {"cues", CuesJson(platform.audio.TakeStartedCues())},
       {"net", NetJson(main)},
       {"loop",
        {{"frames", platform.loop.FrameCount()},
         {"late_frames", platform.loop.LateFrameCount()},
         {"clock_ms", platform.loop.NowMs()}}},
-  };
+  });
   return state.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
