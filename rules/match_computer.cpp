@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <limits>
 #include <span>
@@ -33,7 +34,6 @@ struct ReadValues {
   explicit ReadValues(const MatchState& m)
       : of{m.Wall[Own].Height, m.Castle[Own].Height,   m.Stone[Own].Stock,   m.Mana[Own].Stock,
            m.Gold[Own].Stock,  m.Mana[Own].Production, m.Wall[Enemy].Height, m.Gold[Enemy].Stock} {}
-  int operator[](Reads value) const { return of[static_cast<std::size_t>(value)]; }
 };
 
 // One comparison of a read value with a number.
@@ -277,7 +277,7 @@ LastMatches FindLastMatches(const Match& match) {
   }
   std::uint32_t holding = 0;
   for (; needed != 0; needed &= needed - 1) {
-    const int i = __builtin_ctz(needed);
+    const int i = std::countr_zero(needed);
     holding |= std::uint32_t{Holds(Conditions.compiled[static_cast<std::size_t>(i)], values)} << i;
   }
   // Without a branch on the cards, which follow no pattern the processor could guess: a slot
