@@ -1,6 +1,8 @@
 // How good a position of a duel is for one seat, from what both seats show.
 #pragma once
 
+#include <array>
+
 #include "rules/match.h"
 
 namespace vlm {
@@ -8,8 +10,28 @@ namespace vlm {
 // A decided match is worth this much to the winner and its negative to the loser.
 inline constexpr double DecidedValue = 10000;
 
-// The value of the position for `seat`, against the other seat of a duel: buildings, the
-// economy, and how close each castle is to falling. Reads only values both seats can see.
+// What every player sees of one seat: its buildings and its economy.
+struct SeatFigures {
+  int Castle = 0, Wall = 0;
+  int Mana = 0, Stone = 0, Gold = 0;
+  int ManaProduction = 0, StoneProduction = 0, GoldProduction = 0;
+};
+
+SeatFigures FiguresOf(const Match& match, int seat);
+
+// The inputs of the position's valuation: the same few readings of each seat, the seat that has
+// just moved first.
+inline constexpr int PositionInputs = 26;
+using PositionReadings = std::array<double, PositionInputs>;
+PositionReadings ReadPosition(const SeatFigures& mover, const SeatFigures& other);
+
+// The log-odds that the seat that has just moved (`mover`) wins from here, as learned from
+// seeded duels (rules/position_net.cpp).
+double WinningOdds(const SeatFigures& mover, const SeatFigures& other);
+
+// The value of the position for `seat`, against the other seat of a duel, after `seat` has
+// moved: its winning odds in the units of a castle's height, or +-DecidedValue once the match is
+// over. Reads only values both seats can see.
 double PositionValue(const Match& match, int seat);
 
 }  // namespace vlm
