@@ -76,6 +76,8 @@ Action ExpertAction(const Match& match, std::uint64_t seed, const ExpertBudget& 
 
   std::vector<double> total(plans.size(), 0.0);
   for (int g = 0; g < budget.Guesses; ++g) {
+    // Cut at the deadline, every plan having met the same guesses so far.
+    if (g > 0 && budget.Deadline && std::chrono::steady_clock::now() >= *budget.Deadline) break;
     SeededRandom unused(seed);
     const Match root(match, GuessHidden(match, me, guessing), Quiet(), unused);
     const std::uint64_t drawSeed = Mix(seed, static_cast<std::uint64_t>(g));

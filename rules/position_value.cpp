@@ -49,7 +49,8 @@ SeatFigures FiguresOf(const Match& m, int s) {
 PositionReadings ReadPosition(const SeatFigures& mover, const SeatFigures& other) {
   PositionReadings r{};
   ReadSeat(mover, r.data());
-  ReadSeat(other, r.data() + PositionInputs / 2);
+  ReadSeat(other, r.data() + SeatInputs);
+  r[2 * SeatInputs] = mover.Stuck;
   return r;
 }
 

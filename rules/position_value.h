@@ -15,13 +15,18 @@ struct SeatFigures {
   int Castle = 0, Wall = 0;
   int Mana = 0, Stone = 0, Gold = 0;
   int ManaProduction = 0, StoneProduction = 0, GoldProduction = 0;
+  int Stuck = 0;
 };
 
+// `Stuck`: the cards of the hand that cannot be thrown away (the seat's own player sees them;
+// of the other seat's hand only a guess knows them). Such a card holds its slot until it is
+// played.
 SeatFigures FiguresOf(const Match& match, int seat);
 
 // The inputs of the position's valuation: the same few readings of each seat, the seat that has
-// just moved first.
-inline constexpr int PositionInputs = 26;
+// just moved first, and the cards stuck in the mover's hand.
+inline constexpr int SeatInputs = 13;
+inline constexpr int PositionInputs = 2 * SeatInputs + 1;
 using PositionReadings = std::array<double, PositionInputs>;
 PositionReadings ReadPosition(const SeatFigures& mover, const SeatFigures& other);
 

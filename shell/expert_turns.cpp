@@ -13,11 +13,19 @@
 
 namespace vlm {
 
+// The most the worker thinks about one action: well inside the computer's pause, so a slow
+// machine still keeps its rhythm (the search stops early with what it has found).
+constexpr std::chrono::milliseconds ThinkingBudget{400};
+
 // The worker's own copy of the match, so the board's match is never read off the loop's thread.
 struct ExpertTurns::Job {
   Job(const Match& match, std::uint64_t asked, std::uint64_t seed)
       : copy(match, quiet, unusedDeck), position(asked) {
-    answer = std::async(std::launch::async, [this, seed] { return ExpertAction(copy, seed); });
+    answer = std::async(std::launch::async, [this, seed] {
+      ExpertBudget budget;
+      budget.Deadline = std::chrono::steady_clock::now() + ThinkingBudget;
+      return ExpertAction(copy, seed, budget);
+    });
   }
   MatchEvents quiet;
   SeededRandom unusedDeck{0};  // the Expert's look-ahead deals from decks of its own

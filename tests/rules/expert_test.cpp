@@ -12,6 +12,7 @@
 #include "rules/expert_player.h"
 #include "rules/hidden_guess.h"
 #include "rules/match_test_access.h"
+#include "rules/position_value.h"
 #include "sim/trace.h"
 #include "tests/rules/match_fixture.h"
 
@@ -132,6 +133,44 @@ INSTANTIATE_TEST_SUITE_P(
                     {Fireball}},
         WinningCase{"PlayAgainChain", Weak, {Tower, Ranger, Moat, Imp, Treasury}, {Imp, Ranger}}),
     CaseName());
+
+// A fitted valuation that lost its sense (a sign turned, weights left at zero, readings fed in
+// another order) would still play legal moves; these pairs of positions catch it.
+TEST(LearnedValuation, FavoursWhatWinsDuels) {
+  const SeatFigures even{.Castle = 20,
+                         .Wall = 10,
+                         .Mana = 8,
+                         .Stone = 8,
+                         .Gold = 8,
+                         .ManaProduction = 2,
+                         .StoneProduction = 2,
+                         .GoldProduction = 2};
+  struct Better {
+    const char* name;
+    SeatFigures mover, other;
+  };
+  auto with = [&](auto change) {
+    SeatFigures f = even;
+    change(f);
+    return f;
+  };
+  const Better cases[] = {
+      {"a higher castle", with([](SeatFigures& f) { f.Castle = 30; }), even},
+      {"a higher wall", with([](SeatFigures& f) { f.Wall = 20; }), even},
+      {"more production", with([](SeatFigures& f) { f.GoldProduction = 5; }), even},
+      {"the other castle nearly felled", even, with([](SeatFigures& f) { f.Castle = 3; })},
+      {"the other seat's production cut", even,
+       with([](SeatFigures& f) { f.ManaProduction = f.StoneProduction = 1; })},
+  };
+  for (const Better& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_GT(WinningOdds(c.mover, c.other), WinningOdds(even, even) + 0.05);
+  }
+  // A card that cannot be thrown away blocks its slot.
+  EXPECT_LT(WinningOdds(with([](SeatFigures& f) { f.Stuck = 1; }), even), WinningOdds(even, even));
+  // Even figures with the mover's turn just spent: about an even match.
+  EXPECT_NEAR(WinningOdds(even, even), 0.0, 1.0);
+}
 
 TEST_F(Expert, LookingAheadNeverWritesTheScoreFile) {
   // Seat 0 is a person's seat: a match it wins is scored, and in a real match written down.

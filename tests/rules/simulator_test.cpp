@@ -192,6 +192,21 @@ TEST(Simulator, ManyMatchesOfEveryKindKeepTheLimits) {
 
 // Each pairing of players in a duel: every action they ask for is one the rules allow, every
 // duel is decided, and the trace says who played.
+// Strength is measured with velmora-sim on thousands of duels; this few guards against a change
+// that leaves the Expert playing legally but badly (it wins about nine in ten of them).
+TEST(Simulator, TheExpertBeatsTheFirstCardPlayer) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "too slow under the sanitizers";
+#endif
+  sim::SimConfig config{2, TBattleType::War, 64, 31};
+  config.player = sim::Policy::Expert;
+  config.opponent = sim::Policy::First;
+  config.jobs = 4;
+  const sim::SimTotals totals = sim::RunMatches(config);
+  EXPECT_EQ(totals.violations, 0);
+  EXPECT_GE(totals.wins[0], 48) << "of " << totals.matches;
+}
+
 TEST(Simulator, EveryPairingOfPlayersPlaysLegalDuels) {
   using sim::Policy;
   const struct {

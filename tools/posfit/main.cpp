@@ -19,6 +19,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "rules/catalogue.h"
 #include "rules/position_net.h"
 #include "rules/position_value.h"
 
@@ -39,10 +40,17 @@ constexpr const char* Usage =
     "  standard output as C++ source, the fit's figures to standard error.\n";
 
 vlm::SeatFigures Figures(const nlohmann::json& seat) {
-  return {seat.at("castle").get<int>(),     seat.at("wall").get<int>(),
-          seat.at("mana").get<int>(),       seat.at("stone").get<int>(),
-          seat.at("gold").get<int>(),       seat.at("mana_prod").get<int>(),
-          seat.at("stone_prod").get<int>(), seat.at("gold_prod").get<int>()};
+  vlm::SeatFigures f{seat.at("castle").get<int>(),     seat.at("wall").get<int>(),
+                     seat.at("mana").get<int>(),       seat.at("stone").get<int>(),
+                     seat.at("gold").get<int>(),       seat.at("mana_prod").get<int>(),
+                     seat.at("stone_prod").get<int>(), seat.at("gold_prod").get<int>()};
+  for (const auto& card : seat.at("hand")) {
+    const int id = card.at("id").get<int>();
+    if (!card.at("empty").get<bool>() && id >= 0 && id < vlm::CatalogueSize &&
+        !vlm::Catalogue[id].Discardable)
+      ++f.Stuck;
+  }
+  return f;
 }
 
 // The positions at the ends of turns of one trace's duels, with their outcomes.
