@@ -198,7 +198,7 @@ TEST(Simulator, TheExpertBeatsTheFirstCardPlayer) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "too slow under the sanitizers";
 #endif
-  sim::SimConfig config{2, TBattleType::War, 64, 31};
+  sim::SimConfig config{2, BattleKind::War, 64, 31};
   config.player = sim::Policy::Expert;
   config.opponent = sim::Policy::First;
   config.jobs = 4;

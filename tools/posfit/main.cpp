@@ -63,26 +63,32 @@ bool ReadTrace(const std::string& path, std::vector<Example>& into) {
   bool duel = false;
   while (std::getline(in, line)) {
     const nlohmann::json e = nlohmann::json::parse(line, nullptr, false);
-    if (e.is_discarded() || !e.contains("ev")) continue;
-    const std::string ev = e["ev"].get<std::string>();
-    if (ev == "start") {
-      pending.clear();
-      duel = e.value("seats", 0) == 2;
-    } else if (ev == "end_turn" && duel && last.is_object() && !last.value("over", true)) {
-      const int seat = e.value("seat", 0);
-      if (seat == 0 || seat == 1) {
-        const auto& seats = last.at("seats");
-        pending.emplace_back(
-            seat, vlm::ReadPosition(Figures(seats.at(seat)), Figures(seats.at(1 - seat))));
+    if (!e.is_object() || !e.contains("ev") || !e["ev"].is_string()) continue;
+    // A line that is not what velmora-sim writes ends its duel's examples: none are kept.
+    try {
+      const std::string ev = e["ev"].get<std::string>();
+      if (ev == "start") {
+        pending.clear();
+        duel = e.value("seats", 0) == 2;
+      } else if (ev == "end_turn" && duel && last.is_object() && !last.value("over", true)) {
+        const int seat = e.value("seat", 0);
+        if (seat == 0 || seat == 1) {
+          const auto& seats = last.at("seats");
+          pending.emplace_back(
+              seat, vlm::ReadPosition(Figures(seats.at(seat)), Figures(seats.at(1 - seat))));
+        }
+      } else if (ev == "end") {
+        const int winner = e.value("winner", -1);
+        if (duel && (winner == 0 || winner == 1)) {
+          for (const auto& [seat, x] : pending) into.push_back({x, seat == winner});
+        }
+        pending.clear();
       }
-    } else if (ev == "end") {
-      const int winner = e.value("winner", -1);
-      if (duel && (winner == 0 || winner == 1)) {
-        for (const auto& [seat, x] : pending) into.push_back({x, seat == winner});
-      }
+      if (e.contains("state")) last = e["state"];
+    } catch (const nlohmann::json::exception&) {
       pending.clear();
+      duel = false;
     }
-    if (e.contains("state")) last = e["state"];
   }
   return true;
 }
