@@ -238,7 +238,11 @@ struct CardNamings {
 
 constexpr std::array<CardNamings, CatalogueSize> NamingsByCard = [] {
   std::array<CardNamings, CatalogueSize> byCard{};
-  for (CardNamings& n : byCard) n.of.fill({static_cast<std::uint8_t>(ListCount), Never});
+  // An unused naming k names a list of its own after the real ones, so that the unused namings
+  // of one card do not wait for one another's writes.
+  for (CardNamings& n : byCard)
+    for (int k = 0; k < MaxNamings; ++k)
+      n.of[static_cast<std::size_t>(k)] = {static_cast<std::uint8_t>(ListCount + k), Never};
   for (int l = 0; l < ListCount; ++l) {
     for (const Rule& rule : Lists[l].rules) {
       CardNamings& n = byCard[static_cast<std::size_t>(rule.card)];
@@ -282,7 +286,8 @@ LastMatches FindLastMatches(const Match& match) {
   }
   // Without a branch on the cards, which follow no pattern the processor could guess: a slot
   // that cannot be played, and a naming left unused, match under no condition.
-  std::array<int, ListCount + 1> lastOf;  // the last entry takes the unused namings
+  std::array<int, ListCount + MaxNamings>
+      lastOf;  // the entries after the lists take the unused namings
   lastOf.fill(-1);
   for (int slot = 0; slot < HandSize; ++slot) {
     const Card& card = m.Hand[Own][slot];
