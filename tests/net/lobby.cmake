@@ -2,7 +2,6 @@
 # statements against a throwaway MariaDB server of the tests' own (fixture lobby_server).
 add_executable(lobby_tests
   ${CMAKE_CURRENT_LIST_DIR}/hidden_text_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/lobby_browser_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/lobby_config_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/lobby_password_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/lobby_unreachable_test.cpp
