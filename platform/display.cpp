@@ -261,7 +261,6 @@ void Display::SetScriptedMouse(int surfaceX, int surfaceY) {
   scripted_ = true;
   scriptedX_ = surfaceX;
   scriptedY_ = surfaceY;
-  MarkChanged();  // the hover the page shows follows the pointer
 }
 
 bool Display::SaveFramePng(const std::string& path, std::string* error) {

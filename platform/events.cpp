@@ -6,10 +6,10 @@
 #include <cerrno>
 #include <vector>
 
+#include "base/socket_watch.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/socket_waker.h"
-#include "base/socket_watch.h"
 #include "platform/x_connection.h"
 
 namespace vlm {
@@ -166,9 +166,10 @@ std::optional<SDL_Event> SdlEventSource::Wait(uint64_t deadlineMs) {
     if (woke == Woke::Sockets) return std::nullopt;
     if (woke == Woke::Nothing) continue;
     if (event.type == SDL_WINDOWEVENT) {
-      // Any change to the window may have wiped its picture: the next frame repaints it.
+      // Any change to the window may have wiped its picture: the next frame repaints it, so the
+      // loop must look again at what it waits for.
       display_.Invalidate();
-      continue;
+      return std::nullopt;
     }
     if (!IsGameEvent(event)) continue;
     switch (event.type) {

@@ -15,6 +15,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/next_change.h"
+
 namespace vlm {
 
 class Clock;
@@ -23,16 +25,13 @@ class SocketWatch;
 class SocketWaker;
 class XConnection;
 
-// Deadline meaning "no timer or frame is waiting".
-inline constexpr uint64_t kNoDeadline = UINT64_MAX;
-
 class EventSource {
  public:
   virtual ~EventSource() = default;
   // Sleeps until the next input event, until the clock reaches deadlineMs or until a socket of
   // the attached watch is ready, whichever comes first. Returns the event, or nothing when the
-  // deadline was reached or a socket woke it (the loop then runs the socket callbacks). Never
-  // busy-spins.
+  // deadline was reached, a socket woke it (the loop then runs the socket callbacks) or the
+  // window changed (marked on the display). Never busy-spins.
   virtual std::optional<SDL_Event> Wait(uint64_t deadlineMs) = 0;
   // The loop's sockets, which a wait should also wake for (null to detach). A source that
   // cannot wait on them still lets the loop look at them after every wait.

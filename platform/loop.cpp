@@ -17,6 +17,8 @@ struct Loop::Timer {
   uint64_t dueMs;
   std::function<void()> callback;
   bool showsChanges = true;
+  std::function<bool()> work;  // null: always has work
+  bool idle = false;           // had no work when the loop last went to sleep
 };
 
 namespace {
@@ -26,10 +28,22 @@ uint64_t SaneInterval(uint64_t ms) {
   return std::max<uint64_t>(ms, 1);
 }
 
+// The first of the deadlines due, due + interval, ... that is at or after `ms` (after it when
+// `after`).
+uint64_t DeadlineFrom(uint64_t due, uint64_t interval, uint64_t ms, bool after) {
+  if (due > ms || (due == ms && !after)) return due;
+  const uint64_t steps = after ? (ms - due) / interval + 1 : (ms - due + interval - 1) / interval;
+  return due + steps * interval;
+}
+
 }  // namespace
 
 Loop::Loop(Clock& clock, EventSource& events, Display& display)
-    : clock_(clock), events_(events), display_(display), lastFrame_(clock.NowMs()) {
+    : clock_(clock),
+      events_(events),
+      display_(display),
+      lastPass_(clock.NowMs()),
+      lastFrame_(lastPass_) {
   events_.AttachSockets(&sockets_);
 }
 
@@ -43,6 +57,13 @@ void Loop::SetFrameHandler(std::function<void(int)> handler) {
 
 void Loop::SetDrawHandler(std::function<void()> handler) {
   drawHandler_ = std::move(handler);
+}
+
+void Loop::SetNextChangeHandler(std::function<uint64_t(uint64_t)> handler) {
+  nextChange_ = std::move(handler);
+  changeDue_ = pageDue_ = kNoDeadline;
+  pageDeadline_ = false;
+  display_.MarkChanged();
 }
 
 void Loop::SetEventHandler(std::function<void(const SDL_Event&)> handler) {
@@ -70,7 +91,7 @@ void Loop::AddTimer(const std::string& name, uint64_t intervalMs, bool enabled,
   const uint64_t due = clock_.NowMs() + interval;
   if (Timer* existing = Find(name)) {
     if (!dispatching_) {
-      *existing = Timer{name, interval, enabled, due, std::move(callback), showsChanges};
+      *existing = Timer{name, interval, enabled, due, std::move(callback), showsChanges, {}, false};
       return;
     }
     // Its callback may be running right now: retire it and add the new one beside it.
@@ -78,7 +99,7 @@ void Loop::AddTimer(const std::string& name, uint64_t intervalMs, bool enabled,
     existing->name.clear();
   }
   timers_.push_back(std::make_unique<Timer>(
-      Timer{name, interval, enabled, due, std::move(callback), showsChanges}));
+      Timer{name, interval, enabled, due, std::move(callback), showsChanges, {}, false}));
 }
 
 void Loop::RemoveTimer(const std::string& name) {
@@ -112,14 +133,58 @@ void Loop::SetInterval(const std::string& name, uint64_t intervalMs) {
   timer->dueMs = clock_.NowMs() + timer->intervalMs;
 }
 
+void Loop::SetTimerWork(const std::string& name, std::function<bool()> hasWork) {
+  if (Timer* timer = Find(name)) timer->work = std::move(hasWork);
+}
+
 uint64_t Loop::NowMs() const {
   return clock_.NowMs();
 }
 
-uint64_t Loop::NextDeadline() const {
-  uint64_t next = framesEnabled_ ? lastFrame_ + kFrameIntervalMs : kNoDeadline;
+uint64_t Loop::FrameAtOrAfter(uint64_t ms) const {
+  return DeadlineFrom(lastFrame_ + kFrameIntervalMs, kFrameIntervalMs, ms, false);
+}
+
+uint64_t Loop::FrameShowingChangeAt(uint64_t now) const {
+  // The frame of this very moment shows the change unless the loop has already passed it.
+  return DeadlineFrom(lastFrame_ + kFrameIntervalMs, kFrameIntervalMs, now, lastPass_ >= now);
+}
+
+uint64_t Loop::NextFrameDue() const {
+  if (!framesEnabled_) return kNoDeadline;
+  if (!nextChange_ || drawEveryFrame_) return lastFrame_ + kFrameIntervalMs;
+  return std::min(changeDue_, pageDue_);
+}
+
+void Loop::WantFrame() {
+  if (nextChange_) changeDue_ = std::min(changeDue_, FrameShowingChangeAt(clock_.NowMs()));
+}
+
+void Loop::AskNextChange(uint64_t now) {
+  changeDue_ = kNoDeadline;
+  if (!nextChange_) return;
+  uint64_t next = nextChange_(now);
+  for (const Overlay* overlay : overlays_) {
+    if (!overlay->Closed())
+      next = std::min(next, overlay->Animating() ? kEveryFrame : overlay->NextChangeMs(now));
+  }
+  // A time already reached was shown by this frame.
+  if (next != kEveryFrame && next <= now) next = kNoDeadline;
+  pageDeadline_ = next != kEveryFrame && next != kNoDeadline;
+  pageDue_ = next == kNoDeadline   ? kNoDeadline
+             : next == kEveryFrame ? lastFrame_ + kFrameIntervalMs
+                                   : FrameAtOrAfter(next);
+}
+
+uint64_t Loop::NextWakeMs() {
+  // A change marked from outside the loop's own callbacks (a script, a test, the window's
+  // picture lost).
+  if (display_.Changed() && display_.Ready()) WantFrame();
+  uint64_t next = NextFrameDue();
   for (const auto& timer : timers_) {
-    if (timer->enabled) next = std::min(next, timer->dueMs);
+    if (!timer->enabled) continue;
+    timer->idle = timer->work && !timer->work();
+    if (!timer->idle) next = std::min(next, timer->dueMs);
   }
   return next;
 }
@@ -139,12 +204,21 @@ void DrawParts(SDL_Surface* surface, const DirtyRegion& region, const Draw& draw
 
 }  // namespace
 
-void Loop::RunFrame(uint64_t now) {
-  const int lag = static_cast<int>(std::max<uint64_t>((now - lastFrame_) / kFrameIntervalMs, 1));
-  if (frames_ > 0 && now - lastFrame_ > 100 + kFrameIntervalMs) ++lateFrames_;
+void Loop::RunFrame(uint64_t now, uint64_t due) {
+  // The lag counts from the frame before this one on the grid, whether it ran or was left out
+  // because it had nothing to do.
+  const uint64_t previous = std::max(lastFrame_, due - kFrameIntervalMs);
+  const int lag = static_cast<int>(std::max<uint64_t>((now - previous) / kFrameIntervalMs, 1));
+  if (frames_ > 0 && now > due + 100) ++lateFrames_;
   ++frames_;
   lastFrame_ = now;
+  if (pageDeadline_ && now >= pageDue_) display_.MarkChanged();
   if (frameHandler_) frameHandler_(lag);
+  DrawFrame(now);
+  AskNextChange(now);
+}
+
+void Loop::DrawFrame(uint64_t now) {
   // A dialog opened by the frame handler is drawn from the next frame on.
   const std::vector<Overlay*> open = overlays_;
   // The dialogs' timers and carets move first, so what they change is drawn in this frame.
@@ -175,14 +249,21 @@ void Loop::RunDue() {
   // Everything due at this moment runs once, earliest deadline first; what a handler makes due
   // again waits for the next pass, so slow handlers cannot starve the input.
   const uint64_t now = clock_.NowMs();
+  lastPass_ = now;
+  // A timer without work while the loop slept would have fired for nothing at its deadlines.
+  for (const auto& timer : timers_) {
+    if (timer->enabled && timer->idle && timer->dueMs < now)
+      timer->dueMs = DeadlineFrom(timer->dueMs, timer->intervalMs, now, false);
+  }
   std::vector<Timer*> fired;
   ++dispatching_;
   while (!quit_ && !quitEventPending_) {
     uint64_t best = kNoDeadline;
     Timer* bestTimer = nullptr;
     bool frame = false;
-    if (framesEnabled_ && lastFrame_ + kFrameIntervalMs <= now && lastFrame_ < now) {
-      best = lastFrame_ + kFrameIntervalMs;
+    const uint64_t due = NextFrameDue();
+    if (due <= now && lastFrame_ < now) {
+      best = due;
       frame = true;
     }
     for (const auto& timer : timers_) {
@@ -193,11 +274,16 @@ void Loop::RunDue() {
       frame = false;
     }
     if (frame) {
-      RunFrame(now);
+      RunFrame(now, due);
     } else if (bestTimer) {
       fired.push_back(bestTimer);
+      if (bestTimer->work && !bestTimer->work()) {
+        bestTimer->dueMs = DeadlineFrom(bestTimer->dueMs, bestTimer->intervalMs, now, true);
+        continue;
+      }
       bestTimer->dueMs = now + bestTimer->intervalMs;
       if (bestTimer->showsChanges) display_.MarkChanged();
+      WantFrame();
       bestTimer->callback();
     } else {
       break;
@@ -208,7 +294,10 @@ void Loop::RunDue() {
 }
 
 void Loop::Dispatch(const SDL_Event& event) {
-  display_.MarkChanged();
+  // A motion over the page changes only what the frame handler finds changed itself (the hover
+  // marks); any other input may change anything.
+  if (event.type != SDL_MOUSEMOTION || !overlays_.empty() || !drawHandler_) display_.MarkChanged();
+  WantFrame();
   if (!overlays_.empty()) {
     if (event.type == SDL_QUIT) {
       quitEventPending_ = true;
@@ -242,11 +331,14 @@ uint64_t Loop::TakeSlowestWakeUs() {
   return slowest;
 }
 
-void Loop::Step() {
-  std::optional<SDL_Event> event = events_.Wait(NextDeadline());
+void Loop::Step(uint64_t untilMs) {
+  std::optional<SDL_Event> event = events_.Wait(std::min(NextWakeMs(), untilMs));
   const uint64_t start = ThreadCpuUs();
   // What arrived on the sockets is handled before the input that came with it.
-  if (sockets_.Dispatch(0) > 0) display_.MarkChanged();
+  if (sockets_.Dispatch(0) > 0) {
+    display_.MarkChanged();
+    WantFrame();
+  }
   if (event) Dispatch(*event);
   if (!quit_) RunDue();
   slowestWakeUs_ = std::max(slowestWakeUs_, ThreadCpuUs() - start);
@@ -266,7 +358,7 @@ void Loop::Run() {
 }
 
 void Loop::RunUntil(uint64_t ms) {
-  while (!quit_ && !quitEventPending_ && clock_.NowMs() < ms) Step();
+  while (!quit_ && !quitEventPending_ && clock_.NowMs() < ms) Step(ms);
 }
 
 void Loop::Quit() {

@@ -12,6 +12,12 @@
 // order of their deadlines. A timer's next deadline counts from when it was enabled or last
 // fired; a timer that is late fires once, not once per missed interval.
 //
+// With a next-change handler (SetNextChangeHandler) frames run only when they may show
+// something: after an input, a timer, a message or a change marked on the display, while the
+// page or an open dialog says something moves, and at the time it says it next changes. In
+// between the loop sleeps; the frames it leaves out are the ones that would have found nothing
+// to do, so those it runs keep the 10 ms grid the skipped ones would have kept.
+//
 // Sockets watched through sockets() are looked at after every wait, and the real event source
 // also wakes for them, so a message is handled as soon as it arrives, not at the next frame.
 //
@@ -28,6 +34,7 @@
 #include <vector>
 
 #include "base/socket_watch.h"
+#include "platform/next_change.h"
 
 namespace vlm {
 
@@ -51,13 +58,18 @@ class Loop {
   // frame in which nothing shown changed (Display::Changed stays false, no open overlay is
   // Animating) is then neither drawn nor presented. An event, a timer whose callback may show
   // something, what arrived on a socket, and a dialog opening or closing mark the whole frame
-  // changed; the frame handler may mark parts of it (a sprite that moved). The draw handler is
-  // called once for each changed part, with the surface's clip rectangle set to it, and must
-  // paint every pixel inside the clip rectangle as a whole draw would.
-  // Without one, the frame handler draws and every frame is presented whole.
+  // changed; the frame handler may mark parts of it (a sprite that moved), and must mark what a
+  // mouse motion over the page changed (no dialog open), which marks nothing itself. The draw
+  // handler is called once for each changed part, with the surface's clip rectangle set to it, and
+  // must paint every pixel inside the clip rectangle as a whole draw would. Without one, the frame
+  // handler draws and every frame is presented whole.
   void SetDrawHandler(std::function<void()> handler);
-  // Every frame drawn and presented whole, changed or not (the tests compare both ways).
+  // Every frame run, drawn and presented whole, changed or not (the tests compare both ways).
   void SetDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
+  // Asked after every frame when the page next changes by itself (next_change.h: kEveryFrame,
+  // a clock time, or kNoDeadline); the open dialogs answer for themselves (Overlay::
+  // NextChangeMs). Without one, every frame runs.
+  void SetNextChangeHandler(std::function<uint64_t(uint64_t nowMs)> handler);
   // The page's input handler: every event while no overlay is open (SDL_QUIT included).
   void SetEventHandler(std::function<void(const SDL_Event&)> handler);
   // Frames run only while enabled (the surface is ready); on by default.
@@ -75,6 +87,10 @@ class Loop {
   void SetEnabled(const std::string& name, bool enabled);
   bool Enabled(const std::string& name) const;
   void SetInterval(const std::string& name, uint64_t intervalMs);
+  // The timer fires only while `hasWork` says it has something to do; while it says not, the
+  // loop neither wakes for it nor calls it, and its deadlines keep their places, so that it fires
+  // when it would have fired had it been called all along.
+  void SetTimerWork(const std::string& name, std::function<bool()> hasWork);
 
   // Runs until Quit() or an SDL_QUIT event (handed to the event handler first).
   void Run();
@@ -101,6 +117,9 @@ class Loop {
   uint64_t LateFrameCount() const { return lateFrames_; }
 
   uint64_t NowMs() const;
+  // When the loop wakes next by itself (the next frame or timer it waits for): kNoDeadline
+  // while nothing moves and no timer has work.
+  uint64_t NextWakeMs();
   // The most processor time one wake took (sockets, input, timers and the frame it ran), in
   // microseconds, since the last call; what a frame waited behind. Read by the driver's dump.
   uint64_t TakeSlowestWakeUs();
@@ -109,13 +128,24 @@ class Loop {
 
  private:
   struct Timer;
-  // One wait for an event or deadline, and what is due after it.
-  void Step();
+  // One wait for an event or deadline (at most until `untilMs`), and what is due after it.
+  void Step(uint64_t untilMs = kNoDeadline);
   void RunDue();
-  void RunFrame(uint64_t now);
+  void RunFrame(uint64_t now, uint64_t due);
+  // The frame's drawing: the dialogs' ticks, the changed parts drawn, the present.
+  void DrawFrame(uint64_t now);
   void Dispatch(const SDL_Event& event);
   Timer* Find(const std::string& name) const;
-  uint64_t NextDeadline() const;
+  // When the next frame is due; kNoDeadline when none is wanted.
+  uint64_t NextFrameDue() const;
+  // The frame on the 10 ms grid of the last frame at or after `ms`, and the one that shows a
+  // change made now.
+  uint64_t FrameAtOrAfter(uint64_t ms) const;
+  uint64_t FrameShowingChangeAt(uint64_t now) const;
+  // Something changed now that the next frame must look at (an input, a timer, a message).
+  void WantFrame();
+  // After a frame: what the page and the dialogs want next.
+  void AskNextChange(uint64_t now);
 
   Clock& clock_;
   EventSource& events_;
@@ -125,6 +155,14 @@ class Loop {
   std::function<void()> drawHandler_;
   bool drawEveryFrame_ = false;
   std::function<void(const SDL_Event&)> eventHandler_;
+  std::function<uint64_t(uint64_t)> nextChange_;
+  // The next frame wanted for a change already made, and the one the page and the dialogs asked
+  // for (pageDeadline_: a time they named, whose frame is drawn whole); kNoDeadline for none.
+  uint64_t changeDue_ = kNoDeadline;
+  uint64_t pageDue_ = kNoDeadline;
+  bool pageDeadline_ = false;
+  // When the loop last ran what was due: frames and timers up to then are done.
+  uint64_t lastPass_;
   std::vector<std::unique_ptr<Timer>> timers_;
   std::vector<Overlay*> overlays_;
   // Dialogs closed before a frame that was then drawn and presented without them.

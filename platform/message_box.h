@@ -21,6 +21,7 @@ class MessageBoxOverlay : public Overlay {
   Cursor CursorAt(int x, int y) const override;
   std::string Message() const override { return text_; }
   bool Animating() const override { return false; }
+  uint64_t NextChangeMs(uint64_t) const override { return kNoDeadline; }
 
   // Panel and OK button places on the surface (for tests and scripts).
   SDL_Rect PanelRect() const { return panel_; }

@@ -5,7 +5,8 @@
 // event to the topmost one only. The overlay keeps its own keyboard focus.
 //
 // Dialog timers: the loop calls Tick(now) once per frame on every open overlay, so a dialog can
-// run its own timers by comparing times (frames come every 10 ms). A dialog may also register
+// run its own timers by comparing times (frames come every 10 ms while a dialog's NextChangeMs
+// asks for them, and at the times it names). A dialog may also register
 // named loop timers while open (Loop::AddTimer / RemoveTimer).
 #pragma once
 
@@ -15,6 +16,7 @@
 #include <string>
 
 #include "platform/cursor.h"
+#include "platform/next_change.h"
 
 namespace vlm {
 
@@ -36,6 +38,12 @@ class Overlay {
   // Whether the dialog's picture may change without an input event (a caret, a timer, an
   // animation): the frame is then drawn again. A dialog that only changes on input says false.
   virtual bool Animating() const { return true; }
+  // When Tick next has something to do (next_change.h): the loop may sleep until then. A dialog
+  // that does not say is ticked every frame.
+  virtual uint64_t NextChangeMs(uint64_t nowMs) const {
+    (void)nowMs;
+    return kEveryFrame;
+  }
   // Called when RunModal shows the dialog (after Closed() was cleared).
   virtual void OnShow() {}
   // The pointer to show at surface position (x, y) while this dialog is on top.

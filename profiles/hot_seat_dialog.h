@@ -31,7 +31,9 @@ class HotSeatDialog : public Dialog {
   PushButton NewPlayerButton{{136, 219, 75, 25}, "New player", 0};
   PushButton NextButton{{260, 219, 75, 25}, "Next >>", 0};
   DialogTimer CaptionTimer{500, [this] { return CaptionTimerFired(); }};
-  DialogTimer BackdropTimer{20, [this] { return BackdropTimerFired(); }};
+  DialogTimer BackdropTimer{
+      20, [this] { return BackdropTimerFired(); },
+      [this] { return FreeList.EmptyPaintDue() || SeatedList.EmptyPaintDue(); }};
 
  protected:
   void Activated() override;

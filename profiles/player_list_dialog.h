@@ -26,7 +26,8 @@ class PlayerListDialog : public Dialog {
   PushButton DeleteButton{{144, 88, 75, 25}, "Delete player", 0};
   PushButton BackButton{{16, 192, 75, 25}, "<< Back", 0};
   PushButton NextButton{{144, 192, 75, 25}, "Next >>", 0};
-  DialogTimer BackdropTimer{20, [this] { return BackdropTimerFired(); }};
+  DialogTimer BackdropTimer{20, [this] { return BackdropTimerFired(); },
+                            [this] { return PlayerList.EmptyPaintDue(); }};
 
  protected:
   void Activated() override;

@@ -31,4 +31,15 @@ void StepBuildings(const Match& m, GameSprites& sp, bool boardShown,
   }
 }
 
+bool BuildingsToStep(const Match& m, const GameSprites& sp) {
+  const auto off = [](const BuildingSprite& b, int height) {
+    return b.ShownHeight != height || b.y != 495 - 10 * b.ShownHeight;
+  };
+  for (int s = 0; s < m.SeatCount; ++s) {
+    if (off(*sp.Wall[s], m.Wall[s].Height) || off(*sp.Castle[s], m.Castle[s].Height)) return true;
+    if (m.Player[s].Eliminated && sp.Castle[s]->y < kShakeBelowY) return true;
+  }
+  return false;
+}
+
 }  // namespace vlm

@@ -17,5 +17,8 @@ struct GameSprites;
 void StepBuildings(const Match& m, GameSprites& sp, bool boardShown,
                    const std::function<void(int cue)>& playCue,
                    const std::function<int(int below)>& randomBelow);
+// Whether a tick would change anything: a drawn height or place that differs from the rules', or
+// a fallen castle that shakes.
+bool BuildingsToStep(const Match& m, const GameSprites& sp);
 
 }  // namespace vlm

@@ -160,6 +160,17 @@ void MainWindow::RegisterTimers() {
     platform_.loop.SetEnabled(kTimerNet, false);
     net_->Tick();
   });
+  // The loop sleeps while nothing moves: these timers keep their beat but wake it only when
+  // they have something to do, and the page says when it next changes.
+  loop.SetTimerWork(kTimerBuild, [this] { return BuildingsToStep(*match_, *sprites_); });
+  loop.SetTimerWork(kTimerScore, [this] {
+    return state_.Current == Screen::Board ? !match_->MatchOver : !pages_->board.Hidden();
+  });
+  loop.SetTimerWork(kTimerChat, [this] { return !state_.Lines.empty(); });
+  loop.SetNextChangeHandler([this](uint64_t now) {
+    const Page* page = CurrentPage();
+    return page ? page->NextChangeMs(now) : kNoDeadline;
+  });
 }
 
 void MainWindow::PlacePanelsAtTop() {
@@ -227,7 +238,7 @@ void MainWindow::UpdateFrame(int lagCount) {
   if (!platform_.display.Ready() || !Surface()) return;
   if (state_.Current != Screen::Board) pages_->board.SetScrollOffset(0);
   if (Page* page = CurrentPage()) page->Update(lagCount);
-  shownState_->MarkChanges();
+  shownState_->MarkChanges(CurrentPage());
 }
 
 void MainWindow::DrawFrame() {

@@ -5,6 +5,7 @@
 #include "platform/display.h"
 #include "rules/match.h"
 #include "shell/pages/board_page.h"
+#include "shell/pages/page.h"
 #include "shell/shell_state.h"
 #include "shell/sprites/game_sprites.h"
 
@@ -19,7 +20,7 @@ bool SameRect(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b
 
 }  // namespace
 
-void ShownState::MarkChanges() {
+void ShownState::MarkChanges(const Page* current) {
   // Everything a page draws from other state than a sprite's place and picture: any change of it
   // redraws the whole surface.
   now_.clear();
@@ -35,19 +36,23 @@ void ShownState::MarkChanges() {
   add(board.ScrollOffset());
   add(board.HelpPage());
   add(board.InGameMenuOpen());
-  add(display_.MouseX());
-  add(display_.MouseY());
-  add(board.HoverMarks());
   add(board.BannerShown());
   add(board.WaitingSeconds());  // the countdown is drawn afresh only when its second changes
   const Match& m = match_;
   for (int seat = 0; seat < m.SeatCount; ++seat)
     add(m.Player[seat].Eliminated ? -1 : board.CastleLabelX(seat));
-  const GameSprites& sp = sprites_;
-  add(sp.RightPortrait->Visible());
-  add(sp.RightPortrait->ShownSeat);
+  // What the pointer's place shows: on the board just where it differs, on the other pages the
+  // page again.
+  const bool onBoard = state_.Current == Screen::Board;
+  if (current && !onBoard) add(current->PointerLook());
   const bool whole = now_ != last_;
   last_.swap(now_);
+  if (onBoard) {
+    BoardPage::PointerShown pointer = board.PointerNow();
+    if (!(pointer == pointer_))
+      board.PointerChanges(pointer_, pointer, [&](const SDL_Rect& r) { display_.MarkChanged(r); });
+    pointer_ = std::move(pointer);
+  }
 
   // Sprites and the flying card: their old and new places.
   const bool sameSprites = sprites_.engine.FindChanges(

@@ -10,9 +10,12 @@
 #include <optional>
 #include <vector>
 
+#include "shell/pages/board_page.h"
+
 namespace vlm {
 
 class BoardPage;
+class Page;
 class Display;
 class Match;
 struct GameSprites;
@@ -25,8 +28,8 @@ class ShownState {
       : state_(state), board_(board), match_(match), sprites_(sprites), display_(display) {}
   // Takes the state as it is now and marks on the display what differs from the state taken the
   // time before: the old and new places of what moved, or the whole surface when anything else
-  // shown changed.
-  void MarkChanges();
+  // shown changed. `current` is the page shown (null for none).
+  void MarkChanges(const Page* current);
 
  private:
   const ShellState& state_;
@@ -37,6 +40,7 @@ class ShownState {
   std::vector<uint64_t> last_;
   std::vector<uint64_t> now_;
   std::optional<SDL_Rect> flying_;
+  BoardPage::PointerShown pointer_;
 };
 
 }  // namespace vlm

@@ -75,9 +75,11 @@ class HeadlessGame {
   QueuedEvents& events() { return events_; }
   const std::filesystem::path& folder() const { return folder_; }
 
-  // Puts the mouse at (x, y) as the hover tests read it and tells the game it moved.
+  // Puts the mouse at (x, y) as the hover tests read it and tells the game it moved (outside the
+  // loop, so the next frame is drawn whole).
   void MoveMouse(int x, int y) {
     display_.SetScriptedMouse(x, y);
+    display_.MarkChanged();
     SDL_Event e{};
     e.type = SDL_MOUSEMOTION;
     e.motion.x = x;

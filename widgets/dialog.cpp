@@ -97,6 +97,13 @@ bool Dialog::Animating() const {
   return false;
 }
 
+uint64_t Dialog::NextChangeMs(uint64_t nowMs) const {
+  uint64_t next = kNoDeadline;
+  for (const DialogTimer* t : timers_) next = std::min(next, t->NextMs(nowMs));
+  for (const Widget* w : widgets_) next = std::min(next, w->NextChangeMs(nowMs));
+  return next;
+}
+
 void Dialog::Tick(uint64_t nowMs) {
   for (DialogTimer* t : timers_) {
     if (!Closed() && t->Tick(nowMs)) timerShowed_ = true;

@@ -27,6 +27,8 @@ class Dialog : public Overlay {
   // When a timer or a shown widget changed the dialog's picture on its own (a caret blinked)
   // since the dialog was last drawn; otherwise it changes only on input.
   bool Animating() const override;
+  // The soonest of its running timers and of its shown widgets' own changes.
+  uint64_t NextChangeMs(uint64_t nowMs) const override;
   void OnShow() override;
   Cursor CursorAt(int x, int y) const override;
 

@@ -38,6 +38,8 @@ class LineEdit : public Widget {
   void FocusChanged(bool focused) override;
   void Tick(uint64_t nowMs) override;
   bool Animating() const override { return blinked_; }
+  // The caret's next blink (kept going while unfocused, so that it blinks on time once focused).
+  uint64_t NextChangeMs(uint64_t) const override { return blinkAt_; }
 
  private:
   // Byte offsets of the caret and of the selection's other end, always on character starts.

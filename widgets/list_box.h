@@ -61,6 +61,11 @@ class ListBox : public Widget {
   // Paints on an empty list's canvas once after each time the canvas was made or cleared; true
   // when it painted, false when the list has rows or what was painted is still there.
   bool PaintWhenEmpty(const Painter& paint);
+  // Whether PaintWhenEmpty may have something to paint (now, or once the next draw has cleared
+  // the canvas): the timer that calls it has nothing to do otherwise.
+  bool EmptyPaintDue() const {
+    return Count() == 0 && (dirty_ || !canvas_ || emptyPaintedOn_ != canvasVersion_);
+  }
   // Asks for the rows to be painted again at the next frame.
   void Invalidate() { dirty_ = true; }
   bool ScrollBarShown() const;

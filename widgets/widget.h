@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/cursor.h"
+#include "platform/next_change.h"
 
 namespace vlm {
 
@@ -81,6 +82,8 @@ class Widget {
   // Whether the widget's picture changed on its own, without input (a caret blinked), since it
   // was last drawn.
   virtual bool Animating() const { return false; }
+  // When Tick next has something to do (platform/next_change.h); never by default.
+  virtual uint64_t NextChangeMs(uint64_t /*nowMs*/) const { return kNoDeadline; }
 
   // A pop-up part outside the widget's area (an open drop-down list), in dialog pixels. While
   // the dialog has it as its pop-up, it is drawn over everything and takes the next press; a

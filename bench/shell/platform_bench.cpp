@@ -9,6 +9,7 @@
 // driver is dummy.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <ctime>
 #include <memory>
 
@@ -37,6 +38,11 @@ class OneSecond : public vlm::Overlay {
   }
   void HandleEvent(const SDL_Event&) override {}
   bool Animating() const override { return dialog_ && dialog_->Animating(); }
+  // Its own end, and what the dialog it holds asks for.
+  uint64_t NextChangeMs(uint64_t nowMs) const override {
+    const uint64_t dialog = dialog_ ? dialog_->NextChangeMs(nowMs) : vlm::kNoDeadline;
+    return started_ ? std::min(end_, dialog) : vlm::kEveryFrame;
+  }
   void Tick(uint64_t nowMs) override {
     if (!started_) {
       started_ = true;

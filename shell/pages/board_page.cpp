@@ -164,6 +164,28 @@ void BoardPage::Hide() {
   sp.RightPortrait->SetVisible(false);
 }
 
+bool BoardPage::Hidden() const {
+  const GameSprites& sp = host_.Sprites();
+  const Match& m = host_.GetMatch();
+  if (scrollOffset_ != 0 || sp.EndTurnButton->Visible()) return false;
+  for (int s = 0; s < m.SeatCount; ++s) {
+    if (sp.CastleTop[s]->Visible() || sp.Wall[s]->Visible() || sp.Castle[s]->Visible())
+      return false;
+    if (host_.ScreenState() != Screen::TeamPage && sp.Player[s]->Visible()) return false;
+  }
+  for (const ImageSprite* g : sp.Ground)
+    if (g->Visible()) return false;
+  for (const auto& hand : sp.Hand)
+    for (const CardSprite* card : hand)
+      if (card->Visible()) return false;
+  for (const Sprite* s :
+       {static_cast<const Sprite*>(sp.LeftPanel), static_cast<const Sprite*>(sp.RightPanel),
+        static_cast<const Sprite*>(sp.TargetFrame), static_cast<const Sprite*>(sp.LeftPortrait),
+        static_cast<const Sprite*>(sp.RightPortrait)})
+    if (s->Visible()) return false;
+  return true;
+}
+
 void BoardPage::StartCardFlight(int seat, int slot) {
   const GameSprites& sp = host_.Sprites();
   const CardSprite& card = *sp.Hand[seat][slot];

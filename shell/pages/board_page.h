@@ -2,6 +2,7 @@
 // the middle, the help pages and the in-game menu, and the row's sideways scrolling.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include <string>
@@ -58,6 +59,20 @@ class BoardPage : public Page {
   // slot k, kEndTurnMark for the end-turn button.
   static constexpr unsigned kEndTurnMark = 1u << 6;
   unsigned HoverMarks() const;
+  // What the board draws from the pointer's place: the hover marks with their tips, the resource
+  // tip, and the other seat's panel the pointer brings up.
+  struct PointerShown {
+    unsigned marks = 0;
+    std::string tip;
+    int tipY = 0;
+    bool panel = false;
+    int panelSeat = -1;
+    bool operator==(const PointerShown&) const = default;
+  };
+  PointerShown PointerNow() const;
+  // Calls `mark` with each part of the board whose picture differs between the two.
+  void PointerChanges(const PointerShown& before, const PointerShown& now,
+                      const std::function<void(const SDL_Rect&)>& mark) const;
   // What the board paints with a sprite whose picture covers `painted` (its Extent, where it was
   // or is): a card in hand also gets the card back and the hover outline.
   SDL_Rect MarkedExtent(const Sprite& sprite, const SDL_Rect& painted) const;
@@ -118,6 +133,11 @@ class BoardPage : public Page {
   void Key(SDL_Keycode key, uint16_t mod) override;
   void Update(int lagCount) override;
   void Draw(SDL_Surface* surface) const override;
+  // Every frame while a card slides or flies, the turn's banner or a held seat's countdown
+  // shows, or the row scrolls.
+  uint64_t NextChangeMs(uint64_t nowMs) const override;
+  // Nothing Hide would hide is shown.
+  bool Hidden() const;
 
  private:
   // Turns the help page: the next one, none after the last.
@@ -128,6 +148,8 @@ class BoardPage : public Page {
   void KeepBoundedRow();
 
   // The frame's update.
+  // Something the update moves on: a slide, the flying card, the banner's time, the row's scroll.
+  bool Moving() const;
   void LayOutHand();
   void PinScreenPanels();
   void StepSlides();
@@ -165,6 +187,7 @@ class BoardPage : public Page {
   int scrollVelocity_ = 0;
   FlyingCardState flyingCard_;
   int bannerMs_ = 0;
+  bool settling_ = false;  // the last update moved something on
   std::string bannerName_;
   mutable PictureLayer ground_;  // a cache: drawing still changes nothing shown
 };

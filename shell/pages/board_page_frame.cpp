@@ -18,6 +18,7 @@
 #include "shell/pages/page_drawing.h"
 #include "shell/pages/page_host.h"
 #include "shell/pages/resource_tip.h"
+#include "shell/scroll.h"
 #include "shell/sprites/game_sprites.h"
 
 namespace vlm {
@@ -40,6 +41,17 @@ void DrawCounters(SDL_Surface* s, const Match& m, int seat, int x) {
 }
 
 static_assert(HandSize <= 6, "a hand slot's hover mark is one bit below kEndTurnMark");
+
+// The hover tips: under the hand, above the end-turn button (right-aligned inside the frame)
+// and beside the resource counters at the pointer's height.
+constexpr int kHandTipX = 260, kHandTipY = 450;
+constexpr const char* kHandTip = "left click to play  -  right click to discard";
+constexpr int kEndTurnTipY = 533;
+constexpr const char* kEndTurnTip = "End Turn";
+constexpr int kResourceTipX = 155;
+int EndTurnTipX() {
+  return 800 - kFrameInset - TextWidth(kEndTurnTip, kBold);
+}
 
 bool NetworkMatch(const net::NetState& n) {
   return n.NetHosting || n.NetConnected;
@@ -266,6 +278,53 @@ unsigned BoardPage::HoverMarks() const {
   return marks;
 }
 
+BoardPage::PointerShown BoardPage::PointerNow() const {
+  PointerShown now;
+  now.marks = HoverMarks();
+  if (host_.Settings().ShowTips) {
+    now.tip = ResourceTip(host_.MouseX(), host_.MouseY());
+    if (!now.tip.empty()) now.tipY = host_.MouseY();
+  }
+  const PlayerPic& right = *host_.Sprites().RightPortrait;
+  now.panel = right.Visible();
+  now.panelSeat = right.ShownSeat;
+  return now;
+}
+
+void BoardPage::PointerChanges(const PointerShown& before, const PointerShown& now,
+                               const std::function<void(const SDL_Rect&)>& mark) const {
+  const GameSprites& sp = host_.Sprites();
+  const bool tips = host_.Settings().ShowTips;
+  const unsigned changed = before.marks ^ now.marks;
+  for (int slot = 0; slot < HandSize; ++slot) {
+    if (!(changed & (1u << slot))) continue;
+    const CardSprite& card = *sp.Hand[host_.GetMatch().CurrentSeat][slot];
+    const int x = static_cast<int>(card.x + scrollOffset_), y = static_cast<int>(card.y);
+    mark(MarkedExtent(card, card.Extent(x, y)));
+    if (tips) mark(TextOnShadeArea(kHandTipX, kHandTipY, kHandTip, kBold));
+  }
+  if (changed & kEndTurnMark) {
+    const ButtonSprite& end = *sp.EndTurnButton;
+    mark({static_cast<int>(end.x + scrollOffset_), static_cast<int>(end.y), end.width + 1,
+          end.height + 1});
+    if (tips) mark(TextOnShadeArea(EndTurnTipX(), kEndTurnTipY, kEndTurnTip, kBold));
+  }
+  if (before.tip != now.tip || before.tipY != now.tipY) {
+    mark(TextOnShadeArea(kResourceTipX, before.tipY, before.tip, kBold));
+    mark(TextOnShadeArea(kResourceTipX, now.tipY, now.tip, kBold));
+  }
+  if (before.panel != now.panel || before.panelSeat != now.panelSeat) {
+    // The panel's frame and portrait, and the seat's name and counters written on it.
+    SDL_Rect area{650, 0, 150, 160};
+    for (const Sprite* s : {static_cast<const Sprite*>(sp.RightPanel),
+                            static_cast<const Sprite*>(sp.RightPortrait)}) {
+      const SDL_Rect r = s->Extent(static_cast<int>(s->x + scrollOffset_), static_cast<int>(s->y));
+      SDL_UnionRect(&area, &r, &area);
+    }
+    mark(area);
+  }
+}
+
 SDL_Rect BoardPage::MarkedExtent(const Sprite& sprite, const SDL_Rect& painted) const {
   const auto* card = dynamic_cast<const CardSprite*>(&sprite);
   if (!card) return painted;
@@ -310,8 +369,7 @@ void BoardPage::DrawHandMarks(SDL_Surface* s) const {
     if (visible && hidden) ImageCollection::Draw(s, cardBack, screenX(), screenY());
     if (marks & (1u << slot)) {
       if (host_.Settings().ShowTips)
-        DrawTextOnShade(s, 260, 450, "left click to play  -  right click to discard", kTipBlue,
-                        kBold);
+        DrawTextOnShade(s, kHandTipX, kHandTipY, kHandTip, kTipBlue, kBold);
       const int x = screenX(), y = screenY(), w = card->width, h = card->height;
       DrawOutline(s, x - 1, y - 1, x + w + 1, y + h + 1, kGreen);
       DrawOutline(s, x - 2, y - 2, x + w + 2, y + h + 2, kGreen);
@@ -320,10 +378,8 @@ void BoardPage::DrawHandMarks(SDL_Surface* s) const {
   const ButtonSprite* end = sp.EndTurnButton;
   if (marks & kEndTurnMark) {
     // Right-aligned inside the frame, above the button.
-    if (host_.Settings().ShowTips) {
-      const int w = TextWidth("End Turn", kBold);
-      DrawTextOnShade(s, s->w - kFrameInset - w, 533, "End Turn", kTipRed, kBold);
-    }
+    if (host_.Settings().ShowTips)
+      DrawTextOnShade(s, EndTurnTipX(), kEndTurnTipY, kEndTurnTip, kTipRed, kBold);
     const int x = static_cast<int>(end->x + scrollOffset_), y = static_cast<int>(end->y);
     DrawOutline(s, x, y, x + end->width, y + end->height, kRed);
     DrawOutline(s, x + 1, y + 1, x + end->width - 1, y + end->height - 1, kRed);
@@ -374,6 +430,9 @@ void BoardPage::DrawFlyingCard(SDL_Surface* s) const {
 }
 
 void BoardPage::Update(int lagCount) {
+  // What stops moving in this update is laid out in its place by the next (a slide's last
+  // pixels, the endless row's wrap after the last scroll step).
+  settling_ = Moving();
   const Match& m = host_.GetMatch();
   if (m.SeatCount > 2 && !m.MatchOver && !inGameMenuOpen_) {
     if (host_.Settings().ISS) {
@@ -390,6 +449,26 @@ void BoardPage::Update(int lagCount) {
   if (bannerMs_ > 0) bannerMs_ = std::max(0, bannerMs_ - 10 * std::max(1, lagCount));
 }
 
+bool BoardPage::Moving() const {
+  const Match& m = host_.GetMatch();
+  if (flyingCard_.CardId >= 0 || bannerMs_ > 0) return true;
+  for (const CardSprite* card : host_.Sprites().Hand[m.CurrentSeat])
+    if (card->Sliding && card->Visible()) return true;
+  // The pointer in an edge zone, or the row still coasting: the step Update would take.
+  if (m.SeatCount > 2 && !m.MatchOver && !inGameMenuOpen_) {
+    const ScrollResult r = ComputeScrollStep(scrollOffset_, scrollVelocity_, 0, host_.MouseX(),
+                                             host_.Settings().ISS, m.SeatCount);
+    return r.offset != scrollOffset_ || r.velocity != scrollVelocity_;
+  }
+  return false;
+}
+
+uint64_t BoardPage::NextChangeMs(uint64_t) const {
+  // A held seat's countdown counts down with the clock: its second is looked at every frame
+  // (only while a seat is held, so the exact second is never shown late).
+  return Moving() || settling_ || WaitingSeconds() > 0 ? kEveryFrame : kNoDeadline;
+}
+
 void BoardPage::Draw(SDL_Surface* s) const {
   const MediaSet& media = host_.Media();
   if (!DrawFromGroundLayer(s)) {
@@ -402,7 +481,7 @@ void BoardPage::Draw(SDL_Surface* s) const {
   DrawFlyingCard(s);
   if (host_.Settings().ShowTips) {
     const int mx = host_.MouseX(), my = host_.MouseY();
-    DrawTextOnShade(s, 155, my, ResourceTip(mx, my), kTipBlue, kBold);
+    DrawTextOnShade(s, kResourceTipX, my, ResourceTip(mx, my), kTipBlue, kBold);
   }
   if (helpPage_ >= 0 && static_cast<std::size_t>(helpPage_) < media.IL_Help.Count()) {
     ImageCollection::Draw(s, media.IL_Help.Item(helpPage_), 234, 95);

@@ -67,6 +67,14 @@ void GameTypePage::Click(int /*x*/, int /*y*/) {
   }
 }
 
+uint64_t GameTypePage::PointerLook() const {
+  // The description of the button under the pointer, unless a profile dialog hides it.
+  if (host_.ProfileDialogOpen()) return 0;
+  const int mx = host_.MouseX(), my = host_.MouseY();
+  return (IsMouseOver(*hotSeat_, mx, my, 0) ? 1u : 0u) |
+         (IsMouseOver(*internet_, mx, my, 0) ? 2u : 0u);
+}
+
 void GameTypePage::Draw(SDL_Surface* surface) const {
   DrawBackground(surface);
   DrawButtons(surface);

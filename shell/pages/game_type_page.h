@@ -12,6 +12,7 @@ class GameTypePage : public MenuPage {
   GameTypePage(PageHost& host, GameSprites& sprites);
   void Click(int x, int y) override;
   void Draw(SDL_Surface* surface) const override;
+  uint64_t PointerLook() const override;
 
  private:
   ButtonSprite* hotSeat_;

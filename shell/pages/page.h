@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "platform/next_change.h"
+
 namespace vlm {
 
 class Page {
@@ -26,6 +28,16 @@ class Page {
   // Draws the whole page, background first. Drawing changes nothing: two draws of the same
   // frame give the same picture and leave the same state.
   virtual void Draw(SDL_Surface* surface) const = 0;
+  // When the page next changes by itself, with no input, timer or message (platform/
+  // next_change.h): kNoDeadline while nothing on it moves, kEveryFrame while something does
+  // (each frame's Update then moves it), or the clock time of its next change (a countdown's
+  // next second; the whole page is drawn at that frame). The loop sleeps in between, so a page
+  // that changes with time must say so here.
+  virtual uint64_t NextChangeMs(uint64_t /*nowMs*/) const { return kNoDeadline; }
+  // What the page draws from the pointer's place besides its sprites (a highlight, a tip), as a
+  // value that differs whenever that picture does: a mouse motion that changes neither it nor a
+  // sprite draws nothing, and one that changes it draws the page again.
+  virtual uint64_t PointerLook() const { return 0; }
 };
 
 }  // namespace vlm

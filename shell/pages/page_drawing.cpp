@@ -44,6 +44,11 @@ SDL_Rect DrawTextOnShade(SDL_Surface* surface, int x, int y, std::string_view te
   return box;
 }
 
+SDL_Rect TextOnShadeArea(int x, int y, std::string_view text, const TextStyle& style) {
+  if (text.empty()) return {x, y, 0, 0};
+  return {x - 3, y - 2, TextWidth(text, style) + 6, TextHeight(style) + 4};
+}
+
 void DrawMessageLines(SDL_Surface* surface, const std::deque<std::string>& lines,
                       MessageArea area) {
   constexpr int kLeft = 150, kRowSkip = 18;

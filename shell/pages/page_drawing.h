@@ -44,6 +44,8 @@ void DrawTextFitted(SDL_Surface* surface, int x, int y, std::string_view text, S
 // the shaded box.
 SDL_Rect DrawTextOnShade(SDL_Surface* surface, int x, int y, std::string_view text, SDL_Color color,
                          const TextStyle& style = kTextBoard);
+// Everything DrawTextOnShade may paint, the text's outline included, with a pixel to spare.
+SDL_Rect TextOnShadeArea(int x, int y, std::string_view text, const TextStyle& style = kTextBoard);
 // Where the message lines go: the first row's top and the lowest a row may end.
 struct MessageArea {
   int top = 0;

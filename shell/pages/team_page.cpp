@@ -94,6 +94,15 @@ void TeamPage::Hover(int, int) {
     if (IsMouseOver(*p, mx, my, 0)) host_.SetHandCursor(true);
 }
 
+uint64_t TeamPage::PointerLook() const {
+  // The frame around the player under the pointer.
+  const int mx = host_.MouseX(), my = host_.MouseY();
+  uint64_t look = 0;
+  for (std::size_t i = 0; i < host_.Sprites().Player.size(); ++i)
+    if (IsMouseOver(*host_.Sprites().Player[i], mx, my, host_.SpriteOffset())) look |= 1u << i;
+  return look;
+}
+
 void TeamPage::Draw(SDL_Surface* surface) const {
   const MediaSet& media = host_.Media();
   const GameSprites& sp = host_.Sprites();

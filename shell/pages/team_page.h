@@ -19,6 +19,7 @@ class TeamPage : public Page {
   void Click(int x, int y) override;
   void Hover(int x, int y) override;
   void Draw(SDL_Surface* surface) const override;
+  uint64_t PointerLook() const override;
 
  private:
   PageHost& host_;

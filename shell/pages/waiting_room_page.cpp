@@ -210,6 +210,15 @@ void WaitingRoomPage::DrawSeat(SDL_Surface* s, int seat) const {
   }
 }
 
+uint64_t WaitingRoomPage::PointerLook() const {
+  // The remove mark under the pointer is lit and its tip shown.
+  const int mx = host_.MouseX(), my = host_.MouseY();
+  uint64_t look = 0;
+  for (int s = 0; s < host_.GetMatch().SeatCount; ++s)
+    if (RemoveMark(s).w > 0 && Inside(RemoveMark(s), mx, my)) look |= 1u << s;
+  return look;
+}
+
 void WaitingRoomPage::Draw(SDL_Surface* surface) const {
   DrawBackground(surface);
   const Match& m = host_.GetMatch();

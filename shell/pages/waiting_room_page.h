@@ -30,6 +30,7 @@ class WaitingRoomPage : public MenuPage {
   void Hover(int x, int y) override;
   void Update(int lagCount) override;
   void Draw(SDL_Surface* surface) const override;
+  uint64_t PointerLook() const override;
 
   // What a seat shows, in words.
   std::string SeatState(int seat) const;

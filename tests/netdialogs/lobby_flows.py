@@ -298,7 +298,7 @@ def heartbeat_keeps_the_row(make, lobby_dir):
 
 def silent_lobby_keeps_frames(make, lobby_port):
     """A lobby that takes the connection and never answers: the browser and the host dialog say
-    they are contacting it, Back works at once, the frames keep their cadence throughout, and the
+    they are contacting it, Back works at once, no frame is kept waiting by it, and the
     player is told within the lobby's timeouts."""
     ann = make("Ann", 1)
     ann.to_network_screen()
@@ -325,7 +325,9 @@ def silent_lobby_keeps_frames(make, lobby_port):
     expect(d["dialog"] == "TdHostJoin" and ann.control("Host without the lobby")["visible"],
            "the host dialog offers to host without the lobby")
     after = d["loop"]
-    expect(after["frames"] - before["frames"] >= 200, f"frames kept coming: {before} {after}")
+    # Frames run only when something may change (the dialogs opening, their status lines); none
+    # of them waited for the lobby.
+    expect(after["frames"] > before["frames"], f"frames kept coming: {before} {after}")
     expect(after["late_frames"] == before["late_frames"],
            f"no frame came more than 100 ms late: {before} {after}")
 

@@ -259,8 +259,13 @@ TEST_F(DisplayTest, EventSourceHandsOutMousePositionsInSurfacePixels) {
   EXPECT_EQ(e->button.x, 799);
   EXPECT_EQ(e->button.y, 0);
 
+  // The window event is not for the game, but its picture may be lost: the display is to be
+  // drawn again, and the wait ends so that the loop looks anew at what it waits for.
+  display().TakeDirty();
   const uint64_t start = clock.NowMs();
-  EXPECT_FALSE(source.Wait(start + 30));  // only the window event left: the deadline is reached
+  EXPECT_FALSE(source.Wait(start + 30));
+  EXPECT_TRUE(display().Changed());
+  EXPECT_FALSE(source.Wait(start + 30));  // nothing left: the deadline is reached
   EXPECT_GE(clock.NowMs(), start + 30);
 }
 

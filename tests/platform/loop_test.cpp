@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "base/socket_watch.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/overlay.h"
-#include "base/socket_watch.h"
 #include "tests/platform/sdl_env.h"
 
 namespace vlm {
@@ -232,6 +232,73 @@ TEST_F(LoopTest, WaitsForTheNextDeadlineInsteadOfSpinning) {
   // One wait per timer deadline plus the one that got the quit.
   EXPECT_LE(events.waits, 4);
   EXPECT_EQ(log.Count("frame 1"), 0);
+}
+
+// With a next-change handler the loop runs a frame only where one may show something: after an
+// input, a timer or a change marked on the display, while the page says something moves, and at
+// the time the page names; each stays on the 10 ms grid the left-out frames would have kept, and
+// its lag counts from the grid. In between it asks for no wake at all.
+TEST_F(LoopTest, FramesRunOnlyWhenThePageOrAnInputCanChangeSomething) {
+  uint64_t next = kNoDeadline;  // what the page says after each frame
+  loop().SetNextChangeHandler([&](uint64_t) { return next; });
+  loop().SetDrawHandler([&] { log.Add(clock, "draw"); });
+  auto once = [&](const char* name, uint64_t at, uint64_t answer) {
+    loop().AddTimer(
+        name, at, true,
+        [&, name, answer] {
+          loop().SetEnabled(name, false);
+          next = answer;
+        },
+        false);
+  };
+  once("moves", 200, kEveryFrame);
+  once("stops", 250, 400);  // a countdown's next second
+  once("still", 420, kNoDeadline);
+  events.At(53, KeyEvent(SDLK_a));
+  events.StallUntil(75);  // the loop is busy: the input's frame comes late
+  events.QuitAt(1000);
+
+  loop().RunUntil(180);
+  EXPECT_EQ(loop().NextWakeMs(), 200u);  // only the timer
+  loop().RunUntil(240);
+  EXPECT_EQ(loop().NextWakeMs(), 245u);  // something moves
+  loop().RunUntil(350);
+  EXPECT_EQ(loop().NextWakeMs(), 405u);  // the named time, on the grid
+  loop().RunUntil(500);
+  EXPECT_EQ(loop().NextWakeMs(), kNoDeadline);
+  const std::vector<std::string> wanted = {
+      "10 frame 1",  "10 draw",                 // the first frame (nothing shown yet)
+      "53 page key", "75 frame 2",  "75 draw",  // the input's, due at 60
+      "205 frame 1",                            // the timer's: nothing to draw
+      "215 frame 1", "225 frame 1", "235 frame 1", "245 frame 1", "255 frame 1",  // moving
+      "405 frame 1", "405 draw",  // the named time, drawn whole
+      "425 frame 1"};             // the timer's
+  EXPECT_EQ(log.entries, wanted);
+  EXPECT_EQ(loop().LateFrameCount(), 0u);
+}
+
+// A timer with no work is neither called nor waited for, and keeps its beat: given work, it
+// fires where it would have fired all along.
+TEST_F(LoopTest, TimerWithoutWorkKeepsItsBeatWithoutWaking) {
+  loop().SetFramesEnabled(false);
+  bool work = false;
+  loop().AddTimer("build", 100, true, [&] { log.Add(clock, "build"); });
+  loop().SetTimerWork("build", [&] { return work; });
+  loop().AddTimer("give", 250, true, [&] {
+    loop().SetEnabled("give", false);
+    work = true;
+  });
+  loop().AddTimer("take", 520, true, [&] {
+    loop().SetEnabled("take", false);
+    work = false;
+  });
+  events.At(130, KeyEvent(SDLK_a));
+  events.QuitAt(1000);
+  loop().Run();
+  EXPECT_EQ(log.entries, (std::vector<std::string>{"130 page key", "300 build", "400 build",
+                                                   "500 build", "1000 page quit"}));
+  // Waits: at most one per timer deadline with work, the input, the two others and the quit.
+  EXPECT_LE(events.waits, 8);
 }
 
 // A dialog that records what reaches it and closes on a key.

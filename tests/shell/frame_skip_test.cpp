@@ -1,13 +1,14 @@
-// Frames in which nothing changed are neither drawn nor presented, and a frame in which only
-// sprites or the flying card moved is drawn and presented only where they were and are. A game
-// that does so must show, after every frame, exactly what a game drawing every frame whole shows:
-// two games with the same seed play the same single-player duel from the same input, one drawing
-// every frame whole.
+// Frames that could find nothing to do are not run, frames in which nothing changed are neither
+// drawn nor presented, and a frame in which only sprites or the flying card moved is drawn and
+// presented only where they were and are. A game that does so must show, after every frame,
+// exactly what a game running and drawing every frame whole shows: two games with the same seed
+// play the same single-player duel from the same input, one running and drawing every frame.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <functional>
 #include <map>
+#include <regex>
 #include <string_view>
 #include <vector>
 
@@ -58,6 +59,11 @@ void Click(HeadlessGame& g, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
 }
 void Press(HeadlessGame& g, SDL_Keycode key) {
   g.events().queue.push_back(Key(key));
+}
+
+// The state dump without the loop's frame counts, which differ between the two ways.
+std::string StateWithoutFrames(MainWindow& main) {
+  return std::regex_replace(DumpStateJson(main), std::regex(R"("loop":\{[^}]*\},?)"), "");
 }
 
 SDL_Point Middle(const Sprite& s, double offset) {
@@ -114,6 +120,8 @@ TEST(FrameSkipping, ShowsExactlyWhatDrawingEveryFrameShows) {
       {1700, [](HeadlessGame& g) { Point(g, 390, 250); }},
       {2100, [](HeadlessGame& g) { Press(g, SDLK_ESCAPE); }},
       {2300, [](HeadlessGame& g) { Point(g, 60, 40); }},
+      {2400, [](HeadlessGame& g) { Point(g, 650, 330); }},  // the other seat's panel comes up
+      {2500, [](HeadlessGame& g) { Point(g, 130, 100); }},  // a resource's tip
   };
   // Then turn after turn: a step every 150 ms while seat 0 is to play.
   for (int turn = 0; turn < 8; ++turn)
@@ -138,11 +146,50 @@ TEST(FrameSkipping, ShowsExactlyWhatDrawingEveryFrameShows) {
       if (++differing > 3) break;
     }
   }
-  // The duel was really played, and most frames were not drawn.
+  // The duel was really played, most frames were not run and most of those run were not drawn.
   EXPECT_TRUE(flew);
   EXPECT_GT(skipping.main().match().MatchClock, 30);
-  EXPECT_LT(draws, static_cast<int>(end / 10) / 2);
-  EXPECT_EQ(DumpStateJson(skipping.main()), DumpStateJson(full.main()));
+  EXPECT_LT(skipping.loop().FrameCount(), full.loop().FrameCount() / 2);
+  EXPECT_LT(draws, static_cast<int>(end / 10) / 4);
+  const std::string state = StateWithoutFrames(skipping.main());
+  EXPECT_NE(state.find("\"seats\""), std::string::npos);
+  EXPECT_EQ(state, StateWithoutFrames(full.main()));
+}
+
+// A mouse motion that changes nothing on the board draws and presents nothing; one that changes
+// a hover mark draws only where the mark was or is.
+TEST(PartialRedraw, MotionsDrawOnlyWhatTheirHoverChanged) {
+  HeadlessGame g(11);
+  ASSERT_EQ(g.main().StartUp(), std::nullopt);
+  std::vector<SDL_Rect> drawn;
+  g.loop().SetDrawHandler([&] {
+    SDL_Rect clip;
+    SDL_GetClipRect(g.display().Surface(), &clip);
+    drawn.push_back(clip);
+    g.main().DrawFrame();
+  });
+  ScriptStartSingle(g.main(), "Ann", 0);
+  g.main().pages().board.SetHelpPage(-1);
+  g.display().MarkChanged();
+  Point(g, 400, 300);
+  g.loop().RunUntil(3000);  // the banner and the buildings settle
+  const auto whole = [](const SDL_Rect& r) { return r.w == 800 && r.h == 600; };
+  struct Move {
+    int x, y;
+    bool draws;
+  };
+  const SDL_Point card = Middle(*g.main().sprites().Hand[0][1], 0);
+  const Move moves[] = {{410, 290, false},      {300, 200, false},                // the sky
+                        {card.x, card.y, true}, {card.x + 3, card.y + 2, false},  // onto a card
+                        {card.x, 380, true},    {500, 380, false}};               // off it
+  uint64_t t = 3000;
+  for (const Move& m : moves) {
+    drawn.clear();
+    Point(g, m.x, m.y);
+    g.loop().RunUntil(t += 50);
+    EXPECT_EQ(!drawn.empty(), m.draws) << m.x << "," << m.y;
+    for (const SDL_Rect& r : drawn) EXPECT_FALSE(whole(r)) << m.x << "," << m.y;
+  }
 }
 
 using Script = std::map<uint64_t, std::function<void(HeadlessGame&)>>;
@@ -165,9 +212,10 @@ struct Played {
   bool slid = false, flew = false, grew = false, dialog = false;
 };
 
-// Plays the script through the real loop, nested dialogs included: the frame handler runs the
-// script's steps that are due and notes the pictures the frame before left, so both games are
-// compared at the same moments even while a dialog's own loop runs.
+// Plays the script through the real loop, nested dialogs included: a timer every 10 ms runs the
+// script's steps that are due (so both games run the same frames) and the frame handler notes
+// the pictures the frame before left, so both games are compared at the same moments even while
+// a dialog's own loop runs.
 Played Play(const Script& script, uint64_t endMs, bool drawWhole) {
   HeadlessGame g(11);
   Played out;
@@ -191,6 +239,12 @@ Played Play(const Script& script, uint64_t endMs, bool drawWhole) {
     g.main().DrawFrame();
   });
   auto next = script.begin();
+  loop.AddTimer(
+      "script", 10, true,
+      [&] {
+        for (; next != script.end() && next->first <= loop.NowMs(); ++next) next->second(g);
+      },
+      false);
   loop.SetFrameHandler([&](int lag) {
     const uint64_t now = loop.NowMs();
     if (presented) {
@@ -201,7 +255,6 @@ Played Play(const Script& script, uint64_t endMs, bool drawWhole) {
     out.frames.push_back({now,
                           HashOf(surface->pixels, static_cast<size_t>(surface->pitch) * surface->h),
                           windowHash});
-    for (; next != script.end() && next->first <= now; ++next) next->second(g);
     MainWindow& main = g.main();
     const GameSprites& sp = main.sprites();
     for (const CardSprite* card : sp.Hand[0]) out.slid |= card->Sliding;

@@ -6,8 +6,8 @@
 #include <thread>
 
 #include "base/file_replace.h"
-#include "platform/display.h"
 #include "base/socket_watch.h"
+#include "platform/display.h"
 
 namespace vlm::script {
 
@@ -78,9 +78,10 @@ std::optional<SDL_Event> ScriptEvents::Wait(uint64_t deadlineMs) {
         clock_.AdvanceTo(deadlineMs);
         return std::nullopt;
       }
+      // The loop looks at its sockets and what is due once more before the next line.
       clock_.AdvanceTo(*waitUntil_);
       waitUntil_.reset();
-      continue;
+      return std::nullopt;
     }
     if (finished_) {
       PushQuit();
@@ -92,7 +93,11 @@ std::optional<SDL_Event> ScriptEvents::Wait(uint64_t deadlineMs) {
       finished_ = true;
       continue;
     }
-    if (std::optional<Command> command = ParseLine(*line, lineNumber_)) Run(*command);
+    if (std::optional<Command> command = ParseLine(*line, lineNumber_)) {
+      Run(*command);
+      // What it changed may want a frame the deadline of this wait did not know of.
+      if (ChangesTheGame(*command)) return std::nullopt;
+    }
   }
 }
 
@@ -106,10 +111,13 @@ ScriptHost& ScriptEvents::Host(const Command& command) {
   return *host_;
 }
 
+bool ScriptEvents::ChangesTheGame(const Command& c) {
+  return c.op != Op::Wait && c.op != Op::Sleep && c.op != Op::Shot && c.op != Op::Dump;
+}
+
 void ScriptEvents::Run(const Command& c) {
   // What the script changes in the game directly is shown by the next frame.
-  if (c.op != Op::Wait && c.op != Op::Sleep && c.op != Op::Shot && c.op != Op::Dump)
-    display_.MarkChanged();
+  if (ChangesTheGame(c)) display_.MarkChanged();
   switch (c.op) {
     case Op::Wait:
       if (c.ms > 0) waitUntil_ = clock_.NowMs() + c.ms;

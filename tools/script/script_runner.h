@@ -93,6 +93,7 @@ class ScriptEvents : public EventSource {
   bool Finished() const { return finished_; }
 
  private:
+  static bool ChangesTheGame(const Command& c);
   void Run(const Command& command);
   void PushMouseMotion(int x, int y);
   void PushButton(Uint32 type, Uint8 button, int x, int y);
