@@ -40,6 +40,10 @@ ScriptEvents::ScriptEvents(ManualClock& clock, Display& display, LineSource& lin
     : clock_(clock), display_(display), lines_(lines), baseDir_(std::move(baseDir)), out_(out) {}
 
 std::optional<SDL_Event> ScriptEvents::Wait(uint64_t deadlineMs) {
+  // Lines that changed the game may want a frame or a timer this wait's deadline does not know
+  // of: the loop looks again before any time passes. Consecutive lines still run together, so
+  // nothing from the network comes between them.
+  bool changed = false;
   for (;;) {
     if (deferredStart_) {
       // Each close ends one dialog's loop; what it returns to may open the next (the set-up
@@ -56,6 +60,7 @@ std::optional<SDL_Event> ScriptEvents::Wait(uint64_t deadlineMs) {
       } else {
         Host(start).StartHotseat(start.battle, start.seats);
       }
+      changed = true;
       continue;
     }
     if (!pending_.empty()) {
@@ -65,6 +70,7 @@ std::optional<SDL_Event> ScriptEvents::Wait(uint64_t deadlineMs) {
       if (event.type == SDL_MOUSEMOTION) display_.SetScriptedMouse(event.motion.x, event.motion.y);
       return event;
     }
+    if ((sleepUntil_ || waitUntil_) && changed) return std::nullopt;
     if (sleepUntil_) {
       if (SteadyMs() >= *sleepUntil_) {
         sleepUntil_.reset();
@@ -95,8 +101,7 @@ std::optional<SDL_Event> ScriptEvents::Wait(uint64_t deadlineMs) {
     }
     if (std::optional<Command> command = ParseLine(*line, lineNumber_)) {
       Run(*command);
-      // What it changed may want a frame the deadline of this wait did not know of.
-      if (ChangesTheGame(*command)) return std::nullopt;
+      changed |= ChangesTheGame(*command);
     }
   }
 }
