@@ -5,6 +5,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "platform/display.h"
 
@@ -111,6 +114,41 @@ int ConvertRowSse2(const uint16_t* __restrict in, uint32_t* __restrict out, int 
 }
 #endif
 
+#if defined(__x86_64__)
+// The same sixteen pixels at a time, on processors that have AVX2 (asked once at run time). The
+// 256-bit unpacks work within each 128-bit half, so the halves are put back in order at the end.
+template <bool RedLow>
+__attribute__((target("avx2"))) int ConvertRowAvx2(const uint16_t* __restrict in,
+                                                   uint32_t* __restrict out, int n,
+                                                   uint32_t alpha) {
+  const __m256i redMask = _mm256_set1_epi16(static_cast<short>(0xF800));
+  const __m256i greenMask = _mm256_set1_epi16(0x07E0);
+  const __m256i five = _mm256_set1_epi16(0x0108);
+  const __m256i six = _mm256_set1_epi16(0x2080);
+  const __m256i top = _mm256_set1_epi16(static_cast<short>(alpha >> 16));
+  int i = 0;
+  for (; i + 16 <= n; i += 16) {
+    const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i));
+    const __m256i r = _mm256_mulhi_epu16(_mm256_and_si256(p, redMask), five);
+    const __m256i g = _mm256_mulhi_epu16(_mm256_and_si256(p, greenMask), six);
+    const __m256i b = _mm256_mulhi_epu16(_mm256_slli_epi16(p, 11), five);
+    const __m256i low = _mm256_or_si256(RedLow ? r : b, _mm256_slli_epi16(g, 8));
+    const __m256i high = _mm256_or_si256(RedLow ? b : r, top);
+    const __m256i a = _mm256_unpacklo_epi16(low, high);  // pixels 0-3 and 8-11
+    const __m256i c = _mm256_unpackhi_epi16(low, high);  // pixels 4-7 and 12-15
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_permute2x128_si256(a, c, 0x20));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i + 8),
+                        _mm256_permute2x128_si256(a, c, 0x31));
+  }
+  return i;
+}
+
+bool HasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+#endif
+
 }  // namespace
 
 void WindowCopy::ConvertRows(const SDL_Surface* source, const SDL_Rect& area, uint8_t* to,
@@ -123,13 +161,20 @@ void WindowCopy::ConvertRows(const SDL_Surface* source, const SDL_Rect& area, ui
   const bool xrgb = r == 16 && g == 8 && b == 0 && alphaOnTop;
   const bool xbgr = r == 0 && g == 8 && b == 16 && alphaOnTop;
   const auto* from = static_cast<const uint8_t*>(source->pixels) + area.y * fromPitch + area.x * 2;
+#if defined(__x86_64__)
+  const bool avx2 = HasAvx2();
+#endif
   for (int row = 0; row < h; ++row) {
     const auto* in = reinterpret_cast<const uint16_t*>(from + row * fromPitch);
     auto* out = reinterpret_cast<uint32_t*>(to + row * toPitch);
     int done = 0;
+#if defined(__x86_64__)
+    if (avx2 && xrgb) done = ConvertRowAvx2<false>(in, out, w, alpha);
+    if (avx2 && xbgr) done = ConvertRowAvx2<true>(in, out, w, alpha);
+#endif
 #if defined(__SSE2__)
-    if (xrgb) done = ConvertRowSse2<false>(in, out, w, alpha);
-    if (xbgr) done = ConvertRowSse2<true>(in, out, w, alpha);
+    if (xrgb) done += ConvertRowSse2<false>(in + done, out + done, w - done, alpha);
+    if (xbgr) done += ConvertRowSse2<true>(in + done, out + done, w - done, alpha);
 #endif
     if (xrgb)
       ConvertRow<16, 8, 0>(in + done, out + done, w - done, alpha);

@@ -78,6 +78,7 @@ class BoardPage : public Page {
   SDL_Rect MarkedExtent(const Sprite& sprite, const SDL_Rect& painted) const;
   // The kept backdrop and ground the board is drawn from where it can be.
   const PictureLayer& GroundLayer() const { return ground_; }
+  const PictureLayer& SceneLayer() const { return scene_; }
   // Where a seat's castle and wall heights are written, left edge.
   int CastleLabelX(int seat) const;
 
@@ -160,6 +161,10 @@ class BoardPage : public Page {
   // from one kept layer; false, having drawn nothing, when they cannot be (then they are drawn
   // one by one).
   bool DrawFromGroundLayer(SDL_Surface* surface) const;
+  // Without an overlay, the backdrop and every sprite up to the ground (castles, walls, players,
+  // the ground) from one kept picture, which a whole frame copies while none of them changes;
+  // false, having drawn nothing, when they cannot be.
+  bool DrawFromSceneLayer(SDL_Surface* surface) const;
   void DrawBoardTexts(SDL_Surface* surface) const;
   // The "Click to continue" ribbon shows (a help page, or the match is over).
   bool RibbonShown() const;
@@ -189,7 +194,8 @@ class BoardPage : public Page {
   int bannerMs_ = 0;
   bool settling_ = false;  // the last update moved something on
   std::string bannerName_;
-  mutable PictureLayer ground_;  // a cache: drawing still changes nothing shown
+  mutable PictureLayer ground_;  // caches: drawing still changes nothing shown
+  mutable PictureLayer scene_;
 };
 
 }  // namespace vlm

@@ -126,6 +126,34 @@ bool BoardPage::DrawOverlays(SDL_Surface* s) const {
   return drew;
 }
 
+bool BoardPage::DrawFromSceneLayer(SDL_Surface* s) const {
+  // Any overlay lies between the backdrop and the ground: the ground layer's way then.
+  const Match& m = host_.GetMatch();
+  if (m.AwaitingTarget || m.MatchOver || inGameMenuOpen_) return false;
+  const GameSprites& sp = host_.Sprites();
+  const std::vector<Sprite*>& list = sp.engine.DrawList();
+  std::size_t end = 0;  // just after the last ground piece shown
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (list[i]->Visible() &&
+        std::find(sp.Ground.begin(), sp.Ground.end(), list[i]) != sp.Ground.end())
+      end = i + 1;
+  if (end == 0) return false;
+  // The backdrop and every sprite up to the ground, in drawing order, as the engine paints them.
+  std::vector<PictureLayer::Piece> pieces = {{&host_.Media().IL_Buttons.Find("game_back"), 0, 0}};
+  for (std::size_t i = 0; i < end; ++i) {
+    const Sprite& sprite = *list[i];
+    if (!sprite.Visible()) continue;
+    const int sx = static_cast<int>(scrollOffset_ + sprite.x), sy = static_cast<int>(sprite.y);
+    if (sx + sprite.width <= 0 || sy + sprite.height <= 0 || sx >= s->w || sy >= s->h) continue;
+    Sprite::Painted painted;
+    if (!sprite.PaintsOne(sx, sy, painted)) return false;
+    if (painted.item) pieces.push_back({painted.item, painted.x, painted.y, painted.pattern});
+  }
+  if (!scene_.Draw(s, pieces)) return false;
+  sp.engine.Draw(s, scrollOffset_, end, list.size());
+  return true;
+}
+
 bool BoardPage::DrawFromGroundLayer(SDL_Surface* s) const {
   const GameSprites& sp = host_.Sprites();
   const std::vector<Sprite*>& list = sp.engine.DrawList();
@@ -471,7 +499,7 @@ uint64_t BoardPage::NextChangeMs(uint64_t) const {
 
 void BoardPage::Draw(SDL_Surface* s) const {
   const MediaSet& media = host_.Media();
-  if (!DrawFromGroundLayer(s)) {
+  if (!DrawFromSceneLayer(s) && !DrawFromGroundLayer(s)) {
     ImageCollection::Draw(s, media.IL_Buttons.Find("game_back"), 0, 0);
     DrawOverlays(s);
     DrawSprites(s, host_.Sprites(), scrollOffset_);

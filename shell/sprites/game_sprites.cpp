@@ -36,6 +36,11 @@ SDL_Rect CardSprite::Extent(int sx, int sy) const {
   return ItemExtent(ItemOrNull(cards_, Held().CardId), sx, sy);
 }
 
+bool CardSprite::PaintsOne(int sx, int sy, Painted& out) const {
+  out = {ItemOrNull(cards_, Held().CardId), sx, sy, pattern};
+  return true;
+}
+
 Sprite::Look CardSprite::Shows() const {
   return {ItemOrNull(cards_, Held().CardId), pattern};
 }
@@ -47,6 +52,11 @@ const PlayerRecord& PlayerSprite::Player() const {
 void PlayerSprite::Paint(SDL_Surface* surface, int sx, int sy) const {
   if (const MediaItem* portrait = ItemOrNull(portraits_, Player().Portrait))
     ImageCollection::Draw(surface, *portrait, sx, sy, 0);
+}
+
+bool PlayerSprite::PaintsOne(int sx, int sy, Painted& out) const {
+  out = {ItemOrNull(portraits_, Player().Portrait), sx, sy, 0};
+  return true;
 }
 
 SDL_Rect PlayerSprite::Extent(int sx, int sy) const {

@@ -27,6 +27,7 @@ class CardSprite : public ImageSprite {
   void Paint(SDL_Surface* surface, int sx, int sy) const override;
   SDL_Rect Extent(int sx, int sy) const override;
   Look Shows() const override;
+  bool PaintsOne(int sx, int sy, Painted& out) const override;
 
   // The slide toward its place in the hand after a card to its left left the hand.
   bool Sliding = false;
@@ -57,6 +58,7 @@ class PlayerSprite : public ButtonSprite {
   void Paint(SDL_Surface* surface, int sx, int sy) const override;
   SDL_Rect Extent(int sx, int sy) const override;
   Look Shows() const override;
+  bool PaintsOne(int sx, int sy, Painted& out) const override;
 
  private:
   const Match& match_;

@@ -32,6 +32,12 @@ void ImageSprite::Paint(SDL_Surface* surface, int sx, int sy) const {
   ImageCollection::Draw(surface, *picture_, px, py, pattern);
 }
 
+bool ImageSprite::PaintsOne(int sx, int sy, Painted& out) const {
+  const SDL_Rect at = Extent(sx, sy);
+  out = {picture_, at.x, at.y, pattern};
+  return true;
+}
+
 SDL_Rect ImageSprite::Extent(int sx, int sy) const {
   if (!picture_) return {sx, sy, 0, 0};
   return {sx + (width - picture_->Width()) / 2, sy + (height - picture_->Height()) / 2,

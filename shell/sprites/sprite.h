@@ -42,6 +42,14 @@ class Sprite {
     bool operator==(const Look&) const = default;
   };
   virtual Look Shows() const { return {}; }
+  // When Paint at (sx, sy) is one plain ImageCollection::Draw of a picture: that picture (null
+  // when it paints nothing), where and which pattern, for a kept layer to compose it; false for
+  // a sprite that paints in another way.
+  struct Painted {
+    const MediaItem* item = nullptr;
+    int x = 0, y = 0, pattern = 0;
+  };
+  virtual bool PaintsOne(int /*sx*/, int /*sy*/, Painted& /*out*/) const { return false; }
 
  private:
   SpriteEngine& engine_;
@@ -65,6 +73,7 @@ class ImageSprite : public Sprite {
   void Paint(SDL_Surface* surface, int sx, int sy) const override;
   SDL_Rect Extent(int sx, int sy) const override;
   Look Shows() const override { return {picture_, pattern}; }
+  bool PaintsOne(int sx, int sy, Painted& out) const override;
 
  private:
   const MediaItem* picture_ = nullptr;

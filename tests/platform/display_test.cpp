@@ -153,6 +153,31 @@ TEST_F(DisplayTest, TheBarsBesideTheLetterboxedPictureStayBlack) {
   }
 }
 
+// Every RGB565 colour reaches the window as its 8-bit channels with the low bits repeating the
+// high ones, whichever of the copy's ways (16, 8 or single pixels at a time) a pixel goes through.
+TEST_F(DisplayTest, EveryColourIsShownExactly) {
+  SDL_Surface* s = display().Surface();
+  auto* px = static_cast<Uint16*>(s->pixels);
+  for (int y = 0; y < s->h; ++y)
+    for (int x = 0; x < s->w; ++x) px[y * s->pitch / 2 + x] = static_cast<Uint16>(y * s->w + x);
+  display().Present();
+  DirtyRegion odd;  // parts whose edges fall inside the wide ways' strides
+  odd.Add({3, 0, 29, 200});
+  odd.Add({401, 300, 7, 100});
+  display().Present(odd);
+  const std::vector<uint32_t> shown = display().ShownPicture();
+  if (shown.size() != static_cast<size_t>(s->w) * s->h) GTEST_SKIP() << "the window is scaled";
+  int wrong = 0;
+  for (size_t i = 0; i < shown.size(); ++i) {
+    const uint32_t p = static_cast<uint16_t>(i), r = p >> 11, g = (p >> 5) & 63, b = p & 31;
+    const uint32_t expected =
+        ((r << 3 | r >> 2) << 16) | ((g << 2 | g >> 4) << 8) | (b << 3 | b >> 2);
+    if (shown[i] != expected && ++wrong <= 3)
+      ADD_FAILURE() << "pixel " << i << ": " << std::hex << shown[i] << " for " << expected;
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
 // In a window of any size a frame presented in parts leaves the window's picture exactly as a
 // whole present of the same surface would: every window pixel is copied from the same surface
 // pixel either way, also where a part's edge falls between two scaled pixels.

@@ -202,8 +202,9 @@ TEST_F(BoardTest, DrawingAPageTwiceGivesTheSamePictureAndMovesNothing) {
   }
 }
 
-// The board is drawn from one kept layer of its backdrop and ground, with the castles and the
-// overlays that lie between them drawn over it and the ground again over those; the title, the
+// The board is drawn from one kept layer of its backdrop, castles and ground, or, with an overlay
+// between them, from one of its backdrop and ground, with the castles and the overlays drawn over
+// it and the ground again over those; the title, the
 // credits and the scores from their backgrounds with their fixed pictures. Each must give what
 // drawing every picture in turn gives (what a new set of pieces is first drawn with).
 TEST_F(BoardTest, DrawingFromTheKeptLayersGivesWhatDrawingPieceByPieceGives) {
@@ -225,6 +226,7 @@ TEST_F(BoardTest, DrawingFromTheKeptLayersGivesWhatDrawingPieceByPieceGives) {
   struct Case {
     const char* what;
     void (*enter)(MainWindow&);
+    bool scene = true;  // no overlay: the castles are in the kept layer too
   };
   const Case cases[] = {
       {"a duel, the pointer on the hand", [](MainWindow& m) { ScriptStartSingle(m, "Ann", 0); }},
@@ -239,13 +241,14 @@ TEST_F(BoardTest, DrawingFromTheKeptLayersGivesWhatDrawingPieceByPieceGives) {
          ScriptSet(m, 1, "wall", 45);
        }},
       {"a castle sunk into the ground", [](MainWindow& m) { ScriptSet(m, 1, "castle", 1); }},
-      {"the in-game menu", [](MainWindow& m) { m.pages().board.SetInGameMenu(true); }},
+      {"the in-game menu", [](MainWindow& m) { m.pages().board.SetInGameMenu(true); }, false},
       {"a winner",
        [](MainWindow& m) {
          m.pages().board.SetInGameMenu(false);
          MatchTestAccess(m.match()).State().MatchOver = true;
          MatchTestAccess(m.match()).State().MatchWinner = 1;
-       }},
+       },
+       false},
   };
   for (const Case& c : cases) {
     c.enter(main());
@@ -258,9 +261,11 @@ TEST_F(BoardTest, DrawingFromTheKeptLayersGivesWhatDrawingPieceByPieceGives) {
     board.Draw(surface);
     board.Draw(surface);
     board.SetScrollOffset(offset);
-    const int copies = board.GroundLayer().Copies();
+    const int ground = board.GroundLayer().Copies(), scene = board.SceneLayer().Copies();
     twoWays(board, c.what);
-    EXPECT_EQ(board.GroundLayer().Copies(), copies + 1) << c.what << ": drawn from the layer";
+    // The second drawing came from the layer (the first may have come from the ground's).
+    EXPECT_EQ(board.SceneLayer().Copies(), scene + (c.scene ? 1 : 0)) << c.what;
+    if (!c.scene) EXPECT_EQ(board.GroundLayer().Copies(), ground + 1) << c.what;
   }
 }
 
