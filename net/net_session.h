@@ -4,9 +4,10 @@
 // The host is authoritative: it relays every client action to all clients (the sender
 // included) and applies it, and it deals every card. It counts an action only from the
 // connection that plays the current seat and only when the rules allow it, and it relays only
-// messages it built itself from the values it read and checked. A lost connection counts as
-// that seat leaving. A client applies what the host sends; its own discards and ends of turn
-// take effect at once, and it recognises their echoes by counting what it sent. A client that
+// messages it built itself from the values it read and checked. A connection lost in a running
+// match holds its seat for a while (its player may show the seat's token to take it back), then
+// counts as that seat leaving. A client applies what the host sends; its own discards and ends of
+// turn take effect at once, and it recognises their echoes by counting what it sent. A client that
 // is sent a game it cannot follow, or loses its host, leaves for the title.
 #pragma once
 

@@ -36,6 +36,7 @@ void NetSession::HoldTick() {
   for (int seat = 1; seat < SeatSlots; ++seat) {
     if (heldUntilMs_[seat] == 0 || now < heldUntilMs_[seat]) continue;
     heldUntilMs_[seat] = 0;
+    heldTokens_[seat].clear();  // nothing gives the seat back any more
     if (match_.MatchOver || match_.Player[seat].Eliminated) continue;
     // The hold is over: the seat leaves as a player who left, so no match waits for ever.
     shell_.AddChatLine(LeftGameLine(match_.Player[seat].PlayerName));

@@ -1,9 +1,9 @@
 // The host's handling of what clients send, in a running match: every seat joins with a valid
 // sequence, then the input is fed as reads from the clients' connections (and lost connections);
-// the host's own turns in between; after each the match keeps its invariants and is running or
-// over. The connections are unconnected objects handed straight to the server's events, so no
-// socket carries the reads; each read goes through its connection's framed reader, so the input
-// also splits messages anywhere between reads.
+// the host's own turns in between, and lost connections that connect again; after each the match
+// keeps its invariants and is running or over. The connections are unconnected objects handed
+// straight to the server's events, so no socket carries the reads; each read goes through its
+// connection's framed reader, so the input also splits messages anywhere between reads.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -68,6 +68,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       host.Discard(head % vlm::HandSize);
       host.EndTurn();
     } else if (lost[c]) {
+      // A machine whose connection was lost connects again: during the running match it may
+      // only ask for its held seat back, once.
+      if (head & 0x20) {
+        bool accept = false;
+        server.OnAccept(connections[c], accept);
+        if (accept) lost[c] = false;
+      }
       continue;
     } else if (head & 0x80) {
       server.OnClientDisconnected(connections[c]);
