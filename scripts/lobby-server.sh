@@ -41,7 +41,7 @@ lobby_connections=450
 rows_per_address=4
 stale_seconds=180
 # Names the form of the view, the routines and the warden below; change it with them.
-form="velmora lobby 4"
+form="velmora lobby 5"
 
 mkdir -p "$data"
 data=$(cd "$data" && pwd)
@@ -139,7 +139,15 @@ CREATE TABLE IF NOT EXISTS vlm_session_rows (
   KEY by_client (ClientAddr, Heartbeat),
   KEY by_version (Version, Heartbeat)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+-- One row per address that registers: vlm_register locks it, so that the registrations of one
+-- address count and insert one at a time.
+CREATE TABLE IF NOT EXISTS vlm_register_turns (
+  ClientAddr VARCHAR(64) NOT NULL PRIMARY KEY,
+  Used TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 GRANT SELECT, INSERT, UPDATE, DELETE ON \`$database\`.vlm_session_rows
+  TO 'velmora_owner'@'localhost';
+GRANT SELECT, INSERT, UPDATE, DELETE ON \`$database\`.vlm_register_turns
   TO 'velmora_owner'@'localhost';
 
 SQL
@@ -207,10 +215,15 @@ BEGIN
   -- Read-committed takes no gap locks, so hosts registering at the same moment do not deadlock.
   SET TRANSACTION ISOLATION LEVEL READ COMMITTED;
   START TRANSACTION;
+  -- This address's turn: the row lock is held to the commit, so that registrations from one
+  -- address take turns and each one counts the rows of those before it (read-committed reads
+  -- afresh at every statement). Locking the address's session rows alone would not do: with
+  -- none yet, there is nothing to lock.
+  INSERT INTO vlm_register_turns (ClientAddr) VALUES (client)
+    ON DUPLICATE KEY UPDATE Used = NOW();
   DELETE FROM vlm_session_rows WHERE Secret = UNHEX(SHA2(host_secret, 256));
-  -- Locks this address's rows, so that registrations from one address take turns.
   SELECT COUNT(*) INTO fresh FROM vlm_session_rows
-    WHERE ClientAddr = client AND Heartbeat >= NOW() - INTERVAL $stale_seconds SECOND FOR UPDATE;
+    WHERE ClientAddr = client AND Heartbeat >= NOW() - INTERVAL $stale_seconds SECOND;
   IF fresh >= $rows_per_address THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Too many open games from this address';
   END IF;
@@ -236,8 +249,10 @@ BEGIN
   END IF;
   UPDATE vlm_session_rows SET Heartbeat = NOW(), Players = LEAST(player_count, MaxPlayers)
     WHERE Secret = UNHEX(SHA2(host_secret, 256));
-  -- Rows whose host vanished long ago go, a few at a time.
+  -- Rows whose host vanished long ago go, a few at a time, and the turns of addresses that have
+  -- not registered for as long.
   DELETE FROM vlm_session_rows WHERE Heartbeat < NOW() - INTERVAL 1 DAY LIMIT 20;
+  DELETE FROM vlm_register_turns WHERE Used < NOW() - INTERVAL 1 DAY LIMIT 20;
 END //
 
 CREATE OR REPLACE DEFINER = 'velmora_owner'@'localhost' PROCEDURE vlm_remove(IN host_secret TEXT)

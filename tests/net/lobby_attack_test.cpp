@@ -3,8 +3,12 @@
 // or cut short, and hosting goes on meanwhile.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <future>
+#include <latch>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "net/lobby_db.h"
@@ -133,6 +137,47 @@ TEST_F(LobbyAttackTest, AFloodFromOneAddressStopsAtTheLimit) {
   EXPECT_EQ(listed, 4);
   EXPECT_NE(last.Error.find("Too many open games"), std::string::npos) << last.Error;
   HostingStillWorks();  // from another address
+}
+
+// Hosts of one address registering at the same moment: the count and the insert are one step,
+// so no race of theirs gets past the limit, and every one refused is told why.
+TEST_F(LobbyAttackTest, ARushFromOneAddressStopsAtTheLimitToo) {
+  constexpr int kHosts = 8;
+  for (int round = 0; round < 4; ++round) {
+    SCOPED_TRACE(round);
+    // One address for the whole round, the last in the table's order of addresses (no other
+    // address's row after it whose lock could make the rush take turns by chance).
+    LobbyConfig rusher = TestConfig();
+    rusher.SourceAddress = "127.99.99." + std::to_string(240 + round);
+    Admin().Run("DELETE FROM vlm_session_rows WHERE ClientAddr = '" + rusher.SourceAddress + "'");
+    std::vector<std::unique_ptr<SessionLobby>> lobbies;
+    for (int h = 0; h < kHosts; ++h) {
+      lobbies.push_back(std::make_unique<SessionLobby>(rusher));
+      ASSERT_TRUE(lobbies.back()->Connect().Done());
+    }
+    std::latch start(kHosts);
+    std::atomic<int> listed{0};
+    std::vector<std::string> refusals(kHosts);
+    std::vector<std::thread> hosts;
+    for (int h = 0; h < kHosts; ++h) {
+      hosts.emplace_back([&, h] {
+        start.arrive_and_wait();
+        const LobbyResult r =
+            lobbies[h]->Register({2, "rush", "Duel", "192.0.2.9", false}, NewHostSecret());
+        if (r.Done())
+          ++listed;
+        else
+          refusals[h] = r.Error;
+      });
+    }
+    for (std::thread& host : hosts) host.join();
+    EXPECT_EQ(listed, 4);
+    EXPECT_EQ(Admin().CountWhere("vlm_session_rows", "ClientAddr = '" + rusher.SourceAddress + "'"),
+              4);
+    for (const std::string& refusal : refusals)
+      if (!refusal.empty())
+        EXPECT_NE(refusal.find("Too many open games"), std::string::npos) << refusal;
+  }
 }
 
 TEST_F(LobbyAttackTest, LongStatementsAndHeldLocksAreCutAndHostingGoesOn) {

@@ -82,8 +82,10 @@ TEST_F(SessionLobbyTest, TheHostRefreshesItsPlayersAndHeartbeatOnOneConnection) 
   const std::string duel = NewHostSecret(), four = NewHostSecret();
   ASSERT_TRUE(host_.Register({2, "duel", "Duel", "198.51.100.20", false}, duel).Done());
   ASSERT_TRUE(host_.Register({4, "four", "Team", "198.51.100.21", false}, four).Done());
-  ASSERT_TRUE(host_.Refresh(duel, 2).Done());
-  ASSERT_TRUE(host_.Refresh(four, 3).Done());
+  for (const auto& [secret, players] : {std::pair{duel, 2}, std::pair{four, 3}}) {
+    const LobbyResult refreshed = host_.Refresh(secret, players);
+    ASSERT_TRUE(refreshed.Done()) << refreshed.Error;
+  }
   EXPECT_EQ(ListedAt("198.51.100.20").at(0).PlayersText(), "2/2");
   EXPECT_EQ(ListedAt("198.51.100.21").at(0).PlayersText(), "3/4");
   ASSERT_TRUE(host_.Refresh(four, 9).status == LobbyResult::Status::Failed);
