@@ -115,6 +115,17 @@ class Player:
         self.click_control("Refresh")
         self.wait_for(lambda d: self.info(d) != "Contacting the lobby\u2026", "the list comes")
 
+    def listed_in_time(self, session, listed, what, limit=60.0):
+        """Refreshes the open browser until `session` is listed (or not, as `listed` says), for
+        at most `limit` seconds of real time: the change runs on another game's lobby worker,
+        which a loaded machine may run late."""
+        until = time.monotonic() + limit
+        while (self.row_of(session)[0] is not None) != listed:
+            if time.monotonic() > until:
+                raise AssertionError(f"waited in vain: {what}: {self.row_of(session)}")
+            time.sleep(0.25)
+            self.refresh()
+
     def row_of(self, session):
         rows = self.control("lvSessions")["rows"]
         found = [i for i, row in enumerate(rows) if row[1] == session]
@@ -195,11 +206,10 @@ def host_and_join(make):
     # The host leaves the waiting room: its row leaves the lobby.
     ann.click_sprite("4pl_back")
     ann.dump()
-    time.sleep(0.3)  # the removal runs on the host's lobby worker
     carl = make("Carl", 3)
     carl.to_network_screen()
     carl.open_browser()
-    expect(carl.row_of(name)[0] is None, f"a host that left is not listed: {carl.row_of(name)}")
+    carl.listed_in_time(name, False, "a host that left is not listed")
 
 
 def vanished_host_goes_stale(make, lobby_dir):
@@ -287,13 +297,8 @@ def heartbeat_keeps_the_row(make, lobby_dir):
     expect(bob.row_of("Still here")[0] is None, "a stale row is not listed")
     ann.send("wait 61000")
     ann.dump()
-    # The beat runs on the host's lobby worker, the list on the browser's: look a few times.
-    for _ in range(20):
-        time.sleep(0.25)
-        bob.refresh()
-        if bob.row_of("Still here")[0] is not None:
-            break
-    expect(bob.row_of("Still here")[0] is not None, "the beat brings it back")
+    # The beat runs on the host's lobby worker, the list on the browser's.
+    bob.listed_in_time("Still here", True, "the beat brings it back")
 
 
 def silent_lobby_keeps_frames(make, lobby_port):
@@ -314,16 +319,25 @@ def silent_lobby_keeps_frames(make, lobby_port):
     ann.click_control("ImgNext")
     expect(ann.control("LStatus")["text"] == "Contacting the lobby\u2026", "the dialog says so")
     reason = f"The lobby at 127.0.0.1:{lobby_port} does not answer"
+    # The dialog's band keeps what it says; the message lines go one every 3 s of the clock
+    # (real time here), the first of them maybe at once, so they are read in the same dump.
+    offered = lambda d: any(c["name"] == "Host without the lobby" and c["visible"]  # noqa: E731
+                            for c in d["controls"])
     until = time.monotonic() + 30
-    while reason not in ann.dump()["chat"]:
+    d = ann.dump()
+    while not offered(d):
         expect(time.monotonic() < until, "the player is told within the timeouts")
         ann.send("sleep 100")
-    d = ann.dump()
-    expect(d["chat"].count("All servers are full or no network found. Please try again later.")
-           == 1, f"told once, by the host dialog (the browser's late answer changed nothing): "
-                 f"{d['chat']}")
-    expect(d["dialog"] == "TdHostJoin" and ann.control("Host without the lobby")["visible"],
-           "the host dialog offers to host without the lobby")
+        d = ann.dump()
+    expect(d["dialog"] == "TdHostJoin" and ann.info(d) is None, "the host dialog offers to host "
+                                                                "without the lobby")
+    band = [c["text"] for c in d["controls"] if c["name"] in ("LStatus", "LStatus2")]
+    expect(" ".join(band).strip() == "The lobby does not answer", f"the band says why: {band}")
+    # The reason, the last line, stays at least 3 s; the one before it may already be gone.
+    expect(d["chat"].count(reason) == 1 and d["chat"].count(
+        "All servers are full or no network found. Please try again later.") <= 1,
+        f"told once, by the host dialog (the browser's late answer changed nothing): "
+        f"{d['chat']}")
     after = d["loop"]
     # Frames run only when something may change (the dialogs opening, their status lines); none
     # of them waited for the lobby.
