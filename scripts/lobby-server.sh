@@ -137,13 +137,17 @@ CREATE TABLE IF NOT EXISTS vlm_session_rows (
   ClientAddr VARCHAR(64) NOT NULL,
   UNIQUE KEY by_secret (Secret),
   KEY by_client (ClientAddr, Heartbeat),
-  KEY by_version (Version, Heartbeat)
+  KEY by_version (Version, Heartbeat),
+  KEY by_heartbeat (Heartbeat)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+-- The refresh's sweep of long-gone rows reads only those (a lobby of an older form lacks it).
+ALTER TABLE vlm_session_rows ADD KEY IF NOT EXISTS by_heartbeat (Heartbeat);
 -- One row per address that registers: vlm_register locks it, so that the registrations of one
 -- address count and insert one at a time.
 CREATE TABLE IF NOT EXISTS vlm_register_turns (
   ClientAddr VARCHAR(64) NOT NULL PRIMARY KEY,
-  Used TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP
+  Used TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP,
+  KEY by_used (Used)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 GRANT SELECT, INSERT, UPDATE, DELETE ON \`$database\`.vlm_session_rows
   TO 'velmora_owner'@'localhost';
@@ -240,6 +244,7 @@ CREATE OR REPLACE DEFINER = 'velmora_owner'@'localhost' PROCEDURE vlm_refresh(
     IN host_secret TEXT, IN player_count INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER COMMENT '$form'
 BEGIN
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; RESIGNAL; END;
   IF player_count IS NULL OR player_count NOT BETWEEN 1 AND 4 THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'A game has 1 to 4 players';
   END IF;
@@ -247,12 +252,17 @@ BEGIN
       (SELECT 1 FROM vlm_session_rows WHERE Secret = UNHEX(SHA2(host_secret, 256))) THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'No such game in the lobby';
   END IF;
+  -- Read-committed and the heartbeat's index: the sweep below locks only the long-gone rows it
+  -- removes, never the rows other hosts refresh at the same moment (which would deadlock).
+  SET TRANSACTION ISOLATION LEVEL READ COMMITTED;
+  START TRANSACTION;
   UPDATE vlm_session_rows SET Heartbeat = NOW(), Players = LEAST(player_count, MaxPlayers)
     WHERE Secret = UNHEX(SHA2(host_secret, 256));
   -- Rows whose host vanished long ago go, a few at a time, and the turns of addresses that have
   -- not registered for as long.
   DELETE FROM vlm_session_rows WHERE Heartbeat < NOW() - INTERVAL 1 DAY LIMIT 20;
   DELETE FROM vlm_register_turns WHERE Used < NOW() - INTERVAL 1 DAY LIMIT 20;
+  COMMIT;
 END //
 
 CREATE OR REPLACE DEFINER = 'velmora_owner'@'localhost' PROCEDURE vlm_remove(IN host_secret TEXT)

@@ -60,6 +60,9 @@ class Admin {
                             socket.c_str(), 0)) {
       ADD_FAILURE() << "admin connection: " << mysql_error(mysql_);
     }
+    // Its updates look for rows by unindexed columns: read-committed locks none of the rows of
+    // other tests that the search passes, which they may hold at the same moment.
+    Run("SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED");
   }
   ~Admin() { mysql_close(mysql_); }
   void Run(const std::string& sql) {

@@ -280,6 +280,8 @@ def admin(lobby_dir, sql):
     """Runs `sql` as the lobby server's administrator (through its socket, as no game can)."""
     with open(os.path.join(lobby_dir, "socket")) as f:
         sock = f.read().strip()
+    # Read-committed: the search by name locks none of the rows other tests hold meanwhile.
+    sql = "SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED; " + sql
     subprocess.run(["mariadb", f"--socket={sock}", "velmora", "-e", sql], check=True,
                    timeout=60)
 
