@@ -74,9 +74,10 @@ NetSession::~NetSession() {
 }
 
 void NetSession::SetPort(uint16_t port) {
+  // The roles take the port as they start: one changed while a connection is under way (a join
+  // by address to another port puts the usual one back right after connecting) must not reach
+  // the open socket, which refuses it as an error and loses the join.
   port_ = port;
-  server_.SetPort(port);
-  client_.SetPort(port);
 }
 
 std::string_view NetSession::PhaseText() const {

@@ -117,7 +117,7 @@ class NetSession {
   // step succeeds and does nothing).
   void UseLobby(LobbyLink* lobby) { lobby_ = lobby ? lobby : &direct_; }
 
-  // The port both roles use (1212 unless the game was started with --port).
+  // The port both roles use from their next start (1212 unless the game was started with --port).
   void SetPort(uint16_t port);
   uint16_t Port() const { return port_; }
 

@@ -350,7 +350,7 @@ def silent_lobby_keeps_frames(make, lobby_port):
 
 def direct_play(make, _):
     """Without a lobby (nothing answers on its port): one hosts without it, the other joins by
-    the host's address, and they play to the end."""
+    the host's address and port (its own --port another), and they play to the end."""
     ann = make("Ann", 1)
     ann.to_network_screen()
     ann.click_sprite("host")
@@ -361,14 +361,15 @@ def direct_play(make, _):
     ann.click_control("Host without the lobby")
     d = ann.wait_for(lambda d: d["screen"] == 2 and d["dialog"] is None, "the host waits")
     expect(d["net"]["listening"], "listening as usual")
-    bob = make("Bob", 2)
+    bob = make("Bob", 2, free_port())
     bob.to_network_screen()
     bob.send("click 400 351")  # "Join by Address"
     bob.send("wait 30")
     expect(bob.dump()["dialog"] == "TdJoinAddress", "the join-by-address dialog opens")
-    bob.type_into("EAddress", f"127.0.0.1:{bob.game_port}")
+    bob.type_into("EAddress", f"127.0.0.1:{ann.game_port}")
     bob.click_control("Join")
-    bob.wait_for(lambda d: d["dialog"] is None and d["screen"] == 2, "the client waits")
+    d = bob.wait_for(lambda d: d["dialog"] is None and d["screen"] in (2, 7), "the join goes on")
+    expect(d["screen"] == 2, f"the client waits in the waiting room: {d['chat']}")
     on_board = lambda d: d["screen"] == 10  # noqa: E731
     ann.wait_for(on_board, "the host starts the match", also=[bob])
     bob.wait_for(on_board, "the client is shown the board")
@@ -443,8 +444,8 @@ def main():
     players, folders = [], []
     game_port = free_port()
 
-    def make(name, image):
-        player = Player(driver, media, port, name, image, folders, game_port)
+    def make(name, image, own_port=None):
+        player = Player(driver, media, port, name, image, folders, own_port or game_port)
         players.append(player)
         return player
 
