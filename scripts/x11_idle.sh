@@ -4,9 +4,14 @@
 #   - start-up: the time from start to the window mapped (polled, so a few ms high), the median
 #     of STARTS runs (5 by default), against a minimal SDL2 program that opens its window and
 #     presents one frame the way the game does;
-#   - idle: the processor the idle game uses on the title page, with the player list open, and
-#     on the board of a duel waiting for the player's move (each over IDLE_SECONDS, 20 by
-#     default), against a C program that wakes 100 times a second in poll() and does nothing.
+#   - idle: the processor the idle game uses on the title page, with the player list open, on
+#     the board of a duel waiting for the player's move and in the waiting room of a game hosted
+#     without the lobby (each over IDLE_SECONDS, 20 by default), against a C program that wakes
+#     100 times a second in poll() and does nothing;
+#   - the mouse moving: the processor the game uses on the duel's board while the pointer sweeps
+#     over the hand, the castles and the sky about 66 times a second (MOVE_SECONDS, 10 by
+#     default), in the window and in full screen, against the bare SDL2 window (windowed and full
+#     screen) getting the same motions.
 # The pages are reached by clicks, as a player would. WM=openbox (or jwm) runs the window
 # manager on the server first.
 #   scripts/x11_idle.sh [BUILD_DIR]   (build/ by default; build-bench/ for an optimised one)
@@ -59,15 +64,18 @@ C
 cat > "$work/bare_window.c" << 'C'
 #include <SDL.h>
 int main(int argc, char** argv) {
-  (void)argc, (void)argv;
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
-  SDL_Window* w = SDL_CreateWindow("Bare", 0, 0, 800, 600, SDL_WINDOW_BORDERLESS);
+  const Uint32 full = argc > 1 ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+  (void)argv;
+  SDL_Window* w = SDL_CreateWindow("Bare", 0, 0, 800, 600, SDL_WINDOW_BORDERLESS | full);
   SDL_Surface* s = w ? SDL_GetWindowSurface(w) : 0;
   if (!s) return 1;
   SDL_FillRect(s, 0, 0);
   SDL_UpdateWindowSurface(w);
-  for (;;) SDL_WaitEvent(0);
+  // Ends on SDL_QUIT, which SDL makes of the script's kill.
+  for (SDL_Event e; SDL_WaitEvent(&e) && e.type != SDL_QUIT;) {
+  }
 }
 C
 cc -O2 -o "$work/bare_poll" "$work/bare_poll.c"
@@ -76,6 +84,8 @@ cc -O2 -o "$work/bare_window" "$work/bare_window.c" $(pkg-config --cflags --libs
 
 cp "$build/velmora" "$work/" && ln -s "$build/Media" "$work/Media"
 printf '[General]\nPlayerCount=1\n[Player_1]\nName=Ann\nImage=2\n' > "$work/players.ini"
+# No lobby answers (nothing listens on port 1): the host dialog offers to host without one.
+printf '[Lobby]\nHost=127.0.0.1\nPort=1\n' > "$work/VLM.ini"
 
 # Milliseconds from start to the window named $2 mapped, for the program $1. It is left
 # running; its process number is in $work/started (this runs in a subshell, so a variable
@@ -122,11 +132,72 @@ idle() {
     printf "idle, %s: %.2f %% of a core, the bare 100 Hz poll() %.2f %%: ratio %.2f\n",
       page, 100 * g / 1e9 / s, 100 * b / 1e9 / s, g / (b > 0 ? b : 1) }'
 }
-# The window sits at the screen's top left, unscaled (without a window manager).
-click() { xdotool mousemove "$1" "$2" click 1; }
+# Surface pixels, in the window wherever the window manager put it (unscaled while windowed).
+window() { xdotool search --onlyvisible --name "$1" | head -1; }
+click() { xdotool mousemove --window "$(window Velmora)" "$1" "$2" click 1; }
 idle "title page"
 click 400 253 # "single": the player list opens
 idle "player list open"
 click 310 236 # the profile, then "Next >>": a duel starts on the board
 click 461 384
 idle "duel board"
+
+# The pointer's sweep: an ellipse over the hand, the castles and the sky, one motion every 15 ms
+# from one xdotool process, in the pixels of window $1 scaled by $2 (and letterboxed by $3 rows).
+sweep() {
+  local args=() n=$((${MOVE_SECONDS:-10} * 66))
+  for i in $(seq "$n"); do
+    read -r x y < <(awk -v i="$i" -v k="$2" -v top="$3" 'BEGIN {
+      a = i * 0.05; printf "%d %d", k * (400 + 360 * cos(a)), top + k * (400 + 170 * sin(a)) }')
+    args+=(mousemove --window "$1" "$x" "$y" sleep 0.015)
+  done
+  xdotool "${args[@]}"
+}
+# Processor of process $1 while the pointer sweeps over window $2.
+moving() {
+  local before after
+  before=$(runtime "$1")
+  sweep "$2" "$3" "$4"
+  after=$(runtime "$1")
+  echo $((after - before))
+}
+move_figure() {
+  awk -v g="$2" -v b="$3" -v s="${MOVE_SECONDS:-10}" -v what="$1" 'BEGIN {
+    printf "mouse moving, %s: %.2f %% of a core, the bare SDL2 window %.2f %%: ratio %.2f\n",
+      what, 100 * g / 1e9 / s, 100 * b / 1e9 / s, g / (b > 0 ? b : 1) }'
+}
+# Full screen on the 1280 x 1024 screen: the 800 x 600 picture scaled by 1.6, 32 rows down.
+for mode in windowed "full screen"; do
+  if [ "$mode" = windowed ]; then k=1 top=0 full=""; else k=1.6 top=32 full=1; fi
+  "$work/bare_window" $full > /dev/null 2>&1 &
+  bare_window=$!
+  until xdotool search --onlyvisible --name Bare > /dev/null 2>&1; do sleep 0.01; done
+  sleep 1
+  b=$(moving "$bare_window" "$(window Bare)" "$k" "$top")
+  stop "$bare_window"
+  if [ "$mode" != windowed ]; then
+    xdotool key --window "$(window Velmora)" alt+Return
+  fi
+  sleep 2
+  g=$(moving "$game" "$(window Velmora)" "$k" "$top")
+  move_figure "$mode" "$g" "$b"
+done
+
+# The waiting room of a game hosted without the lobby, from a fresh start.
+stop "$game"
+"$work/velmora" > "$work/log" 2>&1 &
+game=$!
+until xdotool search --onlyvisible --name Velmora > /dev/null 2>&1; do sleep 0.01; done
+sleep 1
+click 400 302 # "multiplayer"
+sleep 0.5
+click 400 440 # "internet": the player list
+sleep 0.5
+click 461 384 # "Next >>": the network page
+sleep 0.5
+click 400 251 # "host": the host dialog
+sleep 0.5
+click 443 367 # its "Next": the lobby refuses
+sleep 2
+click 400 443 # "Host without the lobby"
+idle "waiting room"
