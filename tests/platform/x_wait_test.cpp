@@ -12,10 +12,10 @@
 #include <string>
 #include <thread>
 
+#include "base/socket_watch.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/events.h"
-#include "base/socket_watch.h"
 #include "tests/platform/private_x_server.h"
 
 // Last: Xlib's macros (None, Bool ...) would break the headers above.

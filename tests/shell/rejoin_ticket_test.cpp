@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <string>
 
+#include "gamehooks/game_hooks.h"
 #include "profiles/screen_codes.h"
 #include "shell/main_window.h"
 #include "shell/pages/pages.h"
 #include "shell/rejoin_ticket_file.h"
 #include "testkit/headless_game.h"
 #include "testkit/temp_folder.h"
-#include "gamehooks/game_hooks.h"
 
 namespace vlm {
 namespace {
