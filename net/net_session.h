@@ -144,6 +144,8 @@ class NetSession {
   int ConnectionSeat(const TcpConnection& connection) const;
   // Seconds the seat is still held for its player who lost the connection; 0 when not held.
   int HeldSeconds(int seat) const;
+  // The clock time at which the seat's hold runs out; 0 when not held.
+  uint64_t HeldUntilMs(int seat) const;
   // A client's own play or target pick has not come back from the host yet.
   bool OwnPlayPending() const { return unechoedPlays_ > 0; }
 

@@ -23,6 +23,10 @@ int NetSession::HeldSeconds(int seat) const {
   return static_cast<int>((heldUntilMs_[seat] - now + 999) / 1000);
 }
 
+uint64_t NetSession::HeldUntilMs(int seat) const {
+  return seat < 0 || seat >= SeatSlots ? 0 : heldUntilMs_[seat];
+}
+
 void NetSession::HoldSeat(int seat) {
   const int seconds = static_cast<int>(kHoldMs / 1000);
   heldUntilMs_[seat] = shell_.NowMs() + kHoldMs;

@@ -134,8 +134,8 @@ class BoardPage : public Page {
   void Key(SDL_Keycode key, uint16_t mod) override;
   void Update(int lagCount) override;
   void Draw(SDL_Surface* surface) const override;
-  // Every frame while a card slides or flies, the turn's banner or a held seat's countdown
-  // shows, or the row scrolls.
+  // Every frame while a card slides or flies, the turn's banner shows or the row scrolls; the
+  // next second of a held seat's countdown while that shows.
   uint64_t NextChangeMs(uint64_t nowMs) const override;
   // Nothing Hide would hide is shown.
   bool Hidden() const;

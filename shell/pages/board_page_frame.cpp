@@ -491,10 +491,14 @@ bool BoardPage::Moving() const {
   return false;
 }
 
-uint64_t BoardPage::NextChangeMs(uint64_t) const {
-  // A held seat's countdown counts down with the clock: its second is looked at every frame
-  // (only while a seat is held, so the exact second is never shown late).
-  return Moving() || settling_ || WaitingSeconds() > 0 ? kEveryFrame : kNoDeadline;
+uint64_t BoardPage::NextChangeMs(uint64_t nowMs) const {
+  if (Moving() || settling_) return kEveryFrame;
+  if (WaitingSeconds() <= 0) return kNoDeadline;
+  // A held seat's countdown changes when its next whole second is used up. Once the hold has
+  // run out, the session's own deadline lets the seat go and that wakes the loop.
+  const uint64_t endMs = host_.Net().HeldUntilMs(host_.GetMatch().CurrentSeat);
+  if (endMs <= nowMs) return kNoDeadline;
+  return nowMs + (endMs - nowMs - 1) % 1000 + 1;
 }
 
 void BoardPage::Draw(SDL_Surface* s) const {
