@@ -319,7 +319,7 @@ void ScriptRejoin(MainWindow& main) {
   Pages& pages = main.pages();
   if (main.ScreenState() != Screen::Network) {
     pages.HideMenuButtons();
-    pages.network.Show(true);
+    main.ShowPage(Screen::Network);
   }
   if (pages.network.RejoinShown()) main.RejoinKeptGame();
 }

@@ -29,19 +29,19 @@ void MainNetShell::ShowError(const std::string& text) {
 
 void MainNetShell::ShowBoardFromWaitingRoom() {
   rejoin_.Answered();
-  pages_.waitingRoom.Show(false);
-  pages_.network.Show(false);  // a rejoin starts from the network screen
-  pages_.board.Show(true);
+  moves_.Hide(Screen::WaitingRoom);
+  moves_.Hide(Screen::Network);  // a rejoin starts from the network screen
+  moves_.Show(Screen::Board);
 }
 
 void MainNetShell::ShowTeamPageFromWaitingRoom() {
-  pages_.waitingRoom.Show(false);
-  if (state_.Current != Screen::TeamPage) pages_.team.Show(true);
+  moves_.Hide(Screen::WaitingRoom);
+  if (state_.Current != Screen::TeamPage) moves_.Show(Screen::TeamPage);
 }
 
 void MainNetShell::BackToWaitingRoom() {
-  pages_.team.Show(false);
-  pages_.waitingRoom.Return();
+  moves_.Hide(Screen::TeamPage);
+  moves_.ReturnToWaitingRoom();
 }
 
 void MainNetShell::LeaveToMainMenu() {
@@ -49,13 +49,13 @@ void MainNetShell::LeaveToMainMenu() {
   if (state_.Current == Screen::WaitingRoom &&
       join_.Answer("The host let this machine go (its game may be full)")) {
     // A dialog was still waiting for the host: it says so, over the network screen.
-    pages_.waitingRoom.Show(false);
-    pages_.network.Show(true);
+    moves_.Hide(Screen::WaitingRoom);
+    moves_.Show(Screen::Network);
     return;
   }
-  pages_.board.Hide();
-  pages_.waitingRoom.Show(false);
-  pages_.team.Show(false);
+  moves_.Hide(Screen::Board);
+  moves_.Hide(Screen::WaitingRoom);
+  moves_.Hide(Screen::TeamPage);
   moves_.Show(Screen::Title);
 }
 
@@ -111,8 +111,8 @@ std::string JoinFailureReason(int code, const std::string& text) {
 void MainNetShell::JoinFailed(const std::string& address, int code, const std::string& text) {
   // Back to the network screen, where the line is shown and another game can be chosen.
   if (state_.Current == Screen::WaitingRoom) {
-    pages_.waitingRoom.Show(false);
-    pages_.network.Show(true);
+    moves_.Hide(Screen::WaitingRoom);
+    moves_.Show(Screen::Network);
   }
   if (rejoin_.Asked()) {
     // The rejoin's own words ("The host did not give the seat back: ..."); the player stays on
@@ -138,8 +138,8 @@ void MainNetShell::RejoinTicketChanged(const std::optional<net::RejoinTicket>& t
 
 void MainNetShell::PasswordAnswered(const std::string& refusal) {
   if (!refusal.empty() && state_.Current == Screen::WaitingRoom) {
-    pages_.waitingRoom.Show(false);
-    pages_.network.Show(true);
+    moves_.Hide(Screen::WaitingRoom);
+    moves_.Show(Screen::Network);
   }
   // A dialog still waiting shows the refusal; otherwise the message lines do.
   if (!join_.Answer(refusal) && !refusal.empty()) state_.AddLine(refusal);

@@ -161,13 +161,13 @@ void MainNetworkSetup::OpenJoinAddress() {
 
 void MainNetworkSetup::HostChosenBattle() {
   if (withoutLobby_) {
-    if (!ListenWithoutLobby()) p_.pages.network.Show(true);
+    if (!ListenWithoutLobby()) p_.moves.Show(Screen::Network);
     return;
   }
   const Screen page = p_.state.Current;
   RegisterSessionAndWait([this, page](const LobbyOutcome& outcome) {
     if (outcome.Done()) return;
-    if (p_.state.Current == page) p_.pages.network.Show(true);
+    if (p_.state.Current == page) p_.moves.Show(Screen::Network);
     if (outcome.Unreachable()) {
       p_.state.AddLine(std::string(kLobbyUnreachableLine));
       if (!outcome.Reason.empty()) p_.state.AddLine(outcome.Reason);
@@ -218,13 +218,13 @@ void MainNetworkSetup::RegisterSessionAndWait(std::function<void(const LobbyOutc
                            [this] { Heartbeat(); });
           // The row is in: the host role listens, counts its players in the row and removes it.
           p_.net.UseLobby(link_.get());
-          p_.pages.network.Show(false);
+          p_.moves.Hide(Screen::Network);
           if (!HostNetworkGame(offeredName_, offeredPassword_)) {
             RemoveOwnSession();
             outcome.status = LobbyOutcome::Status::Failed;
             outcome.Error = "This machine cannot take players on port " +
                             std::to_string(p_.net.Port()) + " (is another game using it?)";
-            p_.pages.network.Show(true);
+            p_.moves.Show(Screen::Network);
           }
         }
         done(outcome);
@@ -239,12 +239,12 @@ bool MainNetworkSetup::HostWithoutLobby() {
 
 bool MainNetworkSetup::ListenWithoutLobby() {
   p_.net.UseLobby(nullptr);
-  p_.pages.network.Show(false);
+  p_.moves.Hide(Screen::Network);
   if (HostNetworkGame(offeredName_, offeredPassword_)) {
     directAddress_ = "Others join at " + net::LocalIP() + ":" + std::to_string(p_.net.Port());
     return true;
   }
-  p_.pages.network.Show(true);
+  p_.moves.Show(Screen::Network);
   ShowMessage(p_.loop, "This machine cannot take players on port " + std::to_string(p_.net.Port()) +
                            " (is another game using it?)");
   return false;
@@ -317,8 +317,8 @@ void MainNetworkSetup::ForgetJoinAnswers() {
   p_.join.Drop();
   p_.net.AbandonJoin();
   if (p_.state.Current == Screen::WaitingRoom) {
-    p_.pages.waitingRoom.Show(false);
-    p_.pages.network.Show(true);
+    p_.moves.Hide(Screen::WaitingRoom);
+    p_.moves.Show(Screen::Network);
   }
 }
 
@@ -371,7 +371,7 @@ void MainNetworkSetup::JoinNetworkGame(const std::string& ip, int maxPlayers,
   if (p_.net.Joining() == net::ClientPhase::Idle) return;
   p_.pages.waitingRoom.SetSessionName("");
   p_.pages.waitingRoom.SetHostAddress(ip);
-  p_.pages.network.Show(false);
+  p_.moves.Hide(Screen::Network);
   p_.moves.Show(Screen::WaitingRoom);  // which starts the match
 }
 

@@ -14,28 +14,31 @@ Screen MainSetupHost::ScreenState() const {
   return p_.state.Current;
 }
 void MainSetupHost::SetScreenState(Screen state) {
-  p_.state.Current = state;
+  p_.moves.MakeCurrent(state);
+}
+void MainSetupHost::ShowOrHide(Screen page, bool on) {
+  on ? p_.moves.Show(page) : p_.moves.Hide(page);
 }
 void MainSetupHost::ShowTitle(bool on) {
-  on ? p_.moves.Show(Screen::Title) : p_.moves.Hide(Screen::Title);
+  ShowOrHide(Screen::Title, on);
 }
 void MainSetupHost::ShowGameTypeMenu(bool on) {
-  p_.pages.gameType.Show(on);
+  ShowOrHide(Screen::GameType, on);
 }
 void MainSetupHost::ShowNetworkMenu(bool on) {
-  p_.pages.network.Show(on);
+  ShowOrHide(Screen::Network, on);
 }
 void MainSetupHost::ShowBattleMenu3(bool on) {
-  p_.pages.battle3.Show(on);
+  ShowOrHide(Screen::Battle3, on);
 }
 void MainSetupHost::ShowBattleMenu4(bool on) {
-  p_.pages.battle4.Show(on);
+  ShowOrHide(Screen::Battle4, on);
 }
 
 void MainSetupHost::StartMatchAndShowBoard(const MatchSetup& setup) {
   p_.pages.HideMenuButtons();
   p_.match.Start(setup);
-  p_.pages.board.Show(true);
+  p_.moves.Show(Screen::Board);
 }
 
 void MainSetupHost::ShowLargePortrait(int portrait) {

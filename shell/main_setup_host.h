@@ -58,6 +58,9 @@ class MainSetupHost : public SetupHost {
   int RandomBelow(int below) override;
 
  private:
+  // The moves every page operation goes through.
+  void ShowOrHide(Screen page, bool on);
+
   Parts p_;
 };
 

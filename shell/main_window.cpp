@@ -104,7 +104,7 @@ std::optional<std::string> MainWindow::StartUp() {
     return std::string(e.what());
   }
   pages_ = std::make_unique<Pages>(static_cast<PageHost&>(*this), *sprites_);
-  moves_ = std::make_unique<PageMoves>(*pages_, *match_, [this] { StopComputerTimers(); });
+  moves_ = std::make_unique<PageMoves>(*pages_, *match_, state_, [this] { StopComputerTimers(); });
   shownState_ =
       std::make_unique<ShownState>(state_, pages_->board, *match_, *sprites_, platform_.display);
 
@@ -251,7 +251,7 @@ double MainWindow::SpriteOffset() const {
 
 void MainWindow::StartLocalMatch(const MatchSetup& setup) {
   match_->Start(setup);
-  pages_->board.Show(true);
+  moves_->Show(Screen::Board);
 }
 
 Page* MainWindow::CurrentPage() {

@@ -84,6 +84,7 @@ class MainWindow : private PageHost {
   Platform& platform() { return platform_; }
   Pages& pages() { return *pages_; }
   ExpertTurns& expertTurns() { return *expertTurns_; }
+  PageMoves& moves() { return *moves_; }
   // The folder of "VLM.ini", "players.ini" and "st.dat" (the executable's in a build folder).
   const std::string& ExeFolder() const { return exeFolder_; }
   // The picture collections are read from here; set before StartUp, ExeFolder()/Media/ otherwise.
@@ -150,7 +151,6 @@ class MainWindow : private PageHost {
   std::string DirectAddressLine() const override;
   ActionResult Submit(const Action& action) override;
   bool RemoveSeat(int seat) override;
-  void SetScreenState(Screen state) override { state_.Current = state; }
   void SetHandCursor(bool hand) override;
   double SpriteOffset() const override;
   void SetClickSound(int cue) override { state_.ClickSound = cue; }

@@ -2,38 +2,28 @@
 
 #include "rules/match.h"
 #include "shell/pages/pages.h"
+#include "shell/shell_state.h"
 
 namespace vlm {
 
 void PageMoves::Show(Screen page) {
+  Page* entered = pages_.ForCode(page);
+  if (!entered) return;
+  if (page == Screen::ScoreView) pages_.board.Hide();  // which clears the board's message lines
+  // Current first: the board's first turn is announced only on the board.
+  state_.Current = page;
+  entered->Show(true);
   switch (page) {
     case Screen::Title:
-      pages_.title.Show(true);
       match_.ResetSeats();
       pages_.board.StopCardFlight();
       stopComputerTimers_();
       return;
     case Screen::WaitingRoom:
-      pages_.waitingRoom.Show(true);
       match_.StartMatch();
       match_.EditSetup([](MatchSetup& setup) { setup.Seats[0].Connected = true; });
       return;
-    case Screen::ScoreView:
-      pages_.board.Hide();  // which clears the board's message lines
-      pages_.scoreView.Show(true);
-      return;
-    case Screen::Board:
-      pages_.board.Show(true);
-      return;
-    case Screen::TeamPage:
-      pages_.team.Show(true);
-      return;
-    case Screen::Credits:
-    case Screen::GameType:
-    case Screen::Network:
-    case Screen::Battle3:
-    case Screen::Battle4:
-      static_cast<MenuPage*>(pages_.ForCode(page))->Show(true);
+    default:
       return;
   }
 }
@@ -43,23 +33,23 @@ void PageMoves::Hide(Screen page) {
     case Screen::Board:
       pages_.board.Hide();
       return;
-    case Screen::TeamPage:
-      pages_.team.Show(false);
-      return;
     case Screen::ScoreView:
       pages_.scoreView.Show(false);
       pages_.board.Hide();
       return;
-    case Screen::Title:
-    case Screen::WaitingRoom:
-    case Screen::Credits:
-    case Screen::GameType:
-    case Screen::Network:
-    case Screen::Battle3:
-    case Screen::Battle4:
-      static_cast<MenuPage*>(pages_.ForCode(page))->Show(false);
+    default:
+      if (Page* left = pages_.ForCode(page)) left->Show(false);
       return;
   }
+}
+
+void PageMoves::ReturnToWaitingRoom() {
+  state_.Current = Screen::WaitingRoom;
+  pages_.waitingRoom.ShowButtons(true);
+}
+
+void PageMoves::MakeCurrent(Screen page) {
+  state_.Current = page;
 }
 
 }  // namespace vlm

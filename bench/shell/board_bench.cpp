@@ -127,7 +127,7 @@ void BM_GameTypeFrameDescription(benchmark::State& state) {
     return;
   }
   main.pages().title.Show(false);
-  main.pages().gameType.Show(true);
+  main.ShowPage(vlm::Screen::GameType);
   const vlm::ButtonSprite& internet = *main.sprites().Internet;
   game.MoveMouse(static_cast<int>(internet.x) + 5, static_cast<int>(internet.y) + 5);
   for (auto _ : state) {

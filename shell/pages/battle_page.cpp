@@ -17,8 +17,8 @@ std::vector<ButtonSprite*> Answering(const BattleButtons& buttons) {
 }
 }  // namespace
 
-BattlePage::BattlePage(PageHost& host, Screen code, const BattleButtons& buttons)
-    : MenuPage(host, code, buttons.All(), Answering(buttons)), buttons_(buttons) {}
+BattlePage::BattlePage(PageHost& host, const BattleButtons& buttons)
+    : MenuPage(host, buttons.All(), Answering(buttons)), buttons_(buttons) {}
 
 void BattlePage::Click(int /*x*/, int /*y*/) {
   const Match& m = host_.GetMatch();

@@ -48,7 +48,6 @@ void BoardPage::Show(bool on) {
   sp.LeftPortrait->SetVisible(on);
   if (!on) return;
   ShowSeatPortrait(m.CurrentSeat);
-  host_.SetScreenState(Screen::Board);
   TurnBegan(m.CurrentSeat);  // the first turn of the match
 }
 

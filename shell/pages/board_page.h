@@ -35,8 +35,9 @@ class BoardPage : public Page {
  public:
   explicit BoardPage(PageHost& host) : host_(host) {}
 
-  // Shows or hides the board's sprites; with on the board becomes current.
-  void Show(bool on);
+  // Shows or hides the board's sprites; with on, once the board is current, the match's first
+  // turn begins on it.
+  void Show(bool on) override;
   // Hides every board sprite (leaving the board, and every second while another page shows).
   void Hide();
   // The in-game menu opens or closes; the view goes back to the row's start either way.

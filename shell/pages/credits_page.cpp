@@ -11,8 +11,7 @@
 namespace vlm {
 
 CreditsPage::CreditsPage(PageHost& host, GameSprites& sprites)
-    : MenuPage(host, Screen::Credits, {sprites.CreditsBack}, {sprites.CreditsBack}),
-      back_(sprites.CreditsBack) {}
+    : MenuPage(host, {sprites.CreditsBack}, {sprites.CreditsBack}), back_(sprites.CreditsBack) {}
 
 void CreditsPage::Click(int /*x*/, int /*y*/) {
   if (!Over(back_)) return;

@@ -43,7 +43,7 @@ constexpr DescriptionLine kInternetDescription[] = {
 }  // namespace
 
 GameTypePage::GameTypePage(PageHost& host, GameSprites& sprites)
-    : MenuPage(host, Screen::GameType, {sprites.HotSeat, sprites.Internet, sprites.GameTypeBack},
+    : MenuPage(host, {sprites.HotSeat, sprites.Internet, sprites.GameTypeBack},
                {sprites.HotSeat, sprites.Internet, sprites.GameTypeBack}),
       hotSeat_(sprites.HotSeat),
       internet_(sprites.Internet),

@@ -7,17 +7,15 @@
 
 namespace vlm {
 
-MenuPage::MenuPage(PageHost& host, Screen code, std::vector<ButtonSprite*> buttons,
+MenuPage::MenuPage(PageHost& host, std::vector<ButtonSprite*> buttons,
                    std::vector<ButtonSprite*> highlighted, bool arrowFirst)
     : host_(host),
-      code_(code),
       buttons_(std::move(buttons)),
       highlighted_(std::move(highlighted)),
       arrowFirst_(arrowFirst) {}
 
 void MenuPage::Show(bool on) {
   ShowButtons(on);
-  if (on) host_.SetScreenState(code_);
 }
 
 void MenuPage::ShowButtons(bool on) {

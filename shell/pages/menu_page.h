@@ -15,9 +15,9 @@ class ButtonSprite;
 
 class MenuPage : public Page {
  public:
-  // Shows or hides the page's buttons; with on the page becomes current.
-  virtual void Show(bool on);
-  // The buttons alone, the page staying current or not as it was.
+  // Shows or hides the page's buttons (and what a page adds to them).
+  void Show(bool on) override;
+  // The buttons alone.
   void ShowButtons(bool on);
 
   void Hover(int x, int y) override;
@@ -25,7 +25,7 @@ class MenuPage : public Page {
  protected:
   // `highlighted` are the buttons that answer the mouse (a heading does not). With
   // `arrowFirst` the pointer is set back to the arrow before the buttons are tested.
-  MenuPage(PageHost& host, Screen code, std::vector<ButtonSprite*> buttons,
+  MenuPage(PageHost& host, std::vector<ButtonSprite*> buttons,
            std::vector<ButtonSprite*> highlighted, bool arrowFirst = false);
 
   // The button is visible and under the mouse.
@@ -40,7 +40,6 @@ class MenuPage : public Page {
   PageHost& host_;
 
  private:
-  Screen code_;
   std::vector<ButtonSprite*> buttons_;
   std::vector<ButtonSprite*> highlighted_;
   bool arrowFirst_;

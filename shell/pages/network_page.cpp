@@ -23,8 +23,7 @@ bool Inside(const SDL_Rect& r, int x, int y) {
 // The Rejoin button is among the page's buttons, so that whatever hides them hides it too; it
 // answers the mouse on its own, as it is not always there.
 NetworkPage::NetworkPage(PageHost& host, GameSprites& sprites)
-    : MenuPage(host, Screen::Network,
-               {sprites.Host, sprites.Join, sprites.Rejoin, sprites.NetworkBack},
+    : MenuPage(host, {sprites.Host, sprites.Join, sprites.Rejoin, sprites.NetworkBack},
                {sprites.Host, sprites.Join, sprites.NetworkBack}),
       hostButton_(sprites.Host),
       join_(sprites.Join),

@@ -14,6 +14,10 @@ class Page {
  public:
   virtual ~Page() = default;
 
+  // Shows or hides the page's own sprites and buttons. Which page is current is the page moves'
+  // business (shell/page_moves.h), never the page's.
+  virtual void Show(bool /*on*/) {}
+
   // A left click on the surface, released at (x, y).
   virtual void Click(int /*x*/, int /*y*/) {}
   // The right button went down on the surface at (x, y).

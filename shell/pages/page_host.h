@@ -69,9 +69,8 @@ class PageHost {
   // empty otherwise.
   virtual std::string DirectAddressLine() const = 0;
 
-  // The current page's code; a page entered with Show(true) makes itself current.
+  // The current page's code, which only the moves above change.
   virtual Screen ScreenState() const = 0;
-  virtual void SetScreenState(Screen state) = 0;
 
   // Mouse position in surface pixels, read anew as the hover tests do.
   virtual int MouseX() const = 0;

@@ -11,8 +11,8 @@ Pages::Pages(PageHost& host, GameSprites& sprites)
       scoreView(host, sprites),
       gameType(host, sprites),
       network(host, sprites),
-      battle3(host, Screen::Battle3, sprites.Battle3),
-      battle4(host, Screen::Battle4, sprites.Battle4),
+      battle3(host, sprites.Battle3),
+      battle4(host, sprites.Battle4),
       waitingRoom(host, sprites),
       board(host),
       team(host) {}

@@ -21,8 +21,7 @@ constexpr int kScoreRight = 374;
 }  // namespace
 
 ScoreViewPage::ScoreViewPage(PageHost& host, GameSprites& sprites)
-    : MenuPage(host, Screen::ScoreView, {sprites.ScoreBack}, {sprites.ScoreBack}),
-      back_(sprites.ScoreBack) {}
+    : MenuPage(host, {sprites.ScoreBack}, {sprites.ScoreBack}), back_(sprites.ScoreBack) {}
 
 void ScoreViewPage::Click(int /*x*/, int /*y*/) {
   if (!Over(back_)) return;

@@ -42,7 +42,6 @@ void TeamPage::Show(bool on) {
       p.Selected = false;
     }
   }
-  if (on) host_.SetScreenState(Screen::TeamPage);
 }
 
 void TeamPage::Click(int /*x*/, int /*y*/) {

@@ -11,9 +11,9 @@ class PageHost;
 class TeamPage : public Page {
  public:
   explicit TeamPage(PageHost& host) : host_(host) {}
-  // Shows or hides its buttons and the four players; with on the page becomes current and the
-  // players stand in their team's column, with off they go back to their castles.
-  void Show(bool on);
+  // Shows or hides its buttons and the four players; with on the players stand in their team's
+  // column, with off they go back to their castles.
+  void Show(bool on) override;
   // Before the match starts: players reseated so that the teams take turns, blue roofs for
 
   void Click(int x, int y) override;

@@ -12,7 +12,7 @@
 namespace vlm {
 
 TitlePage::TitlePage(PageHost& host, GameSprites& sprites)
-    : MenuPage(host, Screen::Title, sprites.MainMenu.All(), sprites.MainMenu.All(), true) {}
+    : MenuPage(host, sprites.MainMenu.All(), sprites.MainMenu.All(), true) {}
 
 void TitlePage::Show(bool on) {
   MenuPage::Show(on);

@@ -55,18 +55,13 @@ bool Inside(const SDL_Rect& r, int x, int y) {
 }  // namespace
 
 WaitingRoomPage::WaitingRoomPage(PageHost& host, GameSprites& sprites)
-    : MenuPage(host, Screen::WaitingRoom, {sprites.WaitingBack}, {sprites.WaitingBack}),
-      back_(sprites.WaitingBack) {}
+    : MenuPage(host, {sprites.WaitingBack}, {sprites.WaitingBack}), back_(sprites.WaitingBack) {}
 
 void WaitingRoomPage::Show(bool on) {
   MenuPage::Show(on);
   if (!on) return;
   seen_.fill({});
   removed_ = -1;
-}
-
-void WaitingRoomPage::Return() {
-  MenuPage::Show(true);
 }
 
 bool WaitingRoomPage::Hosting() const {

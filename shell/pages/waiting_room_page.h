@@ -18,10 +18,8 @@ struct GameSprites;
 class WaitingRoomPage : public MenuPage {
  public:
   WaitingRoomPage(PageHost& host, GameSprites& sprites);
-  // With on the match starts and seat 0's player is there.
+  // With on the notes of who sat where start afresh.
   void Show(bool on) override;
-  // Current again without starting the seats afresh (a seat freed while the host arranged teams).
-  void Return();
   // The session's name as the lobby lists it; empty: the host's address is shown instead.
   void SetSessionName(const std::string& name) { sessionName_ = name; }
   void SetHostAddress(const std::string& address) { hostAddress_ = address; }

@@ -174,7 +174,7 @@ TEST_F(DoorWalk, AHotSeatWarWithATargetChosenByClickAndATeamPageSwap) {
   ChooseBattle(setup, BattleKind::Team);
   m().Seat(setup);
   main().pages().board.SetScrollOffset(0);  // the team page's sprites do not scroll
-  main().pages().team.Show(true);
+  main().ShowPage(Screen::TeamPage);
   ClickSprite(*sp().Player[0]);
   ClickSprite(*sp().Player[1]);
   EXPECT_EQ(m().Player[0].Team, 1);

@@ -185,8 +185,8 @@ TEST_F(BoardTest, DrawingAPageTwiceGivesTheSamePictureAndMovesNothing) {
          m.pages().board.Hide();
          m.ShowPage(Screen::Title);
        }},
-      {"game type", [](MainWindow& m) { m.pages().gameType.Show(true); }},
-      {"team page", [](MainWindow& m) { m.pages().team.Show(true); }},
+      {"game type", [](MainWindow& m) { m.ShowPage(Screen::GameType); }},
+      {"team page", [](MainWindow& m) { m.ShowPage(Screen::TeamPage); }},
   };
   for (const Case& c : cases) {
     c.enter(main());
@@ -363,7 +363,7 @@ TEST_F(BoardTest, LongNamesStayOnTheirPortraits) {
 
 TEST_F(BoardTest, ScoreViewKeepsScoresRightAlignedBeforeTheNamesAndNamesInTheFrame) {
   main().pages().board.Hide();
-  main().pages().scoreView.Show(true);
+  main().ShowPage(Screen::ScoreView);
   Match& m = main().match();
   const int frameRight = 295 + main().media().IL_Misc.Find("hiscore").Width();
   const SDL_Rect namesColumn{376, 160, 800 - 376, 255};
@@ -635,7 +635,7 @@ TEST_F(BoardTest, TeamPageSwapsTwoSelectedPlayers) {
   MatchTestAccess(m).State().BattleType = BattleKind::Team;
   for (int s = 0; s < 4; ++s)
     MatchTestAccess(m).State().Player[s].Team = static_cast<uint8_t>(s % 2);
-  main().pages().team.Show(true);
+  main().ShowPage(Screen::TeamPage);
   ASSERT_EQ(main().ScreenState(), Screen::TeamPage);
   GameSprites& sp = sprites();
   EXPECT_EQ(sp.Player[0]->x, 225);

@@ -30,6 +30,7 @@
 #include "rules/match.h"
 #include "rules/match_test_access.h"
 #include "shell/main_window.h"
+#include "shell/page_moves.h"
 #include "shell/pages/page_drawing.h"
 #include "shell/pages/pages.h"
 #include "shell/sprites/game_sprites.h"
@@ -256,7 +257,7 @@ TEST(Readability, TipsAndLinesStandOutFromEverythingBehindThem) {
        [&](Scene& t) {
          t.main().AddChatLine(line);
          t.main().pages().title.Show(false);
-         t.main().pages().network.Show(true);
+         t.main().ShowPage(Screen::Network);
          t.Frames();
        },
        firstLine(kFrameInset), kWhite},
@@ -337,11 +338,11 @@ TEST(Readability, NothingCrossesTheFrame) {
   auto title = [](Scene&) {};
   auto network = [](Scene& t) {
     t.main().pages().title.Show(false);
-    t.main().pages().network.Show(true);
+    t.main().ShowPage(Screen::Network);
   };
   auto gameType = [](Scene& t) {
     t.main().pages().title.Show(false);
-    t.main().pages().gameType.Show(true);
+    t.main().ShowPage(Screen::GameType);
   };
   auto hover = [](ButtonSprite* GameSprites::*button) {
     return [=](Scene& t) {
@@ -502,7 +503,7 @@ TEST(ScreenPictures, WaitingRoomWithAHeldSeat) {
   EXPECT_EQ(room.SeatState(1), "held for Eve");
   EXPECT_EQ(room.BattleLine(), "Duel, 2 players: every seat taken") << "a held seat is not free";
   t.main().pages().board.Hide();
-  room.Return();
+  t.main().moves().ReturnToWaitingRoom();
   t.main().MessageLines().assign({"Eve lost the connection; waiting 60 s"});
   t.game.MoveMouse(400, 560);
   t.Frames();
@@ -513,7 +514,7 @@ TEST(ScreenPictures, NetworkScreenOffersTheRejoin) {
   Scene t;
   t.main().KeepRejoinTicket(net::RejoinTicket{"192.168.1.5", 1212, 2, "c2VjcmV0"});
   t.main().pages().title.Show(false);
-  t.main().pages().network.Show(true);
+  t.main().ShowPage(Screen::Network);
   EXPECT_TRUE(t.main().pages().network.RejoinShown());
   t.main().AddChatLine("Lost the connection to the host");
   t.game.MoveMouse(600, 500);
@@ -543,7 +544,7 @@ TEST(ScreenPictures, LongNamesFittedOnTheTeamPage) {
                       {"Wilhelmina Stormcrow-Featherstonehaugh", 3}});
   Pages& pages = t.main().pages();
   pages.board.Hide();
-  pages.team.Show(true);
+  t.main().ShowPage(Screen::TeamPage);
   // Seats 1 and 2 change places: the long name now stands in the left column too.
   for (int seat : {1, 2}) {
     const PlayerSprite& p = *t.sprites().Player[seat];

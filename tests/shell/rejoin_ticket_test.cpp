@@ -101,7 +101,7 @@ TEST(RejoinTicketGame, TheNetworkScreenOffersTheKeptTicketAndNeverShowsItsToken)
   ASSERT_TRUE(main.RejoinTicket()) << "read at start-up";
   Pages& pages = main.pages();
   pages.HideMenuButtons();
-  pages.network.Show(true);
+  main.ShowPage(Screen::Network);
   EXPECT_TRUE(pages.network.RejoinShown());
   main.FrameTick(1);
   const std::string dump = DumpStateJson(main);
@@ -117,9 +117,9 @@ TEST(RejoinTicketGame, TheNetworkScreenOffersTheKeptTicketAndNeverShowsItsToken)
   // Another copy of the game kept one meanwhile: entering the network screen reads it afresh.
   ASSERT_TRUE(KeepRejoinTicket(game.folder(), {"127.0.0.1", 40001, 1, kToken}));
   pages.network.Show(false);
-  pages.gameType.Show(true);
+  main.ShowPage(Screen::GameType);
   pages.gameType.Show(false);
-  pages.network.Show(true);
+  main.ShowPage(Screen::Network);
   EXPECT_TRUE(pages.network.RejoinShown());
 }
 
