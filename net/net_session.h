@@ -308,7 +308,21 @@ class NetSession {
   void HostRead(const std::string& block);
   // False when this machine left because of the item.
   bool ClientItem(const WireMessage& message);
+  // ClientItem's handlers, each for its wire codes; ClientMatchItem takes the rest.
+  bool ClientLeaveItem(const WireMessage& message);
+  bool ClientLeaveConfirmedItem(const WireMessage& message);
+  bool ClientChatItem(const WireMessage& message);
+  bool ClientNoticeItem(const WireMessage& message);
+  bool ClientSnapshotItem(const WireMessage& message);
+  bool ClientSeatItem(const WireMessage& message);
+  bool ClientMatchItem(const WireMessage& message);
+  // An action the host relayed, applied here unless it is the echo of this machine's own.
+  void FollowHostAction(const Action& action, int number);
+  // A seat of the match this machine joined.
+  bool InJoinedMatch(int seat) const;
+  // The host's set-up: the seats' items; the session's own (SessionSetUpItem).
   bool SetUpItem(const WireMessage& message);
+  bool SessionSetUpItem(const WireMessage& message);
   // The host sent what this copy cannot follow: leave for the title, saying so.
   void CannotFollow();
   void HostGone(const char* line);

@@ -123,80 +123,109 @@ bool NetSession::ClientProofItem(const WireMessage& m) {
   return false;
 }
 
+bool NetSession::InJoinedMatch(int seat) const {
+  return seat >= 0 && seat < joinedSeatCount_;
+}
+
+// Each wire code that needs more than the match's own door has its handler; everything else is
+// the match's (ClientMatchItem).
 bool NetSession::ClientItem(const WireMessage& m) {
-  if (m.Code == WireCode::Challenge || m.Code == WireCode::PasswordVerdict)
-    return ClientProofItem(m);
+  using Handler = bool (NetSession::*)(const WireMessage&);
+  struct Route {
+    WireCode code;
+    Handler handler;
+  };
+  static constexpr Route kRoutes[] = {
+      {WireCode::Challenge, &NetSession::ClientProofItem},
+      {WireCode::PasswordVerdict, &NetSession::ClientProofItem},
+      {WireCode::Leave, &NetSession::ClientLeaveItem},
+      {WireCode::LeaveConfirmed, &NetSession::ClientLeaveConfirmedItem},
+      {WireCode::Chat, &NetSession::ClientChatItem},
+      {WireCode::Notice, &NetSession::ClientNoticeItem},
+      {WireCode::Digest, &NetSession::DigestItem},
+      {WireCode::Snapshot, &NetSession::ClientSnapshotItem},
+      {WireCode::SeatHeld, &NetSession::SeatHeldItem},
+      {WireCode::SeatToken, &NetSession::SeatTokenItem},
+      {WireCode::RejoinRefused, &NetSession::RejoinRefusedItem},
+      {WireCode::Name, &NetSession::ClientSeatItem},
+      {WireCode::Portrait, &NetSession::ClientSeatItem},
+      {WireCode::Team, &NetSession::ClientSeatItem},
+      {WireCode::SeatTaken, &NetSession::ClientSeatItem},
+      {WireCode::SeatFree, &NetSession::ClientSeatItem},
+  };
+  for (const Route& route : kRoutes) {
+    if (route.code == m.Code) return (this->*route.handler)(m);
+  }
+  return ClientMatchItem(m);
+}
+
+bool NetSession::ClientLeaveItem(const WireMessage& m) {
   Match& match = match_;
   const int v = m.Number;
-  auto inMatch = [&](int seat) { return seat >= 0 && seat < joinedSeatCount_; };
-  switch (m.Code) {
-    case WireCode::Leave:
-      if (v == 0) {
-        WithdrawTicket();  // the host ended the match: nothing to come back to
-        HostGone(kHostEndedLine);
-        return false;
-      }
-      if (!inMatch(v)) break;
-      if (clientPhase_ == ClientPhase::Leaving) return true;
-      // Through the door: out, the match decided by it, its own turn passed on (before the
-      // set-up runs the current seat is the host's, whose departure is "KIL:0"). A client never
-      // makes the fall heard: its match has not "started".
-      if (clientPhase_ == ClientPhase::Running && !match.MatchOver && !match.Player[v].Eliminated &&
-          v != localSeat_)
-        shell_.AddChatLine(LeftGameLine(match.Player[v].PlayerName));
-      heldUntilMs_[v] = 0;
-      match.Apply({ActionKind::Leave, v, 0});
-      return true;
-    case WireCode::LeaveConfirmed:
-      if (v != localSeat_) return true;  // another seat's departure
-      WithdrawTicket();
-      if (clientPhase_ == ClientPhase::Seated) shell_.SeatGivenUp();
-      LeftSession();
-      if (!match.MatchOver) shell_.LeaveToMainMenu();
-      return false;
-    case WireCode::Chat:
-      if (!inMatch(m.Seat)) break;
-      if (m.Seat != localSeat_) shell_.AddChatLine(match.Player[m.Seat].PlayerName + ": " + m.Text);
-      if (m.Text == kRevealCode && !revealHands_) {
-        revealHands_ = true;
-        shell_.RevealHands();
-      }
-      return true;
-    case WireCode::Notice:
-      shell_.AddChatLine(m.Text);
-      return true;
-    case WireCode::Digest:
-      return DigestItem(m);
-    case WireCode::Snapshot:
-      return rejoining_ ? RejoinSnapshotItem(m) : SnapshotItem(m);
-    case WireCode::SeatHeld:
-      return SeatHeldItem(m);
-    case WireCode::SeatToken:
-      return SeatTokenItem(m);
-    case WireCode::RejoinRefused:
-      return RejoinRefusedItem(m);
-    case WireCode::Name:
-    case WireCode::Portrait:
-    case WireCode::Team:
-    case WireCode::SeatTaken:
-    case WireCode::SeatFree:
-      if (clientPhase_ == ClientPhase::Leaving) return true;
-      return SetUpItem(m);
-    default:
-      break;
+  if (v == 0) {
+    WithdrawTicket();  // the host ended the match: nothing to come back to
+    HostGone(kHostEndedLine);
+    return false;
   }
-  if (m.Code == WireCode::Leave || m.Code == WireCode::Chat) return CannotFollow(), false;
+  if (!InJoinedMatch(v)) return CannotFollow(), false;
   if (clientPhase_ == ClientPhase::Leaving) return true;
+  // Through the door: out, the match decided by it, its own turn passed on (before the
+  // set-up runs the current seat is the host's, whose departure is "KIL:0"). A client never
+  // makes the fall heard: its match has not "started".
+  if (clientPhase_ == ClientPhase::Running && !match.MatchOver && !match.Player[v].Eliminated &&
+      v != localSeat_)
+    shell_.AddChatLine(LeftGameLine(match.Player[v].PlayerName));
+  heldUntilMs_[v] = 0;
+  match.Apply({ActionKind::Leave, v, 0});
+  return true;
+}
 
-  const bool running = clientPhase_ == ClientPhase::Running;
-  if (!running) {
+bool NetSession::ClientLeaveConfirmedItem(const WireMessage& m) {
+  if (m.Number != localSeat_) return true;  // another seat's departure
+  WithdrawTicket();
+  if (clientPhase_ == ClientPhase::Seated) shell_.SeatGivenUp();
+  LeftSession();
+  if (!match_.MatchOver) shell_.LeaveToMainMenu();
+  return false;
+}
+
+bool NetSession::ClientChatItem(const WireMessage& m) {
+  if (!InJoinedMatch(m.Seat)) return CannotFollow(), false;
+  if (m.Seat != localSeat_) shell_.AddChatLine(match_.Player[m.Seat].PlayerName + ": " + m.Text);
+  if (m.Text == kRevealCode && !revealHands_) {
+    revealHands_ = true;
+    shell_.RevealHands();
+  }
+  return true;
+}
+
+bool NetSession::ClientNoticeItem(const WireMessage& m) {
+  shell_.AddChatLine(m.Text);
+  return true;
+}
+
+bool NetSession::ClientSnapshotItem(const WireMessage& m) {
+  return rejoining_ ? RejoinSnapshotItem(m) : SnapshotItem(m);
+}
+
+// A seat's name, portrait, team or connection: set-up items that also come while the match runs.
+bool NetSession::ClientSeatItem(const WireMessage& m) {
+  if (clientPhase_ == ClientPhase::Leaving) return true;
+  return SetUpItem(m);
+}
+
+bool NetSession::ClientMatchItem(const WireMessage& m) {
+  if (clientPhase_ == ClientPhase::Leaving) return true;
+  if (clientPhase_ != ClientPhase::Running) {
     // Actions before the set-up are no business of a waiting machine.
     if (ActionFrom(m, 0)) return true;
     return SetUpItem(m);
   }
+  Match& match = match_;
+  const int v = m.Number;
   if (m.Code == WireCode::Card) {
     // A running match takes a card only into a slot that waits for the host's deal.
-    if (!inMatch(m.Seat) || m.Slot < 0 || m.Slot >= HandSize ||
+    if (!InJoinedMatch(m.Seat) || m.Slot < 0 || m.Slot >= HandSize ||
         !match.Hand[m.Seat][m.Slot].AwaitingDeal || !match.AssignCard(m.Seat, m.Slot, v)) {
       return CannotFollow(), false;
     }
@@ -204,7 +233,7 @@ bool NetSession::ClientItem(const WireMessage& m) {
   }
   if (m.Code == WireCode::SeatNumber) {
     // Seat numbers belong to the set-up; one that names no client seat cannot be followed.
-    if (v <= 0 || !inMatch(v)) return CannotFollow(), false;
+    if (v <= 0 || !InJoinedMatch(v)) return CannotFollow(), false;
     return true;
   }
   if (m.Code == WireCode::SeatCount) {
@@ -213,45 +242,50 @@ bool NetSession::ClientItem(const WireMessage& m) {
   }
   const std::optional<Action> action = ActionFrom(m, match.CurrentSeat);
   if (!action) return true;  // a seat number or a set-up's end once more: nothing new
-  // The host relays only what its rules accepted; this machine's rules apply it for the
-  // current seat through the same door.
+  FollowHostAction(*action, v);
+  return true;
+}
+
+// The host relays only what its rules accepted; this machine's rules apply it for the current
+// seat through the same door. `number` is the item's number (an end of turn's: its seat).
+void NetSession::FollowHostAction(const Action& action, int number) {
+  Match& match = match_;
   auto takeBack = [&] {
     // A card that waited for a target was taken back on the sender's machine.
     if (match.AwaitingTarget) match.Apply({ActionKind::TakeBack, match.CurrentSeat, 0});
   };
-  switch (action->Kind) {
+  switch (action.Kind) {
     case ActionKind::PlaySlot:
       if (unechoedPlays_ > 0) --unechoedPlays_;  // only the current seat plays: it is ours
       takeBack();
-      match.Apply(*action);
+      match.Apply(action);
       break;
     case ActionKind::ChooseTarget:
       if (unechoedPlays_ > 0) --unechoedPlays_;
-      match.Apply(*action);
+      match.Apply(action);
       break;
     case ActionKind::DiscardSlot:
       if (unechoedDiscards_ > 0) {
         --unechoedDiscards_;  // this machine's own discard, applied when it was made
       } else {
         takeBack();
-        match.Apply(*action);
+        match.Apply(action);
       }
       break;
     case ActionKind::EndTurn:
       unechoedPlays_ = 0;  // whatever was not echoed before a turn ended never will be
-      if (v == localSeat_ && unechoedEnds_ > 0) {
+      if (number == localSeat_ && unechoedEnds_ > 0) {
         // The echo of this machine's own end of turn; its discards have all come back before it.
         // (After catching up, an end of turn made ahead of the host is applied from its echo.)
         if (unechoedEnds_ > 0) --unechoedEnds_;
         unechoedDiscards_ = 0;
       } else {
-        match.Apply(*action);
+        match.Apply(action);
       }
       break;
     default:
       break;
   }
-  return true;
 }
 
 // The host's set-up, before the match runs (names and portraits also later): everything must
@@ -259,38 +293,52 @@ bool NetSession::ClientItem(const WireMessage& m) {
 bool NetSession::SetUpItem(const WireMessage& m) {
   Match& match = match_;
   const int v = m.Number;
-  auto inMatch = [&](int seat) { return seat >= 0 && seat < joinedSeatCount_; };
   auto refuse = [&] {
     CannotFollow();
     return false;
   };
   switch (m.Code) {
     case WireCode::Name:
-      if (!inMatch(m.Seat)) return refuse();
+      if (!InJoinedMatch(m.Seat)) return refuse();
       match.EditSetup([&](MatchSetup& setup) { setup.Seats[m.Seat].Name = m.Text; });
       return true;
     case WireCode::Portrait:
-      if (!inMatch(m.Seat)) return refuse();
+      if (!InJoinedMatch(m.Seat)) return refuse();
       match.EditSetup([&](MatchSetup& setup) { setup.Seats[m.Seat].Portrait = v; });
       if (m.Seat == 0) shell_.ShowLargePortrait(v);
       return true;
     case WireCode::Team:
       // A team also gives the seat its roof (0 "blue_top", 1 "red_top").
-      if (!inMatch(m.Seat)) return refuse();
+      if (!InJoinedMatch(m.Seat)) return refuse();
       if (v == 0 || v == 1)
         match.EditSetup([&](MatchSetup& setup) { setup.Seats[m.Seat].Team = v; });
       return true;
     case WireCode::SeatTaken:
     case WireCode::SeatFree:
-      if (!inMatch(v)) return refuse();
+      if (!InJoinedMatch(v)) return refuse();
       match.EditSetup(
           [&](MatchSetup& setup) { setup.Seats[v].Connected = m.Code == WireCode::SeatTaken; });
       return true;
     case WireCode::Card:
-      if (!inMatch(m.Seat) || m.Slot < 0 || m.Slot >= HandSize || v < 0 || v >= CatalogueSize)
+      if (!InJoinedMatch(m.Seat) || m.Slot < 0 || m.Slot >= HandSize || v < 0 || v >= CatalogueSize)
         return refuse();
       match.AssignCard(m.Seat, m.Slot, v);
       return true;
+    default:
+      return SessionSetUpItem(m);
+  }
+}
+
+// The session's shape and this machine's place in it: the seat count, the battle, this
+// machine's seat and the set-up's end.
+bool NetSession::SessionSetUpItem(const WireMessage& m) {
+  Match& match = match_;
+  const int v = m.Number;
+  auto refuse = [&] {
+    CannotFollow();
+    return false;
+  };
+  switch (m.Code) {
     case WireCode::SeatCount:
       if (seatsFromHost_ && clientPhase_ == ClientPhase::Connecting && v >= 2 && v <= SeatSlots) {
         joinedSeatCount_ = v;
@@ -308,7 +356,7 @@ bool NetSession::SetUpItem(const WireMessage& m) {
     case WireCode::SeatNumber:
       // The host names this machine's seat, and may move it (a rearranged Team battle) until
       // its set-up ends. Seat 0 is always the host's own; a rejoin gets the seat it asked for.
-      if (v <= 0 || !inMatch(v)) return refuse();
+      if (v <= 0 || !InJoinedMatch(v)) return refuse();
       if (rejoining_) {
         if (v != rejoinTicket_.seat) return refuse();
         localSeat_ = v;  // still connecting: the match's snapshot completes the rejoin
