@@ -1,6 +1,8 @@
 #include "tools/script/script_command.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <limits>
 
 namespace vlm::script {
@@ -41,8 +43,9 @@ std::vector<std::string_view> Split(std::string_view s) {
 
 class LineParser {
  public:
-  LineParser(std::string_view verb, std::vector<std::string_view> args, int line)
-      : verb_(verb), args_(std::move(args)), line_(line) {}
+  // `rest` is the line after the verb, without its comment: the words are split from it.
+  LineParser(std::string_view verb, std::string_view rest, int line)
+      : verb_(verb), rest_(rest), args_(Split(rest)), line_(line) {}
 
   [[noreturn]] void Fail(const std::string& what) const { throw ScriptError(line_, what); }
 
@@ -72,11 +75,14 @@ class LineParser {
     c.y = static_cast<int>(Int(1, -100000, 100000, "Y"));
   }
 
+  std::string_view Verb() const { return verb_; }
+  std::string_view Rest() const { return rest_; }
   std::string_view Arg(size_t i) const { return args_[i]; }
   size_t Size() const { return args_.size(); }
 
  private:
   std::string_view verb_;
+  std::string_view rest_;
   std::vector<std::string_view> args_;
   int line_;
 };
@@ -129,8 +135,8 @@ int ParseBattle(const LineParser& p, std::string_view battle) {
 
 // host SEATS war|cycle|team NAME PORTRAIT and join ADDRESS SEATS war|cycle|team NAME PORTRAIT:
 // the name may hold spaces, it is everything between the battle type and the portrait.
-void ParseNetwork(const LineParser& p, std::string_view verb, std::string_view rest, Command& c) {
-  const bool join = verb == "join";
+void ParseNetwork(const LineParser& p, Command& c) {
+  const bool join = p.Verb() == "join";
   const size_t first = join ? 1 : 0;
   if (p.Size() < first + 4) {
     p.Fail(join ? "usage: join ADDRESS SEATS war|cycle|team NAME PORTRAIT"
@@ -142,7 +148,7 @@ void ParseNetwork(const LineParser& p, std::string_view verb, std::string_view r
   c.battle = ParseBattle(p, p.Arg(first + 1));
   if (c.battle == 2 && c.seatCount != 4) p.Fail("a team battle has 4 seats");
   c.portrait = static_cast<int>(p.Int(p.Size() - 1, 0, 1000, "PORTRAIT"));
-  std::string_view name = rest;
+  std::string_view name = p.Rest();
   for (size_t i = 0; i < first + 2; ++i) {
     name = Trim(name.substr(std::min(name.find_first_of(" \t"), name.size())));
   }
@@ -150,7 +156,7 @@ void ParseNetwork(const LineParser& p, std::string_view verb, std::string_view r
   c.name = std::string(name);
 }
 
-void ParseStart(const LineParser& p, std::string_view rest, Command& c) {
+void ParseStart(const LineParser& p, Command& c) {
   if (p.Size() == 0) p.Fail("usage: start single NAME PORTRAIT | start hotseat war|cycle|team ...");
   const std::string_view mode = p.Arg(0);
   if (mode == "single") {
@@ -158,7 +164,7 @@ void ParseStart(const LineParser& p, std::string_view rest, Command& c) {
     if (p.Size() < 3) p.Fail("usage: start single NAME PORTRAIT");
     c.op = Op::StartSingle;
     c.portrait = static_cast<int>(p.Int(p.Size() - 1, 0, 1000, "PORTRAIT"));
-    rest = Trim(rest.substr(rest.find("single") + 6));
+    std::string_view rest = Trim(p.Rest().substr(p.Rest().find("single") + 6));
     rest = Trim(rest.substr(0, rest.find_last_of(" \t")));
     c.name = std::string(rest);
     return;
@@ -167,20 +173,99 @@ void ParseStart(const LineParser& p, std::string_view rest, Command& c) {
     p.Fail("start what? \"single\" or \"hotseat\", not \"" + std::string(mode) + "\"");
   if (p.Size() < 2) p.Fail("usage: start hotseat war|cycle|team NAME:PORTRAIT NAME:PORTRAIT [...]");
   c.op = Op::StartHotseat;
-  const std::string_view battle = p.Arg(1);
-  if (battle == "war") {
-    c.battle = 0;
-  } else if (battle == "cycle") {
-    c.battle = 1;
-  } else if (battle == "team") {
-    c.battle = 2;
-  } else {
-    p.Fail("battle type must be war, cycle or team, not \"" + std::string(battle) + "\"");
-  }
+  c.battle = ParseBattle(p, p.Arg(1));
   for (size_t i = 2; i < p.Size(); ++i) c.seats.push_back(ParseSeat(p, p.Arg(i)));
   if (c.seats.size() < 2 || c.seats.size() > 4) p.Fail("a hot-seat match has 2 to 4 seats");
   if (c.battle == 2 && c.seats.size() != 4) p.Fail("a team battle has 4 seats");
 }
+
+void ParseWait(const LineParser& p, Command& c) {
+  p.Count(1, "wait MS");
+  const int64_t ms = p.Int(0, 0, std::numeric_limits<int64_t>::max(), "MS");
+  if (static_cast<uint64_t>(ms) > kMaxWaitMs) {
+    p.Fail("wait is at most " + std::to_string(kMaxWaitMs) +
+           " ms (ten minutes of game time); split a longer wait, not " + std::string(p.Arg(0)));
+  }
+  c.ms = static_cast<uint64_t>(ms);
+}
+
+// move, click, rclick, down and up: X Y.
+void ParsePoint(const LineParser& p, Command& c) {
+  p.Point(c, (std::string(p.Verb()) + " X Y").c_str());
+}
+
+void ParseWheel(const LineParser& p, Command& c) {
+  p.Count(1, "wheel N");
+  c.notches = static_cast<int>(p.Int(0, -100, 100, "N"));
+}
+
+void ParseKeyCommand(const LineParser& p, Command& c) {
+  p.Count(1, "key NAME (an SDL key name, optionally after Alt+, Ctrl+ or Shift+)");
+  ParseKey(p, p.Arg(0), c);
+}
+
+// shot and dump: the file name is the rest of the line, so it may hold spaces.
+void ParseFile(const LineParser& p, Command& c) {
+  if (p.Rest().empty()) p.Fail("usage: " + std::string(p.Verb()) + " FILE");
+  c.text = std::string(p.Rest());
+  if (c.op == Op::Shot && c.text == "-") p.Fail("shot needs a file name");
+}
+
+void ParseDeal(const LineParser& p, Command& c) {
+  p.Count(3, "deal SEAT SLOT CARDID");
+  c.seat = static_cast<int>(p.Int(0, 0, 3, "SEAT"));
+  c.slot = static_cast<int>(p.Int(1, 0, 5, "SLOT"));
+  c.card = static_cast<int>(p.Int(2, 0, 65, "CARDID"));
+}
+
+void ParseSet(const LineParser& p, Command& c) {
+  p.Count(3, "set SEAT FIELD VALUE");
+  c.seat = static_cast<int>(p.Int(0, 0, 3, "SEAT"));
+  c.field = std::string(p.Arg(1));
+  if (!IsSettableField(c.field)) {
+    p.Fail("unknown field \"" + c.field +
+           "\" (wall, castle, mana, stone, gold, mana_prod, stone_prod, gold_prod)");
+  }
+  c.value = static_cast<int>(p.Int(2, -1'000'000, 1'000'000, "VALUE"));
+}
+
+void ParseSleep(const LineParser& p, Command& c) {
+  p.Count(1, "sleep MS");
+  c.ms = static_cast<uint64_t>(p.Int(0, 0, 600'000, "MS"));
+}
+
+// rejoin and quit take no arguments.
+void ParseBare(const LineParser& p, Command&) {
+  p.Count(0, std::string(p.Verb()).c_str());
+}
+
+// Each verb with the command it gives (start, host and join choose theirs as they parse).
+struct Verb {
+  std::string_view name;
+  Op op;
+  void (*parse)(const LineParser&, Command&);
+};
+
+constexpr Verb kVerbs[] = {
+    {"wait", Op::Wait, ParseWait},
+    {"move", Op::Move, ParsePoint},
+    {"click", Op::Click, ParsePoint},
+    {"rclick", Op::RClick, ParsePoint},
+    {"down", Op::Down, ParsePoint},
+    {"up", Op::Up, ParsePoint},
+    {"wheel", Op::Wheel, ParseWheel},
+    {"key", Op::Key, ParseKeyCommand},
+    {"shot", Op::Shot, ParseFile},
+    {"dump", Op::Dump, ParseFile},
+    {"start", Op::StartSingle, ParseStart},
+    {"deal", Op::Deal, ParseDeal},
+    {"set", Op::Set, ParseSet},
+    {"host", Op::Host, ParseNetwork},
+    {"join", Op::Join, ParseNetwork},
+    {"rejoin", Op::Rejoin, ParseBare},
+    {"sleep", Op::Sleep, ParseSleep},
+    {"quit", Op::Quit, ParseBare},
+};
 
 }  // namespace
 
@@ -207,72 +292,12 @@ std::optional<Command> ParseLine(std::string_view raw, int lineNumber) {
     if (c.text.empty()) throw ScriptError(lineNumber, "usage: type TEXT");
     return c;
   }
-  const std::string_view rest = Trim(StripComment(line.substr(verbEnd)));
-  const LineParser p(verb, Split(rest), lineNumber);
-  if (verb == "wait") {
-    p.Count(1, "wait MS");
-    c.op = Op::Wait;
-    const int64_t ms = p.Int(0, 0, std::numeric_limits<int64_t>::max(), "MS");
-    if (static_cast<uint64_t>(ms) > kMaxWaitMs) {
-      p.Fail("wait is at most " + std::to_string(kMaxWaitMs) +
-             " ms (ten minutes of game time); split a longer wait, not " + std::string(p.Arg(0)));
-    }
-    c.ms = static_cast<uint64_t>(ms);
-  } else if (verb == "move" || verb == "click" || verb == "rclick" || verb == "down" ||
-             verb == "up") {
-    c.op = verb == "move"     ? Op::Move
-           : verb == "click"  ? Op::Click
-           : verb == "rclick" ? Op::RClick
-           : verb == "down"   ? Op::Down
-                              : Op::Up;
-    p.Point(c, (std::string(verb) + " X Y").c_str());
-  } else if (verb == "wheel") {
-    p.Count(1, "wheel N");
-    c.op = Op::Wheel;
-    c.notches = static_cast<int>(p.Int(0, -100, 100, "N"));
-  } else if (verb == "key") {
-    p.Count(1, "key NAME (an SDL key name, optionally after Alt+, Ctrl+ or Shift+)");
-    c.op = Op::Key;
-    ParseKey(p, p.Arg(0), c);
-  } else if (verb == "shot" || verb == "dump") {
-    // The file name is the rest of the line, so it may hold spaces.
-    if (rest.empty()) p.Fail("usage: " + std::string(verb) + " FILE");
-    c.op = verb == "shot" ? Op::Shot : Op::Dump;
-    c.text = std::string(rest);
-    if (c.op == Op::Shot && c.text == "-") p.Fail("shot needs a file name");
-  } else if (verb == "start") {
-    ParseStart(p, rest, c);
-  } else if (verb == "deal") {
-    p.Count(3, "deal SEAT SLOT CARDID");
-    c.op = Op::Deal;
-    c.seat = static_cast<int>(p.Int(0, 0, 3, "SEAT"));
-    c.slot = static_cast<int>(p.Int(1, 0, 5, "SLOT"));
-    c.card = static_cast<int>(p.Int(2, 0, 65, "CARDID"));
-  } else if (verb == "set") {
-    p.Count(3, "set SEAT FIELD VALUE");
-    c.op = Op::Set;
-    c.seat = static_cast<int>(p.Int(0, 0, 3, "SEAT"));
-    c.field = std::string(p.Arg(1));
-    if (!IsSettableField(c.field)) {
-      p.Fail("unknown field \"" + c.field +
-             "\" (wall, castle, mana, stone, gold, mana_prod, stone_prod, gold_prod)");
-    }
-    c.value = static_cast<int>(p.Int(2, -1'000'000, 1'000'000, "VALUE"));
-  } else if (verb == "host" || verb == "join") {
-    ParseNetwork(p, verb, rest, c);
-  } else if (verb == "rejoin") {
-    p.Count(0, "rejoin");
-    c.op = Op::Rejoin;
-  } else if (verb == "sleep") {
-    p.Count(1, "sleep MS");
-    c.op = Op::Sleep;
-    c.ms = static_cast<uint64_t>(p.Int(0, 0, 600'000, "MS"));
-  } else if (verb == "quit") {
-    p.Count(0, "quit");
-    c.op = Op::Quit;
-  } else {
-    p.Fail("unknown command \"" + std::string(verb) + "\"");
-  }
+  const LineParser p(verb, Trim(StripComment(line.substr(verbEnd))), lineNumber);
+  const Verb* known = std::find_if(std::begin(kVerbs), std::end(kVerbs),
+                                   [&](const Verb& v) { return v.name == verb; });
+  if (known == std::end(kVerbs)) p.Fail("unknown command \"" + std::string(verb) + "\"");
+  c.op = known->op;
+  known->parse(p, c);
   return c;
 }
 

@@ -46,20 +46,7 @@ std::optional<SDL_Event> ScriptEvents::Wait(uint64_t deadlineMs) {
   bool changed = false;
   for (;;) {
     if (deferredStart_) {
-      // Each close ends one dialog's loop; what it returns to may open the next (the set-up
-      // chain shows the player list after character creation), which is closed in turn.
-      if (Host(*deferredStart_).CloseTopDialog()) {
-        if (++dialogsClosed_ > 16)
-          throw ScriptError(deferredStart_->line, "the open dialogs do not close");
-        return std::nullopt;
-      }
-      const Command start = *deferredStart_;
-      deferredStart_.reset();
-      if (start.op == Op::StartSingle) {
-        Host(start).StartSingle(start.name, start.portrait);
-      } else {
-        Host(start).StartHotseat(start.battle, start.seats);
-      }
+      if (CloseDialogOrStart()) return std::nullopt;
       changed = true;
       continue;
     }
@@ -106,6 +93,24 @@ std::optional<SDL_Event> ScriptEvents::Wait(uint64_t deadlineMs) {
   }
 }
 
+bool ScriptEvents::CloseDialogOrStart() {
+  // Each close ends one dialog's loop; what it returns to may open the next (the set-up chain
+  // shows the player list after character creation), which is closed in turn.
+  if (Host(*deferredStart_).CloseTopDialog()) {
+    if (++dialogsClosed_ > 16)
+      throw ScriptError(deferredStart_->line, "the open dialogs do not close");
+    return true;
+  }
+  const Command start = *deferredStart_;
+  deferredStart_.reset();
+  if (start.op == Op::StartSingle) {
+    Host(start).StartSingle(start.name, start.portrait);
+  } else {
+    Host(start).StartHotseat(start.battle, start.seats);
+  }
+  return false;
+}
+
 SDL_Event ScriptEvents::Stamp(SDL_Event event) const {
   event.common.timestamp = static_cast<Uint32>(clock_.NowMs());
   return event;
@@ -143,34 +148,17 @@ void ScriptEvents::Run(const Command& c) {
       PushMouseMotion(c.x, c.y);
       break;
     case Op::Click:
-      PushMouseMotion(c.x, c.y);
-      PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, c.x, c.y);
-      PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, c.x, c.y);
+      PushClick(SDL_BUTTON_LEFT, c.x, c.y);
       break;
     case Op::RClick:
-      PushMouseMotion(c.x, c.y);
-      PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, c.x, c.y);
-      PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, c.x, c.y);
+      PushClick(SDL_BUTTON_RIGHT, c.x, c.y);
       break;
     case Op::Down:
     case Op::Up:
-      // A real mouse cannot press somewhere else without moving there first.
-      if (c.x != mouseX_ || c.y != mouseY_) PushMouseMotion(c.x, c.y);
-      PushButton(c.op == Op::Down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, c.x,
-                 c.y);
+      PushPress(c.op == Op::Down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP, c.x, c.y);
       break;
     case Op::Wheel:
-      // One event per notch, each of one step.
-      for (int i = 0; i < std::abs(c.notches); ++i) {
-        SDL_Event e{};
-        e.type = SDL_MOUSEWHEEL;
-        e.wheel.y = c.notches > 0 ? 1 : -1;
-        e.wheel.preciseY = static_cast<float>(e.wheel.y);
-        e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
-        e.wheel.mouseX = mouseX_;
-        e.wheel.mouseY = mouseY_;
-        pending_.push_back(e);
-      }
+      PushWheel(c.notches);
       break;
     case Op::Key:
       PushKey(c);
@@ -186,10 +174,7 @@ void ScriptEvents::Run(const Command& c) {
       break;
     case Op::StartSingle:
     case Op::StartHotseat:
-      // Started once no dialog is open any more (at once when none is).
-      Host(c);
-      deferredStart_ = c;
-      dialogsClosed_ = 0;
+      DeferStart(c);
       break;
     case Op::Deal:
       if (const auto refused = Host(c).Deal(c.seat, c.slot, c.card))
@@ -234,6 +219,39 @@ void ScriptEvents::PushMouseMotion(int x, int y) {
   mouseX_ = x;
   mouseY_ = y;
   pending_.push_back(e);
+}
+
+void ScriptEvents::PushClick(Uint8 button, int x, int y) {
+  PushMouseMotion(x, y);
+  PushButton(SDL_MOUSEBUTTONDOWN, button, x, y);
+  PushButton(SDL_MOUSEBUTTONUP, button, x, y);
+}
+
+void ScriptEvents::PushPress(Uint32 type, int x, int y) {
+  // A real mouse cannot press somewhere else without moving there first.
+  if (x != mouseX_ || y != mouseY_) PushMouseMotion(x, y);
+  PushButton(type, SDL_BUTTON_LEFT, x, y);
+}
+
+void ScriptEvents::PushWheel(int notches) {
+  // One event per notch, each of one step.
+  for (int i = 0; i < std::abs(notches); ++i) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.y = notches > 0 ? 1 : -1;
+    e.wheel.preciseY = static_cast<float>(e.wheel.y);
+    e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    e.wheel.mouseX = mouseX_;
+    e.wheel.mouseY = mouseY_;
+    pending_.push_back(e);
+  }
+}
+
+void ScriptEvents::DeferStart(const Command& c) {
+  // Started once no dialog is open any more (at once when none is).
+  Host(c);
+  deferredStart_ = c;
+  dialogsClosed_ = 0;
 }
 
 void ScriptEvents::PushButton(Uint32 type, Uint8 button, int x, int y) {

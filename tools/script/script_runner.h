@@ -97,6 +97,15 @@ class ScriptEvents : public EventSource {
   void Run(const Command& command);
   void PushMouseMotion(int x, int y);
   void PushButton(Uint32 type, Uint8 button, int x, int y);
+  // Moves there, then the button down and up.
+  void PushClick(Uint8 button, int x, int y);
+  // The left button down or up there, moving there first when the mouse is elsewhere.
+  void PushPress(Uint32 type, int x, int y);
+  void PushWheel(int notches);
+  // A start waits for the open dialogs to close (Wait closes them one at a time).
+  void DeferStart(const Command& command);
+  // Closes the top open dialog (true), or starts the deferred match once none is open (false).
+  bool CloseDialogOrStart();
   void PushKey(const Command& command);
   void PushText(const std::string& text);
   void PushQuit();
