@@ -51,9 +51,9 @@ NetSession::NetSession(Match& match, FdWatch& watch, NetShell& shell, LobbyLink&
   client_.OnConnected = [this] { ClientConnectedToHost(); };
   client_.OnRead = [this](const std::string& b) { HostRead(b); };
   client_.OnDisconnected = [this] {
-    // A join that never got through is told once, by the error that follows.
+    // A join that never got through is told once, by the error that follows; a lost host once,
+    // on the title.
     if (rejoining_ && reachedHost_) return RejoinFailed(kRejoinClosedText, false);
-    if (reachedHost_) shell_.AddChatLine("Disconnected...");
     HostGone(kLostHostLine);
   };
   client_.OnError = [this](int, const std::string& text, int code) {

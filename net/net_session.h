@@ -43,6 +43,9 @@ inline constexpr const char* kRevealCode = "QXZ";
 
 // How long a new connection may take to announce its portrait and name.
 inline constexpr uint64_t kAnnounceMs = 10000;
+// How long a machine told that its seat is given up ("OKD") may take to close its connection
+// before the host closes it.
+inline constexpr uint64_t kReleaseMs = 5000;
 // How long the host holds the seat of a player whose connection was lost in a running match.
 inline constexpr uint64_t kHoldMs = 60000;
 // "<name> lost the connection; waiting <seconds> s", "<name> left the game", "<name> is back".
@@ -234,6 +237,11 @@ class NetSession {
     bool rejoiner = false;
     // The secret that gives this connection's seat back once the connection is lost.
     std::string token;
+    // When this machine was told that its seat is given up (0: never); it is closed a while
+    // later if it has not closed itself.
+    uint64_t releasedMs = 0;
+    // Its player's leaving the running match was told here already.
+    bool leftSaid = false;
   };
 
   void Enter(HostPhase phase);
@@ -287,8 +295,11 @@ class NetSession {
   void AcceptRejoiner(TcpConnection& connection, bool& accept);
   void RejoinItem(TcpConnection& connection, Peer& peer, const std::string& item);
   void GiveSeatBack(TcpConnection& connection, Peer& peer, int seat);
+  // The connection the host still counts as playing `seat` (not `asking`), null for none.
+  TcpConnection* SeatConnection(int seat, const TcpConnection& asking);
   void SendSeatToken(TcpConnection& connection, Peer& peer);
-  // Closes the connections whose announcement (or request for a seat) is overdue.
+  // Closes the connections whose announcement (or request for a seat) is overdue, and those
+  // told their seat is given up that have not closed themselves in time.
   void CloseSilentPeers();
   // Client: the seat's token, the host's refusal, the match that completes a rejoin.
   bool SeatTokenItem(const WireMessage& message);

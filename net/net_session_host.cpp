@@ -119,6 +119,9 @@ void NetSession::WakeForDeadlines() {
   for (const auto& [connection, peer] : peers_)
     if (peer.rejoiner || (peer.seat >= 0 && !(peer.portrait && peer.named)))
       earliest(peer.acceptedMs + kAnnounceMs);
+  // A machine told its seat is given up that has not closed its connection yet.
+  for (const auto& [connection, peer] : peers_)
+    if (peer.releasedMs != 0) earliest(peer.releasedMs + kReleaseMs);
   if (hostPhase_ == HostPhase::Running) earliest(NextHoldDeadline());
   shell_.WakeAt(hostPhase_ == HostPhase::Waiting || hostPhase_ == HostPhase::Running ? next : 0);
 }
@@ -228,6 +231,7 @@ void NetSession::LeavingItem(TcpConnection& connection, Peer& peer, const WireMe
   if (m.Number != peer.seat && m.Number != -1) return;
   const int seat = peer.seat;
   peer.seat = -1;
+  peer.releasedMs = shell_.NowMs();
   FreeSeat(seat);
   const WireMessage confirm{WireCode::LeaveConfirmed, -1, -1, m.Number, {}};
   // "OKD:-1" would also send away every other client still waiting for its seat number.
@@ -240,6 +244,7 @@ void NetSession::LeavingItem(TcpConnection& connection, Peer& peer, const WireMe
     Enter(HostPhase::Waiting);  // it left while the host arranged the teams
     shell_.BackToWaitingRoom();
   }
+  WakeForDeadlines();
 }
 
 void NetSession::SendSeatsConnected() {
@@ -268,6 +273,7 @@ bool NetSession::RemoveSeat(int seat) {
     // As a seat left before the start: free again, and the player's machine is told that its
     // departure is done, which takes it back to the title and closes its connection.
     it->second.seat = -1;
+    it->second.releasedMs = shell_.NowMs();
     FreeSeat(seat);
     SendTo(*connection, {WireCode::LeaveConfirmed, -1, -1, seat, {}});
     WakeForDeadlines();
@@ -393,6 +399,7 @@ void NetSession::RunningItem(TcpConnection& connection, Peer& peer, const WireMe
     case WireCode::Leave: {
       if (m.Number != seat && m.Number != -1) return;
       if (!match_.MatchOver) {
+        peer.leftSaid = true;
         shell_.AddChatLine(LeftGameLine(match_.Player[seat].PlayerName));
         SendToAll({WireCode::Leave, -1, -1, seat, {}});  // the seat itself, also for "KIL:-1"
         SeatLeft(seat);
@@ -403,6 +410,8 @@ void NetSession::RunningItem(TcpConnection& connection, Peer& peer, const WireMe
       } else {
         SendToAll(confirm);
       }
+      peer.releasedMs = shell_.NowMs();
+      WakeForDeadlines();
       return;
     }
     default:
@@ -439,13 +448,14 @@ void NetSession::ClientLost(TcpConnection& connection) {
   if (it == peers_.end()) return;
   const int seat = it->second.seat;
   const std::string token = it->second.token;
+  const bool leftSaid = it->second.leftSaid;
   peers_.erase(it);
   // Before the start the waiting room tells who left; a connection without a seat was nobody.
   if (seat < 0 || hostPhase_ == HostPhase::Idle) return WakeForDeadlines();
   if (hostPhase_ == HostPhase::Running) {
     SetSeatConnected(seat, false);
     if (match_.MatchOver || match_.Player[seat].Eliminated) {
-      shell_.AddChatLine(LeftGameLine(match_.Player[seat].PlayerName));
+      if (!leftSaid) shell_.AddChatLine(LeftGameLine(match_.Player[seat].PlayerName));
       return WakeForDeadlines();
     }
     // The seat waits for its player, who may show its token to take it back; it leaves when the

@@ -58,20 +58,38 @@ void NetSession::RejoinItem(TcpConnection& connection, Peer& peer, const std::st
     return;
   }
   const int seat = d.Message.Seat;
-  RejoinRefusal why;
+  RejoinRefusal why = RejoinRefusal::NotHeld;
   if (hostPhase_ != HostPhase::Running || match_.MatchOver) {
     why = RejoinRefusal::NoMatch;
-  } else if (seat <= 0 || seat >= match_.SeatCount || heldUntilMs_[seat] == 0 ||
-             match_.Player[seat].Eliminated) {
+  } else if (seat <= 0 || seat >= match_.SeatCount || match_.Player[seat].Eliminated) {
     why = RejoinRefusal::NotHeld;
-  } else if (!SameToken(heldTokens_[seat], d.Message.Text)) {
+  } else if (heldUntilMs_[seat] != 0) {
+    if (SameToken(heldTokens_[seat], d.Message.Text)) return GiveSeatBack(connection, peer, seat);
     why = RejoinRefusal::WrongToken;
-  } else {
-    return GiveSeatBack(connection, peer, seat);
+  } else if (TcpConnection* old = SeatConnection(seat, connection)) {
+    // The host still counts the seat's old connection as open (its machine lost the network
+    // without a word reaching here). The seat's own token proves the player: the old
+    // connection goes as a lost one and the seat comes back at once. Anything else leaves the
+    // seat, its connection and its token as they were.
+    if (SameToken(peers_.at(old).token, d.Message.Text)) {
+      peers_.erase(old);  // its close then finds nothing to hold
+      server_.Close(*old);
+      return GiveSeatBack(connection, peer, seat);
+    }
   }
   SendTo(connection, {WireCode::RejoinRefused, -1, -1, static_cast<int>(why), {}});
   server_.Close(connection);
   WakeForDeadlines();
+}
+
+TcpConnection* NetSession::SeatConnection(int seat, const TcpConnection& asking) {
+  for (const std::unique_ptr<TcpConnection>& connection : server_.Connections()) {
+    if (connection.get() == &asking || !connection->Connected()) continue;
+    auto it = peers_.find(connection.get());
+    if (it != peers_.end() && !it->second.rejoiner && it->second.seat == seat)
+      return connection.get();
+  }
+  return nullptr;
 }
 
 void NetSession::GiveSeatBack(TcpConnection& connection, Peer& peer, int seat) {
@@ -105,12 +123,18 @@ void NetSession::GiveSeatBack(TcpConnection& connection, Peer& peer, int seat) {
 
 void NetSession::CloseSilentPeers() {
   const uint64_t now = shell_.NowMs();
+  auto silent = [&](const Peer& peer) {
+    const bool waiting = peer.rejoiner || (peer.seat >= 0 && !(peer.portrait && peer.named));
+    return waiting && now >= peer.acceptedMs + kAnnounceMs;
+  };
+  // A machine told its seat is given up closes itself; one that ignores it is let go.
+  auto released = [&](const Peer& peer) {
+    return peer.releasedMs != 0 && now >= peer.releasedMs + kReleaseMs;
+  };
   auto overdue = [&](const std::unique_ptr<TcpConnection>& connection) {
     auto it = peers_.find(connection.get());
     if (it == peers_.end() || !connection->Connected()) return false;
-    const Peer& peer = it->second;
-    const bool waiting = peer.rejoiner || (peer.seat >= 0 && !(peer.portrait && peer.named));
-    return waiting && now >= peer.acceptedMs + kAnnounceMs;
+    return silent(it->second) || released(it->second);
   };
   // One at a time: closing raises the lost connection's event (which frees the seat as before
   // the start), and what that sends may let other connections go too.
@@ -118,7 +142,7 @@ void NetSession::CloseSilentPeers() {
     const auto& list = server_.Connections();
     const auto it = std::find_if(list.begin(), list.end(), overdue);
     if (it == list.end()) return;
-    shell_.AddChatLine(kSilentPeerLine);
+    if (silent(peers_.at(it->get()))) shell_.AddChatLine(kSilentPeerLine);
     server_.Close(**it);
   }
 }

@@ -373,6 +373,60 @@ TEST_F(HeldSeat, AHostThatVanishesLeavesTheTicketForALaterRejoin) {
   EXPECT_EQ(ann.session.Joining(), ClientPhase::Idle);
 }
 
+// Bob's machine lost the network without a word reaching the host (half-open): the host still
+// counts his old connection, which the test keeps open and never reads or writes again.
+class HalfOpenSeat : public HeldSeat {
+ protected:
+  void SetUp() override {
+    Machine& ann = t.Join("Ann", 1);
+    ASSERT_TRUE(t.Settle([&] { return ann.session.LocalSeat() == 1; }));
+    bob = std::make_unique<Machine>(bobWatch, 150, "Bob", 2);
+    bob->session.SetPort(t.Port());
+    bob->session.Join("127.0.0.1", 3, "WAR!");
+    bob->OpenWaitingRoom();
+    for (int i = 0; i < 1000 && !(bob->shell.Ticket() && ann.session.AllSeatsJoined()); ++i) {
+      t.watch.Poll(5);
+      bobWatch.Poll(5);
+    }
+    ASSERT_TRUE(bob->shell.Ticket());
+    t.Drain();
+    ASSERT_EQ(t.host->session.Server().Connections().size(), 2u);
+  }
+  // Connections the host counts as playing `seat`.
+  int SeatedOn(int seat) {
+    int n = 0;
+    for (const auto& c : t.host->session.Server().Connections())
+      n += c->Connected() && t.host->session.ConnectionSeat(*c) == seat;
+    return n;
+  }
+  PollWatch bobWatch;
+  std::unique_ptr<Machine> bob;
+};
+
+TEST_F(HalfOpenSeat, TheSeatsTokenTakesItOverAndAWrongOneChangesNothing) {
+  const RejoinTicket ticket = *bob->shell.Ticket();
+  RejoinTicket wrong = ticket;
+  wrong.token[3] = wrong.token[3] == 'a' ? 'b' : 'a';
+  EXPECT_FALSE(TryRejoin(wrong));
+  EXPECT_EQ(last().shell.failures.back(),
+            kSeatNotGivenBack + RejoinRefusalText(RejoinRefusal::NotHeld));
+  EXPECT_EQ(SeatedOn(2), 1);  // the old connection still plays the seat
+  EXPECT_EQ(t.host->session.HeldSeconds(2), 0);
+  EXPECT_TRUE(t.host->match.Player[2].Connected);
+
+  ASSERT_TRUE(TryRejoin(ticket));  // the real token still works
+  EXPECT_EQ(SeatedOn(2), 1);       // the new connection only
+  EXPECT_EQ(t.host->session.Server().Connections().size(), 2u);
+  EXPECT_TRUE(Shows(*t.host, BackLine("Bob")));
+  EXPECT_NE(last().shell.Ticket()->token, ticket.token);
+  ExpectAllAgree(t);
+  // The used token gives nothing back any more, and the match plays on with the new machine.
+  EXPECT_FALSE(TryRejoin(ticket));
+  for (int turn = 0; turn < 4; ++turn) TakeTurn(t);
+  ExpectAllAgree(t);
+  EXPECT_EQ(SeatedOn(2), 1);
+}
+
 TEST(Rejoin, AHostThatNeverAnswersLetsTheMachineGoInTime) {
   PollWatch watch;
   TcpServer silent(watch);

@@ -2,6 +2,9 @@
 // may act, departures and lost connections, chat.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "net/wire.h"
 #include "testkit/agreed_state.h"
 #include "testkit/net_table.h"
@@ -152,6 +155,50 @@ TEST(NetSetUp, DepartureBeforeTheSeatNumberIsConfirmedToTheLeaverOnly) {
   EXPECT_EQ(t.host->session.JoinedCount(), 2);
   EXPECT_FALSE(t.host->match.Player[1].Eliminated);
   EXPECT_NE(waiting.received.find("PDI:1,"), std::string::npos);  // the seat is free again
+}
+
+// A machine told that its seat is given up closes its connection itself; one that ignores it is
+// closed by the host after a while, whichever way the seat went.
+TEST(NetSetUp, AMachineThatIgnoresItsSeatsReleaseIsClosedInTime) {
+  struct Case {
+    const char* name;
+    int seats;  // a duel starts as soon as its one client is announced
+    std::function<void(NetTable&, RawPeer&)> release;
+  };
+  const Case cases[] = {
+      {"removed by the host", 3, [](NetTable& t, RawPeer&) { t.host->session.RemoveSeat(1); }},
+      {"left before its seat number", 3, [](NetTable&, RawPeer& p) { p.client.Send("KIL:-1,"); }},
+      {"left the waiting room", 3, [](NetTable&, RawPeer& p) { p.client.Send("KIL:1,"); }},
+      {"left the running match", 2, [](NetTable&, RawPeer& p) { p.client.Send("KIL:1,"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NetTable t(c.seats, BattleKind::War);
+    RawPeer stubborn(t.watch, t.Port());
+    ASSERT_TRUE(t.Settle([&] { return stubborn.client.Connected(); }));
+    stubborn.client.Send("IMG:1,NAM:Gus,");
+    ASSERT_TRUE(t.Settle([&] { return stubborn.received.find("PIN:1,") != std::string::npos; }));
+    t.Drain();
+    c.release(t, stubborn);
+    ASSERT_TRUE(t.Settle([&] { return stubborn.received.find("OKD:") != std::string::npos; }));
+    t.Drain();
+    EXPECT_EQ(t.host->shell.wake, t.host->shell.now + kReleaseMs);
+    t.host->shell.now += kReleaseMs - 1;
+    t.host->session.Tick();
+    t.Drain();
+    EXPECT_FALSE(stubborn.closed);
+    t.host->shell.now += 1;
+    t.host->session.Tick();
+    ASSERT_TRUE(t.Settle([&] { return stubborn.closed; }));
+    t.Drain();
+    EXPECT_TRUE(t.host->session.Server().Connections().empty());
+    EXPECT_EQ(t.host->shell.wake, 0u);  // nobody left to wait for
+    const auto& lines = t.host->shell.lines;
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), kSilentPeerLine), 0);
+    // A player who left the running match is told once, not again when the connection goes.
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), LeftGameLine("Gus")), c.seats == 2 ? 1 : 0);
+    if (c.seats > 2) EXPECT_EQ(t.host->session.JoinedCount(), 1);  // the seat is free again
+  }
 }
 
 TEST(NetSetUp, UnreadableNumberDropsItsItemWithAMessageLineAndCutMessagesArriveWhole) {
@@ -513,12 +560,16 @@ TEST_F(RunningMatch, OverlongItemClosesOnlyItsConnection) {
 }
 
 TEST_F(RunningMatch, ClientsOfAVanishedHostGoToTheTitleSayingSo) {
+  const std::size_t before[] = {ann().shell.lines.size(), bob().shell.lines.size()};
   t.host.reset();  // the host's sockets close without a word
   ASSERT_TRUE(t.Settle([&] { return !ann().session.ClientConnected(); }));
   t.Drain();
   for (Machine* m : {&ann(), &bob()}) {
     EXPECT_EQ(m->shell.mainMenu, 1);
-    EXPECT_EQ(m->shell.lines.back(), kLostHostLine);
+    // Said once, in one line.
+    const std::vector<std::string> since(m->shell.lines.begin() + before[m == &bob()],
+                                         m->shell.lines.end());
+    EXPECT_EQ(since, std::vector<std::string>{kLostHostLine});
     EXPECT_TRUE(m->shell.errors.empty());
     EXPECT_EQ(m->session.Joining(), ClientPhase::Idle);
   }
