@@ -24,7 +24,7 @@ const TextStyle kNote{p::kFontBody, 9, Scale(p::kInk, 1.6f), 0};  // captions un
 
 struct Page {
   const char* title;
-  std::function<int(SDL_Surface*, int)> body;  // paints from y, returns the y below
+  int (*body)(SDL_Surface*, int);  // paints from y, returns the y below
 };
 
 int Paragraph(SDL_Surface* s, int y, const std::string& text) {
@@ -129,106 +129,108 @@ int MousePicture(SDL_Surface* s, int y) {
   return y + h + 8;
 }
 
+int WelcomePage(SDL_Surface* s, int y) {
+  y = Paragraph(s, y,
+                "Every player owns a castle with a wall in front of it, and three "
+                "resources to pay for cards.");
+  SmallCastle(s, 90, float(y + 70), 36, p::kRoofBlue);
+  SmallCastle(s, 205, float(y + 70), 36, p::kRoofRed);
+  Sword(s, 140, float(y + 60), 190, float(y + 10), 0.7f);
+  Sword(s, 190, float(y + 60), 140, float(y + 10), 0.7f);
+  y += 84;
+  y = Paragraph(s, y,
+                "Bring down the castles of your enemies and keep your own standing. A "
+                "player whose castle falls is out of the match; the last one standing "
+                "wins (in a Team battle, the last team).");
+  return Paragraph(s, y,
+                   "There is no other way to win: a castle built to its highest or a "
+                   "treasury full of gold wins nothing.");
+}
+
+int ResourcesPage(SDL_Surface* s, int y) {
+  y = Paragraph(s, y, "Three buildings produce the three resources:");
+  y = Entry(s, y, GemMarker(p::kMana), "Temple \u2192 Mana", "Counted in blue.");
+  y = Entry(s, y, GemMarker(p::kStoneRes), "Quarry \u2192 Stone", "Counted in brick red.");
+  y = Entry(s, y, GemMarker(p::kGoldRes), "Gold mine \u2192 Gold", "Counted in yellow.");
+  y = Paragraph(s, y,
+                "At the start of every round each player collects what its buildings "
+                "produce. The panel at the top left shows the production (+) and the "
+                "stock of the player whose turn it is; point at a row to see its name.");
+  y = Paragraph(s, y, "Each card shows its costs in the same colours.");
+  const int px = 60;
+  PanelRow(s, px, y + 2, p::kMana, 2, 15);
+  PanelRow(s, px, y + 25, p::kStoneRes, 1, 7);
+  PanelRow(s, px, y + 48, p::kGoldRes, 3, 22);
+  DrawText(s, "production", kNote, px + 38, y + 73, Align::Centre);
+  DrawText(s, "stock", kNote, px + 80, y + 73, Align::Centre);
+  DrawText(s, "collected", kNote, px + 112, y + 18);
+  DrawText(s, "every round", kNote, px + 112, y + 30);
+  return y + 86;
+}
+
+int PlayingPage(SDL_Surface* s, int y) {
+  y = Entry(s, y, GemMarker(p::kGold), "Left click: play",
+            "You must be able to pay the card. Cards you cannot play are shaded. After "
+            "an ordinary card your hand is done for the turn; a card that says Play "
+            "again lets you play another.");
+  y = Entry(s, y, GemMarker(p::kStone), "Right click: discard",
+            "Throw a card away. After a discard you can play no more cards this turn, "
+            "but you may discard again. Plague cannot be discarded.");
+  y = Entry(s, y, GemMarker(p::kRoofRed), "End Turn",
+            "The button at the bottom right passes the turn on.");
+  y = Paragraph(s, y,
+                "When your turn begins with four cards or fewer in your hand, you "
+                "draw one more.");
+  MiniCard(s, 50, y + 2, "playable", p::kGoldRes, false);
+  MiniCard(s, 140, y + 2, "too dear", p::kMana, true);
+  MiniCard(s, 230, y + 2, "play again", p::kStoneRes, false);
+  return y + 84;
+}
+
+int WallsPage(SDL_Surface* s, int y) {
+  WallPicture(s, y);
+  y += 104;
+  y = Paragraph(s, y,
+                "An attack strikes the wall first; only what the wall cannot hold "
+                "reaches the castle. Some cards harm only the wall, some only the "
+                "castle.");
+  y = Paragraph(s, y,
+                "So raise your wall, and the castle behind it is safe. A castle that "
+                "falls to 0 is out.");
+  return Paragraph(s, y,
+                   "When a card needs an enemy, click that player's castle, wall or "
+                   "portrait. Click your card again to take it back.");
+}
+
+int BattleTypesPage(SDL_Surface* s, int y) {
+  y = Entry(s, y, GemMarker(p::kRoofYellow), "Duel", "Two players: each attack goes to the other.");
+  y = Entry(s, y, GemMarker(p::kRoofRed), "War",
+            "Three or four players, each for himself. You choose the enemy of every "
+            "attack.");
+  y = Entry(s, y, GemMarker(p::kRoofGreen), "Cycle",
+            "Three or four players; each attacks the next player in line.");
+  y = Entry(s, y, GemMarker(p::kRoofBlue), "Team",
+            "Four players, blue against red, two by two. Your attacks go to the "
+            "other team; the match ends when only one team is left.");
+  return RoofLineUp(s, y);
+}
+
+int KeysPage(SDL_Surface* s, int y) {
+  y = KeyRow(s, y, "F1", 34, "Show these help pages");
+  y = KeyRow(s, y, "Enter", 50, "Next help page (a click does it too)");
+  y = KeyRow(s, y, "F2", 34, "Scroll the board to the left");
+  y = KeyRow(s, y, "F3", 34, "Scroll the board to the right");
+  y = KeyRow(s, y, "Esc", 40, "Open or close the game menu");
+  y = KeyRow(s, y, "Alt+Enter", 74, "Full screen or window");
+  y = Paragraph(s, y + 6, "In a network match just type to chat; Enter sends the line.");
+  return MousePicture(s, y + 6);
+}
+
 std::vector<Page> Pages() {
   return {
-      {"Welcome to Velmora",
-       [](SDL_Surface* s, int y) {
-         y = Paragraph(s, y,
-                       "Every player owns a castle with a wall in front of it, and three "
-                       "resources to pay for cards.");
-         SmallCastle(s, 90, float(y + 70), 36, p::kRoofBlue);
-         SmallCastle(s, 205, float(y + 70), 36, p::kRoofRed);
-         Sword(s, 140, float(y + 60), 190, float(y + 10), 0.7f);
-         Sword(s, 190, float(y + 60), 140, float(y + 10), 0.7f);
-         y += 84;
-         y = Paragraph(s, y,
-                       "Bring down the castles of your enemies and keep your own standing. A "
-                       "player whose castle falls is out of the match; the last one standing "
-                       "wins (in a Team battle, the last team).");
-         return Paragraph(s, y,
-                          "There is no other way to win: a castle built to its highest or a "
-                          "treasury full of gold wins nothing.");
-       }},
-      {"Resources",
-       [](SDL_Surface* s, int y) {
-         y = Paragraph(s, y, "Three buildings produce the three resources:");
-         y = Entry(s, y, GemMarker(p::kMana), "Temple \u2192 Mana", "Counted in blue.");
-         y = Entry(s, y, GemMarker(p::kStoneRes), "Quarry \u2192 Stone", "Counted in brick red.");
-         y = Entry(s, y, GemMarker(p::kGoldRes), "Gold mine \u2192 Gold", "Counted in yellow.");
-         y = Paragraph(s, y,
-                       "At the start of every round each player collects what its buildings "
-                       "produce. The panel at the top left shows the production (+) and the "
-                       "stock of the player whose turn it is; point at a row to see its name.");
-         y = Paragraph(s, y, "Each card shows its costs in the same colours.");
-         const int px = 60;
-         PanelRow(s, px, y + 2, p::kMana, 2, 15);
-         PanelRow(s, px, y + 25, p::kStoneRes, 1, 7);
-         PanelRow(s, px, y + 48, p::kGoldRes, 3, 22);
-         DrawText(s, "production", kNote, px + 38, y + 73, Align::Centre);
-         DrawText(s, "stock", kNote, px + 80, y + 73, Align::Centre);
-         DrawText(s, "collected", kNote, px + 112, y + 18);
-         DrawText(s, "every round", kNote, px + 112, y + 30);
-         return y + 86;
-       }},
-      {"Playing and discarding",
-       [](SDL_Surface* s, int y) {
-         y = Entry(s, y, GemMarker(p::kGold), "Left click: play",
-                   "You must be able to pay the card. Cards you cannot play are shaded. After "
-                   "an ordinary card your hand is done for the turn; a card that says Play "
-                   "again lets you play another.");
-         y = Entry(s, y, GemMarker(p::kStone), "Right click: discard",
-                   "Throw a card away. After a discard you can play no more cards this turn, "
-                   "but you may discard again. Plague cannot be discarded.");
-         y = Entry(s, y, GemMarker(p::kRoofRed), "End Turn",
-                   "The button at the bottom right passes the turn on.");
-         y = Paragraph(s, y,
-                       "When your turn begins with four cards or fewer in your hand, you "
-                       "draw one more.");
-         MiniCard(s, 50, y + 2, "playable", p::kGoldRes, false);
-         MiniCard(s, 140, y + 2, "too dear", p::kMana, true);
-         MiniCard(s, 230, y + 2, "play again", p::kStoneRes, false);
-         return y + 84;
-       }},
-      {"Walls before castles",
-       [](SDL_Surface* s, int y) {
-         WallPicture(s, y);
-         y += 104;
-         y = Paragraph(s, y,
-                       "An attack strikes the wall first; only what the wall cannot hold "
-                       "reaches the castle. Some cards harm only the wall, some only the "
-                       "castle.");
-         y = Paragraph(s, y,
-                       "So raise your wall, and the castle behind it is safe. A castle that "
-                       "falls to 0 is out.");
-         return Paragraph(s, y,
-                          "When a card needs an enemy, click that player's castle, wall or "
-                          "portrait. Click your card again to take it back.");
-       }},
-      {"Battle types",
-       [](SDL_Surface* s, int y) {
-         y = Entry(s, y, GemMarker(p::kRoofYellow), "Duel",
-                   "Two players: each attack goes to the other.");
-         y = Entry(s, y, GemMarker(p::kRoofRed), "War",
-                   "Three or four players, each for himself. You choose the enemy of every "
-                   "attack.");
-         y = Entry(s, y, GemMarker(p::kRoofGreen), "Cycle",
-                   "Three or four players; each attacks the next player in line.");
-         y = Entry(s, y, GemMarker(p::kRoofBlue), "Team",
-                   "Four players, blue against red, two by two. Your attacks go to the "
-                   "other team; the match ends when only one team is left.");
-         return RoofLineUp(s, y);
-       }},
-      {"Keys",
-       [](SDL_Surface* s, int y) {
-         y = KeyRow(s, y, "F1", 34, "Show these help pages");
-         y = KeyRow(s, y, "Enter", 50, "Next help page (a click does it too)");
-         y = KeyRow(s, y, "F2", 34, "Scroll the board to the left");
-         y = KeyRow(s, y, "F3", 34, "Scroll the board to the right");
-         y = KeyRow(s, y, "Esc", 40, "Open or close the game menu");
-         y = KeyRow(s, y, "Alt+Enter", 74, "Full screen or window");
-         y = Paragraph(s, y + 6, "In a network match just type to chat; Enter sends the line.");
-         return MousePicture(s, y + 6);
-       }},
+      {"Welcome to Velmora", WelcomePage},     {"Resources", ResourcesPage},
+      {"Playing and discarding", PlayingPage}, {"Walls before castles", WallsPage},
+      {"Battle types", BattleTypesPage},       {"Keys", KeysPage},
   };
 }
 
