@@ -97,6 +97,77 @@ class Figure {
 
 // ---- Background ---------------------------------------------------------------------------
 
+void PaintStarsBackdrop(Figure& f, const PortraitLook& look) {
+  for (int i = 0; i < 40; ++i) {
+    const float u = -2.2f + 4.4f * Hash01(i, 1, look.seed);
+    const float v = -2.8f + 4.0f * Hash01(i, 2, look.seed);
+    const float s = 0.025f + 0.05f * Hash01(i, 3, look.seed);
+    f.Glow(u, v, s * 3, {200, 210, 255}, 0.5f);
+    f.Ellipse(u, v, s, s, {255, 250, 230}, 0.9f);
+  }
+}
+
+void PaintForestBackdrop(Figure& f, const PortraitLook& look) {
+  for (int i = 0; i < 7; ++i) {
+    const float u = -2.4f + 0.75f * float(i) + 0.3f * Hash01(i, 4, look.seed);
+    const float wdt = 0.12f + 0.12f * Hash01(i, 5, look.seed);
+    f.LitPoly({{u - wdt, -3.0f}, {u + wdt, -3.0f}, {u + wdt * 1.4f, 4}, {u - wdt * 1.4f, 4}},
+              Light(look.back_bottom, 0.1f * Hash01(i, 6, look.seed)), 0.3f, 0.1f, 0.8f);
+  }
+  for (int i = 0; i < 30; ++i) {
+    const float u = -2.2f + 4.4f * Hash01(i, 7, look.seed);
+    const float v = -2.8f + 2.6f * Hash01(i, 8, look.seed);
+    f.Ellipse(u, v, 0.22f, 0.1f, Light(look.back_glow, -0.3f), 0.45f);
+  }
+}
+
+void PaintCaveBackdrop(Figure& f, const PortraitLook& look) {
+  Canvas& c = f.canvas();
+  const float w = float(c.width()), h = float(c.height());
+  c.Wash(
+      {0, 0, w, h},
+      [&](float x, float y) {
+        return Light(look.back_top, (Fbm(f.U(x) * 3, f.V(y) * 3, look.seed + 3, 3) - 0.5f));
+      },
+      [&](float x, float y) { return 0.5f * std::abs(std::sin(f.U(x) * 2.1f + f.V(y) * 1.3f)); });
+  f.Glow(-2.2f, -1.5f, 2.2f, {255, 170, 70}, 0.45f);
+}
+
+void PaintArchBackdrop(Figure& f, const PortraitLook& look) {
+  std::vector<Pt> arch;
+  for (int i = 0; i <= 16; ++i) {
+    const float a = kPi + kPi * float(i) / 16;
+    arch.push_back({1.3f * std::cos(a), -1.1f + 1.3f * std::sin(a)});
+  }
+  arch.push_back({1.3f, 4});
+  arch.push_back({-1.3f, 4});
+  f.LitPoly(arch, Light(look.back_glow, -0.2f), 0.4f, 0.1f, 0.9f);
+  std::vector<Pt> inner;
+  for (const Pt& p : arch)
+    inner.push_back({p.x * 0.82f, p.y > -1.1f ? p.y : -1.1f + (p.y + 1.1f) * 0.85f});
+  f.LitPoly(inner, look.back_glow, 0.6f, 0.15f, 0.9f);
+  f.Line({0, -2.3f}, {0, 4}, 0.06f, Light(look.back_glow, -0.6f), 0.7f);
+  f.Line({-1.1f, -1.1f}, {1.1f, -1.1f}, 0.06f, Light(look.back_glow, -0.6f), 0.7f);
+}
+
+void PaintBannerBackdrop(Figure& f, const PortraitLook& look) {
+  f.LitPoly({{-1.9f, -3}, {-0.9f, -3}, {-0.9f, 1.0f}, {-1.4f, 0.6f}, {-1.9f, 1.0f}}, look.back_glow,
+            0.5f, 0.1f);
+  f.LitPoly({{0.9f, -3}, {1.9f, -3}, {1.9f, 1.0f}, {1.4f, 0.6f}, {0.9f, 1.0f}}, look.back_glow,
+            0.5f, 0.1f);
+}
+
+void PaintEmbersBackdrop(Figure& f, const PortraitLook& look) {
+  for (int i = 0; i < 34; ++i) {
+    const float u = -2.2f + 4.4f * Hash01(i, 9, look.seed);
+    const float v = -2.8f + 6.5f * Hash01(i, 10, look.seed);
+    f.Glow(u, v, 0.16f, {255, 140, 40}, 0.7f);
+    f.Ellipse(u, v, 0.035f, 0.035f, {255, 220, 120}, 0.9f);
+  }
+}
+
+// A washed sky or wall behind the figure, the look's kind of backdrop on it and a glow behind the
+// head.
 void PaintBackdrop(Figure& f, const PortraitLook& look) {
   Canvas& c = f.canvas();
   const float w = float(c.width()), h = float(c.height());
@@ -114,68 +185,22 @@ void PaintBackdrop(Figure& f, const PortraitLook& look) {
     case Backdrop::Glow:
       break;
     case Backdrop::Stars:
-      for (int i = 0; i < 40; ++i) {
-        const float u = -2.2f + 4.4f * Hash01(i, 1, look.seed);
-        const float v = -2.8f + 4.0f * Hash01(i, 2, look.seed);
-        const float s = 0.025f + 0.05f * Hash01(i, 3, look.seed);
-        f.Glow(u, v, s * 3, {200, 210, 255}, 0.5f);
-        f.Ellipse(u, v, s, s, {255, 250, 230}, 0.9f);
-      }
+      PaintStarsBackdrop(f, look);
       break;
     case Backdrop::Forest:
-      for (int i = 0; i < 7; ++i) {
-        const float u = -2.4f + 0.75f * float(i) + 0.3f * Hash01(i, 4, look.seed);
-        const float wdt = 0.12f + 0.12f * Hash01(i, 5, look.seed);
-        f.LitPoly({{u - wdt, -3.0f}, {u + wdt, -3.0f}, {u + wdt * 1.4f, 4}, {u - wdt * 1.4f, 4}},
-                  Light(look.back_bottom, 0.1f * Hash01(i, 6, look.seed)), 0.3f, 0.1f, 0.8f);
-      }
-      for (int i = 0; i < 30; ++i) {
-        const float u = -2.2f + 4.4f * Hash01(i, 7, look.seed);
-        const float v = -2.8f + 2.6f * Hash01(i, 8, look.seed);
-        f.Ellipse(u, v, 0.22f, 0.1f, Light(look.back_glow, -0.3f), 0.45f);
-      }
+      PaintForestBackdrop(f, look);
       break;
     case Backdrop::Cave:
-      c.Wash(
-          {0, 0, w, h},
-          [&](float x, float y) {
-            return Light(look.back_top, (Fbm(f.U(x) * 3, f.V(y) * 3, look.seed + 3, 3) - 0.5f));
-          },
-          [&](float x, float y) {
-            return 0.5f * std::abs(std::sin(f.U(x) * 2.1f + f.V(y) * 1.3f));
-          });
-      f.Glow(-2.2f, -1.5f, 2.2f, {255, 170, 70}, 0.45f);
+      PaintCaveBackdrop(f, look);
       break;
-    case Backdrop::Arch: {
-      std::vector<Pt> arch;
-      for (int i = 0; i <= 16; ++i) {
-        const float a = kPi + kPi * float(i) / 16;
-        arch.push_back({1.3f * std::cos(a), -1.1f + 1.3f * std::sin(a)});
-      }
-      arch.push_back({1.3f, 4});
-      arch.push_back({-1.3f, 4});
-      f.LitPoly(arch, Light(look.back_glow, -0.2f), 0.4f, 0.1f, 0.9f);
-      std::vector<Pt> inner;
-      for (const Pt& p : arch)
-        inner.push_back({p.x * 0.82f, p.y > -1.1f ? p.y : -1.1f + (p.y + 1.1f) * 0.85f});
-      f.LitPoly(inner, look.back_glow, 0.6f, 0.15f, 0.9f);
-      f.Line({0, -2.3f}, {0, 4}, 0.06f, Light(look.back_glow, -0.6f), 0.7f);
-      f.Line({-1.1f, -1.1f}, {1.1f, -1.1f}, 0.06f, Light(look.back_glow, -0.6f), 0.7f);
+    case Backdrop::Arch:
+      PaintArchBackdrop(f, look);
       break;
-    }
     case Backdrop::Banner:
-      f.LitPoly({{-1.9f, -3}, {-0.9f, -3}, {-0.9f, 1.0f}, {-1.4f, 0.6f}, {-1.9f, 1.0f}},
-                look.back_glow, 0.5f, 0.1f);
-      f.LitPoly({{0.9f, -3}, {1.9f, -3}, {1.9f, 1.0f}, {1.4f, 0.6f}, {0.9f, 1.0f}}, look.back_glow,
-                0.5f, 0.1f);
+      PaintBannerBackdrop(f, look);
       break;
     case Backdrop::Embers:
-      for (int i = 0; i < 34; ++i) {
-        const float u = -2.2f + 4.4f * Hash01(i, 9, look.seed);
-        const float v = -2.8f + 6.5f * Hash01(i, 10, look.seed);
-        f.Glow(u, v, 0.16f, {255, 140, 40}, 0.7f);
-        f.Ellipse(u, v, 0.035f, 0.035f, {255, 220, 120}, 0.9f);
-      }
+      PaintEmbersBackdrop(f, look);
       break;
   }
   f.Glow(-0.2f, -0.4f, 2.3f, look.back_glow, 0.45f);
@@ -223,64 +248,7 @@ void PaintBow(Figure& f) {
   }
 }
 
-void PaintGarment(Figure& f, const PortraitLook& look) {
-  const std::vector<Pt> body = Shoulders(look);
-  const Rgb steel{150, 156, 168};
-  switch (look.garment) {
-    case Garment::Robe:
-      f.LitPoly(body, look.cloth, 0.7f, 0.05f);
-      for (int i = -2; i <= 2; ++i)
-        f.Line({0.55f * float(i), 2.1f}, {0.7f * float(i), 4.2f}, 0.07f, Light(look.cloth, -0.35f),
-               0.5f);
-      f.Poly({{-0.42f, 1.2f}, {0.42f, 1.2f}, {0.0f, 2.35f}}, Light(look.cloth, -0.55f));
-      f.Line({-0.45f, 1.2f}, {0, 2.35f}, 0.13f, look.cloth_trim);
-      f.Line({0.45f, 1.2f}, {0, 2.35f}, 0.13f, Light(look.cloth_trim, -0.2f));
-      break;
-    case Garment::Mail: {
-      f.LitPoly(body, steel, 0.6f, 0.02f);
-      const std::vector<Pt> px = f.ToPixels(body);
-      Canvas& c = f.canvas();
-      c.Fill(
-          BoundsOf(px), [&](float x, float y) { return InPolygon(x, y, px); },
-          [&](float x, float y) {
-            const float ring = std::sin(f.U(x) * 26) * std::sin(f.V(y) * 26 + f.U(x) * 13);
-            return ring > 0.2f ? Rgb{60, 62, 70} : Rgb{200, 204, 214};
-          },
-          0.35f);
-      f.LitPoly({{-0.7f, 1.5f}, {0.7f, 1.5f}, {0.85f, 4.2f}, {-0.85f, 4.2f}}, look.cloth, 0.6f);
-      f.Line({-0.7f, 1.5f}, {-0.85f, 4.2f}, 0.08f, look.cloth_trim);
-      f.Line({0.7f, 1.5f}, {0.85f, 4.2f}, 0.08f, look.cloth_trim);
-      break;
-    }
-    case Garment::Plate:
-      f.LitPoly(body, Light(steel, -0.3f), 0.5f, 0.02f);
-      f.LitPoly({{-0.95f, 1.6f}, {0.95f, 1.6f}, {1.05f, 4.2f}, {-1.05f, 4.2f}}, steel, 0.8f, 0.02f);
-      f.Line({0, 1.7f}, {0, 4.2f}, 0.06f, Light(steel, 0.5f), 0.6f);
-      for (float side : {-1.0f, 1.0f}) {
-        f.LitEllipse(1.5f * side, 1.95f, 0.75f, 0.55f, steel, 0.9f);
-        f.LitEllipse(1.55f * side, 2.35f, 0.7f, 0.35f, Light(steel, -0.15f), 0.8f);
-        f.Line({1.0f * side, 1.65f}, {2.05f * side, 2.1f}, 0.07f, look.cloth_trim);
-      }
-      f.LitPoly({{-0.5f, 1.15f}, {0.5f, 1.15f}, {0.62f, 1.65f}, {-0.62f, 1.65f}}, steel, 0.8f);
-      break;
-    case Garment::Leather:
-      f.LitPoly(body, look.cloth, 0.7f, 0.08f);
-      f.Line({-1.4f, 1.6f}, {1.2f, 4.2f}, 0.22f, Light(look.cloth_trim, -0.3f));
-      f.Line({-1.4f, 1.6f}, {1.2f, 4.2f}, 0.08f, Light(look.cloth_trim, 0.1f), 0.5f);
-      f.LitPoly(Figure::Mirror({{0.42f, 1.15f}, {0.95f, 1.45f}, {0.6f, 1.9f}, {0.2f, 1.6f}}),
-                Light(look.cloth, -0.25f), 0.5f);
-      break;
-    case Garment::Fur:
-      f.LitPoly(body, look.cloth, 0.7f, 0.08f);
-      for (int i = 0; i < 22; ++i) {
-        const float t = float(i) / 21;
-        const float u = -2.0f + 4.0f * t;
-        const float v = 1.55f + 0.35f * std::abs(u) * 0.6f + 0.12f * Hash01(i, 11, look.seed);
-        f.LitEllipse(u, v, 0.32f, 0.26f, Light(look.cloth_trim, 0.15f * Hash01(i, 12)), 0.6f);
-      }
-      break;
-  }
-
+void PaintEmblem(Figure& f, const PortraitLook& look) {
   switch (look.emblem) {
     case Emblem::None:
       break;
@@ -331,6 +299,86 @@ void PaintGarment(Figure& f, const PortraitLook& look) {
       f.Line({1.28f, 1.85f}, {1.15f, 1.5f}, 0.11f, Light(look.emblem_colour, -0.4f));
       break;
   }
+}
+
+void PaintRobe(Figure& f, const PortraitLook& look, const std::vector<Pt>& body) {
+  f.LitPoly(body, look.cloth, 0.7f, 0.05f);
+  for (int i = -2; i <= 2; ++i)
+    f.Line({0.55f * float(i), 2.1f}, {0.7f * float(i), 4.2f}, 0.07f, Light(look.cloth, -0.35f),
+           0.5f);
+  f.Poly({{-0.42f, 1.2f}, {0.42f, 1.2f}, {0.0f, 2.35f}}, Light(look.cloth, -0.55f));
+  f.Line({-0.45f, 1.2f}, {0, 2.35f}, 0.13f, look.cloth_trim);
+  f.Line({0.45f, 1.2f}, {0, 2.35f}, 0.13f, Light(look.cloth_trim, -0.2f));
+}
+
+void PaintMail(Figure& f, const PortraitLook& look, const std::vector<Pt>& body, Rgb steel) {
+  f.LitPoly(body, steel, 0.6f, 0.02f);
+  const std::vector<Pt> px = f.ToPixels(body);
+  Canvas& c = f.canvas();
+  c.Fill(
+      BoundsOf(px), [&](float x, float y) { return InPolygon(x, y, px); },
+      [&](float x, float y) {
+        const float ring = std::sin(f.U(x) * 26) * std::sin(f.V(y) * 26 + f.U(x) * 13);
+        return ring > 0.2f ? Rgb{60, 62, 70} : Rgb{200, 204, 214};
+      },
+      0.35f);
+  f.LitPoly({{-0.7f, 1.5f}, {0.7f, 1.5f}, {0.85f, 4.2f}, {-0.85f, 4.2f}}, look.cloth, 0.6f);
+  f.Line({-0.7f, 1.5f}, {-0.85f, 4.2f}, 0.08f, look.cloth_trim);
+  f.Line({0.7f, 1.5f}, {0.85f, 4.2f}, 0.08f, look.cloth_trim);
+}
+
+void PaintPlate(Figure& f, const PortraitLook& look, const std::vector<Pt>& body, Rgb steel) {
+  f.LitPoly(body, Light(steel, -0.3f), 0.5f, 0.02f);
+  f.LitPoly({{-0.95f, 1.6f}, {0.95f, 1.6f}, {1.05f, 4.2f}, {-1.05f, 4.2f}}, steel, 0.8f, 0.02f);
+  f.Line({0, 1.7f}, {0, 4.2f}, 0.06f, Light(steel, 0.5f), 0.6f);
+  for (float side : {-1.0f, 1.0f}) {
+    f.LitEllipse(1.5f * side, 1.95f, 0.75f, 0.55f, steel, 0.9f);
+    f.LitEllipse(1.55f * side, 2.35f, 0.7f, 0.35f, Light(steel, -0.15f), 0.8f);
+    f.Line({1.0f * side, 1.65f}, {2.05f * side, 2.1f}, 0.07f, look.cloth_trim);
+  }
+  f.LitPoly({{-0.5f, 1.15f}, {0.5f, 1.15f}, {0.62f, 1.65f}, {-0.62f, 1.65f}}, steel, 0.8f);
+}
+
+void PaintLeather(Figure& f, const PortraitLook& look, const std::vector<Pt>& body) {
+  f.LitPoly(body, look.cloth, 0.7f, 0.08f);
+  f.Line({-1.4f, 1.6f}, {1.2f, 4.2f}, 0.22f, Light(look.cloth_trim, -0.3f));
+  f.Line({-1.4f, 1.6f}, {1.2f, 4.2f}, 0.08f, Light(look.cloth_trim, 0.1f), 0.5f);
+  f.LitPoly(Figure::Mirror({{0.42f, 1.15f}, {0.95f, 1.45f}, {0.6f, 1.9f}, {0.2f, 1.6f}}),
+            Light(look.cloth, -0.25f), 0.5f);
+}
+
+void PaintFur(Figure& f, const PortraitLook& look, const std::vector<Pt>& body) {
+  f.LitPoly(body, look.cloth, 0.7f, 0.08f);
+  for (int i = 0; i < 22; ++i) {
+    const float t = float(i) / 21;
+    const float u = -2.0f + 4.0f * t;
+    const float v = 1.55f + 0.35f * std::abs(u) * 0.6f + 0.12f * Hash01(i, 11, look.seed);
+    f.LitEllipse(u, v, 0.32f, 0.26f, Light(look.cloth_trim, 0.15f * Hash01(i, 12)), 0.6f);
+  }
+}
+
+// What the figure wears over its shoulders, then the emblem on it.
+void PaintGarment(Figure& f, const PortraitLook& look) {
+  const std::vector<Pt> body = Shoulders(look);
+  const Rgb steel{150, 156, 168};
+  switch (look.garment) {
+    case Garment::Robe:
+      PaintRobe(f, look, body);
+      break;
+    case Garment::Mail:
+      PaintMail(f, look, body, steel);
+      break;
+    case Garment::Plate:
+      PaintPlate(f, look, body, steel);
+      break;
+    case Garment::Leather:
+      PaintLeather(f, look, body);
+      break;
+    case Garment::Fur:
+      PaintFur(f, look, body);
+      break;
+  }
+  PaintEmblem(f, look);
 }
 
 // ---- Head ---------------------------------------------------------------------------------
@@ -445,66 +493,77 @@ void PaintFace(Figure& f, const PortraitLook& look) {
   if (look.hair_style == Hair::Bald) f.Ellipse(-0.28f, -0.55f, 0.2f, 0.12f, kWhite, 0.35f);
 }
 
-void PaintBeard(Figure& f, const PortraitLook& look) {
+// Beard hair over `shape` (figure units), in strands that fall from the chin.
+void PaintStrands(Figure& f, const PortraitLook& look, const std::vector<Pt>& shape) {
   const Rgb col = look.beard_colour;
-  auto strands = [&](const std::vector<Pt>& shape) {
-    const std::vector<Pt> px = f.ToPixels(shape);
-    const Box b = BoundsOf(px);
-    const float bh = std::max(1.0f, b.y1 - b.y0);
-    f.canvas().Fill(
-        b, [&](float x, float y) { return InPolygon(x, y, px); },
-        [&](float x, float y) {
-          const float s = Fbm(f.U(x) * 9, f.V(y) * 1.2f, look.seed + 21, 3);
-          const float t = (y - b.y0) / bh;
-          return Light(col,
-                       (s - 0.5f) * 0.9f + 0.2f - 0.35f * t - 0.15f * (f.U(x) > 0 ? 1.0f : 0.0f));
-        });
-  };
-  switch (look.beard) {
-    case Beard::None:
-      return;
-    case Beard::Stubble:
-      f.canvas().Wash(
-          {f.X(-0.7f), f.Y(0.15f), f.X(0.7f), f.Y(1.0f)},
-          [&](float, float) { return Light(col, -0.2f); },
-          [&](float x, float y) {
-            const float u = f.U(x), v = f.V(y);
-            if (!InEllipse(u, v, 0, 0.38f, 0.66f, 0.6f) || v < 0.2f) return 0.0f;
-            if (InEllipse(u, v, 0, 0.55f, 0.2f, 0.08f)) return 0.0f;
-            return 0.25f + 0.2f * Noise(x * 0.9f, y * 0.9f, look.seed);
-          });
-      return;
+  const std::vector<Pt> px = f.ToPixels(shape);
+  const Box b = BoundsOf(px);
+  const float bh = std::max(1.0f, b.y1 - b.y0);
+  f.canvas().Fill(
+      b, [&](float x, float y) { return InPolygon(x, y, px); },
+      [&](float x, float y) {
+        const float s = Fbm(f.U(x) * 9, f.V(y) * 1.2f, look.seed + 21, 3);
+        const float t = (y - b.y0) / bh;
+        return Light(col,
+                     (s - 0.5f) * 0.9f + 0.2f - 0.35f * t - 0.15f * (f.U(x) > 0 ? 1.0f : 0.0f));
+      });
+}
+
+void PaintStubble(Figure& f, const PortraitLook& look) {
+  const Rgb col = look.beard_colour;
+  f.canvas().Wash(
+      {f.X(-0.7f), f.Y(0.15f), f.X(0.7f), f.Y(1.0f)},
+      [&](float, float) { return Light(col, -0.2f); },
+      [&](float x, float y) {
+        const float u = f.U(x), v = f.V(y);
+        if (!InEllipse(u, v, 0, 0.38f, 0.66f, 0.6f) || v < 0.2f) return 0.0f;
+        if (InEllipse(u, v, 0, 0.55f, 0.2f, 0.08f)) return 0.0f;
+        return 0.25f + 0.2f * Noise(x * 0.9f, y * 0.9f, look.seed);
+      });
+}
+
+// The outline of a beard that grows in strands.
+std::vector<Pt> BeardShape(Beard beard) {
+  switch (beard) {
     case Beard::Short:
-      strands(Figure::Mirror({{0.0f, 0.5f},
-                              {0.35f, 0.42f},
-                              {0.7f, 0.05f},
-                              {0.66f, 0.55f},
-                              {0.4f, 0.98f},
-                              {0.0f, 1.12f}}));
-      break;
+      return Figure::Mirror({{0.0f, 0.5f},
+                             {0.35f, 0.42f},
+                             {0.7f, 0.05f},
+                             {0.66f, 0.55f},
+                             {0.4f, 0.98f},
+                             {0.0f, 1.12f}});
     case Beard::Long:
-      strands(Figure::Mirror({{0.0f, 0.5f},
-                              {0.35f, 0.42f},
-                              {0.72f, 0.0f},
-                              {0.74f, 0.6f},
-                              {0.6f, 1.4f},
-                              {0.3f, 2.2f},
-                              {0.0f, 2.6f}}));
-      break;
+      return Figure::Mirror({{0.0f, 0.5f},
+                             {0.35f, 0.42f},
+                             {0.72f, 0.0f},
+                             {0.74f, 0.6f},
+                             {0.6f, 1.4f},
+                             {0.3f, 2.2f},
+                             {0.0f, 2.6f}});
     case Beard::Bushy:
-      strands(Figure::Mirror({{0.0f, 0.48f},
-                              {0.4f, 0.38f},
-                              {0.78f, -0.1f},
-                              {0.92f, 0.5f},
-                              {0.98f, 1.2f},
-                              {0.75f, 1.75f},
-                              {0.4f, 1.95f},
-                              {0.15f, 1.8f},
-                              {0.0f, 2.0f}}));
+      return Figure::Mirror({{0.0f, 0.48f},
+                             {0.4f, 0.38f},
+                             {0.78f, -0.1f},
+                             {0.92f, 0.5f},
+                             {0.98f, 1.2f},
+                             {0.75f, 1.75f},
+                             {0.4f, 1.95f},
+                             {0.15f, 1.8f},
+                             {0.0f, 2.0f}});
+    case Beard::None:
+    case Beard::Stubble:
       break;
   }
+  return {};
+}
+
+void PaintBeard(Figure& f, const PortraitLook& look) {
+  if (look.beard == Beard::None) return;
+  if (look.beard == Beard::Stubble) return PaintStubble(f, look);
+  PaintStrands(f, look, BeardShape(look.beard));
   // Moustache and the mouth showing through.
-  strands(
+  PaintStrands(
+      f, look,
       Figure::Mirror({{0.05f, 0.4f}, {0.3f, 0.42f}, {0.42f, 0.62f}, {0.2f, 0.56f}, {0.0f, 0.5f}}));
   f.Ellipse(0, 0.62f, 0.14f, 0.035f, {90, 36, 30});
 }
@@ -552,6 +611,134 @@ void PaintFrontStrands(Figure& f, const PortraitLook& look) {
 
 // ---- Headgear -----------------------------------------------------------------------------
 
+// A metal cap over the top of the head: the part of the ellipse at (0, cv) above `brim`.
+void HelmDome(Figure& f, Rgb gear, float cv, float ru, float rv, float brim) {
+  f.canvas().Fill(
+      {f.X(-0.9f), f.Y(-1.3f), f.X(0.9f), f.Y(-0.3f)},
+      [&](float x, float y) {
+        return InEllipse(x, y, f.X(0), f.Y(cv), f.Px(ru), f.Px(rv)) && y < f.Y(brim);
+      },
+      [&](float x, float y) {
+        return Figure::Sphere(gear, (x - f.X(0)) / f.Px(ru), (y - f.Y(cv)) / f.Px(rv), 0.9f);
+      });
+}
+
+void PaintMitre(Figure& f, Rgb gear, Rgb trim) {
+  const std::vector<Pt> mitre =
+      Figure::Mirror({{0.0f, -2.5f}, {0.5f, -1.95f}, {0.74f, -1.2f}, {0.74f, -0.42f}});
+  f.LitPoly(mitre, gear, 0.6f, 0.04f);
+  f.Line({0, -2.45f}, {0, -0.45f}, 0.04f, Light(gear, -0.4f), 0.7f);
+  f.LitPoly({{-0.18f, -2.2f}, {0.18f, -2.2f}, {0.18f, -0.45f}, {-0.18f, -0.45f}}, trim, 0.6f);
+  f.LitPoly({{-0.76f, -0.75f}, {0.76f, -0.75f}, {0.76f, -0.4f}, {-0.76f, -0.4f}}, trim, 0.6f);
+  f.Line({0, -1.9f}, {0, -1.2f}, 0.12f, {170, 30, 30});
+  f.Line({-0.25f, -1.62f}, {0.25f, -1.62f}, 0.12f, {170, 30, 30});
+  f.Ellipse(0, -0.58f, 0.09f, 0.09f, {190, 30, 40});
+}
+
+void PaintDwarfHelm(Figure& f, Rgb gear, Rgb trim) {
+  for (float side : {-1.0f, 1.0f})
+    f.LitPoly({{0.6f * side, -0.75f},
+               {1.1f * side, -0.9f},
+               {1.45f * side, -1.35f},
+               {1.55f * side, -1.85f},
+               {1.3f * side, -1.3f},
+               {0.8f * side, -1.15f}},
+              {226, 214, 184}, 0.6f);
+  HelmDome(f, gear, -0.5f, 0.88f, 0.78f, -0.38f);
+  f.LitPoly({{-0.92f, -0.58f}, {0.92f, -0.58f}, {0.92f, -0.36f}, {-0.92f, -0.36f}}, trim, 0.7f);
+  for (int i = 0; i < 7; ++i)
+    f.Ellipse(-0.78f + 0.26f * float(i), -0.47f, 0.04f, 0.04f, Light(trim, 0.5f));
+  f.LitPoly({{-0.07f, -0.4f}, {0.07f, -0.4f}, {0.05f, 0.2f}, {-0.05f, 0.2f}}, gear, 0.8f);
+}
+
+void PaintWizardHat(Figure& f, Rgb gear, Rgb trim) {
+  f.LitEllipse(0, -0.52f, 1.32f, 0.26f, Light(gear, -0.1f), 0.6f);
+  const std::vector<Pt> cone{{-0.66f, -0.55f}, {-0.45f, -1.4f}, {-0.1f, -2.3f}, {0.35f, -2.75f},
+                             {0.7f, -2.55f},   {0.25f, -2.2f},  {0.4f, -1.4f},  {0.66f, -0.55f}};
+  f.LitPoly(cone, gear, 0.65f, 0.05f);
+  f.LitPoly({{-0.68f, -0.85f}, {0.64f, -0.85f}, {0.66f, -0.6f}, {-0.68f, -0.6f}}, trim, 0.6f);
+  const Pt stars[] = {{-0.3f, -1.3f}, {0.15f, -1.7f}, {0.1f, -1.1f}};
+  for (const Pt& s : stars) {
+    f.Line({s.x - 0.1f, s.y}, {s.x + 0.1f, s.y}, 0.04f, {255, 236, 150});
+    f.Line({s.x, s.y - 0.1f}, {s.x, s.y + 0.1f}, 0.04f, {255, 236, 150});
+    f.Glow(s.x, s.y, 0.16f, {255, 236, 150}, 0.6f);
+  }
+}
+
+void PaintAntlers(Figure& f, Rgb trim) {
+  const Rgb bone{200, 178, 140};
+  for (float side : {-1.0f, 1.0f}) {
+    const Pt base{0.45f * side, -0.75f};
+    const Pt mid{0.9f * side, -1.55f};
+    const Pt tip{1.35f * side, -2.3f};
+    f.Line(base, mid, 0.13f, bone);
+    f.Line(mid, tip, 0.1f, bone);
+    f.Line(mid, {1.55f * side, -1.6f}, 0.08f, bone);
+    f.Line({1.1f * side, -1.9f}, {0.85f * side, -2.45f}, 0.07f, bone);
+    f.Line({0.68f * side, -1.15f}, {1.25f * side, -1.05f}, 0.07f, bone);
+  }
+  for (int i = 0; i < 11; ++i) {
+    const float a = kPi * (1.05f + 0.9f * float(i) / 10);
+    const float u = 0.82f * std::cos(a), v = -0.3f + 0.6f * std::sin(a);
+    f.LitEllipse(u, v, 0.2f, 0.12f, Light(trim, 0.2f * Hash01(i, 15) - 0.1f), 0.7f);
+  }
+  f.Ellipse(-0.5f, -0.78f, 0.08f, 0.08f, {190, 40, 40});
+  f.Ellipse(0.45f, -0.82f, 0.08f, 0.08f, {190, 40, 40});
+}
+
+void PaintVisorHelm(Figure& f, Rgb steel, Rgb trim) {
+  // Plume.
+  f.LitPoly({{-0.1f, -1.05f},
+             {0.3f, -1.75f},
+             {1.0f, -1.95f},
+             {1.55f, -1.5f},
+             {1.1f, -1.55f},
+             {0.55f, -1.35f},
+             {0.25f, -0.95f}},
+            trim, 0.6f, 0.1f);
+  const std::vector<Pt> helm = Figure::Mirror({{0.0f, -1.12f},
+                                               {0.45f, -1.02f},
+                                               {0.76f, -0.7f},
+                                               {0.84f, -0.1f},
+                                               {0.8f, 0.6f},
+                                               {0.5f, 1.05f},
+                                               {0.0f, 1.15f}});
+  f.LitPoly(helm, steel, 0.9f, 0.02f);
+  f.Line({0, -1.1f}, {0, 1.12f}, 0.07f, Light(steel, 0.55f), 0.7f);
+  f.Poly({{-0.66f, -0.2f}, {0.66f, -0.2f}, {0.6f, -0.08f}, {-0.6f, -0.08f}}, {12, 10, 12});
+  f.Line({-0.62f, -0.24f}, {0.62f, -0.24f}, 0.04f, Light(steel, 0.5f));
+  for (int r = 0; r < 3; ++r)
+    for (int i = 0; i < 3; ++i)
+      f.Ellipse(0.2f + 0.14f * float(i), 0.3f + 0.15f * float(r), 0.03f, 0.03f, {12, 10, 12});
+  f.Line({-0.82f, 0.62f}, {0.82f, 0.62f}, 0.05f, Light(steel, -0.5f), 0.6f);
+}
+
+void PaintCirclet(Figure& f, Rgb gear, Rgb trim) {
+  f.Line({-0.74f, -0.48f}, {0.74f, -0.48f}, 0.07f, trim);
+  f.Glow(0, -0.5f, 0.25f, gear, 0.7f);
+  f.LitEllipse(0, -0.5f, 0.09f, 0.11f, gear, 0.9f);
+}
+
+void PaintHeadband(Figure& f, Rgb gear) {
+  f.LitPoly({{-0.78f, -0.6f}, {0.78f, -0.6f}, {0.78f, -0.42f}, {-0.78f, -0.42f}}, gear, 0.6f);
+  f.LitPoly({{0.7f, -0.52f}, {1.15f, -0.2f}, {1.1f, 0.3f}, {0.95f, -0.15f}}, gear, 0.5f);
+}
+
+void PaintOpenHelm(Figure& f, Rgb gear, Rgb trim) {
+  for (float side : {-1.0f, 1.0f})
+    f.LitPoly({{0.7f * side, -0.75f},
+               {1.3f * side, -1.55f},
+               {1.25f * side, -1.05f},
+               {1.45f * side, -1.2f},
+               {1.15f * side, -0.55f},
+               {0.8f * side, -0.35f}},
+              {236, 236, 240}, 0.5f);
+  HelmDome(f, gear, -0.45f, 0.84f, 0.78f, -0.4f);
+  f.LitPoly({{-0.86f, -0.56f}, {0.86f, -0.56f}, {0.86f, -0.38f}, {-0.86f, -0.38f}}, trim, 0.7f);
+  f.Line({0, -1.2f}, {0, -0.56f}, 0.1f, trim);
+}
+
+// Hoods and cowls are painted in two layers of their own (PaintHoodBack, PaintHoodFront).
 void PaintHeadgear(Figure& f, const PortraitLook& look) {
   const Rgb gear = look.gear, trim = look.gear_trim;
   switch (look.headgear) {
@@ -559,135 +746,22 @@ void PaintHeadgear(Figure& f, const PortraitLook& look) {
     case Headgear::Hood:
     case Headgear::Cowl:
       return;
-    case Headgear::Mitre: {
-      const std::vector<Pt> mitre =
-          Figure::Mirror({{0.0f, -2.5f}, {0.5f, -1.95f}, {0.74f, -1.2f}, {0.74f, -0.42f}});
-      f.LitPoly(mitre, gear, 0.6f, 0.04f);
-      f.Line({0, -2.45f}, {0, -0.45f}, 0.04f, Light(gear, -0.4f), 0.7f);
-      f.LitPoly({{-0.18f, -2.2f}, {0.18f, -2.2f}, {0.18f, -0.45f}, {-0.18f, -0.45f}}, trim, 0.6f);
-      f.LitPoly({{-0.76f, -0.75f}, {0.76f, -0.75f}, {0.76f, -0.4f}, {-0.76f, -0.4f}}, trim, 0.6f);
-      f.Line({0, -1.9f}, {0, -1.2f}, 0.12f, {170, 30, 30});
-      f.Line({-0.25f, -1.62f}, {0.25f, -1.62f}, 0.12f, {170, 30, 30});
-      f.Ellipse(0, -0.58f, 0.09f, 0.09f, {190, 30, 40});
-      break;
-    }
+    case Headgear::Mitre:
+      return PaintMitre(f, gear, trim);
     case Headgear::DwarfHelm:
-      for (float side : {-1.0f, 1.0f})
-        f.LitPoly({{0.6f * side, -0.75f},
-                   {1.1f * side, -0.9f},
-                   {1.45f * side, -1.35f},
-                   {1.55f * side, -1.85f},
-                   {1.3f * side, -1.3f},
-                   {0.8f * side, -1.15f}},
-                  {226, 214, 184}, 0.6f);
-      f.canvas().Fill(
-          {f.X(-0.9f), f.Y(-1.3f), f.X(0.9f), f.Y(-0.3f)},
-          [&](float x, float y) {
-            return InEllipse(x, y, f.X(0), f.Y(-0.5f), f.Px(0.88f), f.Px(0.78f)) && y < f.Y(-0.38f);
-          },
-          [&](float x, float y) {
-            return Figure::Sphere(gear, (x - f.X(0)) / f.Px(0.88f), (y - f.Y(-0.5f)) / f.Px(0.78f),
-                                  0.9f);
-          });
-      f.LitPoly({{-0.92f, -0.58f}, {0.92f, -0.58f}, {0.92f, -0.36f}, {-0.92f, -0.36f}}, trim, 0.7f);
-      for (int i = 0; i < 7; ++i)
-        f.Ellipse(-0.78f + 0.26f * float(i), -0.47f, 0.04f, 0.04f, Light(trim, 0.5f));
-      f.LitPoly({{-0.07f, -0.4f}, {0.07f, -0.4f}, {0.05f, 0.2f}, {-0.05f, 0.2f}}, gear, 0.8f);
-      break;
-    case Headgear::WizardHat: {
-      f.LitEllipse(0, -0.52f, 1.32f, 0.26f, Light(gear, -0.1f), 0.6f);
-      const std::vector<Pt> cone{{-0.66f, -0.55f}, {-0.45f, -1.4f}, {-0.1f, -2.3f},
-                                 {0.35f, -2.75f},  {0.7f, -2.55f},  {0.25f, -2.2f},
-                                 {0.4f, -1.4f},    {0.66f, -0.55f}};
-      f.LitPoly(cone, gear, 0.65f, 0.05f);
-      f.LitPoly({{-0.68f, -0.85f}, {0.64f, -0.85f}, {0.66f, -0.6f}, {-0.68f, -0.6f}}, trim, 0.6f);
-      const Pt stars[] = {{-0.3f, -1.3f}, {0.15f, -1.7f}, {0.1f, -1.1f}};
-      for (const Pt& s : stars) {
-        f.Line({s.x - 0.1f, s.y}, {s.x + 0.1f, s.y}, 0.04f, {255, 236, 150});
-        f.Line({s.x, s.y - 0.1f}, {s.x, s.y + 0.1f}, 0.04f, {255, 236, 150});
-        f.Glow(s.x, s.y, 0.16f, {255, 236, 150}, 0.6f);
-      }
-      break;
-    }
-    case Headgear::Antlers: {
-      const Rgb bone{200, 178, 140};
-      for (float side : {-1.0f, 1.0f}) {
-        const Pt base{0.45f * side, -0.75f};
-        const Pt mid{0.9f * side, -1.55f};
-        const Pt tip{1.35f * side, -2.3f};
-        f.Line(base, mid, 0.13f, bone);
-        f.Line(mid, tip, 0.1f, bone);
-        f.Line(mid, {1.55f * side, -1.6f}, 0.08f, bone);
-        f.Line({1.1f * side, -1.9f}, {0.85f * side, -2.45f}, 0.07f, bone);
-        f.Line({0.68f * side, -1.15f}, {1.25f * side, -1.05f}, 0.07f, bone);
-      }
-      for (int i = 0; i < 11; ++i) {
-        const float a = kPi * (1.05f + 0.9f * float(i) / 10);
-        const float u = 0.82f * std::cos(a), v = -0.3f + 0.6f * std::sin(a);
-        f.LitEllipse(u, v, 0.2f, 0.12f, Light(trim, 0.2f * Hash01(i, 15) - 0.1f), 0.7f);
-      }
-      f.Ellipse(-0.5f, -0.78f, 0.08f, 0.08f, {190, 40, 40});
-      f.Ellipse(0.45f, -0.82f, 0.08f, 0.08f, {190, 40, 40});
-      break;
-    }
-    case Headgear::VisorHelm: {
-      const Rgb steel = gear;
-      // Plume.
-      f.LitPoly({{-0.1f, -1.05f},
-                 {0.3f, -1.75f},
-                 {1.0f, -1.95f},
-                 {1.55f, -1.5f},
-                 {1.1f, -1.55f},
-                 {0.55f, -1.35f},
-                 {0.25f, -0.95f}},
-                trim, 0.6f, 0.1f);
-      const std::vector<Pt> helm = Figure::Mirror({{0.0f, -1.12f},
-                                                   {0.45f, -1.02f},
-                                                   {0.76f, -0.7f},
-                                                   {0.84f, -0.1f},
-                                                   {0.8f, 0.6f},
-                                                   {0.5f, 1.05f},
-                                                   {0.0f, 1.15f}});
-      f.LitPoly(helm, steel, 0.9f, 0.02f);
-      f.Line({0, -1.1f}, {0, 1.12f}, 0.07f, Light(steel, 0.55f), 0.7f);
-      f.Poly({{-0.66f, -0.2f}, {0.66f, -0.2f}, {0.6f, -0.08f}, {-0.6f, -0.08f}}, {12, 10, 12});
-      f.Line({-0.62f, -0.24f}, {0.62f, -0.24f}, 0.04f, Light(steel, 0.5f));
-      for (int r = 0; r < 3; ++r)
-        for (int i = 0; i < 3; ++i)
-          f.Ellipse(0.2f + 0.14f * float(i), 0.3f + 0.15f * float(r), 0.03f, 0.03f, {12, 10, 12});
-      f.Line({-0.82f, 0.62f}, {0.82f, 0.62f}, 0.05f, Light(steel, -0.5f), 0.6f);
-      break;
-    }
+      return PaintDwarfHelm(f, gear, trim);
+    case Headgear::WizardHat:
+      return PaintWizardHat(f, gear, trim);
+    case Headgear::Antlers:
+      return PaintAntlers(f, trim);
+    case Headgear::VisorHelm:
+      return PaintVisorHelm(f, gear, trim);
     case Headgear::Circlet:
-      f.Line({-0.74f, -0.48f}, {0.74f, -0.48f}, 0.07f, trim);
-      f.Glow(0, -0.5f, 0.25f, gear, 0.7f);
-      f.LitEllipse(0, -0.5f, 0.09f, 0.11f, gear, 0.9f);
-      break;
+      return PaintCirclet(f, gear, trim);
     case Headgear::Headband:
-      f.LitPoly({{-0.78f, -0.6f}, {0.78f, -0.6f}, {0.78f, -0.42f}, {-0.78f, -0.42f}}, gear, 0.6f);
-      f.LitPoly({{0.7f, -0.52f}, {1.15f, -0.2f}, {1.1f, 0.3f}, {0.95f, -0.15f}}, gear, 0.5f);
-      break;
+      return PaintHeadband(f, gear);
     case Headgear::OpenHelm:
-      for (float side : {-1.0f, 1.0f})
-        f.LitPoly({{0.7f * side, -0.75f},
-                   {1.3f * side, -1.55f},
-                   {1.25f * side, -1.05f},
-                   {1.45f * side, -1.2f},
-                   {1.15f * side, -0.55f},
-                   {0.8f * side, -0.35f}},
-                  {236, 236, 240}, 0.5f);
-      f.canvas().Fill(
-          {f.X(-0.9f), f.Y(-1.3f), f.X(0.9f), f.Y(-0.3f)},
-          [&](float x, float y) {
-            return InEllipse(x, y, f.X(0), f.Y(-0.45f), f.Px(0.84f), f.Px(0.78f)) && y < f.Y(-0.4f);
-          },
-          [&](float x, float y) {
-            return Figure::Sphere(gear, (x - f.X(0)) / f.Px(0.84f), (y - f.Y(-0.45f)) / f.Px(0.78f),
-                                  0.9f);
-          });
-      f.LitPoly({{-0.86f, -0.56f}, {0.86f, -0.56f}, {0.86f, -0.38f}, {-0.86f, -0.38f}}, trim, 0.7f);
-      f.Line({0, -1.2f}, {0, -0.56f}, 0.1f, trim);
-      break;
+      return PaintOpenHelm(f, gear, trim);
   }
 }
 
