@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "media/container.h"
+#include "media/packed_pixels.h"
 #include "media/picture_codec.h"
 #include "media/picture_header.h"
 #include "media/pixel_rows.h"
@@ -22,10 +23,25 @@ SurfaceHandle DecodePicture(const StoredItem& stored, const std::string& where,
   if (!ReadPictureSize(stored.format, stored.data, w, h))
     throw MediaError(where + ": corrupt picture (no readable header)", file);
   std::string error;
-  SurfaceHandle picture(stored.format == ImageFormat::Png ? DecodePng(stored.data, w, h, error)
-                                                          : DecodeJpeg(stored.data, w, h, error));
+  SurfaceHandle picture;
+  switch (stored.format) {
+    case ImageFormat::Png:
+      picture.reset(DecodePng(stored.data, w, h, error));
+      break;
+    case ImageFormat::Jpeg:
+      picture.reset(DecodeJpeg(stored.data, w, h, error));
+      break;
+    case ImageFormat::Rgb565:
+      picture.reset(UnpackPixels(stored.data, w, h, error));
+      break;
+  }
   if (!picture) throw MediaError(where + ": corrupt picture (" + error + ")", file);
   return picture;
+}
+
+std::string ItemPlace(const std::string& path, std::size_t index, const std::string& name) {
+  return "Media file '" + path + "', item " + std::to_string(index) + " '" + EscapedItemName(name) +
+         "'";
 }
 
 // Refuses, before anything is decoded, a file whose pictures declare more than any picture, or
@@ -33,8 +49,7 @@ SurfaceHandle DecodePicture(const StoredItem& stored, const std::string& where,
 void CheckDecodeBudget(const std::vector<StoredItem>& stored, const std::string& path) {
   std::int64_t total = 0;
   for (std::size_t i = 0; i < stored.size(); ++i) {
-    const std::string where = "Media file '" + path + "', item " + std::to_string(i) + " '" +
-                              EscapedItemName(stored[i].name) + "'";
+    const std::string where = ItemPlace(path, i, stored[i].name);
     int w = 0, h = 0;
     if (!ReadPictureSize(stored[i].format, stored[i].data, w, h))
       throw MediaError(where + ": corrupt picture (no readable header)", path);
@@ -75,6 +90,32 @@ SDL_Rect MediaItem::PatternRect(int pattern) const {
   return SDL_Rect{(pattern % columns) * Width(), (pattern / columns) * Height(), Width(), Height()};
 }
 
+namespace {
+
+// The item of an RGB565 picture whose keyed pixels, if any, are exactly the key's value.
+MediaItem FinishItem(std::string name, SurfaceHandle picture, int pattern_width, int pattern_height,
+                     bool transparent, SDL_Color key) {
+  const Uint16 key565 = To565(key.r, key.g, key.b);
+  KeyedSpans spans;
+  if (transparent) {
+    SDL_SetColorKey(picture.get(), SDL_TRUE, key565);
+    spans = KeyedSpans::Find(picture.get(), key565);
+  }
+  MediaItem item;
+  item.name = std::move(name);
+  item.picture = std::move(picture);
+  item.pattern_width = pattern_width;
+  item.pattern_height = pattern_height;
+  item.transparent = transparent;
+  item.key = key;
+  item.spans = std::move(spans);
+  static std::atomic<std::uint64_t> made{0};  // collections are decoded side by side
+  item.serial = ++made;
+  return item;
+}
+
+}  // namespace
+
 MediaItem MakeMediaItem(std::string name, SDL_Surface* picture, int pattern_width,
                         int pattern_height, bool transparent, SDL_Color key) {
   SurfaceHandle source(picture);
@@ -103,21 +144,25 @@ MediaItem MakeMediaItem(std::string name, SDL_Surface* picture, int pattern_widt
       dst[x] = v;
     }
   }
-  if (transparent) SDL_SetColorKey(out.get(), SDL_TRUE, key565);
-  KeyedSpans spans;
-  if (transparent) spans = KeyedSpans::Find(out.get(), key565);
+  return FinishItem(std::move(name), std::move(out), pattern_width, pattern_height, transparent,
+                    key);
+}
 
-  MediaItem item;
-  item.name = std::move(name);
-  item.picture = std::move(out);
-  item.pattern_width = pattern_width;
-  item.pattern_height = pattern_height;
-  item.transparent = transparent;
-  item.key = key;
-  item.spans = std::move(spans);
-  static std::atomic<std::uint64_t> made{0};  // collections are decoded side by side
-  item.serial = ++made;
-  return item;
+MediaItem DecodeStoredItem(const StoredItem& stored, const std::string& file, std::size_t index) {
+  const std::string where = ItemPlace(file, index, stored.name);
+  SurfaceHandle picture = DecodePicture(stored, where, file);
+  if (stored.pattern_width > picture->w || stored.pattern_height > picture->h)
+    throw MediaError(where + ": pattern larger than the picture", file);
+  // Packed pixels are the game's own, keyed pixels included: they are taken as they are.
+  if (stored.format == ImageFormat::Rgb565)
+    return FinishItem(stored.name, std::move(picture), stored.pattern_width, stored.pattern_height,
+                      stored.transparent, stored.key);
+  try {
+    return MakeMediaItem(stored.name, picture.release(), stored.pattern_width,
+                         stored.pattern_height, stored.transparent, stored.key);
+  } catch (const MediaError& e) {
+    throw MediaError(where + ": " + e.what(), file);
+  }
 }
 
 void ImageCollection::Load(const std::string& path) {
@@ -125,20 +170,8 @@ void ImageCollection::Load(const std::string& path) {
   CheckDecodeBudget(stored, path);
   std::vector<MediaItem> loaded;
   loaded.reserve(stored.size());
-  for (std::size_t i = 0; i < stored.size(); ++i) {
-    const StoredItem& s = stored[i];
-    const std::string where = "Media file '" + path + "', item " + std::to_string(i) + " '" +
-                              EscapedItemName(s.name) + "'";
-    SurfaceHandle picture = DecodePicture(s, where, path);
-    if (s.pattern_width > picture->w || s.pattern_height > picture->h)
-      throw MediaError(where + ": pattern larger than the picture", path);
-    try {
-      loaded.push_back(MakeMediaItem(s.name, picture.release(), s.pattern_width, s.pattern_height,
-                                     s.transparent, s.key));
-    } catch (const MediaError& e) {
-      throw MediaError(where + ": " + e.what(), path);
-    }
-  }
+  for (std::size_t i = 0; i < stored.size(); ++i)
+    loaded.push_back(DecodeStoredItem(stored[i], path, i));
   items_ = std::move(loaded);
 }
 

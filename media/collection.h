@@ -65,6 +65,13 @@ MediaItem MakeMediaItem(std::string name, SDL_Surface* picture, int pattern_widt
                         int pattern_height = 0, bool transparent = false,
                         SDL_Color key = {255, 0, 255, 255});
 
+struct StoredItem;
+
+// The item of `stored`, item `index` of `file`: its picture decoded (and converted, as
+// MakeMediaItem does, unless it holds the game's own packed pixels). Throws MediaError naming
+// the file and the item.
+MediaItem DecodeStoredItem(const StoredItem& stored, const std::string& file, std::size_t index);
+
 // An ordered list of items, looked up by name or by position.
 class ImageCollection {
  public:

@@ -10,7 +10,7 @@
 //     pattern_h    u16
 //     transparent  u8    0 or 1
 //     key          3 x u8  red, green, blue of the transparent colour
-//     format       u8    1 = PNG, 2 = JPEG
+//     format       u8    1 = PNG, 2 = JPEG, 3 = the game's RGB565 pixels, compressed
 //     data_len     u32   1..kMaxItemBytes
 //     data         data_len bytes: the encoded picture
 //
@@ -102,7 +102,8 @@ StoredItem ReadItem(Cursor& in, std::size_t index) {
   item.key.b = static_cast<Uint8>(in.U8("colour"));
   item.key.a = 255;
   const unsigned format = in.U8("format");
-  if (format != unsigned(ImageFormat::Png) && format != unsigned(ImageFormat::Jpeg))
+  if (format != unsigned(ImageFormat::Png) && format != unsigned(ImageFormat::Jpeg) &&
+      format != unsigned(ImageFormat::Rgb565))
     in.Fail("unknown picture format " + std::to_string(format));
   item.format = static_cast<ImageFormat>(format);
   const std::uint32_t data_len = in.U32("data length");

@@ -12,7 +12,8 @@
 
 namespace vlm {
 
-enum class ImageFormat : std::uint8_t { Png = 1, Jpeg = 2 };
+// Rgb565: the pixels the game draws, compressed (media/packed_pixels.h); what the builder writes.
+enum class ImageFormat : std::uint8_t { Png = 1, Jpeg = 2, Rgb565 = 3 };
 
 // Limits the reader enforces, so a damaged file can never make it allocate wildly.
 inline constexpr std::size_t kMaxStoredItems = 4096;
@@ -31,7 +32,7 @@ inline constexpr std::int64_t kMaxCollectionPixels = 8 << 20;
 // characters or broken UTF-8 into a message.
 std::string EscapedItemName(std::string_view name);
 
-// One item as stored: its properties and the encoded picture (PNG or JPEG bytes).
+// One item as stored: its properties and the encoded picture (PNG, JPEG or packed bytes).
 struct StoredItem {
   std::string name;
   int pattern_width = 0;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "media/collection.h"
+#include "media/packed_pixels.h"
 
 namespace vlm {
 namespace {
@@ -60,6 +61,16 @@ std::vector<std::uint8_t> EncodePicture(SDL_Surface* picture, ImageFormat format
   if (result != 0 || bytes.empty())
     throw MediaError(std::string("Cannot encode picture: ") + IMG_GetError());
   return bytes;
+}
+
+StoredItem PackedItem(const StoredItem& coded) {
+  const MediaItem decoded = DecodeStoredItem(coded, "(" + coded.name + ")", 0);
+  std::string error;
+  StoredItem packed = coded;
+  packed.format = ImageFormat::Rgb565;
+  packed.data = PackPixels(decoded.picture.get(), error);
+  if (packed.data.empty()) throw MediaError("Cannot pack picture '" + coded.name + "': " + error);
+  return packed;
 }
 
 }  // namespace vlm

@@ -15,4 +15,9 @@ namespace vlm {
 std::vector<std::uint8_t> EncodePicture(SDL_Surface* picture, ImageFormat format,
                                         int jpeg_quality = 92);
 
+// `coded` (a PNG or JPEG item) in the game's own packed form: its picture decoded and converted
+// exactly as the game does when it loads it, then packed, so the game shows the same pixels
+// from it, only sooner. Throws MediaError when the picture cannot be decoded or packed.
+StoredItem PackedItem(const StoredItem& coded);
+
 }  // namespace vlm

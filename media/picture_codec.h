@@ -1,5 +1,6 @@
-// Decoding the PNG and JPEG pictures a collection stores, with libpng and libjpeg: the only
-// picture formats the game reads, so it links no other codec.
+// Decoding the PNG and JPEG pictures a collection may store, with libpng and libjpeg: the only
+// coded picture formats the game reads (its own media hold packed pixels, media/packed_pixels.h),
+// so it links no other codec.
 #pragma once
 
 #include <SDL.h>

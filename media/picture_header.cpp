@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "media/packed_pixels.h"
+
 namespace vlm {
 namespace {
 
@@ -59,7 +61,15 @@ bool JpegSize(std::span<const std::uint8_t> d, int& width, int& height) {
 
 bool ReadPictureSize(ImageFormat format, std::span<const std::uint8_t> data, int& width,
                      int& height) {
-  return format == ImageFormat::Png ? PngSize(data, width, height) : JpegSize(data, width, height);
+  switch (format) {
+    case ImageFormat::Png:
+      return PngSize(data, width, height);
+    case ImageFormat::Jpeg:
+      return JpegSize(data, width, height);
+    case ImageFormat::Rgb565:
+      return PackedSize(data, width, height);
+  }
+  return false;
 }
 
 }  // namespace vlm

@@ -1,5 +1,5 @@
-// Reads the size a PNG or JPEG picture declares, before decoding it, so a damaged or hostile
-// header cannot make the decoder allocate a giant surface.
+// Reads the size a stored picture (PNG, JPEG or packed pixels) declares, before decoding it, so a
+// damaged or hostile header cannot make the decoder allocate a giant surface.
 #pragma once
 
 #include <cstdint>

@@ -117,6 +117,7 @@ OUTSIDE_HEADERS = [
     (re.compile(r"SDL_image\.h"), "SDL2_IMAGE"),
     (re.compile(r"png\.h"), "PNG"),
     (re.compile(r"jpeglib\.h|jerror\.h"), "JPEG"),
+    (re.compile(r"zstd\.h"), "ZSTD"),
     (re.compile(r"SDL2?/|SDL[_a-z0-9]*\.h"), "SDL2"),
     (re.compile(r"X11/"), "X11"),
     (re.compile(r"mysql\.h|mariadb/|mysql/"), "MARIADB"),

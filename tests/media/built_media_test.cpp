@@ -64,15 +64,14 @@ TEST_F(BuiltMedia, ButtonsCollectionHoldsBackgroundsAndTwoPatternButtons) {
   }
 }
 
-TEST_F(BuiltMedia, BackgroundsAreStoredAsJpeg) {
-  const std::string file = std::string(VELMORA_MEDIA_DIR) + "/" + kButtonsFile;
-  int jpegs = 0;
-  for (const StoredItem& item : DecodeContainer(ReadFileBytes(file), file)) {
-    const bool background = item.name == "back_red" || item.name == "game_back";
-    EXPECT_EQ(item.format == ImageFormat::Jpeg, background) << item.name;
-    jpegs += background;
+// The game reads its own packed pixels, with no picture to decode at start-up.
+TEST_F(BuiltMedia, EveryPictureIsStoredAsPackedPixels) {
+  for (const char* name : {kCardsFile, kButtonsFile, kMiscFile, kUnitsFile, kHelpFile,
+                           kPlayersBigFile, kPlayersFile, kBtnsFile}) {
+    const std::string file = std::string(VELMORA_MEDIA_DIR) + "/" + name;
+    for (const StoredItem& item : DecodeContainer(ReadFileBytes(file), file))
+      EXPECT_EQ(item.format, ImageFormat::Rgb565) << name << ": " << item.name;
   }
-  EXPECT_EQ(jpegs, 2);
 }
 
 TEST_F(BuiltMedia, MiscCollectionHoldsBoardPiecesAndOverlaysWithTheShadeAtTen) {

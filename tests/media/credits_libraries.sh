@@ -16,6 +16,7 @@ for name in "${names[@]}"; do
     SDL2_mixer) so='libSDL2_mixer' ;;
     libpng) so='libpng' ;;
     libjpeg) so='libjpeg' ;;
+    zstd) so='libzstd' ;;
     OpenSSL) so='libssl' ;;
     'MariaDB Connector/C') so='libmariadb' ;;
     *) echo "the credits name '$name', which this test does not know"; status=1; continue ;;

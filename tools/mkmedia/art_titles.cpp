@@ -60,7 +60,7 @@ ArtItem Credits() {
       {"Pictures", "Painted in code by the Velmora media builder"},
       {"Sounds", "Synthesised by the game itself"},
       {"Lettering", "DejaVu fonts, by the DejaVu project,\nbased on the Bitstream Vera fonts"},
-      {"Built with", "SDL2, SDL2_ttf, libpng, libjpeg, MariaDB Connector/C, OpenSSL"},
+      {"Built with", "SDL2, SDL2_ttf, libpng, libjpeg, zstd, MariaDB Connector/C, OpenSSL"},
   };
   for (auto [role, who] : lines) {
     DrawText(c, role, heading, w / 2, y, Align::Centre);

@@ -74,7 +74,8 @@ StoredItem Store(const ArtItem& item) {
   stored.key = item.key;
   stored.format = item.encoding == Encoding::Jpeg ? ImageFormat::Jpeg : ImageFormat::Png;
   stored.data = EncodePicture(rgb.get(), stored.format, kJpegQuality);
-  return stored;
+  // Kept as the pixels the game draws, which it reads far faster than it decodes a picture.
+  return PackedItem(stored);
 }
 
 void PlaceAt(ArtList& items, const std::string& name, std::size_t index) {

@@ -9,7 +9,9 @@
 namespace vlm::art {
 
 // The stored form of a picture: transparent pictures are flattened so that every pixel is
-// either opaque or exactly the key colour, then encoded as the item asks.
+// either opaque or exactly the key colour, then encoded as the item asks (PNG, or JPEG for the
+// screen backgrounds) and kept as the game's packed pixels of that picture: the pixels are the
+// ones the encoded picture gives, and the game reads them without decoding anything.
 StoredItem Store(const ArtItem& item);
 
 // Moves the item named `name` to `index` (the game finds the card shade by position).
