@@ -154,8 +154,16 @@ std::vector<ButtonSprite*> BattleButtons::All() const {
 
 void GameSprites::Create(const MediaSet& media, const Match& match) {
   media_ = &media;
-  const ImageCollection& misc = media.IL_Misc;
+  // The creation order is the draw order within a layer: menus first, then the board.
+  CreateMenuButtons(media);
+  CreateBoardControls(media);
+  CreateHands(media, match);
+  CreateSeats(media, match);
+  CreatePanels(media);
+  CreateRoofs();
+}
 
+void GameSprites::CreateMenuButtons(const MediaSet& media) {
   // Braced lists create their buttons in the order written, which is the draw order.
   MainMenu = {.Single = Button(media, "single", 321, 233, 0, true),
               .Multiplayer = Button(media, "multy", 321, 282, 0, true),
@@ -183,27 +191,35 @@ void GameSprites::Create(const MediaSet& media, const Match& match) {
              .Back = Button(media, "4pl_back", 11, 559, 0, false)};
   TeamBack = Button(media, "4pl_back", 11, 559, 0, false);
   TeamNext = Button(media, "next", 723, 560, 0, false);
+}
 
-  // The board, bottom layers created in their seat order so that seat 0 lies on top.
-  TargetFrame = Make<ImageSprite>();
-  TargetFrame->SetPicture(misc.Find("okvir"));
-  TargetFrame->SetLayer(1);
-  TargetFrame->SetVisible(false);
+// A hidden picture sprite of the board on `layer`.
+template <class T>
+T* GameSprites::Hidden(const MediaItem& picture, int layer) {
+  T* sprite = Make<T>();
+  sprite->SetPicture(picture);
+  sprite->SetLayer(layer);
+  sprite->SetVisible(false);
+  return sprite;
+}
 
-  EndTurnButton = Make<ButtonSprite>();
+void GameSprites::CreateBoardControls(const MediaSet& media) {
+  const ImageCollection& misc = media.IL_Misc;
+  TargetFrame = Hidden<ImageSprite>(misc.Find("okvir"), 1);
+
+  EndTurnButton = Hidden<ButtonSprite>(misc.Find("end_turn"), 2);
   EndTurnButton->name = "end_turn";
-  EndTurnButton->SetPicture(misc.Find("end_turn"));
   EndTurnButton->x = 790 - EndTurnButton->width;
   EndTurnButton->y = 600 - EndTurnButton->height;
-  EndTurnButton->SetLayer(2);
-  EndTurnButton->SetVisible(false);
   AllButtons.push_back(EndTurnButton);
 
   InGameMenu = {.ReturnToGame = Button(media, "return_to_game", 319, 219, 2, false),
                 .Help = Button(media, "help", 319, 260, 2, false),
                 .Options = Button(media, "options_2", 319, 303, 2, false),
                 .Quit = Button(media, "quit", 319, 345, 2, false)};
+}
 
+void GameSprites::CreateHands(const MediaSet& media, const Match& match) {
   for (int s = 0; s < SeatSlots; ++s) {
     for (int k = 0; k < HandSize; ++k) {
       CardSprite* card = Make<CardSprite>(match, s, k, media.IL_Cards);
@@ -214,27 +230,22 @@ void GameSprites::Create(const MediaSet& media, const Match& match) {
       Hand[s][k] = card;
     }
   }
+}
 
+// The board's bottom layers, created in their seat order so that seat 0 lies on top.
+void GameSprites::CreateSeats(const MediaSet& media, const Match& match) {
+  const ImageCollection& misc = media.IL_Misc;
   for (int s = 0; s < SeatSlots; ++s) {
-    Castle[s] = Make<BuildingSprite>();
+    Castle[s] = Hidden<BuildingSprite>(misc.Find("castle"), -2);
     Castle[s]->ShownHeight = StartCastle;
-    Castle[s]->SetPicture(misc.Find("castle"));
-    Castle[s]->SetLayer(-2);
-    Castle[s]->SetVisible(false);
-    Wall[s] = Make<BuildingSprite>();
+    Wall[s] = Hidden<BuildingSprite>(misc.Find("wall"), -2);
     Wall[s]->ShownHeight = StartWall;
-    Wall[s]->SetPicture(misc.Find("wall"));
-    Wall[s]->SetLayer(-2);
-    Wall[s]->SetVisible(false);
   }
 
   for (int i = 0; i < 6; ++i) {
-    Ground[i] = Make<ImageSprite>();
-    Ground[i]->SetPicture(misc.Find("ground"));
+    Ground[i] = Hidden<ImageSprite>(misc.Find("ground"), 0);
     Ground[i]->x = (600 - CastleWidth()) * (i - 1) - 100;
     Ground[i]->y = 600 - Ground[i]->height;
-    Ground[i]->SetLayer(0);
-    Ground[i]->SetVisible(false);
   }
 
   for (int s = 0; s < SeatSlots; ++s) {
@@ -243,28 +254,20 @@ void GameSprites::Create(const MediaSet& media, const Match& match) {
     Player[s]->SetLayer(-3);
     Player[s]->SetVisible(false);
   }
+}
 
-  LeftPortrait = Make<PlayerPic>();
-  LeftPortrait->SetPicture(media.IL_PlayersBig.Item(0));
+void GameSprites::CreatePanels(const MediaSet& media) {
+  LeftPortrait = Hidden<PlayerPic>(media.IL_PlayersBig.Item(0), 4);
   LeftPortrait->x = 3;
-  LeftPortrait->SetLayer(4);
-  LeftPortrait->SetVisible(false);
-  RightPortrait = Make<PlayerPic>();
-  RightPortrait->SetPicture(media.IL_PlayersBig.Item(0));
+  RightPortrait = Hidden<PlayerPic>(media.IL_PlayersBig.Item(0), 4);
   RightPortrait->x = 753 - RightPortrait->width;
-  RightPortrait->SetLayer(4);
-  RightPortrait->SetVisible(false);
 
-  LeftPanel = Make<ImageSprite>();
-  LeftPanel->SetPicture(misc.Find("player_frame"));
-  LeftPanel->SetLayer(3);
-  LeftPanel->SetVisible(false);
-  RightPanel = Make<ImageSprite>();
-  RightPanel->SetPicture(misc.Find("player_frame"));
+  LeftPanel = Hidden<ImageSprite>(media.IL_Misc.Find("player_frame"), 3);
+  RightPanel = Hidden<ImageSprite>(media.IL_Misc.Find("player_frame"), 3);
   RightPanel->x = 800 - RightPanel->width;
-  RightPanel->SetLayer(3);
-  RightPanel->SetVisible(false);
+}
 
+void GameSprites::CreateRoofs() {
   for (int s = 0; s < SeatSlots; ++s) {
     CastleTop[s] = Make<ButtonSprite>();
     SetRoof(s, s);

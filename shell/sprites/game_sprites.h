@@ -165,6 +165,15 @@ struct GameSprites {
  private:
   template <class T, class... Args>
   T* Make(Args&&... args);
+  template <class T>
+  T* Hidden(const MediaItem& picture, int layer);
+  // The parts of Create, in their order.
+  void CreateMenuButtons(const MediaSet& media);
+  void CreateBoardControls(const MediaSet& media);
+  void CreateHands(const MediaSet& media, const Match& match);
+  void CreateSeats(const MediaSet& media, const Match& match);
+  void CreatePanels(const MediaSet& media);
+  void CreateRoofs();
   ButtonSprite* Button(const MediaSet& media, const char* picture, int x, int y, int layer,
                        bool visible);
   std::vector<std::unique_ptr<Sprite>> owned_;
