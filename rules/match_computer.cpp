@@ -132,34 +132,35 @@ constexpr Rule WallBand1[] = {
     {CrystalGolem, If(AtLeast(EnemyWall, 12))}, {WallUpgrade}, {Moat}, {Dungeon}};
 constexpr Rule WallBand2[] = {
     {CrystalGolem, If(AtLeast(EnemyWall, 16))}, {Ogre}, {NewDesigns}, {PowerStone}, {DwarvenWall}};
+
+// The play-again cards have the last word over every list.
+constexpr Rule PlayAgainCards[] = {
+    {Caravan}, {Imp, If(AtLeast(OwnGold, 15))}, {Knight, If(AtLeast(OwnGold, 20))}};
 // clang-format on
 
-// The lists of rules the computer walks, in the order a card's namings are looked at.
-enum class ListKind : std::uint8_t { Tier, CastleBand, WallBand };
-struct RuleList {
-  ListKind kind;
-  std::uint8_t index;
-  std::span<const Rule> rules;
-};
-constexpr RuleList Lists[] = {
-    {ListKind::Tier, 0, Tier0},
-    {ListKind::Tier, 1, Tier1},
-    {ListKind::Tier, 2, Tier2},
-    {ListKind::Tier, 3, Tier3},
-    {ListKind::Tier, 4, Tier4},
-    {ListKind::Tier, 5, Tier5},
-    {ListKind::Tier, 6, Tier6},
-    {ListKind::Tier, 7, Tier7},
-    {ListKind::CastleBand, 0, CastleBand0},
-    {ListKind::CastleBand, 1, CastleBand1},
-    {ListKind::CastleBand, 2, CastleBand2},
-    {ListKind::WallBand, 0, WallBand0},
-    {ListKind::WallBand, 1, WallBand1},
-    {ListKind::WallBand, 2, WallBand2},
-};
-constexpr int TierCount = 8, BandCount = 3;
+// The lists the computer walks, ranked by which one's pick wins. With nothing urgent the tiers
+// are walked in order, each tier's last match overriding the one before, and tiers 1 to 3 end
+// with the band below them (castle before wall): so a later entry here overrides an earlier one,
+// and the pick is the last matching slot of the highest-ranked list with any match.
+constexpr std::span<const Rule> Ranked[] = {
+    Tier0,     Tier1,       WallBand0, CastleBand0, Tier2, WallBand1, CastleBand1,   Tier3,
+    WallBand2, CastleBand2, Tier4,     Tier5,       Tier6, Tier7,     PlayAgainCards};
+constexpr int ListCount = static_cast<int>(std::size(Ranked));
+constexpr int BandCount = 3;
+static_assert(ListCount <= 16);
 
-constexpr int ListCount = static_cast<int>(std::size(Lists));
+constexpr std::uint32_t RankBit(int rank) {
+  return std::uint32_t{1} << rank;
+}
+constexpr std::uint32_t TierBits = RankBit(0) | RankBit(1) | RankBit(4) | RankBit(7) | RankBit(10) |
+                                   RankBit(11) | RankBit(12) | RankBit(13);
+constexpr std::array<std::uint32_t, BandCount> CastleBandBit = {RankBit(3), RankBit(6), RankBit(9)};
+constexpr std::array<std::uint32_t, BandCount> WallBandBit = {RankBit(2), RankBit(5), RankBit(8)};
+constexpr std::uint32_t PlayAgainBit = RankBit(14);
+// Walking the tiers with nothing urgent ends on any of these.
+constexpr std::uint32_t WalkBits = TierBits | CastleBandBit[0] | CastleBandBit[1] |
+                                   CastleBandBit[2] | WallBandBit[0] | WallBandBit[1] |
+                                   WallBandBit[2];
 
 // A test as `sign * value >= threshold`, so that all of them are evaluated without a branch;
 // no test is 0 >= the lowest number.
@@ -206,8 +207,8 @@ struct ConditionTable {
 };
 constexpr ConditionTable Conditions = [] {
   ConditionTable table;
-  for (const RuleList& list : Lists) {
-    for (const Rule& rule : list.rules) {
+  for (const std::span<const Rule> list : Ranked) {
+    for (const Rule& rule : list) {
       if (table.IndexOf(rule.when) >= 0) continue;
       if (table.count == MaxConditions - 1) throw "the rules have too many conditions";
       const Condition& c = rule.when;
@@ -223,12 +224,11 @@ constexpr ConditionTable Conditions = [] {
 constexpr std::uint8_t Never = 31;
 static_assert(Never >= MaxConditions - 1);
 
-// Where a card is named: the list (an index of Lists) and the condition (an index of
-// Conditions), in the order of the lists. Made when the program is built, so that one pass over
-// the hand finds every tier's and band's last matching slot.
+// Where a card is named: the list's rank bit and the condition (an index of Conditions). Made
+// when the program is built, so that one pass over the hand finds every list's matches.
 struct Naming {
-  std::uint8_t list;
-  std::uint8_t condition;
+  std::uint8_t condition = Never;
+  std::uint16_t rankBit = 0;
 };
 constexpr int MaxNamings = 6;  // "Crystal Golem": three tiers and three wall bands
 struct CardNamings {
@@ -238,17 +238,12 @@ struct CardNamings {
 
 constexpr std::array<CardNamings, CatalogueSize> NamingsByCard = [] {
   std::array<CardNamings, CatalogueSize> byCard{};
-  // An unused naming k names a list of its own after the real ones, so that the unused namings
-  // of one card do not wait for one another's writes.
-  for (CardNamings& n : byCard)
-    for (int k = 0; k < MaxNamings; ++k)
-      n.of[static_cast<std::size_t>(k)] = {static_cast<std::uint8_t>(ListCount + k), Never};
   for (int l = 0; l < ListCount; ++l) {
-    for (const Rule& rule : Lists[l].rules) {
+    for (const Rule& rule : Ranked[l]) {
       CardNamings& n = byCard[static_cast<std::size_t>(rule.card)];
       if (n.count == MaxNamings) throw "a card is named in more than MaxNamings lists";
-      n.of[n.count++] = {static_cast<std::uint8_t>(l),
-                         static_cast<std::uint8_t>(Conditions.IndexOf(rule.when))};
+      n.of[n.count++] = {static_cast<std::uint8_t>(Conditions.IndexOf(rule.when)),
+                         static_cast<std::uint16_t>(RankBit(l))};
     }
   }
   return byCard;
@@ -263,13 +258,25 @@ constexpr std::array<std::uint32_t, CatalogueSize> ConditionsOfCard = [] {
   return of;
 }();
 
-// For each tier and band, the last eligible slot whose card matches one of its rules, or -1.
-struct LastMatches {
-  std::array<int, TierCount> tier;
-  std::array<int, BandCount> castle, wall;
+// For each slot of the computer's hand, the rank bits of the lists in which its card matches (none
+// for a slot it cannot play).
+struct HandMatches {
+  std::array<std::uint32_t, HandSize> of{};
+  std::uint32_t any = 0;  // every slot's bits together
+
+  // The last slot matching the highest-ranked list among `lists`, or -1.
+  int Pick(std::uint32_t lists) const {
+    const std::uint32_t present = any & lists;
+    if (present == 0) return -1;
+    const int top = std::bit_width(present) - 1;
+    std::uint32_t slots = 0;
+    for (int slot = 0; slot < HandSize; ++slot)
+      slots |= ((of[static_cast<std::size_t>(slot)] >> top) & 1u) << slot;
+    return std::bit_width(slots) - 1;
+  }
 };
 
-LastMatches FindLastMatches(const Match& match) {
+HandMatches FindMatches(const Match& match) {
   const MatchState& m = match.State();
   const ReadValues values(m);
   // One bit per condition of Conditions that holds, evaluated only for the conditions of the
@@ -286,34 +293,27 @@ LastMatches FindLastMatches(const Match& match) {
   }
   // Without a branch on the cards, which follow no pattern the processor could guess: a slot
   // that cannot be played, and a naming left unused, match under no condition.
-  std::array<int, ListCount + MaxNamings>
-      lastOf;  // the entries after the lists take the unused namings
-  lastOf.fill(-1);
+  HandMatches found;
   for (int slot = 0; slot < HandSize; ++slot) {
     const Card& card = m.Hand[Own][slot];
     const auto id = static_cast<unsigned>(card.CardId);
     const bool known = id < static_cast<unsigned>(CatalogueSize);
     const std::uint32_t open = match.ComputerEligible(slot) && known ? holding : 0;
-    const CardNamings& names = NamingsByCard[known ? id : 0];
-    for (const Naming n : names.of) {
-      int& last = lastOf[n.list];
-      last = (open >> n.condition) & 1 ? slot : last;
-    }
+    std::uint32_t bits = 0;
+    for (const Naming n : NamingsByCard[known ? id : 0].of)
+      bits |= ((open >> n.condition) & 1u) * n.rankBit;
+    found.of[static_cast<std::size_t>(slot)] = bits;
+    found.any |= bits;
   }
-  LastMatches last;
-  for (int l = 0; l < ListCount; ++l) {
-    const RuleList& list = Lists[l];
-    std::array<int, BandCount>& bands = list.kind == ListKind::CastleBand ? last.castle : last.wall;
-    (list.kind == ListKind::Tier ? last.tier[list.index] : bands[list.index]) = lastOf[l];
-  }
-  return last;
+  return found;
 }
 
-// A picker over bands lo..hi: the highest band's last match, as later bands override.
-int Picked(const std::array<int, BandCount>& last, int lo, int hi) {
-  for (int b = std::min(hi, BandCount - 1); b >= std::max(lo, 0); --b)
-    if (last[static_cast<std::size_t>(b)] >= 0) return last[static_cast<std::size_t>(b)];
-  return -1;
+// The castle or wall bands lo..hi: a higher band overrides a lower one.
+std::uint32_t Bands(const std::array<std::uint32_t, BandCount>& bits, int lo, int hi) {
+  std::uint32_t lists = 0;
+  for (int b = std::max(lo, 0); b <= std::min(hi, BandCount - 1); ++b)
+    lists |= bits[static_cast<std::size_t>(b)];
+  return lists;
 }
 
 // Cards that raise production: the computer never throws them away.
@@ -333,11 +333,11 @@ bool Match::ComputerEligible(int slot) const {
 }
 
 int Match::PickCastleCard(int lo, int hi) const {
-  return Picked(FindLastMatches(*this).castle, lo, hi);
+  return FindMatches(*this).Pick(Bands(CastleBandBit, lo, hi));
 }
 
 int Match::PickWallCard(int lo, int hi) const {
-  return Picked(FindLastMatches(*this).wall, lo, hi);
+  return FindMatches(*this).Pick(Bands(WallBandBit, lo, hi));
 }
 
 int Match::ChooseDiscard() const {
@@ -380,48 +380,20 @@ void Match::ComputerMove() {
   if (state_.Wall[Own].Height < 5) urgency = 1;
   if (state_.Castle[Own].Height < 10) urgency = 2;
 
-  // Every tier's and band's last eligible matching slot, in one pass over the hand.
-  const LastMatches last = FindLastMatches(*this);
-  bool anyEligible = false;
-  for (int slot = 0; slot < HandSize; ++slot) anyEligible |= ComputerEligible(slot);
-
+  // Every list's matching slots, in one pass over the hand.
+  const HandMatches matches = FindMatches(*this);
   int pick = -1;
   if (urgency == 2) {
-    pick = Picked(last.castle, 0, 2);
+    pick = matches.Pick(Bands(CastleBandBit, 0, 2));
     if (pick < 0) urgency = 1;
   }
   if (urgency == 1) {
-    pick = Picked(last.wall, 0, 2);
+    pick = matches.Pick(Bands(WallBandBit, 0, 2));
     if (pick < 0) urgency = 0;
   }
-  if (urgency == 0) {
-    for (int tier = 0; tier < TierCount; ++tier) {
-      if (last.tier[static_cast<std::size_t>(tier)] >= 0)
-        pick = last.tier[static_cast<std::size_t>(tier)];
-      // Tiers 1 to 3 end with the pickers' band below them, castle first.
-      if (tier >= 1 && tier <= 3 && anyEligible) {
-        const int band = tier - 1;
-        const int castle = Picked(last.castle, band, band);
-        const int wall = Picked(last.wall, band, band);
-        if (castle >= 0) {
-          pick = castle;
-        } else if (wall >= 0) {
-          pick = wall;
-        }
-      }
-    }
-  }
-
+  if (urgency == 0) pick = matches.Pick(WalkBits);
   // The play-again cards have the last word.
-  for (int slot = 0; slot < HandSize; ++slot) {
-    if (!ComputerEligible(slot)) continue;
-    const int id = state_.Hand[Own][slot].CardId;
-    const int gold = state_.Gold[Own].Stock;
-    if (id == card::Caravan || (id == card::Imp && gold >= 15) ||
-        (id == card::Knight && gold >= 20)) {
-      pick = slot;
-    }
-  }
+  if (const int again = matches.Pick(PlayAgainBit); again >= 0) pick = again;
 
   // The computer's choices enter through the same door as a player's clicks.
   int discarded = -1;
