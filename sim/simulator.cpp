@@ -58,7 +58,7 @@ class Simulation : public MatchEvents {
     ++totals_.turns;
     ++turnsThisMatch_;
     match_.CountSecond();  // each turn stands for a second on the board, for the score
-    Check(-1, "end of turn");
+    CheckTurnStart("end of turn");
     Write([&] {
       return Json{{"ev", "end_turn"},
                   {"seat", endingSeat_},
@@ -75,7 +75,7 @@ class Simulation : public MatchEvents {
   void ComputerMoveDone(int slot, bool played) override {
     if (slot < 0) {
       Write([&] { return Json{{"ev", "pass"}, {"seat", match_.CurrentSeat}, {"by", "computer"}}; });
-      Check(-1, "computer pass");
+      CheckAction(-1, -1, "computer pass");
     } else if (played) {
       RecordPlay(slot, "computer");
     } else {
@@ -93,7 +93,7 @@ class Simulation : public MatchEvents {
     turnsThisMatch_ = 0;
     endReported_ = false;
     drawn_.reset();
-    Check(-1, "start");
+    CheckTurnStart("start");
     Write([&] {
       return Json{{"ev", "start"},
                   {"match", k},
@@ -108,6 +108,7 @@ class Simulation : public MatchEvents {
       EndTurn();
       DriveComputerTimers();
     }
+    CheckEnd();
     ++totals_.matches;
     if (match_.MatchOver) {
       if (match_.MatchWinner == 0 || match_.MatchWinner == 1) ++totals_.wins[match_.MatchWinner];
@@ -307,7 +308,7 @@ class Simulation : public MatchEvents {
     ++totals_.plays;
     const int seat = match_.CurrentSeat;
     const Card& card = match_.Hand[seat][slot];
-    Check(seat, "play");
+    CheckAction(seat, slot, "play");
     Write([&] {
       return Json{{"ev", "play"},
                   {"seat", seat},
@@ -322,7 +323,7 @@ class Simulation : public MatchEvents {
 
   void RecordDiscard(int slot, const char* by) {
     const int seat = match_.CurrentSeat;
-    Check(-1, "discard");
+    CheckAction(-1, slot, "discard");
     Write([&] {
       return Json{{"ev", "discard"}, {"seat", seat},
                   {"slot", slot},    {"card", match_.Hand[seat][slot].CardId},
@@ -347,9 +348,32 @@ class Simulation : public MatchEvents {
     });
   }
 
-  void Check(int actingSeat, const char* after) {
+  // The whole match at the start of a match and of every turn.
+  void CheckTurnStart(const char* after) {
     broken_.clear();
-    CheckInvariants(match_, actingSeat, broken_);
+    checker_.CheckTurnStart(match_, broken_);
+    Report(after);
+  }
+
+  void CheckEnd() {
+    broken_.clear();
+    checker_.CheckAll(match_, -1, broken_);
+    Report("end of match");
+  }
+
+  // After an action within a turn, what it can change, unless every check is to be whole;
+  // actingSeat is the seat held to the stock limit, emptied the slot played or discarded.
+  void CheckAction(int actingSeat, int emptied, const char* after) {
+    broken_.clear();
+    if (config_.wholeChecks) {
+      checker_.CheckAll(match_, actingSeat, broken_);
+    } else {
+      checker_.CheckAction(match_, actingSeat, emptied, broken_);
+    }
+    Report(after);
+  }
+
+  void Report(const char* after) {
     for (const std::string& text : broken_) Violation("after " + std::string(after) + ": " + text);
   }
 
@@ -384,6 +408,7 @@ class Simulation : public MatchEvents {
     int seat, slot, card;
   };
   std::optional<Drawn> drawn_;  // the card the turn start dealt, if any
+  InvariantChecker checker_;
   std::vector<std::string> broken_;
 };
 

@@ -28,6 +28,9 @@ struct SimConfig {
   Policy opponent = Policy::Computer;  // seat 1 of a duel
   bool guard = false;                  // find every change of the match made outside its door
   int jobs = 1;  // threads playing matches; the results and the trace are the same for any number
+  // The whole match checked after every action too, not only what the action can change (the
+  // results are the same; the check is slower).
+  bool wholeChecks = false;
 };
 
 struct SimTotals {

@@ -298,5 +298,79 @@ TEST_F(InvariantCheck, AFallenSeatMayKeepItsFallenWall) {
   EXPECT_TRUE(broken.empty());
 }
 
+// The check after a play or a discard looks only at what such an action can change; each fault
+// it could leave behind must still be found.
+TEST_F(InvariantCheck, TheCheckAfterAnActionFindsEachFaultTheActionCouldLeave) {
+  // Made after seat 0 acted on its slot 0; slot 1 still holds a card.
+  struct Fault {
+    const char* what;
+    void (*breakIt)(MatchState&);
+    bool playsOnly = false;  // the stock limit holds only for the seat that played
+  };
+  const Fault faults[] = {
+      {"wall above 40", [](MatchState& x) { x.Wall[1].Height = 41; }},
+      {"castle fallen", [](MatchState& x) { x.Castle[0].Height = 0; }},
+      {"wall below 0", [](MatchState& x) { x.Wall[1].Height = -3; }},
+      {"stock below 0", [](MatchState& x) { x.Gold[1].Stock = -1; }},
+      {"production below 0", [](MatchState& x) { x.Mana[0].Production = -1; }},
+      {"stock above 500", [](MatchState& x) { x.Stone[0].Stock = 501; }, true},
+      {"CardsHeld", [](MatchState& x) { x.Player[0].CardsHeld += 1; }},      // the card not gone
+      {"CardsHeld", [](MatchState& x) { x.Player[1].CardsHeld -= 1; }},      // another seat's
+      {"CardsHeld", [](MatchState& x) { x.Hand[0][1].SlotEmpty = true; }},   // a card lost
+      {"CardsHeld", [](MatchState& x) { x.Hand[0][0].SlotEmpty = false; }},  // the card kept
+      {"held twice", [](MatchState& x) { x.Hand[0][1].CardId = x.Hand[1][4].CardId; }},
+      {"held twice", [](MatchState& x) { x.Hand[0][1].CardId = x.Hand[0][2].CardId; }},
+      {"not marked", [](MatchState& x) { x.DeckUsage[x.Hand[0][3].CardId] = false; }},
+      {"outside the catalogue", [](MatchState& x) { x.Hand[0][1].CardId = 200; }},
+      {"changed within a turn", [](MatchState& x) { x.CurrentSeat = 1; }},
+      {"outside the match", [](MatchState& x) { x.CurrentSeat = 2; }},
+  };
+  for (const ActionKind kind : {ActionKind::PlaySlot, ActionKind::DiscardSlot}) {
+    const bool play = kind == ActionKind::PlaySlot;
+    for (const Fault& fault : faults) {
+      if (fault.playsOnly && !play) continue;
+      Start(2);
+      Set(0, {});  // every card affordable, no card ends the match
+      Set(1, {});
+      MatchTestAccess(m).RefreshPlayable(false);
+      sim::InvariantChecker checker;
+      std::vector<std::string> broken;
+      checker.CheckTurnStart(m, broken);
+      ASSERT_TRUE(broken.empty()) << broken.front();
+      ASSERT_TRUE(m.Apply({kind, 0, 0}).Applied);
+      ASSERT_EQ(m.CurrentSeat, 0);
+      fault.breakIt(edit());
+      checker.CheckAction(m, play ? 0 : -1, 0, broken);
+      std::string all;
+      for (const std::string& text : broken) all += text + "; ";
+      EXPECT_NE(all.find(fault.what), std::string::npos)
+          << fault.what << (play ? " after a play: " : " after a discard: ") << all;
+    }
+  }
+}
+
+TEST_F(InvariantCheck, ActionsWithoutFaultsPassAndATurnMustStartOnASeatInPlay) {
+  Start(3);
+  Set(0, {});
+  MatchTestAccess(m).RefreshPlayable(false);
+  sim::InvariantChecker checker;
+  std::vector<std::string> broken;
+  checker.CheckTurnStart(m, broken);
+  ASSERT_TRUE(Play(2).Applied);
+  if (m.AwaitingTarget) {
+    ASSERT_TRUE(Target(1).Applied);
+  }
+  checker.CheckAction(m, 0, 2, broken);
+  ASSERT_TRUE(Discard(4).Applied);
+  checker.CheckAction(m, -1, 4, broken);
+  checker.CheckAction(m, -1, -1, broken);  // a pass
+  EXPECT_TRUE(broken.empty()) << broken.front();
+
+  MatchTestAccess(m).EliminateSeat(0);
+  checker.CheckTurnStart(m, broken);
+  ASSERT_EQ(broken.size(), 1u);
+  EXPECT_NE(broken[0].find("the seat to move is out"), std::string::npos) << broken[0];
+}
+
 }  // namespace
 }  // namespace vlm::test

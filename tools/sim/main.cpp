@@ -14,11 +14,13 @@ namespace {
 
 constexpr const char* Usage =
     "usage: velmora-sim --seats N --battle war|cycle|team --matches M --seed S [--trace FILE]\n"
-    "                   [--player P] [--opponent P] [--jobs J]\n"
+    "                   [--player P] [--opponent P] [--jobs J] [--checks changes|whole]\n"
     "  N is 2 to 4 (2: a duel); cycle needs 3 or 4 seats, team 4.\n"
     "  P is random, computer, expert or first (plays the first card it can pay for): who plays\n"
     "  seat 0 (--player, default random) and seat 1 (--opponent, default computer) of a duel.\n"
-    "  J threads play the matches (default 1); the results and the trace stay the same.\n";
+    "  J threads play the matches (default 1); the results and the trace stay the same.\n"
+    "  --checks: after an action within a turn, check what it can change (default) or the whole\n"
+    "  match; the whole match is checked at every turn's start either way.\n";
 
 std::optional<long long> Number(std::string_view text) {
   try {
@@ -61,6 +63,9 @@ int main(int argc, char** argv) {
     const std::string_view value = argv[++i];
     if (flag == "--battle") {
       battle = value;
+    } else if (flag == "--checks") {
+      if (value != "changes" && value != "whole") return Fail("--checks must be changes or whole");
+      config.wholeChecks = value == "whole";
     } else if (flag == "--trace") {
       tracePath = value;
     } else if (flag == "--player" || flag == "--opponent") {
