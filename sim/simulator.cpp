@@ -459,9 +459,10 @@ SimTotals RunMatches(const SimConfig& config) {
   std::condition_variable changed;
   long nextBlock = 0;  // the next block a thread takes
   long written = 0;    // the blocks handed on so far
-  // A thread runs at most this far ahead of the blocks handed on, so a long traced run keeps
-  // only a few blocks' traces in memory.
-  const long ahead = 4L * jobs;
+  // A traced run's thread runs at most this far ahead of the blocks handed on, so that only a
+  // few blocks' traces are kept in memory; without a trace a block's results are a few numbers,
+  // and no thread waits for a slower one (a thread the machine holds back would stall them all).
+  const long ahead = config.trace ? 4L * jobs : blocks;
 
   auto work = [&] {
     for (;;) {
@@ -472,15 +473,16 @@ SimTotals RunMatches(const SimConfig& config) {
         if (nextBlock >= blocks) return;
         b = nextBlock++;
       }
-      std::ostringstream trace;
-      Simulation one(config, config.trace ? &trace : nullptr);
+      std::optional<std::ostringstream> trace;
+      if (config.trace) trace.emplace();
+      Simulation one(config, trace ? &*trace : nullptr);
       const long first = b * BlockMatches;
       SimTotals totals = one.Run(first, std::min(config.matches, first + BlockMatches));
       {
         std::lock_guard<std::mutex> hold(lock);
         Block& block = results[static_cast<std::size_t>(b)];
         block.totals = std::move(totals);
-        block.trace = std::move(trace).str();
+        if (trace) block.trace = std::move(*trace).str();
         block.done = true;
       }
       changed.notify_all();
