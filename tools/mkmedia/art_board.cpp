@@ -97,8 +97,8 @@ void PaintArchedWindow(Canvas& c, float cx, float top, float w, float h, bool li
   if (lit) c.Line({cx, top + 1}, {cx, top + h}, 1.0f, Light(Col(pal::kWoodDark), -0.3f), 0.8f);
 }
 
-ArtItem Castle() {
-  Canvas c(kCastleWidth, kCastleHeight, kSkyBehind, true);
+// The keep, the tower and the turret in lit masonry, the windows left open.
+void PaintCastleStone(Canvas& c) {
   const Rgb stone = Col(pal::kStone);
   c.Fill(
       {0, 0, float(kCastleWidth), float(kCastleHeight)},
@@ -109,7 +109,11 @@ ArtItem Castle() {
         if (x >= 14 && x <= 74 && y < 90) x0 = 14, x1 = 74;
         return Light(Masonry(x, y, 14, 8, stone, 5), SideLight(x, x0, x1));
       });
-  // Shadow the roof and the turret throw on the keep.
+}
+
+// The roof's and the turret's shadows on the keep, and the turret's slate cone.
+void PaintCastleTurret(Canvas& c) {
+  // The roof and the turret throw their shadows on the keep.
   c.Wash(
       {4, 90, 96, 104},
       [](float, float) {
@@ -129,7 +133,10 @@ ArtItem Castle() {
       });
   c.Line({88, 1}, {88, 7}, 1.2f, Col(pal::kGold));
   PaintArchedWindow(c, 87.5f, 50, 5, 14, false);
-  // A string course every 100 pixels and windows between them, warm with candle light.
+}
+
+// A string course every 100 pixels and windows between them, warm with candle light.
+void PaintCastleStoreys(Canvas& c) {
   for (int y = 190; y < kCastleHeight; y += 100) {
     c.Fill(
         {4, float(y), 96, float(y + 4)}, [&](float x, float yy) { return InCastleBody(x, yy); },
@@ -148,7 +155,10 @@ ArtItem Castle() {
       PaintArchedWindow(c, 80, top + 8, 4, 14, false);
     }
   }
-  // Weathering: rain streaks down the stone and moss creeping up from the ground.
+}
+
+// Rain streaks down the stone and moss creeping up from the ground.
+void PaintCastleWeathering(Canvas& c) {
   c.Wash(
       {0, 90, float(kCastleWidth), float(kCastleHeight)},
       [](float, float) {
@@ -168,6 +178,14 @@ ArtItem Castle() {
         const float moss = Fbm(x * 0.12f, y * 0.12f, 33, 4) - 0.45f + (y - 440) / 200;
         return std::clamp(moss * 1.4f, 0.0f, 0.55f);
       });
+}
+
+ArtItem Castle() {
+  Canvas c(kCastleWidth, kCastleHeight, kSkyBehind, true);
+  PaintCastleStone(c);
+  PaintCastleTurret(c);
+  PaintCastleStoreys(c);
+  PaintCastleWeathering(c);
   c.OutlineEdges(Col(pal::kShadow));
   return ItemFromCanvas("castle", c, true);
 }
@@ -178,14 +196,11 @@ ArtItem Castle() {
 constexpr float kRoofToCastleX = 14;
 constexpr float kRoofToCastleY = -30;
 
-ArtItem Roof(const char* name, SDL_Color colour) {
-  Canvas c(kRoofWidth, kRoofHeight, kSkyBehind, true);
-  const Rgb base = Col(colour);
-  const Rgb gold = Col(pal::kGold);
+// The storey around the window in the seat's colour, its gold moulding, pillars and sill.
+void PaintRoofStorey(Canvas& c, Rgb base, Rgb gold) {
   auto in_window = [](float x, float y) {
     return InCastleWindow(x + kRoofToCastleX, y + kRoofToCastleY);
   };
-  // The storey around the window, in the seat's colour.
   c.Fill(
       {0, 38, 60, 100}, [&](float x, float y) { return y >= 38 && y <= 100 && !in_window(x, y); },
       [&](float x, float y) {
@@ -207,7 +222,10 @@ ArtItem Roof(const char* name, SDL_Color colour) {
       [&](float x, float y) {
         return Light(Col(pal::kStoneLight), SideLight(x, 0, 60) + (y < 94 ? 0.25f : -0.05f));
       });
-  // A drape under the window: scallops in the seat colour with gold trim.
+}
+
+// A drape under the window: scallops in the seat colour with gold trim.
+void PaintRoofDrape(Canvas& c, Rgb base, Rgb gold) {
   c.Fill(
       {0, 99, 60, 120},
       [](float x, float y) {
@@ -222,7 +240,10 @@ ArtItem Roof(const char* name, SDL_Color colour) {
   c.Fill(
       {0, 99, 60, 102}, [](float, float y) { return y >= 99 && y < 101.5f; },
       [&](float, float) { return gold; });
-  // The pointed roof with rows of shingles, and its eave.
+}
+
+// The pointed roof with rows of shingles, its eave and the finial.
+void PaintRoofCone(Canvas& c, Rgb base, Rgb gold) {
   const std::vector<Pt> cone{{30, 2}, {62, 40}, {-2, 40}};
   c.Fill(
       paint::BoundsOf(cone), [&](float x, float y) { return paint::InPolygon(x, y, cone); },
@@ -243,6 +264,15 @@ ArtItem Roof(const char* name, SDL_Color colour) {
   // Finial.
   c.Line({30, 0}, {30, 5}, 1.5f, Col(pal::kGoldLight));
   c.Ellipse(30, 1.5f, 1.6f, 1.6f, Col(pal::kGoldLight));
+}
+
+ArtItem Roof(const char* name, SDL_Color colour) {
+  Canvas c(kRoofWidth, kRoofHeight, kSkyBehind, true);
+  const Rgb base = Col(colour);
+  const Rgb gold = Col(pal::kGold);
+  PaintRoofStorey(c, base, gold);
+  PaintRoofDrape(c, base, gold);
+  PaintRoofCone(c, base, gold);
   c.OutlineEdges(Col(pal::kShadow));
   return ItemFromCanvas(name, c, true);
 }
