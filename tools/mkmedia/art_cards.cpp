@@ -488,6 +488,57 @@ void Illustrate(Canvas& c, int id) {
   c.Bevel(int(kArt.x0), int(kArt.y0), int(kArt.x1 - kArt.x0), int(kArt.y1 - kArt.y0), 1, -0.45f);
 }
 
+// The motifs that speak louder than a card's kind and replace its picture: false for any other.
+bool PaintLoudMotif(Canvas& c, Motif motif, std::uint32_t seed) {
+  switch (motif) {
+    case Motif::Fireball:
+      AttackArt(c, Motif::Fire, seed);
+      return true;
+    case Motif::CrownedSkull:
+      SkullArt(c, seed);
+      Crown(c);
+      return true;
+    case Motif::Skull:
+      SkullArt(c, seed);
+      return true;
+    case Motif::Club:
+      ClubArt(c, seed);
+      return true;
+    case Motif::Waves:
+      WavesArt(c, false, seed);
+      return true;
+    case Motif::Sand:
+      WavesArt(c, true, seed);
+      return true;
+    case Motif::Quake:
+      QuakeArt(c, seed);
+      return true;
+    case Motif::Poison:
+      PoisonArt(c, seed);
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The picture of the card's kind, in its motif.
+void PaintKindArt(Canvas& c, const CardArt& art, std::uint32_t seed) {
+  switch (art.kind) {
+    case CardKind::Attack:
+      return AttackArt(c, art.motif, seed);
+    case CardKind::Wall:
+      return place::Paint(c, place::Place::Wall, seed);
+    case CardKind::Castle:
+      return place::Paint(c, place::Place::Castle, seed);
+    case CardKind::Production:
+      return ProductionArt(c, art.icons, seed, false);
+    case CardKind::Theft:
+      return TheftArt(c, seed);
+    case CardKind::Magic:
+      return MagicArt(c, art.motif, seed);
+  }
+}
+
 void IllustrateInto(Canvas& c, int id) {
   const CardArt& art = kCards[id];
   const std::uint32_t seed = 1000 + std::uint32_t(id);
@@ -502,58 +553,7 @@ void IllustrateInto(Canvas& c, int id) {
       scene::Paint(c, own.scene, seed);
       return;
     }
-  // Motifs that speak louder than the kind replace its picture.
-  bool drawn = true;
-  switch (art.motif) {
-    case Motif::Fireball:
-      AttackArt(c, Motif::Fire, seed);
-      break;
-    case Motif::CrownedSkull:
-      SkullArt(c, seed);
-      Crown(c);
-      break;
-    case Motif::Skull:
-      SkullArt(c, seed);
-      break;
-    case Motif::Club:
-      ClubArt(c, seed);
-      break;
-    case Motif::Waves:
-      WavesArt(c, false, seed);
-      break;
-    case Motif::Sand:
-      WavesArt(c, true, seed);
-      break;
-    case Motif::Quake:
-      QuakeArt(c, seed);
-      break;
-    case Motif::Poison:
-      PoisonArt(c, seed);
-      break;
-    default:
-      drawn = false;
-      break;
-  }
-  if (!drawn) switch (art.kind) {
-      case CardKind::Attack:
-        AttackArt(c, art.motif, seed);
-        break;
-      case CardKind::Wall:
-        place::Paint(c, place::Place::Wall, seed);
-        break;
-      case CardKind::Castle:
-        place::Paint(c, place::Place::Castle, seed);
-        break;
-      case CardKind::Production:
-        ProductionArt(c, art.icons, seed, false);
-        break;
-      case CardKind::Theft:
-        TheftArt(c, seed);
-        break;
-      case CardKind::Magic:
-        MagicArt(c, art.motif, seed);
-        break;
-    }
+  if (!PaintLoudMotif(c, art.motif, seed)) PaintKindArt(c, art, seed);
 }
 
 // ---- Lettering ----------------------------------------------------------------------------
