@@ -172,30 +172,37 @@ SDL_Rect TextBox(int x, int y, const std::string& text, const TextStyle& style =
   return {x - 2, y, TextWidth(text, style) + 4, TextHeight(style)};
 }
 
-TEST(Readability, TipsAndLinesStandOutFromEverythingBehindThem) {
-  const std::string cardTip = "left click to play  -  right click to discard";
-  const std::string line = "All servers are full or no network found.";
-  auto overCard = [](Scene& t) {
-    const CardSprite& card = *t.sprites().Hand[t.match().CurrentSeat][2];
-    t.game.MoveMouse(static_cast<int>(card.x + t.main().pages().board.ScrollOffset()) + 20,
-                     static_cast<int>(card.y) + 20);
-    t.Frames();
-  };
-  auto firstLine = [&](int top) { return [=](Scene&) { return TextBox(150, top, line); }; };
-  const std::vector<ContrastCase> cases = {
+const std::string kCardTip = "left click to play  -  right click to discard";
+const std::string kLine = "All servers are full or no network found.";
+
+void OverCard(Scene& t) {
+  const CardSprite& card = *t.sprites().Hand[t.match().CurrentSeat][2];
+  t.game.MoveMouse(static_cast<int>(card.x + t.main().pages().board.ScrollOffset()) + 20,
+                   static_cast<int>(card.y) + 20);
+  t.Frames();
+}
+
+// The box of the first message line when the lines start at `top`.
+std::function<SDL_Rect(Scene&)> FirstLine(int top) {
+  return [=](Scene&) { return TextBox(150, top, kLine); };
+}
+
+// The tips of the board: a card's, End Turn's and the resources'.
+std::vector<ContrastCase> TipCases() {
+  return {
       {"card tip over the castles and the ground",
-       [&](Scene& t) {
+       [](Scene& t) {
          t.Board(2);
-         overCard(t);
+         OverCard(t);
        },
-       [&](Scene&) { return TextBox(260, 450, cardTip, kBold); }, kTipBlue},
+       [](Scene&) { return TextBox(260, 450, kCardTip, kBold); }, kTipBlue},
       {"card tip over the far castles of four seats",
-       [&](Scene& t) {
+       [](Scene& t) {
          t.Board(4);
          t.main().pages().board.SetScrollOffset(-700);
-         overCard(t);
+         OverCard(t);
        },
-       [&](Scene&) { return TextBox(260, 450, cardTip, kBold); }, kTipBlue},
+       [](Scene&) { return TextBox(260, 450, kCardTip, kBold); }, kTipBlue},
       {"End Turn tip over the ground",
        [](Scene& t) {
          t.Board(2);
@@ -222,52 +229,64 @@ TEST(Readability, TipsAndLinesStandOutFromEverythingBehindThem) {
          t.Frames();
        },
        [](Scene&) { return TextBox(155, 150, "Gold", kBold); }, kTipBlue},
+  };
+}
+
+// The message lines, on every page that shows them.
+std::vector<ContrastCase> MessageLineCases() {
+  return {
       {"message line on the board's sky",
-       [&](Scene& t) {
+       [](Scene& t) {
          t.Board(3);
-         t.main().AddChatLine(line);
+         t.main().AddChatLine(kLine);
          t.Frames();
        },
-       firstLine(0), kWhite},
+       FirstLine(0), kWhite},
       {"message line below the ribbon, over the help page",
-       [&](Scene& t) {
+       [](Scene& t) {
          t.Board(2);
          t.main().pages().board.SetHelpPage(0);
-         t.main().AddChatLine(line);
+         t.main().AddChatLine(kLine);
          t.Frames();
        },
-       firstLine(92), kWhite},
+       FirstLine(92), kWhite},
       {"message line over the winner",
-       [&](Scene& t) {
+       [](Scene& t) {
          t.Board(2);
          MatchState& state = MatchTestAccess(t.match()).State();
          state.MatchOver = true;
          state.MatchWinner = 0;
-         t.main().AddChatLine(line);
+         t.main().AddChatLine(kLine);
          t.Frames();
        },
-       firstLine(92), kWhite},
+       FirstLine(92), kWhite},
       {"message line on the title",
-       [&](Scene& t) {
-         t.main().AddChatLine(line);
+       [](Scene& t) {
+         t.main().AddChatLine(kLine);
          t.Frames();
        },
-       firstLine(kFrameInset), kWhite},
+       FirstLine(kFrameInset), kWhite},
       {"message line on the network screen",
-       [&](Scene& t) {
-         t.main().AddChatLine(line);
+       [](Scene& t) {
+         t.main().AddChatLine(kLine);
          t.main().pages().title.Show(false);
          t.main().ShowPage(Screen::Network);
          t.Frames();
        },
-       firstLine(kFrameInset), kWhite},
+       FirstLine(kFrameInset), kWhite},
       {"message line in the waiting room",
-       [&](Scene& t) {
+       [](Scene& t) {
          t.Host();
-         t.main().AddChatLine(line);
+         t.main().AddChatLine(kLine);
          t.Frames();
        },
-       firstLine(kFrameInset), kWhite},
+       FirstLine(kFrameInset), kWhite},
+  };
+}
+
+// The typed chat line and the countdown of a held seat.
+std::vector<ContrastCase> ChatAndCountdownCases() {
+  return {
       {"typed chat line on the board",
        [](Scene& t) {
          t.Host();
@@ -301,6 +320,13 @@ TEST(Readability, TipsAndLinesStandOutFromEverythingBehindThem) {
        },
        kGold},
   };
+}
+
+TEST(Readability, TipsAndLinesStandOutFromEverythingBehindThem) {
+  std::vector<ContrastCase> cases = TipCases();
+  for (auto more : {MessageLineCases, ChatAndCountdownCases}) {
+    for (ContrastCase& c : more()) cases.push_back(std::move(c));
+  }
   double lowest = 100;
   std::string lowestName;
   for (const ContrastCase& c : cases) {
