@@ -5,11 +5,12 @@
 #include <random>
 
 #include "platform/cues.h"
-#include "platform/platform.h"
+#include "platform/loop.h"
 #include "profiles/settings.h"
 #include "rules/expert_player.h"
 #include "rules/match.h"
-#include "shell/main_window.h"
+#include "shell/shell_state.h"
+#include "shell/timer_names.h"
 
 namespace vlm {
 
@@ -34,7 +35,7 @@ struct ExpertTurns::Job {
   std::future<Action> answer;  // last, so that it is waited for before the copy goes
 };
 
-ExpertTurns::ExpertTurns(MainWindow& main) : main_(main), seed_(std::random_device{}()) {}
+ExpertTurns::ExpertTurns(Parts parts) : p_(std::move(parts)), seed_(std::random_device{}()) {}
 
 ExpertTurns::~ExpertTurns() = default;
 
@@ -46,8 +47,8 @@ void ExpertTurns::TurnStarted() {
 }
 
 bool ExpertTurns::TakesTurn(int seat) {
-  if (!main_.settings().Expert) return false;
-  const Match& match = main_.match();
+  if (!p_.settings.Expert) return false;
+  const Match& match = p_.match;
   if (match.MatchOver || match.CurrentSeat != seat) return true;
   if (ready_) {
     const Action action = *ready_;
@@ -60,20 +61,20 @@ bool ExpertTurns::TakesTurn(int seat) {
 }
 
 void ExpertTurns::Think() {
-  job_ = std::make_unique<Job>(main_.match(), position_, seed_++);
-  main_.platform().loop.SetEnabled(kTimerExpert, true);
+  job_ = std::make_unique<Job>(p_.match, position_, seed_++);
+  p_.loop.SetEnabled(kTimerExpert, true);
 }
 
 void ExpertTurns::LookForAnswer() {
   if (!job_) {
-    main_.platform().loop.SetEnabled(kTimerExpert, false);
+    p_.loop.SetEnabled(kTimerExpert, false);
     return;
   }
   if (job_->answer.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
   const Action action = job_->answer.get();
   const bool current = job_->position == position_;
   job_.reset();
-  main_.platform().loop.SetEnabled(kTimerExpert, false);
+  p_.loop.SetEnabled(kTimerExpert, false);
   if (!current) {
     if (waiting_) Think();  // asked about a newer position meanwhile
     return;
@@ -88,18 +89,18 @@ void ExpertTurns::LookForAnswer() {
 
 void ExpertTurns::Act(const Action& action) {
   ready_.reset();
-  Match& match = main_.match();
-  Loop& loop = main_.platform().loop;
+  const Match& match = p_.match;
+  Loop& loop = p_.loop;
   if (match.MatchOver || match.CurrentSeat != action.Seat) return;
-  if (action.Kind == ActionKind::EndTurn || !match.Apply(action).Applied) {
+  if (action.Kind == ActionKind::EndTurn || !p_.submit(action).Applied) {
     if (acted_) {
-      match.TimerCompEndTurnFired();  // its last action's pause is over: the turn ends now
+      p_.endTurn();  // its last action's pause is over: the turn ends now
       return;
     }
     // A pass is said and heard, so the player knows the computer has not stalled, and lasts
     // the computer's pause.
-    main_.AddChatLine(match.Player[action.Seat].PlayerName + " passes");
-    main_.PlayCue(cue::SoftClick);
+    p_.state.AddLine(match.Player[action.Seat].PlayerName + " passes");
+    p_.cues.Play(cue::SoftClick);
     loop.SetEnabled(kTimerCompEndTurn, true);
     return;
   }

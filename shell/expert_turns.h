@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -11,14 +12,31 @@
 
 namespace vlm {
 
-class MainWindow;
+class CuePlayer;
+class Loop;
+class Match;
+struct GameSettings;
+struct ShellState;
 
 // While the worker thinks, the loop looks for its answer every 10 ms (and not otherwise).
 inline constexpr const char* kTimerExpert = "TimerExpert";
 
 class ExpertTurns {
  public:
-  explicit ExpertTurns(MainWindow& main);
+  // What the Expert's turns use of the game: the match as a view, with the computer's actions
+  // through the rules' door and the end of its turn once its last pause is over; the setting that
+  // chooses it; the loop's timers (its look for the worker's answer, the computer's pauses); the
+  // pass's message line and cue.
+  struct Parts {
+    const Match& match;
+    std::function<ActionResult(const Action&)> submit;
+    std::function<void()> endTurn;
+    const GameSettings& settings;
+    Loop& loop;
+    ShellState& state;
+    const CuePlayer& cues;
+  };
+  explicit ExpertTurns(Parts parts);
   ~ExpertTurns();  // waits for a worker still thinking
   ExpertTurns(const ExpertTurns&) = delete;
   ExpertTurns& operator=(const ExpertTurns&) = delete;
@@ -37,7 +55,7 @@ class ExpertTurns {
   void Think();
   void Act(const Action& action);
 
-  MainWindow& main_;
+  Parts p_;
   std::unique_ptr<Job> job_;  // the worker thinking, if any
   // Counts the positions the Expert acts in: an answer for an older one is dropped.
   std::uint64_t position_ = 0;

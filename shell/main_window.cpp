@@ -95,8 +95,10 @@ std::optional<std::string> MainWindow::StartUp() {
   Loop& loop = platform_.loop;
   cues_ = std::make_unique<CuePlayer>(platform_.audio, *settings_);
   events_ = std::make_unique<MainMatchEvents>(state_, *cues_, loop);
-  expertTurns_ = std::make_unique<ExpertTurns>(*this);
   match_ = std::make_unique<Match>(*events_, *deckRandom_);
+  expertTurns_ = std::make_unique<ExpertTurns>(ExpertTurns::Parts{
+      *match_, [this](const Action& action) { return match_->Apply(action); },
+      [this] { match_->TimerCompEndTurnFired(); }, *settings_, loop, state_, *cues_});
   sprites_ = std::make_unique<GameSprites>();
   try {
     sprites_->Create(*media_, *match_);
