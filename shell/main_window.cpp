@@ -105,15 +105,18 @@ std::optional<std::string> MainWindow::StartUp() {
   } catch (const MediaError& e) {
     return std::string(e.what());
   }
-  pages_ = std::make_unique<Pages>(static_cast<PageHost&>(*this), *sprites_);
-  moves_ = std::make_unique<PageMoves>(*pages_, *match_, state_, [this] { StopComputerTimers(); });
+  rejoin_ = std::make_unique<RejoinKeeper>(exeFolder_, state_);
+  pages_ = std::make_unique<Pages>(static_cast<PageHost&>(*this),
+                                   PageParts{*sprites_, *media_, static_cast<PagePointer&>(*this),
+                                             static_cast<PageCues&>(*this)});
+  moves_ = std::make_unique<PageMoves>(*pages_, *match_, state_, *rejoin_,
+                                       [this] { StopComputerTimers(); });
   shownState_ =
       std::make_unique<ShownState>(state_, pages_->board, *match_, *sprites_, platform_.display);
 
   socketWatch_ = std::make_unique<net::SocketFdWatch>(loop.sockets());
   lobby_ = std::make_unique<net::LobbyLink>();  // direct until a lobby registration
   pendingJoin_ = std::make_unique<PendingJoin>();
-  rejoin_ = std::make_unique<RejoinKeeper>(exeFolder_, state_);
   netShell_ = std::make_unique<MainNetShell>(state_, loop, *pages_, *moves_, *sprites_, *match_,
                                              *pendingJoin_, *rejoin_);
   net_ = std::make_unique<net::NetSession>(*match_, *socketWatch_, *netShell_, *lobby_);
@@ -432,6 +435,14 @@ void MainWindow::Ask(PageRequest request) {
       return networkSetup_->HostChosenBattle();
     case PageRequest::StopOffering:
       return networkSetup_->RemoveOwnSession();
+    case PageRequest::StartTeamMatch:
+      return StartTeamMatch();
+    case PageRequest::LeaveNetworkGame:
+      return AnnounceDeparture();
+    case PageRequest::Rejoin:
+      return RejoinKeptGame();
+    case PageRequest::Quit:
+      return ShutDown();
   }
 }
 
@@ -482,6 +493,10 @@ void MainWindow::RejoinKeptGame() {
 
 bool MainWindow::Rejoining() const {
   return rejoin_->Rejoining();
+}
+
+RejoinView MainWindow::Rejoin() const {
+  return {rejoin_->Ticket().has_value(), rejoin_->Rejoining()};
 }
 
 void MainWindow::ShowPage(Screen page) {

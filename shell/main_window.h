@@ -14,6 +14,7 @@
 #include "platform/cues.h"
 #include "profiles/screen_codes.h"
 #include "shell/pages/page_host.h"
+#include "shell/pages/page_parts.h"
 #include "shell/shell_state.h"
 #include "shell/timer_names.h"
 
@@ -50,7 +51,7 @@ class Page;
 enum : uint8_t { kButtonLeft = 0, kButtonRight = 1, kButtonMiddle = 2, kButtonNone = 3 };
 
 // Keeps the loop, the settings and which page is current; the pages do the rest.
-class MainWindow : private PageHost {
+class MainWindow : private PageHost, private PagePointer, private PageCues {
  public:
   MainWindow(Platform& platform, std::string exeFolder, uint64_t seed);
   ~MainWindow();
@@ -103,7 +104,7 @@ class MainWindow : private PageHost {
   net::NetSession& Net() { return *net_; }
   const net::NetSession& Net() const override { return *net_; }
   // Listening as host or connected as client.
-  bool Networked() const override;
+  bool Networked() const;
   // The host's player registers the session (seat count and battle type already chosen) and
   // the waiting room opens; false when the lobby or the port said no.
   bool HostNetworkGame(const std::string& sessionName, const std::string& password);
@@ -114,13 +115,13 @@ class MainWindow : private PageHost {
   MainNetworkSetup& networkSetup() { return *networkSetup_; }
   // The ticket back into a network match this machine lost, as "VLM.ini" keeps it; the network
   // roles hand a new one (or nullopt) as the match runs, starts afresh or ends.
-  const std::optional<net::RejoinTicket>& RejoinTicket() const override;
-  void RereadRejoinTicket() override;
+  const std::optional<net::RejoinTicket>& RejoinTicket() const;
+  void RereadRejoinTicket();
   void KeepRejoinTicket(const std::optional<net::RejoinTicket>& ticket);
-  void ForgetRejoinTicket() override { KeepRejoinTicket(std::nullopt); }
+  void ForgetRejoinTicket() { KeepRejoinTicket(std::nullopt); }
   // The network screen's "Rejoin": asks the host of the kept ticket for the seat back.
-  void RejoinKeptGame() override;
-  bool Rejoining() const override;
+  void RejoinKeptGame();
+  bool Rejoining() const;
   // Starts the match set up by the caller and shows the board (single player, hot seat duel).
   void StartLocalMatch(const MatchSetup& setup);
 
@@ -143,25 +144,24 @@ class MainWindow : private PageHost {
   void EditSetup(const std::function<void(MatchSetup&)>& edit) override;
   void SeatMatch(const MatchSetup& setup) override;
   void StartMatch(const MatchSetup& setup) override;
-  void StartTeamMatch() override;
-  GameSprites& Sprites() override { return *sprites_; }
-  const MediaSet& Media() const override { return *media_; }
+  void StartTeamMatch();
   const GameSettings& Settings() const override { return *settings_; }
   void Ask(PageRequest request) override;
   std::string DirectAddressLine() const override;
   ActionResult Submit(const Action& action) override;
   bool RemoveSeat(int seat) override;
+  const std::deque<std::string>& MessageLines() const override { return state_.Lines; }
+  RejoinView Rejoin() const override;
+  // The pointer and the cues as the pages see them.
   void SetHandCursor(bool hand) override;
   double SpriteOffset() const override;
+  bool ProfileDialogOpen() const override { return state_.ProfileDialogOpen; }
   void SetClickSound(int cue) override { state_.ClickSound = cue; }
   int ClickSound() const override { return state_.ClickSound; }
-  void ClearChat() override { state_.Lines.clear(); }
-  const std::deque<std::string>& MessageLines() const override { return state_.Lines; }
-  bool ProfileDialogOpen() const override { return state_.ProfileDialogOpen; }
   // A computer turn left running must not end a turn of the next match.
   void StopComputerTimers();
-  void CloseMainWindow() override { ShutDown(); }
-  void AnnounceDeparture() override;
+  // This machine's departure from its network game (PageRequest::LeaveNetworkGame).
+  void AnnounceDeparture();
 
   // The surface's mouse events and the keys, dispatched to the current page.
   void SurfaceClick(int x, int y);

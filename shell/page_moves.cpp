@@ -2,6 +2,7 @@
 
 #include "rules/match.h"
 #include "shell/pages/pages.h"
+#include "shell/rejoin_keeper.h"
 #include "shell/shell_state.h"
 
 namespace vlm {
@@ -9,7 +10,8 @@ namespace vlm {
 void PageMoves::Show(Screen page) {
   Page* entered = pages_.ForCode(page);
   if (!entered) return;
-  if (page == Screen::ScoreView) pages_.board.Hide();  // which clears the board's message lines
+  if (page == Screen::ScoreView) LeaveBoard();
+  if (page == Screen::Network) rejoin_.Reread();
   // Current first: the board's first turn is announced only on the board.
   state_.Current = page;
   entered->Show(true);
@@ -31,16 +33,21 @@ void PageMoves::Show(Screen page) {
 void PageMoves::Hide(Screen page) {
   switch (page) {
     case Screen::Board:
-      pages_.board.Hide();
+      LeaveBoard();
       return;
     case Screen::ScoreView:
       pages_.scoreView.Show(false);
-      pages_.board.Hide();
+      LeaveBoard();
       return;
     default:
       if (Page* left = pages_.ForCode(page)) left->Show(false);
       return;
   }
+}
+
+void PageMoves::LeaveBoard() {
+  if (state_.Current == Screen::Board) state_.Lines.clear();
+  pages_.board.Hide();
 }
 
 void PageMoves::ReturnToWaitingRoom() {

@@ -17,8 +17,8 @@ std::vector<ButtonSprite*> Answering(const BattleButtons& buttons) {
 }
 }  // namespace
 
-BattlePage::BattlePage(PageHost& host, const BattleButtons& buttons)
-    : MenuPage(host, buttons.All(), Answering(buttons)), buttons_(buttons) {}
+BattlePage::BattlePage(PageHost& host, const PageParts& parts, const BattleButtons& buttons)
+    : MenuPage(host, parts, buttons.All(), Answering(buttons)), buttons_(buttons) {}
 
 void BattlePage::Click(int /*x*/, int /*y*/) {
   const Match& m = host_.GetMatch();
@@ -35,7 +35,7 @@ void BattlePage::Click(int /*x*/, int /*y*/) {
       host_.StartMatch(setup);
       host_.ShowPage(Screen::Board);
     }
-    host_.SetClickSound(cue::SoftClick);
+    cues_.SetClickSound(cue::SoftClick);
   };
   if (Over(buttons_.Cycle)) {
     start(BattleKind::Cycle);
@@ -45,17 +45,17 @@ void BattlePage::Click(int /*x*/, int /*y*/) {
     MatchSetup setup = m.Setup();
     ChooseBattle(setup, BattleKind::Team);
     host_.SeatMatch(setup);  // the team page rearranges the teams before the start
-    for (PlayerSprite* player : host_.Sprites().Player) player->Selected = false;
+    for (PlayerSprite* player : sprites_.Player) player->Selected = false;
     ShowButtons(false);
     if (hosting)
       host_.Ask(PageRequest::HostChosenBattle);
     else
       host_.ShowPage(Screen::TeamPage);
-    host_.SetClickSound(cue::SoftClick);
+    cues_.SetClickSound(cue::SoftClick);
   } else if (Over(buttons_.Back)) {
     ShowButtons(false);
     host_.ShowPage(Screen::Title);
-    host_.SetClickSound(cue::SoftClick);
+    cues_.SetClickSound(cue::SoftClick);
   }
 }
 

@@ -8,7 +8,7 @@ namespace vlm {
 
 class BattlePage : public MenuPage {
  public:
-  BattlePage(PageHost& host, const BattleButtons& buttons);
+  BattlePage(PageHost& host, const PageParts& parts, const BattleButtons& buttons);
   void Click(int x, int y) override;
   void Draw(SDL_Surface* surface) const override;
 

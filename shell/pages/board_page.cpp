@@ -16,7 +16,7 @@
 namespace vlm {
 
 void BoardPage::Show(bool on) {
-  GameSprites& sp = host_.Sprites();
+  GameSprites& sp = sprites_;
   const Match& m = host_.GetMatch();
   ShowHandOf(on ? m.CurrentSeat : -1);
   sp.EndTurnButton->SetVisible(false);
@@ -63,7 +63,7 @@ void BoardPage::RefreshEndTurnButton() {
   const bool shown =
       host_.ScreenState() == Screen::Board && !m.Player[m.CurrentSeat].Computer &&
       (m.GameMode != PlayMode::Network || m.CurrentSeat == host_.Net().Net().LocalSeat);
-  host_.Sprites().EndTurnButton->SetVisible(shown);
+  sprites_.EndTurnButton->SetVisible(shown);
 }
 
 void BoardPage::TurnBegan(int seat) {
@@ -77,13 +77,13 @@ void BoardPage::TurnBegan(int seat) {
   if (!PlayedHereByHuman(seat)) return;
   bannerMs_ = kBannerMs;
   bannerName_ = m.Player[seat].PlayerName;
-  host_.PlayCue(cue::SoftClick);
+  cues_.PlayCue(cue::SoftClick);
 }
 
 void BoardPage::ScrollToSeat(int seat) {
   const Match& m = host_.GetMatch();
   if (m.SeatCount <= 2 || inGameMenuOpen_) return;  // two castles always stand in view
-  const GameSprites& sp = host_.Sprites();
+  const GameSprites& sp = sprites_;
   const double castleX = sp.Castle[seat]->x;
   const int w = sp.CastleWidth();
   const double shown = castleX + scrollOffset_;
@@ -101,7 +101,7 @@ void BoardPage::ScrollToSeat(int seat) {
 }
 
 SDL_Rect BoardPage::TargetArea(int seat) const {
-  const GameSprites& sp = host_.Sprites();
+  const GameSprites& sp = sprites_;
   const int handTop = 600 - sp.CardHeight();
   auto screen = [&](const Sprite* t) {
     return SDL_Rect{static_cast<int>(t->x + scrollOffset_), static_cast<int>(t->y), t->width,
@@ -127,7 +127,7 @@ SDL_Rect BoardPage::TargetArea(int seat) const {
 }
 
 void BoardPage::SeatFell(int seat) {
-  GameSprites& sp = host_.Sprites();
+  GameSprites& sp = sprites_;
   if (sp.RightPortrait->ShownSeat == seat) {
     sp.RightPanel->SetVisible(false);
     sp.RightPortrait->SetVisible(false);
@@ -135,16 +135,15 @@ void BoardPage::SeatFell(int seat) {
 }
 
 void BoardPage::ShowHandOf(int seat) {
-  GameSprites& sp = host_.Sprites();
+  GameSprites& sp = sprites_;
   for (int s = 0; s < SeatSlots; ++s) {
     for (CardSprite* card : sp.Hand[s]) card->SetVisible(s == seat && !card->Held().SlotEmpty);
   }
 }
 
 void BoardPage::Hide() {
-  GameSprites& sp = host_.Sprites();
+  GameSprites& sp = sprites_;
   const Match& m = host_.GetMatch();
-  if (host_.ScreenState() == Screen::Board) host_.ClearChat();
   SetScrollOffset(0);
   sp.EndTurnButton->SetVisible(false);
   for (int s = 0; s < m.SeatCount; ++s) {
@@ -164,7 +163,7 @@ void BoardPage::Hide() {
 }
 
 bool BoardPage::Hidden() const {
-  const GameSprites& sp = host_.Sprites();
+  const GameSprites& sp = sprites_;
   const Match& m = host_.GetMatch();
   if (scrollOffset_ != 0 || sp.EndTurnButton->Visible()) return false;
   for (int s = 0; s < m.SeatCount; ++s) {
@@ -186,7 +185,7 @@ bool BoardPage::Hidden() const {
 }
 
 void BoardPage::StartCardFlight(int seat, int slot) {
-  const GameSprites& sp = host_.Sprites();
+  const GameSprites& sp = sprites_;
   const CardSprite& card = *sp.Hand[seat][slot];
   FlyingCardState& f = flyingCard_;
   f.HoldFrames = 100;
@@ -214,9 +213,9 @@ void BoardPage::ShowSeatPortrait(int seat) {
 }
 
 void BoardPage::ShowLargePortrait(int portrait) {
-  const ImageCollection& big = host_.Media().IL_PlayersBig;
+  const ImageCollection& big = media_.IL_PlayersBig;
   if (portrait < 0 || static_cast<std::size_t>(portrait) >= big.Count()) return;
-  GameSprites& sp = host_.Sprites();
+  GameSprites& sp = sprites_;
   sp.LeftPortrait->SetPicture(big.Item(portrait));
   sp.LeftPortrait->PortraitIndex = portrait;
 }
@@ -225,20 +224,20 @@ void BoardPage::SetInGameMenu(bool open) {
   ScrollStep(-static_cast<int>(scrollOffset_));
   inGameMenuOpen_ = open;
   helpPage_ = -1;
-  for (ButtonSprite* b : host_.Sprites().InGameMenu.All()) b->SetVisible(open);
+  for (ButtonSprite* b : sprites_.InGameMenu.All()) b->SetVisible(open);
 }
 
 void BoardPage::CloseInGameMenu() {
   inGameMenuOpen_ = false;
-  for (ButtonSprite* b : host_.Sprites().InGameMenu.All()) b->SetVisible(false);
+  for (ButtonSprite* b : sprites_.InGameMenu.All()) b->SetVisible(false);
 }
 
 void BoardPage::QuitNetworkMatch() {
   // A client's board stays until the host confirms the departure ("OKD").
   const bool client = host_.Net().ClientConnected();
-  host_.AnnounceDeparture();
+  host_.Ask(PageRequest::LeaveNetworkGame);
   if (client) return;
-  Hide();
+  host_.HidePage(Screen::Board);
   host_.HidePage(Screen::WaitingRoom);
   host_.ShowPage(Screen::Title);
 }

@@ -11,6 +11,7 @@
 #include "platform/text.h"
 #include "shell/pages/page.h"
 #include "shell/pages/page_drawing.h"
+#include "shell/pages/page_parts.h"
 
 namespace vlm {
 
@@ -33,7 +34,12 @@ struct FlyingCardState {
 
 class BoardPage : public Page {
  public:
-  explicit BoardPage(PageHost& host) : host_(host) {}
+  BoardPage(PageHost& host, const PageParts& parts)
+      : host_(host),
+        sprites_(parts.sprites),
+        media_(parts.media),
+        pointer_(parts.pointer),
+        cues_(parts.cues) {}
 
   // Shows or hides the board's sprites; with on, once the board is current, the match's first
   // turn begins on it.
@@ -186,6 +192,10 @@ class BoardPage : public Page {
   const MediaItem* FlyingCardPicture() const;
 
   PageHost& host_;
+  GameSprites& sprites_;
+  const MediaSet& media_;
+  PagePointer& pointer_;
+  PageCues& cues_;
   int helpPage_ = -1;
   bool inGameMenuOpen_ = false;
   bool revealHands_ = false;

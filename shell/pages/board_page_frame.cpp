@@ -60,7 +60,7 @@ bool NetworkMatch(const net::NetState& n) {
 }  // namespace
 
 void BoardPage::LayOutHand() {
-  GameSprites& sp = host_.Sprites();
+  GameSprites& sp = sprites_;
   const int step = sp.CardWidth() + 10;
   int n = 0;
   for (CardSprite* card : sp.Hand[host_.GetMatch().CurrentSeat]) {
@@ -71,7 +71,7 @@ void BoardPage::LayOutHand() {
 }
 
 void BoardPage::PinScreenPanels() {
-  GameSprites& sp = host_.Sprites();
+  GameSprites& sp = sprites_;
   const double off = scrollOffset_;
   sp.LeftPortrait->x = 3 - off;
   sp.RightPortrait->x = 800 - off - sp.RightPortrait->width - 47;
@@ -80,7 +80,7 @@ void BoardPage::PinScreenPanels() {
 }
 
 bool BoardPage::DrawOverlays(SDL_Surface* s) const {
-  const MediaSet& media = host_.Media();
+  const MediaSet& media = media_;
   const Match& m = host_.GetMatch();
   bool drew = false;
   auto misc = [&](const char* name, int x, int y) {
@@ -130,7 +130,7 @@ bool BoardPage::DrawFromSceneLayer(SDL_Surface* s) const {
   // Any overlay lies between the backdrop and the ground: the ground layer's way then.
   const Match& m = host_.GetMatch();
   if (m.AwaitingTarget || m.MatchOver || inGameMenuOpen_) return false;
-  const GameSprites& sp = host_.Sprites();
+  const GameSprites& sp = sprites_;
   const std::vector<Sprite*>& list = sp.engine.DrawList();
   std::size_t end = 0;  // just after the last ground piece shown
   for (std::size_t i = 0; i < list.size(); ++i)
@@ -139,7 +139,7 @@ bool BoardPage::DrawFromSceneLayer(SDL_Surface* s) const {
       end = i + 1;
   if (end == 0) return false;
   // The backdrop and every sprite up to the ground, in drawing order, as the engine paints them.
-  std::vector<PictureLayer::Piece> pieces = {{&host_.Media().IL_Buttons.Find("game_back"), 0, 0}};
+  std::vector<PictureLayer::Piece> pieces = {{&media_.IL_Buttons.Find("game_back"), 0, 0}};
   for (std::size_t i = 0; i < end; ++i) {
     const Sprite& sprite = *list[i];
     if (!sprite.Visible()) continue;
@@ -155,13 +155,13 @@ bool BoardPage::DrawFromSceneLayer(SDL_Surface* s) const {
 }
 
 bool BoardPage::DrawFromGroundLayer(SDL_Surface* s) const {
-  const GameSprites& sp = host_.Sprites();
+  const GameSprites& sp = sprites_;
   const std::vector<Sprite*>& list = sp.engine.DrawList();
   auto place = [&](const Sprite& sprite) {
     return sprite.Extent(static_cast<int>(scrollOffset_ + sprite.x), static_cast<int>(sprite.y));
   };
   // The ground pieces shown, in drawing order; no other sprite may lie between them.
-  std::vector<PictureLayer::Piece> pieces = {{&host_.Media().IL_Buttons.Find("game_back"), 0, 0}};
+  std::vector<PictureLayer::Piece> pieces = {{&media_.IL_Buttons.Find("game_back"), 0, 0}};
   std::size_t first = list.size(), end = 0;
   for (std::size_t i = 0; i < list.size(); ++i) {
     const Sprite* sprite = list[i];
@@ -197,7 +197,7 @@ bool BoardPage::DrawFromGroundLayer(SDL_Surface* s) const {
 
 void BoardPage::DrawBoardTexts(SDL_Surface* s) const {
   const Match& m = host_.GetMatch();
-  const GameSprites& sp = host_.Sprites();
+  const GameSprites& sp = sprites_;
   // Names stay on their portraits, clear of the counters and the message lines.
   const FittedText name = FitText(m.Player[m.CurrentSeat].PlayerName, sp.LeftPortrait->width - 4);
   DrawText(s, 5, 2, name.text, kWhite, name.style);
@@ -224,8 +224,7 @@ void BoardPage::DrawBoardTexts(SDL_Surface* s) const {
 
 bool BoardPage::RibbonShown() const {
   const Match& m = host_.GetMatch();
-  const bool help =
-      helpPage_ >= 0 && static_cast<std::size_t>(helpPage_) < host_.Media().IL_Help.Count();
+  const bool help = helpPage_ >= 0 && static_cast<std::size_t>(helpPage_) < media_.IL_Help.Count();
   return help || m.MatchOver;
 }
 
@@ -236,12 +235,12 @@ MessageArea BoardPage::MessageLinesArea() const {
     area.top = kRibbonBottom + 4;
     area.bottom = area.top + 6 * 18;
   }
-  if (!host_.ChatBuffer().empty()) area.bottom = std::min(area.bottom, kChatLineY - 2);
+  if (!pointer_.ChatBuffer().empty()) area.bottom = std::min(area.bottom, kChatLineY - 2);
   return area;
 }
 
 void BoardPage::DrawTypedChatLine(SDL_Surface* s) const {
-  const std::string& typed = host_.ChatBuffer();
+  const std::string& typed = pointer_.ChatBuffer();
   if (typed.empty()) return;
   // The prompt tells the player the keys go into a chat line; a long line wraps, and only its
   // last rows are kept above the hand.
@@ -292,8 +291,8 @@ void BoardPage::DrawWaitingCountdown(SDL_Surface* s) const {
 
 unsigned BoardPage::HoverMarks() const {
   const Match& m = host_.GetMatch();
-  const GameSprites& sp = host_.Sprites();
-  const int mx = host_.MouseX(), my = host_.MouseY();
+  const GameSprites& sp = sprites_;
+  const int mx = pointer_.MouseX(), my = pointer_.MouseY();
   unsigned marks = 0;
   for (int slot = 0; slot < HandSize; ++slot) {
     const CardSprite* card = sp.Hand[m.CurrentSeat][slot];
@@ -310,10 +309,10 @@ BoardPage::PointerShown BoardPage::PointerNow() const {
   PointerShown now;
   now.marks = HoverMarks();
   if (host_.Settings().ShowTips) {
-    now.tip = ResourceTip(host_.MouseX(), host_.MouseY());
-    if (!now.tip.empty()) now.tipY = host_.MouseY();
+    now.tip = ResourceTip(pointer_.MouseX(), pointer_.MouseY());
+    if (!now.tip.empty()) now.tipY = pointer_.MouseY();
   }
-  const PlayerPic& right = *host_.Sprites().RightPortrait;
+  const PlayerPic& right = *sprites_.RightPortrait;
   now.panel = right.Visible();
   now.panelSeat = right.ShownSeat;
   return now;
@@ -321,7 +320,7 @@ BoardPage::PointerShown BoardPage::PointerNow() const {
 
 void BoardPage::PointerChanges(const PointerShown& before, const PointerShown& now,
                                const std::function<void(const SDL_Rect&)>& mark) const {
-  const GameSprites& sp = host_.Sprites();
+  const GameSprites& sp = sprites_;
   const bool tips = host_.Settings().ShowTips;
   const unsigned changed = before.marks ^ now.marks;
   for (int slot = 0; slot < HandSize; ++slot) {
@@ -359,7 +358,7 @@ SDL_Rect BoardPage::MarkedExtent(const Sprite& sprite, const SDL_Rect& painted) 
   // A card in hand may be covered by the card back and, under the pointer, outlined two pixels
   // around (the outline's right and bottom lines lie one pixel further out). Its face is painted
   // from its top-left corner, so `painted` says where the card was or is.
-  const MediaItem& back = host_.Media().IL_Misc.Find("blank_card");
+  const MediaItem& back = media_.IL_Misc.Find("blank_card");
   const int x = painted.x, y = painted.y;
   const SDL_Rect outline{x - 2, y - 2, card->width + 5, card->height + 5};
   const SDL_Rect backRect{x, y, back.Width(), back.Height()};
@@ -370,13 +369,13 @@ SDL_Rect BoardPage::MarkedExtent(const Sprite& sprite, const SDL_Rect& painted) 
 }
 
 int BoardPage::CastleLabelX(int seat) const {
-  return static_cast<int>(host_.Sprites().Castle[seat]->x + scrollOffset_);
+  return static_cast<int>(sprites_.Castle[seat]->x + scrollOffset_);
 }
 
 void BoardPage::DrawHandMarks(SDL_Surface* s) const {
   const Match& m = host_.GetMatch();
-  const GameSprites& sp = host_.Sprites();
-  const MediaSet& media = host_.Media();
+  const GameSprites& sp = sprites_;
+  const MediaSet& media = media_;
   const unsigned marks = HoverMarks();
   const MediaItem& cardBack = media.IL_Misc.Find("blank_card");
   const net::NetState& net = host_.Net().Net();
@@ -415,7 +414,7 @@ void BoardPage::DrawHandMarks(SDL_Surface* s) const {
 }
 
 void BoardPage::StepSlides() {
-  for (CardSprite* card : host_.Sprites().Hand[host_.GetMatch().CurrentSeat])
+  for (CardSprite* card : sprites_.Hand[host_.GetMatch().CurrentSeat])
     if (card->Sliding && card->Visible()) SlideStep(*card);
 }
 
@@ -428,8 +427,8 @@ void BoardPage::StepFlyingCard() {
   if (f.MoveCount < f.MoveFrames) {
     f.X += static_cast<int>(f.StepX);
     f.Y += static_cast<int>(f.StepY);
-    f.Right = f.X + host_.Sprites().CardWidth();
-    f.Bottom = f.Y + host_.Sprites().CardHeight();
+    f.Right = f.X + sprites_.CardWidth();
+    f.Bottom = f.Y + sprites_.CardHeight();
   } else if (f.HoldCount < f.HoldFrames) {
     f.HoldCount += 1;
   } else {
@@ -441,7 +440,7 @@ void BoardPage::StepFlyingCard() {
 
 const MediaItem* BoardPage::FlyingCardPicture() const {
   const FlyingCardState& f = flyingCard_;
-  const ImageCollection& cards = host_.Media().IL_Cards;
+  const ImageCollection& cards = media_.IL_Cards;
   if (f.CardId < 0 || static_cast<std::size_t>(f.CardId) >= cards.Count()) return nullptr;
   return &cards.Item(static_cast<std::size_t>(f.CardId));
 }
@@ -480,11 +479,11 @@ void BoardPage::Update(int lagCount) {
 bool BoardPage::Moving() const {
   const Match& m = host_.GetMatch();
   if (flyingCard_.CardId >= 0 || bannerMs_ > 0) return true;
-  for (const CardSprite* card : host_.Sprites().Hand[m.CurrentSeat])
+  for (const CardSprite* card : sprites_.Hand[m.CurrentSeat])
     if (card->Sliding && card->Visible()) return true;
   // The pointer in an edge zone, or the row still coasting: the step Update would take.
   if (m.SeatCount > 2 && !m.MatchOver && !inGameMenuOpen_) {
-    const ScrollResult r = ComputeScrollStep(scrollOffset_, scrollVelocity_, 0, host_.MouseX(),
+    const ScrollResult r = ComputeScrollStep(scrollOffset_, scrollVelocity_, 0, pointer_.MouseX(),
                                              host_.Settings().ISS, m.SeatCount);
     return r.offset != scrollOffset_ || r.velocity != scrollVelocity_;
   }
@@ -502,17 +501,17 @@ uint64_t BoardPage::NextChangeMs(uint64_t nowMs) const {
 }
 
 void BoardPage::Draw(SDL_Surface* s) const {
-  const MediaSet& media = host_.Media();
+  const MediaSet& media = media_;
   if (!DrawFromSceneLayer(s) && !DrawFromGroundLayer(s)) {
     ImageCollection::Draw(s, media.IL_Buttons.Find("game_back"), 0, 0);
     DrawOverlays(s);
-    DrawSprites(s, host_.Sprites(), scrollOffset_);
+    DrawSprites(s, sprites_, scrollOffset_);
   }
   DrawBoardTexts(s);
   DrawHandMarks(s);
   DrawFlyingCard(s);
   if (host_.Settings().ShowTips) {
-    const int mx = host_.MouseX(), my = host_.MouseY();
+    const int mx = pointer_.MouseX(), my = pointer_.MouseY();
     DrawTextOnShade(s, kResourceTipX, my, ResourceTip(mx, my), kTipBlue, kBold);
   }
   if (helpPage_ >= 0 && static_cast<std::size_t>(helpPage_) < media.IL_Help.Count()) {

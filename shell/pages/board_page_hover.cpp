@@ -10,14 +10,14 @@
 namespace vlm {
 
 void BoardPage::Hover(int /*x*/, int y) {
-  GameSprites& sp = host_.Sprites();
-  const int mx = host_.MouseX(), my = host_.MouseY();
+  GameSprites& sp = sprites_;
+  const int mx = pointer_.MouseX(), my = pointer_.MouseY();
   if (inGameMenuOpen_) {
-    host_.SetHandCursor(false);
+    pointer_.SetHandCursor(false);
     for (ButtonSprite* b : sp.InGameMenu.All()) {
       const bool over = IsMouseOver(*b, mx, my, scrollOffset_);
       b->pattern = over ? 1 : 0;
-      if (over) host_.SetHandCursor(true);
+      if (over) pointer_.SetHandCursor(true);
     }
     return;
   }
@@ -34,8 +34,8 @@ void BoardPage::Hover(int /*x*/, int y) {
     sp.RightPanel->SetVisible(true);
     const int portrait = m.Player[s].Portrait;
     if (sp.RightPortrait->PortraitIndex != portrait && portrait >= 0 &&
-        static_cast<std::size_t>(portrait) < host_.Media().IL_PlayersBig.Count()) {
-      sp.RightPortrait->SetPicture(host_.Media().IL_PlayersBig.Item(portrait));
+        static_cast<std::size_t>(portrait) < media_.IL_PlayersBig.Count()) {
+      sp.RightPortrait->SetPicture(media_.IL_PlayersBig.Item(portrait));
       sp.RightPortrait->PortraitIndex = portrait;
     }
     sp.RightPortrait->ShownSeat = s;

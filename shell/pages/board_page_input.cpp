@@ -24,7 +24,7 @@ int ActingSeat(const Match& m, const net::NetState& n) {
 }  // namespace
 
 void BoardPage::NextHelpPage() {
-  const int pages = static_cast<int>(host_.Media().IL_Help.Count());
+  const int pages = static_cast<int>(media_.IL_Help.Count());
   helpPage_ = helpPage_ >= pages - 1 ? -1 : helpPage_ + 1;
 }
 
@@ -32,7 +32,7 @@ void BoardPage::InGameMenuClick(int mx, int my) {
   auto over = [&](const Sprite* s) {
     return s->Visible() && IsMouseOver(*s, mx, my, scrollOffset_);
   };
-  const InGameMenuButtons& menu = host_.Sprites().InGameMenu;
+  const InGameMenuButtons& menu = sprites_.InGameMenu;
   if (over(menu.Quit)) {
     SetInGameMenu(false);
     QuitNetworkMatch();
@@ -50,7 +50,7 @@ void BoardPage::Click(int mx, int my) {
   if (inGameMenuOpen_) return InGameMenuClick(mx, my);
   if (helpPage_ >= 0) NextHelpPage();
 
-  GameSprites& sp = host_.Sprites();
+  GameSprites& sp = sprites_;
   const Match& m = host_.GetMatch();
   auto over = [&](const Sprite* s) { return IsMouseOver(*s, mx, my, scrollOffset_); };
   const net::NetSession& net = host_.Net();
@@ -60,7 +60,7 @@ void BoardPage::Click(int mx, int my) {
   if (m.MatchOver) {
     Hide();
     host_.ShowPage(Screen::ScoreView);
-    host_.AnnounceDeparture();
+    host_.Ask(PageRequest::LeaveNetworkGame);
     return;
   }
 
@@ -71,9 +71,9 @@ void BoardPage::Click(int mx, int my) {
     CardSprite* waiting = sp.Hand[m.CurrentSeat][m.PendingSlot];
     if (over(waiting) && waiting->Visible()) {
       const ActionResult back = act(ActionKind::TakeBack, 0);
-      if (back.Applied) host_.SetClickSound(cue::CardPlayed);
+      if (back.Applied) cues_.SetClickSound(cue::CardPlayed);
       // Refused while this machine's pick is on its way to the host.
-      if (back.Why == Refusal::Locked) host_.SetClickSound(cue::Locked);
+      if (back.Why == Refusal::Locked) cues_.SetClickSound(cue::Locked);
     }
     // An enemy is chosen on its portrait, castle, wall or roof, above the hand.
     if (my >= 600 - sp.CardHeight()) return;
@@ -81,32 +81,32 @@ void BoardPage::Click(int mx, int my) {
     for (int s = 0; s < m.SeatCount; ++s) {
       const SDL_Rect area = TargetArea(s);
       if (!SDL_PointInRect(&at, &area)) continue;
-      const int before = host_.ClickSound();
-      host_.SetClickSound(cue::SoftClick);  // a castle that falls to the card replaces it
+      const int before = cues_.ClickSound();
+      cues_.SetClickSound(cue::SoftClick);  // a castle that falls to the card replaces it
       if (act(ActionKind::ChooseTarget, s).Applied) break;
-      host_.SetClickSound(before);
+      cues_.SetClickSound(before);
     }
     return;
   }
 
   if (over(sp.EndTurnButton) && sp.EndTurnButton->Visible() &&
       act(ActionKind::EndTurn, m.CurrentSeat).Applied) {
-    host_.SetClickSound(cue::SoftClick);
+    cues_.SetClickSound(cue::SoftClick);
   }
 
   for (int k = 0; k < HandSize; ++k) {
     CardSprite* card = sp.Hand[m.CurrentSeat][k];
     if (!over(card) || !card->Visible()) continue;
-    const int before = host_.ClickSound();
-    host_.SetClickSound(cue::CardPlayed);  // a castle that falls to the card replaces it
+    const int before = cues_.ClickSound();
+    cues_.SetClickSound(cue::CardPlayed);  // a castle that falls to the card replaces it
     const ActionResult played = act(ActionKind::PlaySlot, k);
-    if (!played.Applied) host_.SetClickSound(played.Why == Refusal::Locked ? cue::Locked : before);
+    if (!played.Applied) cues_.SetClickSound(played.Why == Refusal::Locked ? cue::Locked : before);
   }
 }
 
 void BoardPage::RightButtonDown(int mx, int my) {
   const Match& m = host_.GetMatch();
-  GameSprites& sp = host_.Sprites();
+  GameSprites& sp = sprites_;
   for (int k = 0; k < HandSize; ++k) {
     CardSprite* card = sp.Hand[m.CurrentSeat][k];
     if (IsMouseOver(*card, mx, my, scrollOffset_) && card->Visible()) {
@@ -114,7 +114,7 @@ void BoardPage::RightButtonDown(int mx, int my) {
           host_.Submit({ActionKind::DiscardSlot, ActingSeat(m, host_.Net().Net()), k});
       // Plague, or any card while another waits for its target: refused, and heard so.
       if (discarded.Why == Refusal::NotDiscardable || discarded.Why == Refusal::CardWaiting)
-        host_.PlayCue(cue::Locked);
+        cues_.PlayCue(cue::Locked);
     }
   }
 }

@@ -27,19 +27,19 @@ void BoardPage::SetScrollOffset(double offset) {
   const double d = offset - scrollOffset_;
   if (d == 0) return;
   scrollOffset_ = offset;
-  MoveScreenSprites(host_.Sprites(), host_.GetMatch().SeatCount, -d);
+  MoveScreenSprites(sprites_, host_.GetMatch().SeatCount, -d);
 }
 
 void BoardPage::ScrollStep(int delta) {
-  const ScrollResult r = ComputeScrollStep(scrollOffset_, scrollVelocity_, delta, host_.MouseX(),
+  const ScrollResult r = ComputeScrollStep(scrollOffset_, scrollVelocity_, delta, pointer_.MouseX(),
                                            host_.Settings().ISS, host_.GetMatch().SeatCount);
   scrollOffset_ = r.offset;
   scrollVelocity_ = r.velocity;
-  if (r.applied != 0) MoveScreenSprites(host_.Sprites(), host_.GetMatch().SeatCount, -r.applied);
+  if (r.applied != 0) MoveScreenSprites(sprites_, host_.GetMatch().SeatCount, -r.applied);
 }
 
 void BoardPage::WrapBoard() {
-  GameSprites& sp = host_.Sprites();
+  GameSprites& sp = sprites_;
   const WrapLoop loop = WrapLoopFor(host_.GetMatch().SeatCount, sp.CastleWidth());
   if (!loop.valid) return;
   if (scrollOffset_ < loop.lower) ScrollStep(loop.upper - static_cast<int>(scrollOffset_));
@@ -51,7 +51,7 @@ void BoardPage::KeepBoundedRow() {
   // The endless row may have left seat 0 at its far end when the setting was switched off; the
   // bounded row never scrolls there, so seat 0 goes back to the start. Only from beyond the
   // last castle: a fallen castle's shaking stays untouched.
-  GameSprites& sp = host_.Sprites();
+  GameSprites& sp = sprites_;
   if (sp.Castle[0]->x > sp.CastleX(host_.GetMatch().SeatCount - 1))
     sp.PlaceSeatAt(0, sp.CastleX(0));
 }

@@ -10,18 +10,19 @@
 
 namespace vlm {
 
-CreditsPage::CreditsPage(PageHost& host, GameSprites& sprites)
-    : MenuPage(host, {sprites.CreditsBack}, {sprites.CreditsBack}), back_(sprites.CreditsBack) {}
+CreditsPage::CreditsPage(PageHost& host, const PageParts& parts)
+    : MenuPage(host, parts, {parts.sprites.CreditsBack}, {parts.sprites.CreditsBack}),
+      back_(parts.sprites.CreditsBack) {}
 
 void CreditsPage::Click(int /*x*/, int /*y*/) {
   if (!Over(back_)) return;
   Show(false);
   host_.ShowPage(Screen::Title);
-  host_.SetClickSound(cue::SoftClick);
+  cues_.SetClickSound(cue::SoftClick);
 }
 
 void CreditsPage::Draw(SDL_Surface* surface) const {
-  const MediaSet& media = host_.Media();
+  const MediaSet& media = media_;
   DrawBackground(surface, {{&media.IL_Misc.Find("title"), 138, 40},
                            {&media.IL_Misc.Find("credits_all"), 205, 225}});
   DrawButtons(surface);

@@ -9,7 +9,7 @@ struct GameSprites;
 
 class CreditsPage : public MenuPage {
  public:
-  CreditsPage(PageHost& host, GameSprites& sprites);
+  CreditsPage(PageHost& host, const PageParts& parts);
   void Click(int x, int y) override;
   void Draw(SDL_Surface* surface) const override;
 

@@ -42,35 +42,36 @@ constexpr DescriptionLine kInternetDescription[] = {
 
 }  // namespace
 
-GameTypePage::GameTypePage(PageHost& host, GameSprites& sprites)
-    : MenuPage(host, {sprites.HotSeat, sprites.Internet, sprites.GameTypeBack},
-               {sprites.HotSeat, sprites.Internet, sprites.GameTypeBack}),
-      hotSeat_(sprites.HotSeat),
-      internet_(sprites.Internet),
-      back_(sprites.GameTypeBack) {}
+GameTypePage::GameTypePage(PageHost& host, const PageParts& parts)
+    : MenuPage(host, parts,
+               {parts.sprites.HotSeat, parts.sprites.Internet, parts.sprites.GameTypeBack},
+               {parts.sprites.HotSeat, parts.sprites.Internet, parts.sprites.GameTypeBack}),
+      hotSeat_(parts.sprites.HotSeat),
+      internet_(parts.sprites.Internet),
+      back_(parts.sprites.GameTypeBack) {}
 
 void GameTypePage::Click(int /*x*/, int /*y*/) {
   if (Over(hotSeat_)) {
-    host_.PlayCue(cue::SoftClick);
+    cues_.PlayCue(cue::SoftClick);
     host_.EditSetup([](MatchSetup& setup) { setup.Mode = PlayMode::HotSeat; });
     ShowButtons(false);  // the page stays current behind the dialog
     host_.Ask(PageRequest::HotSeatSetup);
   } else if (Over(internet_)) {
-    host_.PlayCue(cue::SoftClick);
+    cues_.PlayCue(cue::SoftClick);
     ShowButtons(false);
     host_.EditSetup([](MatchSetup& setup) { setup.Mode = PlayMode::Network; });
     host_.Ask(PageRequest::NetworkSetup);
   } else if (Over(back_)) {
     Show(false);
     host_.ShowPage(Screen::Title);
-    host_.SetClickSound(cue::SoftClick);
+    cues_.SetClickSound(cue::SoftClick);
   }
 }
 
 uint64_t GameTypePage::PointerLook() const {
   // The description of the button under the pointer, unless a profile dialog hides it.
-  if (host_.ProfileDialogOpen()) return 0;
-  const int mx = host_.MouseX(), my = host_.MouseY();
+  if (pointer_.ProfileDialogOpen()) return 0;
+  const int mx = pointer_.MouseX(), my = pointer_.MouseY();
   return (IsMouseOver(*hotSeat_, mx, my, 0) ? 1u : 0u) |
          (IsMouseOver(*internet_, mx, my, 0) ? 2u : 0u);
 }
@@ -78,8 +79,8 @@ uint64_t GameTypePage::PointerLook() const {
 void GameTypePage::Draw(SDL_Surface* surface) const {
   DrawBackground(surface);
   DrawButtons(surface);
-  if (host_.ProfileDialogOpen()) return;
-  const int mx = host_.MouseX(), my = host_.MouseY();
+  if (pointer_.ProfileDialogOpen()) return;
+  const int mx = pointer_.MouseX(), my = pointer_.MouseY();
   auto describe = [&](const ButtonSprite& button, const auto& lines) {
     if (!IsMouseOver(button, mx, my, 0)) return;
     // Inside the gold frame and clear of the back button: the lines keep their order and

@@ -9,7 +9,7 @@ struct GameSprites;
 
 class GameTypePage : public MenuPage {
  public:
-  GameTypePage(PageHost& host, GameSprites& sprites);
+  GameTypePage(PageHost& host, const PageParts& parts);
   void Click(int x, int y) override;
   void Draw(SDL_Surface* surface) const override;
   uint64_t PointerLook() const override;

@@ -7,9 +7,13 @@
 
 namespace vlm {
 
-MenuPage::MenuPage(PageHost& host, std::vector<ButtonSprite*> buttons,
+MenuPage::MenuPage(PageHost& host, const PageParts& parts, std::vector<ButtonSprite*> buttons,
                    std::vector<ButtonSprite*> highlighted, bool arrowFirst)
     : host_(host),
+      sprites_(parts.sprites),
+      media_(parts.media),
+      pointer_(parts.pointer),
+      cues_(parts.cues),
       buttons_(std::move(buttons)),
       highlighted_(std::move(highlighted)),
       arrowFirst_(arrowFirst) {}
@@ -23,29 +27,29 @@ void MenuPage::ShowButtons(bool on) {
 }
 
 void MenuPage::Hover(int, int) {
-  if (arrowFirst_) host_.SetHandCursor(false);
-  const int mx = host_.MouseX(), my = host_.MouseY();
+  if (arrowFirst_) pointer_.SetHandCursor(false);
+  const int mx = pointer_.MouseX(), my = pointer_.MouseY();
   // The pointer is not set back when the mouse leaves a button, only on the pages that set
   // the arrow first.
   for (ButtonSprite* b : highlighted_) {
-    const bool over = IsMouseOver(*b, mx, my, host_.SpriteOffset());
+    const bool over = IsMouseOver(*b, mx, my, pointer_.SpriteOffset());
     b->pattern = over ? 1 : 0;
-    if (over) host_.SetHandCursor(true);
+    if (over) pointer_.SetHandCursor(true);
   }
 }
 
 bool MenuPage::Over(const ButtonSprite* button) const {
   return button && button->Visible() &&
-         IsMouseOver(*button, host_.MouseX(), host_.MouseY(), host_.SpriteOffset());
+         IsMouseOver(*button, pointer_.MouseX(), pointer_.MouseY(), pointer_.SpriteOffset());
 }
 
 void MenuPage::DrawBackground(SDL_Surface* surface) const {
-  DrawNamed(surface, host_.Media().IL_Buttons, "back_red", 0, 0);
+  DrawNamed(surface, media_.IL_Buttons, "back_red", 0, 0);
 }
 
 void MenuPage::DrawBackground(SDL_Surface* surface,
                               const std::vector<PictureLayer::Piece>& over) const {
-  std::vector<PictureLayer::Piece> pieces = {{&host_.Media().IL_Buttons.Find("back_red"), 0, 0}};
+  std::vector<PictureLayer::Piece> pieces = {{&media_.IL_Buttons.Find("back_red"), 0, 0}};
   pieces.insert(pieces.end(), over.begin(), over.end());
   if (backdrop_.Draw(surface, pieces)) return;
   for (const PictureLayer::Piece& p : pieces)
@@ -53,7 +57,7 @@ void MenuPage::DrawBackground(SDL_Surface* surface,
 }
 
 void MenuPage::DrawButtons(SDL_Surface* surface) const {
-  DrawSprites(surface, host_.Sprites(), host_.SpriteOffset());
+  DrawSprites(surface, sprites_, pointer_.SpriteOffset());
 }
 
 }  // namespace vlm

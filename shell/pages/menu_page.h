@@ -7,6 +7,7 @@
 #include "media/picture_layer.h"
 #include "profiles/screen_codes.h"
 #include "shell/pages/page.h"
+#include "shell/pages/page_parts.h"
 
 namespace vlm {
 
@@ -25,7 +26,7 @@ class MenuPage : public Page {
  protected:
   // `highlighted` are the buttons that answer the mouse (a heading does not). With
   // `arrowFirst` the pointer is set back to the arrow before the buttons are tested.
-  MenuPage(PageHost& host, std::vector<ButtonSprite*> buttons,
+  MenuPage(PageHost& host, const PageParts& parts, std::vector<ButtonSprite*> buttons,
            std::vector<ButtonSprite*> highlighted, bool arrowFirst = false);
 
   // The button is visible and under the mouse.
@@ -38,6 +39,10 @@ class MenuPage : public Page {
   void DrawButtons(SDL_Surface* surface) const;
 
   PageHost& host_;
+  GameSprites& sprites_;
+  const MediaSet& media_;
+  PagePointer& pointer_;
+  PageCues& cues_;
 
  private:
   std::vector<ButtonSprite*> buttons_;

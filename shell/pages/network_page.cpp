@@ -22,32 +22,33 @@ bool Inside(const SDL_Rect& r, int x, int y) {
 
 // The Rejoin button is among the page's buttons, so that whatever hides them hides it too; it
 // answers the mouse on its own, as it is not always there.
-NetworkPage::NetworkPage(PageHost& host, GameSprites& sprites)
-    : MenuPage(host, {sprites.Host, sprites.Join, sprites.Rejoin, sprites.NetworkBack},
-               {sprites.Host, sprites.Join, sprites.NetworkBack}),
-      hostButton_(sprites.Host),
-      join_(sprites.Join),
-      rejoin_(sprites.Rejoin),
-      back_(sprites.NetworkBack) {}
+NetworkPage::NetworkPage(PageHost& host, const PageParts& parts)
+    : MenuPage(
+          host, parts,
+          {parts.sprites.Host, parts.sprites.Join, parts.sprites.Rejoin, parts.sprites.NetworkBack},
+          {parts.sprites.Host, parts.sprites.Join, parts.sprites.NetworkBack}),
+      hostButton_(parts.sprites.Host),
+      join_(parts.sprites.Join),
+      rejoin_(parts.sprites.Rejoin),
+      back_(parts.sprites.NetworkBack) {}
 
 void NetworkPage::Show(bool on) {
   MenuPage::Show(on);
-  if (on) host_.RereadRejoinTicket();
   RefreshRejoin();
 }
 
 void NetworkPage::RefreshRejoin() {
-  rejoin_->SetVisible(join_->Visible() && host_.RejoinTicket().has_value());
+  rejoin_->SetVisible(join_->Visible() && host_.Rejoin().Kept);
   if (!rejoin_->Visible()) rejoin_->pattern = 0;
 }
 
 bool NetworkPage::RejoinShown() const {
-  return join_->Visible() && rejoin_->Visible() && host_.RejoinTicket().has_value();
+  return join_->Visible() && rejoin_->Visible() && host_.Rejoin().Kept;
 }
 
 void NetworkPage::Click(int x, int y) {
   // While the host of the kept ticket is asked, nothing else starts.
-  if (host_.Rejoining()) return;
+  if (host_.Rejoin().Asking) return;
   if (Over(hostButton_)) {
     host_.Ask(PageRequest::HostDialog);
   } else if (Over(join_)) {
@@ -55,21 +56,21 @@ void NetworkPage::Click(int x, int y) {
   } else if (join_->Visible() && Inside(kJoinByAddress, x, y)) {
     host_.Ask(PageRequest::JoinByAddress);
   } else if (RejoinShown() && Over(rejoin_)) {
-    host_.SetClickSound(cue::SoftClick);
+    cues_.SetClickSound(cue::SoftClick);
     rejoin_->pattern = 0;
-    host_.RejoinKeptGame();
+    host_.Ask(PageRequest::Rejoin);
   } else if (Over(back_)) {
     Show(false);
     host_.ShowPage(Screen::GameType);
-    host_.SetClickSound(cue::SoftClick);
+    cues_.SetClickSound(cue::SoftClick);
   }
 }
 
 void NetworkPage::Hover(int x, int y) {
   MenuPage::Hover(x, y);
-  const bool over = RejoinShown() && !host_.Rejoining() && Over(rejoin_);
+  const bool over = RejoinShown() && !host_.Rejoin().Asking && Over(rejoin_);
   rejoin_->pattern = over ? 1 : 0;
-  if (over) host_.SetHandCursor(true);
+  if (over) pointer_.SetHandCursor(true);
 }
 
 void NetworkPage::Update(int lagCount) {
@@ -92,7 +93,7 @@ void NetworkPage::Draw(SDL_Surface* surface) const {
     paint::CentredText(surface, r, "Join by Address", style::kText,
                        TextStyle{16, true, Face::Serif}, true);
   }
-  if (RejoinShown() && host_.Rejoining()) {
+  if (RejoinShown() && host_.Rejoin().Asking) {
     // Asked and not answered yet: the button rests, dimmed.
     DimArea(surface, {static_cast<int>(rejoin_->x), static_cast<int>(rejoin_->y), rejoin_->width,
                       rejoin_->height});

@@ -10,8 +10,8 @@ struct GameSprites;
 
 class NetworkPage : public MenuPage {
  public:
-  NetworkPage(PageHost& host, GameSprites& sprites);
-  // Entering the page reads the kept ticket afresh.
+  NetworkPage(PageHost& host, const PageParts& parts);
+  // The Rejoin button shows with the others while a ticket is kept.
   void Show(bool on) override;
   void Click(int x, int y) override;
   void Hover(int x, int y) override;

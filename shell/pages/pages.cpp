@@ -1,21 +1,22 @@
 #include "shell/pages/pages.h"
 
 #include "profiles/screen_codes.h"
+#include "shell/pages/page_parts.h"
 #include "shell/sprites/game_sprites.h"
 
 namespace vlm {
 
-Pages::Pages(PageHost& host, GameSprites& sprites)
-    : title(host, sprites),
-      credits(host, sprites),
-      scoreView(host, sprites),
-      gameType(host, sprites),
-      network(host, sprites),
-      battle3(host, sprites.Battle3),
-      battle4(host, sprites.Battle4),
-      waitingRoom(host, sprites),
-      board(host),
-      team(host) {}
+Pages::Pages(PageHost& host, const PageParts& parts)
+    : title(host, parts),
+      credits(host, parts),
+      scoreView(host, parts),
+      gameType(host, parts),
+      network(host, parts),
+      battle3(host, parts, parts.sprites.Battle3),
+      battle4(host, parts, parts.sprites.Battle4),
+      waitingRoom(host, parts),
+      board(host, parts),
+      team(host, parts) {}
 
 Page* Pages::ForCode(Screen code) {
   switch (code) {

@@ -13,10 +13,10 @@
 
 namespace vlm {
 
-struct GameSprites;
+struct PageParts;
 
 struct Pages {
-  Pages(PageHost& host, GameSprites& sprites);
+  Pages(PageHost& host, const PageParts& parts);
 
   TitlePage title;
   CreditsPage credits;

@@ -20,21 +20,22 @@ constexpr int kScoreLeft = 326;
 constexpr int kScoreRight = 374;
 }  // namespace
 
-ScoreViewPage::ScoreViewPage(PageHost& host, GameSprites& sprites)
-    : MenuPage(host, {sprites.ScoreBack}, {sprites.ScoreBack}), back_(sprites.ScoreBack) {}
+ScoreViewPage::ScoreViewPage(PageHost& host, const PageParts& parts)
+    : MenuPage(host, parts, {parts.sprites.ScoreBack}, {parts.sprites.ScoreBack}),
+      back_(parts.sprites.ScoreBack) {}
 
 void ScoreViewPage::Click(int /*x*/, int /*y*/) {
   if (!Over(back_)) return;
   host_.HidePage(Screen::ScoreView);
   host_.ShowPage(Screen::Title);
-  host_.SetClickSound(cue::SoftClick);
+  cues_.SetClickSound(cue::SoftClick);
 }
 
 void ScoreViewPage::Draw(SDL_Surface* surface) const {
-  DrawBackground(surface, {{&host_.Media().IL_Misc.Find("hiscore"), 295, 155}});
+  DrawBackground(surface, {{&media_.IL_Misc.Find("hiscore"), 295, 155}});
   const Match& m = host_.GetMatch();
   // Scores end just before the names' column; names end inside the table's frame.
-  const int nameWidth = 295 + host_.Media().IL_Misc.Find("hiscore").Width() - 12 - 380;
+  const int nameWidth = 295 + media_.IL_Misc.Find("hiscore").Width() - 12 - 380;
   for (int i = 0; i < ScoreRows; ++i) {
     const SDL_Color colour = i == m.ScoreRank ? kYellow : kWhite;
     const int y = 165 + 25 * i;

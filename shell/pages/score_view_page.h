@@ -9,8 +9,7 @@ struct GameSprites;
 
 class ScoreViewPage : public MenuPage {
  public:
-  ScoreViewPage(PageHost& host, GameSprites& sprites);
-  // Entering and leaving both hide the board.
+  ScoreViewPage(PageHost& host, const PageParts& parts);
   void Click(int x, int y) override;
   void Draw(SDL_Surface* surface) const override;
 

@@ -25,7 +25,7 @@ constexpr int kNameWidth = 180;
 }  // namespace
 
 void TeamPage::Show(bool on) {
-  GameSprites& sp = host_.Sprites();
+  GameSprites& sp = sprites_;
   sp.TeamBack->SetVisible(on);
   sp.TeamNext->SetVisible(on);
   for (int s = 0; s < SeatSlots; ++s) {
@@ -45,26 +45,26 @@ void TeamPage::Show(bool on) {
 }
 
 void TeamPage::Click(int /*x*/, int /*y*/) {
-  GameSprites& sp = host_.Sprites();
-  const int mx = host_.MouseX(), my = host_.MouseY();
+  GameSprites& sp = sprites_;
+  const int mx = pointer_.MouseX(), my = pointer_.MouseY();
   auto over = [&](const Sprite* s) { return s->Visible() && IsMouseOver(*s, mx, my, 0); };
   if (over(sp.TeamBack)) {
     Show(false);
     host_.ShowPage(Screen::Battle4);
-    host_.SetClickSound(cue::SoftClick);
+    cues_.SetClickSound(cue::SoftClick);
     return;
   }
   if (over(sp.TeamNext)) {
     Show(false);
-    host_.StartTeamMatch();
+    host_.Ask(PageRequest::StartTeamMatch);
     host_.ShowPage(Screen::Board);
-    host_.SetClickSound(cue::SoftClick);
+    cues_.SetClickSound(cue::SoftClick);
     return;
   }
   for (int s = 0; s < SeatSlots; ++s) {
     if (!over(sp.Player[s])) continue;
     sp.Player[s]->Selected = !sp.Player[s]->Selected;
-    host_.SetClickSound(cue::SoftClick);
+    cues_.SetClickSound(cue::SoftClick);
     int picked[2], count = 0;
     for (int t = 0; t < SeatSlots; ++t)
       if (sp.Player[t]->Selected && count < 2) picked[count++] = t;
@@ -81,43 +81,43 @@ void TeamPage::Click(int /*x*/, int /*y*/) {
 }
 
 void TeamPage::Hover(int, int) {
-  GameSprites& sp = host_.Sprites();
-  const int mx = host_.MouseX(), my = host_.MouseY();
-  host_.SetHandCursor(false);
+  GameSprites& sp = sprites_;
+  const int mx = pointer_.MouseX(), my = pointer_.MouseY();
+  pointer_.SetHandCursor(false);
   for (ButtonSprite* b : {sp.TeamBack, sp.TeamNext}) {
-    const bool over = IsMouseOver(*b, mx, my, host_.SpriteOffset());
+    const bool over = IsMouseOver(*b, mx, my, pointer_.SpriteOffset());
     b->pattern = over ? 1 : 0;
-    if (over) host_.SetHandCursor(true);
+    if (over) pointer_.SetHandCursor(true);
   }
   for (PlayerSprite* p : sp.Player)
-    if (IsMouseOver(*p, mx, my, 0)) host_.SetHandCursor(true);
+    if (IsMouseOver(*p, mx, my, 0)) pointer_.SetHandCursor(true);
 }
 
 uint64_t TeamPage::PointerLook() const {
   // The frame around the player under the pointer.
-  const int mx = host_.MouseX(), my = host_.MouseY();
+  const int mx = pointer_.MouseX(), my = pointer_.MouseY();
   uint64_t look = 0;
-  for (std::size_t i = 0; i < host_.Sprites().Player.size(); ++i)
-    if (IsMouseOver(*host_.Sprites().Player[i], mx, my, host_.SpriteOffset())) look |= 1u << i;
+  for (std::size_t i = 0; i < sprites_.Player.size(); ++i)
+    if (IsMouseOver(*sprites_.Player[i], mx, my, pointer_.SpriteOffset())) look |= 1u << i;
   return look;
 }
 
 void TeamPage::Draw(SDL_Surface* surface) const {
-  const MediaSet& media = host_.Media();
-  const GameSprites& sp = host_.Sprites();
+  const MediaSet& media = media_;
+  const GameSprites& sp = sprites_;
   DrawNamed(surface, media.IL_Buttons, "back_red", 0, 0);
-  const int mx = host_.MouseX(), my = host_.MouseY();
+  const int mx = pointer_.MouseX(), my = pointer_.MouseY();
   for (const PlayerSprite* p : sp.Player) {
     const int x = static_cast<int>(p->x), y = static_cast<int>(p->y);
     // Centred under the portrait and fitted to the column, clear of the other column's names.
     const FittedText name = FitText(p->Player().PlayerName, kNameWidth);
     DrawTextOutlined(surface, x + (p->width - TextWidth(name.text, name.style)) / 2,
                      y + p->height + 2, name.text, kWhite, name.style);
-    if (IsMouseOver(*p, mx, my, host_.SpriteOffset()) || p->Selected)
+    if (IsMouseOver(*p, mx, my, pointer_.SpriteOffset()) || p->Selected)
       FillArea(surface, x - 2, y - 2, x + p->width + 2, y + p->height + 2,
                p->Player().Team == 1 ? kRed : kBlue);
   }
-  DrawSprites(surface, sp, host_.SpriteOffset());
+  DrawSprites(surface, sp, pointer_.SpriteOffset());
   DrawNamed(surface, media.IL_Misc, "castle_blue", 230, 230);
   DrawNamed(surface, media.IL_Misc, "castle_red", 530, 230);
 }

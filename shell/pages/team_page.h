@@ -3,6 +3,7 @@
 #pragma once
 
 #include "shell/pages/page.h"
+#include "shell/pages/page_parts.h"
 
 namespace vlm {
 
@@ -10,7 +11,12 @@ class PageHost;
 
 class TeamPage : public Page {
  public:
-  explicit TeamPage(PageHost& host) : host_(host) {}
+  TeamPage(PageHost& host, const PageParts& parts)
+      : host_(host),
+        sprites_(parts.sprites),
+        media_(parts.media),
+        pointer_(parts.pointer),
+        cues_(parts.cues) {}
   // Shows or hides its buttons and the four players; with on the players stand in their team's
   // column, with off they go back to their castles.
   void Show(bool on) override;
@@ -23,6 +29,10 @@ class TeamPage : public Page {
 
  private:
   PageHost& host_;
+  GameSprites& sprites_;
+  const MediaSet& media_;
+  PagePointer& pointer_;
+  PageCues& cues_;
 };
 
 }  // namespace vlm

@@ -11,49 +11,49 @@
 
 namespace vlm {
 
-TitlePage::TitlePage(PageHost& host, GameSprites& sprites)
-    : MenuPage(host, sprites.MainMenu.All(), sprites.MainMenu.All(), true) {}
+TitlePage::TitlePage(PageHost& host, const PageParts& parts)
+    : MenuPage(host, parts, parts.sprites.MainMenu.All(), parts.sprites.MainMenu.All(), true) {}
 
 void TitlePage::Show(bool on) {
   MenuPage::Show(on);
   if (!on) return;
-  host_.Sprites().ResetShownHeights();
+  sprites_.ResetShownHeights();
 }
 
 void TitlePage::Click(int /*x*/, int /*y*/) {
-  const TitleButtons& b = host_.Sprites().MainMenu;
+  const TitleButtons& b = sprites_.MainMenu;
   if (Over(b.Single)) {
-    host_.PlayCue(cue::SoftClick);
+    cues_.PlayCue(cue::SoftClick);
     host_.EditSetup([](MatchSetup& setup) { setup.Mode = PlayMode::SinglePlayer; });
     host_.Ask(PageRequest::SinglePlayerSetup);
   } else if (Over(b.Multiplayer)) {
     Show(false);
     host_.ShowPage(Screen::GameType);
-    host_.SetClickSound(cue::SoftClick);
+    cues_.SetClickSound(cue::SoftClick);
   } else if (Over(b.Options)) {
-    host_.PlayCue(cue::SoftClick);
+    cues_.PlayCue(cue::SoftClick);
     host_.Ask(PageRequest::OptionsDialog);
   } else if (Over(b.Credits)) {
     Show(false);
     host_.ShowPage(Screen::Credits);
-    host_.SetClickSound(cue::SoftClick);
+    cues_.SetClickSound(cue::SoftClick);
   } else if (Over(b.Exit)) {
-    host_.CloseMainWindow();
+    host_.Ask(PageRequest::Quit);
   }
 }
 
 void TitlePage::Key(SDL_Keycode key, uint16_t) {
-  if (key == SDLK_ESCAPE) host_.CloseMainWindow();
+  if (key == SDLK_ESCAPE) host_.Ask(PageRequest::Quit);
 }
 
 void TitlePage::Update(int /*lagCount*/) {
   // The buttons come back whatever hid them (start-up creates them visible).
   ShowButtons(true);
-  host_.Sprites().TargetFrame->SetVisible(false);
+  sprites_.TargetFrame->SetVisible(false);
 }
 
 void TitlePage::Draw(SDL_Surface* surface) const {
-  const MediaSet& media = host_.Media();
+  const MediaSet& media = media_;
   DrawBackground(surface,
                  {{&media.IL_Misc.Find("title"), 138, 40}, {&media.IL_Misc.Find("tw"), 0, 570}});
   DrawFramedMessageLines(surface, host_.MessageLines());

@@ -9,8 +9,9 @@ struct GameSprites;
 
 class TitlePage : public MenuPage {
  public:
-  TitlePage(PageHost& host, GameSprites& sprites);
-  // With on the seats are reset for the next match and nothing of the last one goes on.
+  TitlePage(PageHost& host, const PageParts& parts);
+  // With on the castles are drawn at their starting heights again (the move to the title
+  // resets the seats).
   void Show(bool on) override;
   void Click(int x, int y) override;
   void Key(SDL_Keycode key, uint16_t mod) override;

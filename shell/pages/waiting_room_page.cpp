@@ -54,8 +54,9 @@ bool Inside(const SDL_Rect& r, int x, int y) {
 
 }  // namespace
 
-WaitingRoomPage::WaitingRoomPage(PageHost& host, GameSprites& sprites)
-    : MenuPage(host, {sprites.WaitingBack}, {sprites.WaitingBack}), back_(sprites.WaitingBack) {}
+WaitingRoomPage::WaitingRoomPage(PageHost& host, const PageParts& parts)
+    : MenuPage(host, parts, {parts.sprites.WaitingBack}, {parts.sprites.WaitingBack}),
+      back_(parts.sprites.WaitingBack) {}
 
 void WaitingRoomPage::Show(bool on) {
   MenuPage::Show(on);
@@ -110,12 +111,12 @@ SDL_Rect WaitingRoomPage::RemoveMark(int seat) const {
 }
 
 void WaitingRoomPage::Click(int /*x*/, int /*y*/) {
-  const int mx = host_.MouseX(), my = host_.MouseY();
+  const int mx = pointer_.MouseX(), my = pointer_.MouseY();
   for (int s = 1; s < host_.GetMatch().SeatCount; ++s) {
     if (!Inside(RemoveMark(s), mx, my)) continue;
     if (host_.RemoveSeat(s)) {
       removed_ = s;
-      host_.SetClickSound(cue::SoftClick);
+      cues_.SetClickSound(cue::SoftClick);
     }
     return;
   }
@@ -123,15 +124,15 @@ void WaitingRoomPage::Click(int /*x*/, int /*y*/) {
   Show(false);
   host_.ShowPage(Screen::Title);
   host_.Ask(PageRequest::StopOffering);  // a host stops offering the game
-  host_.AnnounceDeparture();
-  host_.SetClickSound(cue::SoftClick);
+  host_.Ask(PageRequest::LeaveNetworkGame);
+  cues_.SetClickSound(cue::SoftClick);
 }
 
 void WaitingRoomPage::Hover(int x, int y) {
   MenuPage::Hover(x, y);
-  const int mx = host_.MouseX(), my = host_.MouseY();
+  const int mx = pointer_.MouseX(), my = pointer_.MouseY();
   for (int s = 1; s < host_.GetMatch().SeatCount; ++s)
-    if (Inside(RemoveMark(s), mx, my)) host_.SetHandCursor(true);
+    if (Inside(RemoveMark(s), mx, my)) pointer_.SetHandCursor(true);
 }
 
 void WaitingRoomPage::NoteDepartures() {
@@ -164,7 +165,7 @@ void WaitingRoomPage::DrawSeat(SDL_Surface* s, int seat) const {
   DrawCentred(s, mid, panel.y + 8, label, kGold, kSmallStyle, panel.w - 2 * kMarkSize - 16);
 
   const SDL_Rect picture{mid - 50, panel.y + 30, 100, 150};
-  const ImageCollection& big = host_.Media().IL_PlayersBig;
+  const ImageCollection& big = media_.IL_PlayersBig;
   const bool held = !p.Connected && Held(seat);
   const bool portrait = (p.Connected || held) && p.Portrait >= 0 &&
                         static_cast<std::size_t>(p.Portrait) < big.Count();
@@ -187,7 +188,7 @@ void WaitingRoomPage::DrawSeat(SDL_Surface* s, int seat) const {
 
   const SDL_Rect mark = RemoveMark(seat);
   if (mark.w > 0) {
-    const bool hot = Inside(mark, host_.MouseX(), host_.MouseY());
+    const bool hot = Inside(mark, pointer_.MouseX(), pointer_.MouseY());
     FillArea(s, mark.x, mark.y, mark.x + mark.w - 1, mark.y + mark.h - 1,
              hot ? kMarkHover : kMarkFill);
     DrawOutline(s, mark.x, mark.y, mark.x + mark.w - 1, mark.y + mark.h - 1, kGold);
@@ -207,7 +208,7 @@ void WaitingRoomPage::DrawSeat(SDL_Surface* s, int seat) const {
 
 uint64_t WaitingRoomPage::PointerLook() const {
   // The remove mark under the pointer is lit and its tip shown.
-  const int mx = host_.MouseX(), my = host_.MouseY();
+  const int mx = pointer_.MouseX(), my = pointer_.MouseY();
   uint64_t look = 0;
   for (int s = 0; s < host_.GetMatch().SeatCount; ++s)
     if (RemoveMark(s).w > 0 && Inside(RemoveMark(s), mx, my)) look |= 1u << s;

@@ -17,7 +17,7 @@ struct GameSprites;
 
 class WaitingRoomPage : public MenuPage {
  public:
-  WaitingRoomPage(PageHost& host, GameSprites& sprites);
+  WaitingRoomPage(PageHost& host, const PageParts& parts);
   // With on the notes of who sat where start afresh.
   void Show(bool on) override;
   // The session's name as the lobby lists it; empty: the host's address is shown instead.
