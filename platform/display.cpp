@@ -1,6 +1,6 @@
 #include "platform/display.h"
 
-#include <array>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -91,9 +91,9 @@ void Display::Present(const DirtyRegion& drawn) {
     SDL_ShowWindow(window_);
     shown_ = true;
   }
+  handedOver_.clear();
   SDL_Surface* picture = SDL_GetWindowSurface(window_);
   if (!picture) return;  // the window has no picture now (being resized): the next frame
-  bool whole = false;
   if (picture != picture_ || picture->w != pictureW_ || picture->h != pictureH_ ||
       picture->format->format != pictureFormat_) {
     // A new picture (the first, or the window changed size): its bars are black and everything
@@ -105,20 +105,31 @@ void Display::Present(const DirtyRegion& drawn) {
     box_ = LetterboxRect(picture->w, picture->h);
     copy_.Prepare(picture, box_);
     SDL_FillRect(picture, nullptr, SDL_MapRGB(picture->format, 0, 0, 0));
-    whole = true;
+    lost_ = true;
   }
-  if (whole || drawn.Whole()) {
-    copy_.Copy(surface_, {0, 0, kSurfaceWidth, kSurfaceHeight});
+  if (lost_) {
+    copy_.Copy(surface_, {0, 0, kSurfaceWidth, kSurfaceHeight}, false);
     SDL_UpdateWindowSurface(window_);
+    handedOver_.push_back({0, 0, picture->w, picture->h});
+    lost_ = false;
     return;
   }
-  std::array<SDL_Rect, DirtyRegion::kMaxRects> covered{};
-  int count = 0;
-  for (const SDL_Rect& r : drawn) {
+  // A frame drawn whole usually changed only a few places (a hover mark, a card moving): the
+  // surface is compared band by band with what the window shows, and only the pixels that differ
+  // are converted and handed to the server.
+  const bool whole = drawn.Whole();
+  auto copy = [&](const SDL_Rect& r) {
     const SDL_Rect c = copy_.Copy(surface_, r);
-    if (c.w > 0 && c.h > 0) covered[static_cast<size_t>(count++)] = c;
+    if (c.w > 0 && c.h > 0) handedOver_.push_back(c);
+  };
+  if (whole) {
+    for (int y = 0; y < kSurfaceHeight; y += kCompareBandRows)
+      copy({0, y, kSurfaceWidth, std::min(kCompareBandRows, kSurfaceHeight - y)});
+  } else {
+    for (const SDL_Rect& r : drawn) copy(r);
   }
-  if (count > 0) SDL_UpdateWindowSurfaceRects(window_, covered.data(), count);
+  if (!handedOver_.empty())
+    SDL_UpdateWindowSurfaceRects(window_, handedOver_.data(), static_cast<int>(handedOver_.size()));
 }
 
 uint32_t Display::ShownPixel(int x, int y) const {

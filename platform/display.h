@@ -44,10 +44,14 @@ class Display {
   // False while the surface cannot be drawn on (window minimised): the frame is skipped.
   bool Ready() const;
   // Shows the whole surface in the window, scaled and letterboxed, and clears the changes marked.
+  // Only the pixels that differ from what the window shows are converted and handed to the
+  // server, unless the window lost its picture (Invalidate, a new size).
   void Present();
   // As Present, but only the parts in `drawn` (what the frame drew again) are copied to the
   // window's picture, the rest stays as the frames before left it; the marks are left alone.
   void Present(const DirtyRegion& drawn);
+  // The window rectangles the last present handed to the server (none when nothing differed).
+  const std::vector<SDL_Rect>& HandedOver() const { return handedOver_; }
   // Something shown may have changed (an input, a timer, a message, a scripted change) and where
   // is not known: the next frame is drawn and presented whole. Frames with nothing changed are
   // neither drawn nor presented.
@@ -60,8 +64,11 @@ class Display {
   const DirtyRegion& Dirty() const { return dirty_; }
   DirtyRegion TakeDirty();
   // The window lost its picture (uncovered, resized, switched to or from full screen): the next
-  // frame is drawn and presented again, whole.
-  void Invalidate() { MarkChanged(); }
+  // frame is drawn and presented again, and the whole picture handed to the server.
+  void Invalidate() {
+    MarkChanged();
+    lost_ = true;
+  }
 
   // Switches between the desktop's full screen and the window; the window returns to the place it
   // had before it went full screen.
@@ -109,6 +116,11 @@ class Display {
   Uint32 pictureFormat_ = 0;
   SDL_Rect box_{};
   WindowCopy copy_;
+  bool lost_ = true;  // the server needs the whole picture again
+  std::vector<SDL_Rect> handedOver_;
+  // A whole present compares the surface in bands of this many rows, each handed over as the box
+  // of what changed in it.
+  static constexpr int kCompareBandRows = 40;
   SDL_Cursor* arrow_ = nullptr;
   SDL_Cursor* hand_ = nullptr;
   Cursor cursor_ = Cursor::Arrow;

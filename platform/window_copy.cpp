@@ -38,34 +38,6 @@ int FirstShowing(int s, int size, int whole) {
 
 }  // namespace
 
-void WindowCopy::Prepare(SDL_Surface* window, const SDL_Rect& box) {
-  window_ = window;
-  box_ = box;
-  const SDL_PixelFormat* f = window->format;
-  same_ = f->format == SDL_PIXELFORMAT_RGB565;
-  direct_ = !same_ && EightBitChannels(f);
-  rShift_ = f->Rshift;
-  gShift_ = f->Gshift;
-  bShift_ = f->Bshift;
-  alpha_ = f->Amask;
-  scaled_ = box.w != kSurfaceWidth || box.h != kSurfaceHeight;
-  columns_.resize(static_cast<size_t>(std::max(box.w, 0)));
-  for (int i = 0; i < box.w; ++i)
-    columns_[static_cast<size_t>(i)] = static_cast<int>(int64_t{i} * kSurfaceWidth / box.w);
-  if (scaled_ && (direct_ || same_))
-    shadow_.resize(static_cast<size_t>(kSurfaceWidth) * kSurfaceHeight);
-  else
-    shadow_.clear();
-}
-
-SDL_Rect WindowCopy::Cover(const SDL_Rect& area) const {
-  const int x0 = FirstShowing(area.x, box_.w, kSurfaceWidth);
-  const int x1 = FirstShowing(area.x + area.w, box_.w, kSurfaceWidth);
-  const int y0 = FirstShowing(area.y, box_.h, kSurfaceHeight);
-  const int y1 = FirstShowing(area.y + area.h, box_.h, kSurfaceHeight);
-  return {box_.x + x0, box_.y + y0, x1 - x0, y1 - y0};
-}
-
 namespace {
 
 // One row of RGB565 pixels in a 32-bit format with 8-bit channels; the shifts are template
@@ -149,81 +121,115 @@ bool HasAvx2() {
 }
 #endif
 
-}  // namespace
+// Runs are looked for sixteen pixels at a time: finer would cost more looking than it saves.
+constexpr int kChunk = 16;
 
-void WindowCopy::ConvertRows(const SDL_Surface* source, const SDL_Rect& area, uint8_t* to,
-                             int toPitch) const {
-  const int w = area.w, h = area.h, fromPitch = source->pitch;
-  const int r = rShift_, g = gShift_, b = bShift_;
-  const uint32_t alpha = alpha_;
-  // Alpha, where the format has it, fills the top byte.
-  const bool alphaOnTop = alpha == 0 || alpha == 0xFF000000u;
-  const bool xrgb = r == 16 && g == 8 && b == 0 && alphaOnTop;
-  const bool xbgr = r == 0 && g == 8 && b == 16 && alphaOnTop;
-  const auto* from = static_cast<const uint8_t*>(source->pixels) + area.y * fromPitch + area.x * 2;
-#if defined(__x86_64__)
-  const bool avx2 = HasAvx2();
-#endif
-  for (int row = 0; row < h; ++row) {
-    const auto* in = reinterpret_cast<const uint16_t*>(from + row * fromPitch);
-    auto* out = reinterpret_cast<uint32_t*>(to + row * toPitch);
-    int done = 0;
-#if defined(__x86_64__)
-    if (avx2 && xrgb) done = ConvertRowAvx2<false>(in, out, w, alpha);
-    if (avx2 && xbgr) done = ConvertRowAvx2<true>(in, out, w, alpha);
-#endif
+// Whether the `n` (at most kChunk) pixels at a and b are the same.
+inline bool SameChunk(const uint16_t* a, const uint16_t* b, int n) {
 #if defined(__SSE2__)
-    if (xrgb) done += ConvertRowSse2<false>(in + done, out + done, w - done, alpha);
-    if (xbgr) done += ConvertRowSse2<true>(in + done, out + done, w - done, alpha);
-#endif
-    if (xrgb)
-      ConvertRow<16, 8, 0>(in + done, out + done, w - done, alpha);
-    else if (xbgr)
-      ConvertRow<0, 8, 16>(in + done, out + done, w - done, alpha);
-    else
-      ConvertRowAnyShift(in, out, w, alpha, r, g, b);
+  if (n == kChunk) {
+    const __m128i a0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
+    const __m128i a1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + 8));
+    const __m128i b0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
+    const __m128i b1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 8));
+    const __m128i same = _mm_and_si128(_mm_cmpeq_epi16(a0, b0), _mm_cmpeq_epi16(a1, b1));
+    return _mm_movemask_epi8(same) == 0xFFFF;
   }
+#endif
+  return std::memcmp(a, b, static_cast<size_t>(n) * 2) == 0;
 }
 
-SDL_Rect WindowCopy::Copy(SDL_Surface* source, const SDL_Rect& area) {
-  SDL_Rect cover = Cover(area);
-  if (cover.w <= 0 || cover.h <= 0 || !window_) return {0, 0, 0, 0};
-  auto* window = static_cast<uint8_t*>(window_->pixels);
-  const int pitch = window_->pitch;
-  if (!direct_ && !same_) {
-    // A format of its own (24 or 15 bits): SDL converts and scales, rarely enough to not matter.
-    SDL_Rect from = area;
-    SDL_BlitScaled(source, &from, window_, &cover);
-    return cover;
-  }
-  const int bytes = same_ ? 2 : 4;
-  if (!scaled_) {
-    uint8_t* to = window + cover.y * pitch + cover.x * bytes;
-    if (same_) {
-      const auto* from =
-          static_cast<const uint8_t*>(source->pixels) + area.y * source->pitch + area.x * 2;
-      for (int row = 0; row < area.h; ++row)
-        std::memcpy(to + row * pitch, from + row * source->pitch, static_cast<size_t>(area.w) * 2);
-    } else {
-      ConvertRows(source, area, to, pitch);
-    }
-    return cover;
-  }
-  // Scaled: the part is brought into the window's format once, then every window pixel of its
-  // cover picks its surface pixel; a window row showing the same surface row as the one above
-  // is a copy of it.
-  auto* shadow = reinterpret_cast<uint8_t*>(shadow_.data());
-  const int shadowPitch = kSurfaceWidth * 4;
+// The start of the first chunk from `from` on (stepping by kChunk) in which the row `in` differs
+// from `kept`, or n when none does.
+int FirstDiffering(const uint16_t* in, const uint16_t* kept, int from, int n) {
+  for (int i = from; i < n; i += kChunk)
+    if (!SameChunk(in + i, kept + i, std::min(kChunk, n - i))) return i;
+  return n;
+}
+
+// The start of the first chunk after the differing one at `from` in which they are the same
+// again, or n.
+int FirstMatching(const uint16_t* in, const uint16_t* kept, int from, int n) {
+  for (int i = from + kChunk; i < n; i += kChunk)
+    if (SameChunk(in + i, kept + i, std::min(kChunk, n - i))) return i;
+  return n;
+}
+
+}  // namespace
+
+void WindowCopy::Prepare(SDL_Surface* window, const SDL_Rect& box) {
+  window_ = window;
+  box_ = box;
+  const SDL_PixelFormat* f = window->format;
+  same_ = f->format == SDL_PIXELFORMAT_RGB565;
+  direct_ = !same_ && EightBitChannels(f);
+  rShift_ = f->Rshift;
+  gShift_ = f->Gshift;
+  bShift_ = f->Bshift;
+  alpha_ = f->Amask;
+  scaled_ = box.w != kSurfaceWidth || box.h != kSurfaceHeight;
+  columns_.resize(static_cast<size_t>(std::max(box.w, 0)));
+  for (int i = 0; i < box.w; ++i)
+    columns_[static_cast<size_t>(i)] = static_cast<int>(int64_t{i} * kSurfaceWidth / box.w);
+  if (scaled_ && (direct_ || same_))
+    shadow_.resize(static_cast<size_t>(kSurfaceWidth) * kSurfaceHeight);
+  else
+    shadow_.clear();
+  last_.resize(static_cast<size_t>(kSurfaceWidth) * kSurfaceHeight);
+  // Alpha, where the format has it, fills the top byte.
+  const bool alphaOnTop = alpha_ == 0 || alpha_ == 0xFF000000u;
+  xrgb_ = direct_ && rShift_ == 16 && gShift_ == 8 && bShift_ == 0 && alphaOnTop;
+  xbgr_ = direct_ && rShift_ == 0 && gShift_ == 8 && bShift_ == 16 && alphaOnTop;
+#if defined(__x86_64__)
+  avx2_ = HasAvx2();
+#endif
+}
+
+SDL_Rect WindowCopy::Cover(const SDL_Rect& area) const {
+  const int x0 = FirstShowing(area.x, box_.w, kSurfaceWidth);
+  const int x1 = FirstShowing(area.x + area.w, box_.w, kSurfaceWidth);
+  const int y0 = FirstShowing(area.y, box_.h, kSurfaceHeight);
+  const int y1 = FirstShowing(area.y + area.h, box_.h, kSurfaceHeight);
+  return {box_.x + x0, box_.y + y0, x1 - x0, y1 - y0};
+}
+
+void WindowCopy::ConvertRun(const uint16_t* in, uint8_t* to, int n) const {
   if (same_) {
-    for (int row = 0; row < area.h; ++row) {
-      const auto* in = reinterpret_cast<const uint16_t*>(
-          static_cast<const uint8_t*>(source->pixels) + (area.y + row) * source->pitch);
-      auto* out = reinterpret_cast<uint32_t*>(shadow + (area.y + row) * shadowPitch);
-      for (int i = area.x; i < area.x + area.w; ++i) out[i] = in[i];
+    if (scaled_) {
+      auto* out = reinterpret_cast<uint32_t*>(to);
+      for (int i = 0; i < n; ++i) out[i] = in[i];
+    } else {
+      std::memcpy(to, in, static_cast<size_t>(n) * 2);
     }
-  } else {
-    ConvertRows(source, area, shadow + area.y * shadowPitch + area.x * 4, shadowPitch);
+    return;
   }
+  auto* out = reinterpret_cast<uint32_t*>(to);
+  if (xrgb_ || xbgr_) {
+    int done = 0;
+#if defined(__x86_64__)
+    if (avx2_)
+      done = xrgb_ ? ConvertRowAvx2<false>(in, out, n, alpha_)
+                   : ConvertRowAvx2<true>(in, out, n, alpha_);
+#endif
+#if defined(__SSE2__)
+    done += xrgb_ ? ConvertRowSse2<false>(in + done, out + done, n - done, alpha_)
+                  : ConvertRowSse2<true>(in + done, out + done, n - done, alpha_);
+#endif
+    if (xrgb_)
+      ConvertRow<16, 8, 0>(in + done, out + done, n - done, alpha_);
+    else
+      ConvertRow<0, 8, 16>(in + done, out + done, n - done, alpha_);
+    return;
+  }
+  ConvertRowAnyShift(in, out, n, alpha_, rShift_, gShift_, bShift_);
+}
+
+void WindowCopy::Scale(const SDL_Rect& cover) {
+  // Every window pixel of the cover picks its surface pixel from the shadow; a window row
+  // showing the same surface row as the one above is a copy of it.
+  auto* window = static_cast<uint8_t*>(window_->pixels);
+  const int pitch = window_->pitch, bytes = same_ ? 2 : 4;
+  const int* column = columns_.data() + (cover.x - box_.x);
   int previous = -1;
   const uint8_t* previousRow = nullptr;
   for (int y = cover.y; y < cover.y + cover.h; ++y) {
@@ -232,8 +238,7 @@ SDL_Rect WindowCopy::Copy(SDL_Surface* source, const SDL_Rect& area) {
     if (sy == previous) {
       std::memcpy(to, previousRow, static_cast<size_t>(cover.w) * bytes);
     } else {
-      const auto* in = reinterpret_cast<const uint32_t*>(shadow + sy * shadowPitch);
-      const int* column = columns_.data() + (cover.x - box_.x);
+      const uint32_t* in = shadow_.data() + static_cast<size_t>(sy) * kSurfaceWidth;
       if (same_) {
         auto* out = reinterpret_cast<uint16_t*>(to);
         for (int i = 0; i < cover.w; ++i) out[i] = static_cast<uint16_t>(in[column[i]]);
@@ -245,7 +250,54 @@ SDL_Rect WindowCopy::Copy(SDL_Surface* source, const SDL_Rect& area) {
     }
     previousRow = to;
   }
-  return cover;
+}
+
+SDL_Rect WindowCopy::Copy(SDL_Surface* source, const SDL_Rect& area, bool compare) {
+  const SDL_Rect cover = Cover(area);
+  if (cover.w <= 0 || cover.h <= 0 || !window_) return {0, 0, 0, 0};
+  if (!direct_ && !same_) {
+    // A format of its own (24 or 15 bits): SDL converts and scales, rarely enough to not matter.
+    SDL_Rect from = area;
+    SDL_Rect to = cover;
+    SDL_BlitScaled(source, &from, window_, &to);
+    return cover;
+  }
+  // The runs that differ from the last copy, row by row, go to the window's picture (or to the
+  // shadow when scaled) and into the last copy; their bounding box is what changed.
+  uint8_t* to = static_cast<uint8_t*>(window_->pixels) + cover.y * window_->pitch;
+  int toPitch = window_->pitch, toBytes = same_ ? 2 : 4;
+  int toX = cover.x;
+  if (scaled_) {
+    to = reinterpret_cast<uint8_t*>(shadow_.data()) + area.y * kSurfaceWidth * 4;
+    toPitch = kSurfaceWidth * 4;
+    toBytes = 4;
+    toX = area.x;
+  }
+  int left = area.w, right = 0, top = -1, bottom = -1;
+  for (int row = 0; row < area.h; ++row) {
+    const auto* in = reinterpret_cast<const uint16_t*>(static_cast<const uint8_t*>(source->pixels) +
+                                                       (area.y + row) * source->pitch) +
+                     area.x;
+    uint16_t* kept = last_.data() + static_cast<size_t>(area.y + row) * kSurfaceWidth + area.x;
+    uint8_t* out = to + row * toPitch + toX * toBytes;
+    for (int i = 0; i < area.w;) {
+      const int first = compare ? FirstDiffering(in, kept, i, area.w) : i;
+      if (first == area.w) break;
+      const int end = compare ? FirstMatching(in, kept, first, area.w) : area.w;
+      std::memcpy(kept + first, in + first, static_cast<size_t>(end - first) * 2);
+      ConvertRun(in + first, out + first * toBytes, end - first);
+      left = std::min(left, first);
+      right = std::max(right, end);
+      if (top < 0) top = row;
+      bottom = row;
+      i = end;
+    }
+  }
+  if (top < 0) return {0, 0, 0, 0};
+  const SDL_Rect changed =
+      compare ? Cover({area.x + left, area.y + top, right - left, bottom - top + 1}) : cover;
+  if (scaled_ && changed.w > 0 && changed.h > 0) Scale(changed);
+  return changed;
 }
 
 }  // namespace vlm

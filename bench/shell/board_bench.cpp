@@ -78,7 +78,8 @@ BENCHMARK(BM_BoardFrameSlidingCard)
     ->Unit(benchmark::kMicrosecond);
 
 // A whole present in full screen on a 1280 x 960 desktop: the picture scaled into the window's
-// own picture and handed over; and one into the 800 x 600 window.
+// own picture and handed over, every pixel, as after the window lost its picture; and one into
+// the 800 x 600 window.
 void BM_FullScreenPresent(benchmark::State& state) {
   vlm::testing::HeadlessGame game;
   vlm::MainWindow& main = game.main();
@@ -91,6 +92,7 @@ void BM_FullScreenPresent(benchmark::State& state) {
                     static_cast<int>(state.range(1)));
   main.DrawFrame();
   for (auto _ : state) {
+    display.Invalidate();
     display.Present();
     benchmark::ClobberMemory();
   }

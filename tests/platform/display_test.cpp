@@ -158,12 +158,20 @@ TEST_F(DisplayTest, TheBarsBesideTheLetterboxedPictureStayBlack) {
 TEST_F(DisplayTest, EveryColourIsShownExactly) {
   SDL_Surface* s = display().Surface();
   auto* px = static_cast<Uint16*>(s->pixels);
-  for (int y = 0; y < s->h; ++y)
-    for (int x = 0; x < s->w; ++x) px[y * s->pitch / 2 + x] = static_cast<Uint16>(y * s->w + x);
+  auto paint = [&](Uint16 flip) {
+    for (int y = 0; y < s->h; ++y)
+      for (int x = 0; x < s->w; ++x)
+        px[y * s->pitch / 2 + x] = static_cast<Uint16>(y * s->w + x) ^ flip;
+  };
+  paint(0);
   display().Present();
   DirtyRegion odd;  // parts whose edges fall inside the wide ways' strides
   odd.Add({3, 0, 29, 200});
   odd.Add({401, 300, 7, 100});
+  // Shown otherwise and then again, so that the parts are copied anew.
+  paint(0xFFFF);
+  display().Present(odd);
+  paint(0);
   display().Present(odd);
   const std::vector<uint32_t> shown = display().ShownPicture();
   if (shown.size() != static_cast<size_t>(s->w) * s->h) GTEST_SKIP() << "the window is scaled";
@@ -222,6 +230,57 @@ TEST_F(DisplayTest, PartsPresentedInAScaledWindowMatchAWholePresent) {
     }
     EXPECT_EQ(differ, 0) << size.x << " x " << size.y;
     EXPECT_GT(changed, 0) << size.x << " x " << size.y;
+  }
+}
+
+// A whole present converts and hands to the server only the pixels that differ from what the
+// window shows, yet leaves the window exactly as a copy of every pixel would: single pixels at
+// the edges of the compared stretches and bands, in the window and scaled; nothing when nothing
+// changed; everything once the window lost its picture.
+TEST_F(DisplayTest, AWholePresentHandsOverOnlyWhatDiffers) {
+  SDL_Surface* s = display().Surface();
+  auto* px = static_cast<Uint16*>(s->pixels);
+  for (int i = 0; i < s->w * s->h; ++i) px[i] = static_cast<Uint16>((i * 2654435761u) >> 5);
+  auto area = [](const std::vector<SDL_Rect>& rects) {
+    long sum = 0;
+    for (const SDL_Rect& r : rects) sum += long{r.w} * r.h;
+    return sum;
+  };
+  const SDL_Point changes[] = {{0, 0},    {799, 599}, {15, 40}, {16, 39}, {17, 300},
+                               {783, 79}, {784, 80},  {400, 1}, {401, 2}};
+  for (const SDL_Point size : {SDL_Point{800, 600}, SDL_Point{1280, 960}, SDL_Point{1000, 700}}) {
+    SDL_SetWindowSize(display().Window(), size.x, size.y);
+    SDL_Surface* picture = SDL_GetWindowSurface(display().Window());
+    ASSERT_NE(picture, nullptr);
+    if (picture->w != size.x) GTEST_SKIP() << "this video driver keeps the window's size";
+    const long all = long{size.x} * size.y;
+    display().Present();  // a new picture: all of it
+    EXPECT_EQ(area(display().HandedOver()), all);
+    display().Present();
+    EXPECT_TRUE(display().HandedOver().empty()) << size.x;
+    for (const SDL_Point& c : changes) px[c.y * s->pitch / 2 + c.x] ^= 0x0821;
+    display().Present();
+    const std::vector<SDL_Rect> handed = display().HandedOver();
+    const std::vector<uint32_t> compared = display().ShownPicture();
+    for (const SDL_Point& c : changes) {
+      bool inside = false;
+      for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x) {
+          const SDL_Point at = WindowToSurface(size.x, size.y, x, y);
+          if (at.x != c.x || at.y != c.y) continue;
+          const SDL_Point w{x, y};
+          for (const SDL_Rect& r : handed) inside |= SDL_PointInRect(&w, &r) == SDL_TRUE;
+          y = size.y;
+          break;
+        }
+      EXPECT_TRUE(inside) << size.x << ": " << c.x << "," << c.y << " not handed over";
+    }
+    EXPECT_LT(area(handed), all / 8) << size.x;  // each band hands over the box of its changes
+    display().Invalidate();
+    display().Present();
+    EXPECT_EQ(area(display().HandedOver()), all);
+    const std::vector<uint32_t> copied = display().ShownPicture();
+    EXPECT_TRUE(compared == copied) << size.x << " x " << size.y;
   }
 }
 
