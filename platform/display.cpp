@@ -116,17 +116,17 @@ void Display::Present(const DirtyRegion& drawn) {
   }
   // A frame drawn whole usually changed only a few places (a hover mark, a card moving): the
   // surface is compared band by band with what the window shows, and only the pixels that differ
-  // are converted and handed to the server.
-  const bool whole = drawn.Whole();
-  auto copy = [&](const SDL_Rect& r) {
-    const SDL_Rect c = copy_.Copy(surface_, r);
+  // are converted and handed to the server. The parts of a frame drawn in parts are what changed:
+  // they are copied without looking.
+  auto copy = [&](const SDL_Rect& r, bool compare) {
+    const SDL_Rect c = copy_.Copy(surface_, r, compare);
     if (c.w > 0 && c.h > 0) handedOver_.push_back(c);
   };
-  if (whole) {
+  if (drawn.Whole()) {
     for (int y = 0; y < kSurfaceHeight; y += kCompareBandRows)
-      copy({0, y, kSurfaceWidth, std::min(kCompareBandRows, kSurfaceHeight - y)});
+      copy({0, y, kSurfaceWidth, std::min(kCompareBandRows, kSurfaceHeight - y)}, true);
   } else {
-    for (const SDL_Rect& r : drawn) copy(r);
+    for (const SDL_Rect& r : drawn) copy(r, false);
   }
   if (!handedOver_.empty())
     SDL_UpdateWindowSurfaceRects(window_, handedOver_.data(), static_cast<int>(handedOver_.size()));

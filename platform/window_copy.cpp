@@ -139,9 +139,35 @@ inline bool SameChunk(const uint16_t* a, const uint16_t* b, int n) {
   return std::memcmp(a, b, static_cast<size_t>(n) * 2) == 0;
 }
 
+#if defined(__x86_64__)
+// Steps from `from` over blocks of 64 pixels that are the same in both; returns where the first
+// block that differs (or the last shorter one) begins. Most of a frame is the same as before,
+// and this is the loop that passes over it.
+__attribute__((target("avx2"))) int SkipSameAvx2(const uint16_t* a, const uint16_t* b, int from,
+                                                 int n) {
+  int i = from;
+  for (; i + 64 <= n; i += 64) {
+    const auto* p = reinterpret_cast<const __m256i*>(a + i);
+    const auto* q = reinterpret_cast<const __m256i*>(b + i);
+    const __m256i d0 = _mm256_xor_si256(_mm256_loadu_si256(p), _mm256_loadu_si256(q));
+    const __m256i d1 = _mm256_xor_si256(_mm256_loadu_si256(p + 1), _mm256_loadu_si256(q + 1));
+    const __m256i d2 = _mm256_xor_si256(_mm256_loadu_si256(p + 2), _mm256_loadu_si256(q + 2));
+    const __m256i d3 = _mm256_xor_si256(_mm256_loadu_si256(p + 3), _mm256_loadu_si256(q + 3));
+    const __m256i any = _mm256_or_si256(_mm256_or_si256(d0, d1), _mm256_or_si256(d2, d3));
+    if (!_mm256_testz_si256(any, any)) break;
+  }
+  return i;
+}
+#endif
+
 // The start of the first chunk from `from` on (stepping by kChunk) in which the row `in` differs
 // from `kept`, or n when none does.
-int FirstDiffering(const uint16_t* in, const uint16_t* kept, int from, int n) {
+int FirstDiffering(const uint16_t* in, const uint16_t* kept, int from, int n, bool avx2) {
+#if defined(__x86_64__)
+  if (avx2) from = SkipSameAvx2(in, kept, from, n);
+#else
+  (void)avx2;
+#endif
   for (int i = from; i < n; i += kChunk)
     if (!SameChunk(in + i, kept + i, std::min(kChunk, n - i))) return i;
   return n;
@@ -171,10 +197,7 @@ void WindowCopy::Prepare(SDL_Surface* window, const SDL_Rect& box) {
   columns_.resize(static_cast<size_t>(std::max(box.w, 0)));
   for (int i = 0; i < box.w; ++i)
     columns_[static_cast<size_t>(i)] = static_cast<int>(int64_t{i} * kSurfaceWidth / box.w);
-  if (scaled_ && (direct_ || same_))
-    shadow_.resize(static_cast<size_t>(kSurfaceWidth) * kSurfaceHeight);
-  else
-    shadow_.clear();
+  picked_.resize(static_cast<size_t>(std::max(box.w, 0)));
   last_.resize(static_cast<size_t>(kSurfaceWidth) * kSurfaceHeight);
   // Alpha, where the format has it, fills the top byte.
   const bool alphaOnTop = alpha_ == 0 || alpha_ == 0xFF000000u;
@@ -195,12 +218,7 @@ SDL_Rect WindowCopy::Cover(const SDL_Rect& area) const {
 
 void WindowCopy::ConvertRun(const uint16_t* in, uint8_t* to, int n) const {
   if (same_) {
-    if (scaled_) {
-      auto* out = reinterpret_cast<uint32_t*>(to);
-      for (int i = 0; i < n; ++i) out[i] = in[i];
-    } else {
-      std::memcpy(to, in, static_cast<size_t>(n) * 2);
-    }
+    std::memcpy(to, in, static_cast<size_t>(n) * 2);
     return;
   }
   auto* out = reinterpret_cast<uint32_t*>(to);
@@ -225,11 +243,13 @@ void WindowCopy::ConvertRun(const uint16_t* in, uint8_t* to, int n) const {
 }
 
 void WindowCopy::Scale(const SDL_Rect& cover) {
-  // Every window pixel of the cover picks its surface pixel from the shadow; a window row
-  // showing the same surface row as the one above is a copy of it.
+  // Every window pixel of the cover picks its surface pixel from the last copy, a row at a time,
+  // and the row is converted as it lands; a window row showing the same surface row as the one
+  // above is a copy of it.
   auto* window = static_cast<uint8_t*>(window_->pixels);
   const int pitch = window_->pitch, bytes = same_ ? 2 : 4;
   const int* column = columns_.data() + (cover.x - box_.x);
+  uint16_t* picked = picked_.data();
   int previous = -1;
   const uint8_t* previousRow = nullptr;
   for (int y = cover.y; y < cover.y + cover.h; ++y) {
@@ -238,14 +258,9 @@ void WindowCopy::Scale(const SDL_Rect& cover) {
     if (sy == previous) {
       std::memcpy(to, previousRow, static_cast<size_t>(cover.w) * bytes);
     } else {
-      const uint32_t* in = shadow_.data() + static_cast<size_t>(sy) * kSurfaceWidth;
-      if (same_) {
-        auto* out = reinterpret_cast<uint16_t*>(to);
-        for (int i = 0; i < cover.w; ++i) out[i] = static_cast<uint16_t>(in[column[i]]);
-      } else {
-        auto* out = reinterpret_cast<uint32_t*>(to);
-        for (int i = 0; i < cover.w; ++i) out[i] = in[column[i]];
-      }
+      const uint16_t* in = last_.data() + static_cast<size_t>(sy) * kSurfaceWidth;
+      for (int i = 0; i < cover.w; ++i) picked[i] = in[column[i]];
+      ConvertRun(picked, to, cover.w);
       previous = sy;
     }
     previousRow = to;
@@ -262,30 +277,24 @@ SDL_Rect WindowCopy::Copy(SDL_Surface* source, const SDL_Rect& area, bool compar
     SDL_BlitScaled(source, &from, window_, &to);
     return cover;
   }
-  // The runs that differ from the last copy, row by row, go to the window's picture (or to the
-  // shadow when scaled) and into the last copy; their bounding box is what changed.
-  uint8_t* to = static_cast<uint8_t*>(window_->pixels) + cover.y * window_->pitch;
-  int toPitch = window_->pitch, toBytes = same_ ? 2 : 4;
-  int toX = cover.x;
-  if (scaled_) {
-    to = reinterpret_cast<uint8_t*>(shadow_.data()) + area.y * kSurfaceWidth * 4;
-    toPitch = kSurfaceWidth * 4;
-    toBytes = 4;
-    toX = area.x;
-  }
+  // The runs that differ from the last copy, row by row, go into it and, unscaled, straight to
+  // the window's picture; their bounding box is what changed. Scaled, that box is scaled from the
+  // last copy afterwards.
+  auto* window = static_cast<uint8_t*>(window_->pixels);
+  const int pitch = window_->pitch, bytes = same_ ? 2 : 4;
   int left = area.w, right = 0, top = -1, bottom = -1;
   for (int row = 0; row < area.h; ++row) {
     const auto* in = reinterpret_cast<const uint16_t*>(static_cast<const uint8_t*>(source->pixels) +
                                                        (area.y + row) * source->pitch) +
                      area.x;
     uint16_t* kept = last_.data() + static_cast<size_t>(area.y + row) * kSurfaceWidth + area.x;
-    uint8_t* out = to + row * toPitch + toX * toBytes;
+    uint8_t* out = window + (cover.y + row) * pitch + cover.x * bytes;
     for (int i = 0; i < area.w;) {
-      const int first = compare ? FirstDiffering(in, kept, i, area.w) : i;
+      const int first = compare ? FirstDiffering(in, kept, i, area.w, avx2_) : i;
       if (first == area.w) break;
       const int end = compare ? FirstMatching(in, kept, first, area.w) : area.w;
       std::memcpy(kept + first, in + first, static_cast<size_t>(end - first) * 2);
-      ConvertRun(in + first, out + first * toBytes, end - first);
+      if (!scaled_) ConvertRun(in + first, out + first * bytes, end - first);
       left = std::min(left, first);
       right = std::max(right, end);
       if (top < 0) top = row;

@@ -29,10 +29,9 @@ class WindowCopy {
  private:
   // The window rectangle whose pixels take their colour from the surface rectangle `area`.
   SDL_Rect Cover(const SDL_Rect& area) const;
-  // One run of `n` surface pixels into the window's format at `to` (the picture, or the
-  // unscaled shadow when the window is scaled).
+  // One run of `n` surface pixels into the window's format at `to`.
   void ConvertRun(const uint16_t* from, uint8_t* to, int n) const;
-  // Scales the window rectangle `cover` from the shadow.
+  // Scales the window rectangle `cover` from the last copy.
   void Scale(const SDL_Rect& cover);
 
   SDL_Surface* window_ = nullptr;
@@ -46,7 +45,7 @@ class WindowCopy {
   int rShift_ = 0, gShift_ = 0, bShift_ = 0;
   uint32_t alpha_ = 0;
   std::vector<uint16_t> last_;    // the surface as it was last copied, to compare with
-  std::vector<uint32_t> shadow_;  // the surface in the window's format, for scaling
+  std::vector<uint16_t> picked_;  // one scaled row's surface pixels, before conversion
   std::vector<int> columns_;      // for every column of the box, the surface column it shows
 };
 
