@@ -18,8 +18,6 @@ class NetworkPage : public MenuPage {
   void Update(int lagCount) override;
   void Draw(SDL_Surface* surface) const override;
 
-  // "Join by address", under the join button: the way into a game without the lobby.
-  static constexpr SDL_Rect kJoinByAddress{305, 329, 190, 44};
   // The Rejoin button is up: a ticket is kept and the page's buttons are shown. While the
   // rejoin runs it stays, dimmed, and takes no clicks.
   bool RejoinShown() const;
@@ -30,6 +28,7 @@ class NetworkPage : public MenuPage {
 
   ButtonSprite* hostButton_;
   ButtonSprite* join_;
+  ButtonSprite* joinAddress_;  // "Join by Address": the way into a game without the lobby
   ButtonSprite* rejoin_;
   ButtonSprite* back_;
 };

@@ -104,7 +104,7 @@ T* GameSprites::Make(Args&&... args) {
 }
 
 ButtonSprite* GameSprites::Button(const MediaSet& media, const char* picture, int x, int y,
-                                  int layer, bool visible) {
+                                  int layer, bool visible, bool listed) {
   auto* b = Make<ButtonSprite>();
   b->name = picture;
   b->SetPicture(media.IL_Buttons.Find(picture));
@@ -113,7 +113,7 @@ ButtonSprite* GameSprites::Button(const MediaSet& media, const char* picture, in
   b->SetLayer(layer);
   b->pattern = 0;
   b->SetVisible(visible);
-  AllButtons.push_back(b);
+  if (listed) AllButtons.push_back(b);
   return b;
 }
 
@@ -178,6 +178,8 @@ void GameSprites::CreateMenuButtons(const MediaSet& media) {
   GameTypeBack = Button(media, "4pl_back", 11, 559, 0, false);
   Host = Button(media, "host", 305, 229, 0, false);
   Join = Button(media, "join", 305, 279, 0, false);
+  // The driver has always reached it by its place; its dump stays as it was.
+  JoinAddress = Button(media, "join_address", 305, 329, 0, false, false);
   Rejoin = Button(media, "rejoin", 305, 379, 0, false);
   NetworkBack = Button(media, "4pl_back", 11, 559, 0, false);
   Battle3 = {.Heading = Button(media, "battle_type", 319, 131, 0, false),

@@ -120,7 +120,8 @@ struct GameSprites {
   ButtonSprite* GameTypeBack = nullptr;
   ButtonSprite* Host = nullptr;
   ButtonSprite* Join = nullptr;
-  ButtonSprite* Rejoin = nullptr;  // shown only while a lost network match can be rejoined
+  ButtonSprite* JoinAddress = nullptr;  // "Join by Address", not listed in the state dump
+  ButtonSprite* Rejoin = nullptr;       // shown only while a lost network match can be rejoined
   ButtonSprite* NetworkBack = nullptr;
   BattleButtons Battle3;
   BattleButtons Battle4;
@@ -174,8 +175,9 @@ struct GameSprites {
   void CreateSeats(const MediaSet& media, const Match& match);
   void CreatePanels(const MediaSet& media);
   void CreateRoofs();
+  // `listed`: among AllButtons, which the state dump reports.
   ButtonSprite* Button(const MediaSet& media, const char* picture, int x, int y, int layer,
-                       bool visible);
+                       bool visible, bool listed = true);
   std::vector<std::unique_ptr<Sprite>> owned_;
   const MediaSet* media_ = nullptr;
 };

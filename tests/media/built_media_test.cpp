@@ -52,12 +52,13 @@ void ExpectNames(const ImageCollection& c, const std::vector<Named>& names) {
 
 TEST_F(BuiltMedia, ButtonsCollectionHoldsBackgroundsAndTwoPatternButtons) {
   ExpectNames(media_->IL_Buttons,
-              {{"back_red", 1},  {"game_back", 1}, {"single", 2},    {"multy", 2},
-               {"options", 2},   {"credits", 2},   {"exit", 2},      {"hot_seat", 2},
-               {"internet", 2},  {"host", 2},      {"join", 2},      {"battle_type", 1},
-               {"3pl_cycle", 2}, {"3pl_war", 2},   {"4pl_cycle", 2}, {"4pl_war", 2},
-               {"4pl_team", 2},  {"4pl_back", 2},  {"next", 2},      {"return_to_game", 2},
-               {"help", 2},      {"options_2", 2}, {"quit", 2},      {"rejoin", 2}});
+              {{"back_red", 1},    {"game_back", 1}, {"single", 2},    {"multy", 2},
+               {"options", 2},     {"credits", 2},   {"exit", 2},      {"hot_seat", 2},
+               {"internet", 2},    {"host", 2},      {"join", 2},      {"battle_type", 1},
+               {"3pl_cycle", 2},   {"3pl_war", 2},   {"4pl_cycle", 2}, {"4pl_war", 2},
+               {"4pl_team", 2},    {"4pl_back", 2},  {"next", 2},      {"return_to_game", 2},
+               {"help", 2},        {"options_2", 2}, {"quit", 2},      {"rejoin", 2},
+               {"join_address", 2}});
   for (const char* screen : {"back_red", "game_back"}) {
     EXPECT_EQ(media_->IL_Buttons.Find(screen).Width(), 800);
     EXPECT_EQ(media_->IL_Buttons.Find(screen).Height(), 600);

@@ -548,6 +548,56 @@ TEST(ScreenPictures, NetworkScreenOffersTheRejoin) {
   ExpectLooksLike(t.game.display(), "network_screen_rejoin");
 }
 
+// Pixels of `area` that differ between two frames of the same format.
+int DifferingPixels(SDL_Surface* a, SDL_Surface* b, const SDL_Rect& area) {
+  int differ = 0;
+  for (int y = area.y; y < area.y + area.h; ++y) {
+    const auto* ra = reinterpret_cast<const Uint16*>(static_cast<Uint8*>(a->pixels) + y * a->pitch);
+    const auto* rb = reinterpret_cast<const Uint16*>(static_cast<Uint8*>(b->pixels) + y * b->pitch);
+    for (int x = area.x; x < area.x + area.w; ++x) differ += ra[x] != rb[x];
+  }
+  return differ;
+}
+
+// "Join by Address" is one of the screen's picture buttons, the same in look as "Host a Game"
+// above it: the screen without it, with its picture laid on at its place, lit while the mouse is
+// over it.
+TEST(ScreenPictures, JoinByAddressIsAPictureButtonThatLightsUnderTheMouse) {
+  Scene t;
+  t.main().pages().title.Show(false);
+  t.main().ShowPage(Screen::Network);
+  const ImageCollection& buttons = t.main().media().IL_Buttons;
+  const MediaItem& picture = buttons.Find("join_address");
+  const SDL_Rect place{305, 329, picture.pattern_width, picture.pattern_height};
+  EXPECT_EQ(place.w, buttons.Find("host").pattern_width);
+  EXPECT_EQ(place.h, buttons.Find("host").pattern_height);
+  SDL_Surface* frame = t.surface();
+  ButtonSprite& button = *t.sprites().JoinAddress;
+  ASSERT_TRUE(button.Visible());
+  auto without = [&] {
+    button.SetVisible(false);
+    t.Frames();
+    SDL_Surface* copy = SDL_ConvertSurface(frame, frame->format, 0);
+    button.SetVisible(true);
+    return copy;
+  };
+  for (int lit : {0, 1}) {
+    SCOPED_TRACE(lit ? "under the mouse" : "at rest");
+    t.game.MoveMouse(lit ? place.x + place.w / 2 : 600, lit ? place.y + place.h / 2 : 500);
+    SDL_Surface* expected = without();
+    ASSERT_NE(expected, nullptr);
+    ImageCollection::Draw(expected, picture, place.x, place.y, lit);
+    t.game.MoveMouse(lit ? place.x + place.w / 2 + 1 : 601, lit ? place.y + place.h / 2 : 500);
+    t.Frames();
+    EXPECT_EQ(DifferingPixels(frame, expected, {0, 0, frame->w, frame->h}), 0);
+    if (!lit) {
+      ImageCollection::Draw(expected, picture, place.x, place.y, 1);
+      EXPECT_GT(DifferingPixels(frame, expected, place), place.w * place.h / 10) << "no hover look";
+    }
+    SDL_FreeSurface(expected);
+  }
+}
+
 TEST(ScreenPictures, TypedChatLine) {
   Scene t;
   t.Host(2);

@@ -196,7 +196,8 @@ ArtList DrawScreensAndButtons() {
   // Network screen at x = 305.
   items.push_back(TextButton("host", "Host a Game", 190, 44, 17));
   items.push_back(TextButton("join", "Join a Game", 190, 44, 17));
-  // Under "Join by Address" (drawn by the page) while a lost match can be rejoined.
+  items.push_back(TextButton("join_address", "Join by Address", 190, 44, 17));
+  // Under "Join by Address" while a lost match can be rejoined.
   items.push_back(TextButton("rejoin", "Rejoin", 190, 44, 17));
 
   // Battle-type pages: the heading at (319, 131) is one pattern only.
