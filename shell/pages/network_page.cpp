@@ -1,5 +1,7 @@
 #include "shell/pages/network_page.h"
 
+#include <array>
+
 #include "media/dim.h"
 #include "platform/cues.h"
 #include "profiles/screen_codes.h"
@@ -42,11 +44,11 @@ void NetworkPage::Click(int, int) {
   // While the host of the kept ticket is asked, nothing else starts.
   if (host_.Rejoin().Asking) return;
   if (Over(hostButton_)) {
-    host_.Ask(PageRequest::HostDialog);
+    AskAlone(PageRequest::HostDialog);
   } else if (Over(join_)) {
     host_.Ask(PageRequest::SessionBrowser);
   } else if (Over(joinAddress_)) {
-    host_.Ask(PageRequest::JoinByAddress);
+    AskAlone(PageRequest::JoinByAddress);
   } else if (RejoinShown() && Over(rejoin_)) {
     cues_.SetClickSound(cue::SoftClick);
     rejoin_->pattern = 0;
@@ -56,6 +58,17 @@ void NetworkPage::Click(int, int) {
     host_.ShowPage(Screen::GameType);
     cues_.SetClickSound(cue::SoftClick);
   }
+}
+
+void NetworkPage::AskAlone(PageRequest request) {
+  const std::array<ButtonSprite*, 3> under = {hostButton_, join_, joinAddress_};
+  for (ButtonSprite* b : under) b->SetVisible(false);
+  RefreshRejoin();
+  host_.Ask(request);  // returns when the dialog has closed
+  // Back here: the buttons return. Otherwise the move to the next page has hidden the page.
+  if (host_.ScreenState() != Screen::Network) return;
+  for (ButtonSprite* b : under) b->SetVisible(true);
+  RefreshRejoin();
 }
 
 void NetworkPage::Hover(int x, int y) {

@@ -7,6 +7,7 @@
 namespace vlm {
 
 struct GameSprites;
+enum class PageRequest;
 
 class NetworkPage : public MenuPage {
  public:
@@ -25,6 +26,10 @@ class NetworkPage : public MenuPage {
  private:
   // The Rejoin button follows the page's buttons and the kept ticket.
   void RefreshRejoin();
+  // A modal dialog of the page: the host dialog and the join-by-address dialog are narrower or
+  // shorter than the buttons behind them, so those hide while it is open and the dialog stands
+  // on the page's backdrop alone.
+  void AskAlone(PageRequest request);
 
   ButtonSprite* hostButton_;
   ButtonSprite* join_;

@@ -24,6 +24,8 @@
 #include "gamehooks/game_hooks.h"
 #include "media/media_set.h"
 #include "net/net_session.h"
+#include "platform/loop.h"
+#include "platform/overlay.h"
 #include "platform/text.h"
 #include "profiles/screen_codes.h"
 #include "profiles/settings.h"
@@ -35,6 +37,7 @@
 #include "shell/pages/pages.h"
 #include "shell/sprites/game_sprites.h"
 #include "testkit/headless_game.h"
+#include "widgets/dialog.h"
 
 #ifndef VELMORA_TEST_SHOTS_DIR
 #error "VELMORA_TEST_SHOTS_DIR must name tests/shell/shots"
@@ -595,6 +598,70 @@ TEST(ScreenPictures, JoinByAddressIsAPictureButtonThatLightsUnderTheMouse) {
       EXPECT_GT(DifferingPixels(frame, expected, place), place.w * place.h / 10) << "no hover look";
     }
     SDL_FreeSurface(expected);
+  }
+}
+
+// The network screen's dialogs narrower or shorter than its buttons stand on the screen's
+// backdrop alone: beside and below them nothing of the buttons shows while they are open, and the
+// buttons are back once they close.
+TEST(ScreenPictures, TheNetworkScreensDialogsHideTheButtonsBehindThem) {
+  struct Case {
+    const char* dialog;
+    ButtonSprite* GameSprites::*opener;
+    const char* shot;  // the kept picture, or null
+  };
+  const Case cases[] = {{"TdHostJoin", &GameSprites::Host, "host_dialog_on_network_screen"},
+                        {"TdJoinAddress", &GameSprites::JoinAddress, nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dialog);
+    Scene t;
+    MatchTestAccess(t.match()).State().Player[0].PlayerName = "Ann";
+    t.main().KeepRejoinTicket(net::RejoinTicket{"192.168.1.5", 1212, 2, "c2VjcmV0"});
+    t.main().pages().title.Show(false);
+    t.main().ShowPage(Screen::Network);
+    ASSERT_TRUE(t.main().pages().network.RejoinShown());
+    GameSprites& sp = t.sprites();
+    const std::vector<ButtonSprite*> buttons = {sp.Host, sp.Join, sp.JoinAddress, sp.Rejoin};
+    // The screen as it is without those buttons.
+    SDL_Surface* frame = t.surface();
+    for (ButtonSprite* b : buttons) b->SetVisible(false);
+    t.main().DrawFrame();
+    SDL_Surface* bare = SDL_ConvertSurface(frame, frame->format, 0);
+    ASSERT_NE(bare, nullptr);
+    for (ButtonSprite* b : buttons) b->SetVisible(true);
+
+    Loop& loop = t.game.loop();
+    std::string opened;
+    int showing = 0;
+    loop.AddTimer("look", 20, true, [&] {
+      Overlay* top = loop.TopOverlay();
+      if (!top) return;
+      loop.SetEnabled("look", false);
+      opened = top->ClassName();
+      t.main().DrawFrame();
+      top->Draw(frame);
+      const SDL_Rect dialog = dynamic_cast<Dialog&>(*top).Place();
+      for (ButtonSprite* b : buttons) {
+        const SDL_Rect r{static_cast<int>(b->x), static_cast<int>(b->y), b->width, b->height};
+        for (int y = r.y; y < r.y + r.h; ++y) {
+          for (int x = r.x; x < r.x + r.w; ++x) {
+            if (x >= dialog.x && x < dialog.x + dialog.w && y >= dialog.y &&
+                y < dialog.y + dialog.h)
+              continue;
+            showing += DifferingPixels(frame, bare, {x, y, 1, 1});
+          }
+        }
+      }
+      if (c.shot) ExpectLooksLike(t.game.display(), c.shot);
+      loop.Quit();  // the dialog closes as cancelled
+    });
+    const ButtonSprite& opener = *(sp.*c.opener);
+    t.game.Click(static_cast<int>(opener.x) + 20, static_cast<int>(opener.y) + 20);
+    loop.RunUntil(loop.NowMs() + 2000);
+    SDL_FreeSurface(bare);
+    EXPECT_EQ(opened, c.dialog);
+    EXPECT_EQ(showing, 0) << "pixels of the buttons show beside or below the dialog";
+    for (ButtonSprite* b : buttons) EXPECT_TRUE(b->Visible()) << b->name;
   }
 }
 
