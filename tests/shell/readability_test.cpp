@@ -353,6 +353,24 @@ TEST(Readability, TipsAndLinesStandOutFromEverythingBehindThem) {
   ::testing::Test::RecordProperty("lowest_contrast", std::to_string(lowest));
 }
 
+// The two scenes' pixels outside the inner gold line, which runs 9 pixels in from every edge, and
+// on the line itself are the same.
+void ExpectTheSameFrame(Scene& shown, Scene& bare, const char* name) {
+  const SDL_Rect strips[] = {
+      {0, 0, 800, 10}, {0, 590, 800, 10}, {0, 0, 10, 600}, {790, 0, 10, 600}};
+  for (const SDL_Rect& r : strips) {
+    for (int y = r.y; y < r.y + r.h; ++y) {
+      const auto* a = reinterpret_cast<const Uint16*>(static_cast<Uint8*>(shown.surface()->pixels) +
+                                                      y * shown.surface()->pitch);
+      const auto* b = reinterpret_cast<const Uint16*>(static_cast<Uint8*>(bare.surface()->pixels) +
+                                                      y * bare.surface()->pitch);
+      int differ = 0;
+      for (int x = r.x; x < r.x + r.w; ++x) differ += a[x] != b[x];
+      ASSERT_EQ(differ, 0) << name << ": drawn over the frame in row " << y;
+    }
+  }
+}
+
 // The gold frame of the menu pages (and the strip outside it) is never drawn over: what a page
 // shows is compared with the same page showing nothing but its background and buttons.
 TEST(Readability, NothingCrossesTheFrame) {
@@ -407,26 +425,13 @@ TEST(Readability, NothingCrossesTheFrame) {
          t.game.MoveMouse(400, 40);  // over no button: no description
        }},
   };
-  // Outside the inner gold line, which runs 9 pixels in from every edge, and the line itself.
-  const SDL_Rect strips[] = {
-      {0, 0, 800, 10}, {0, 590, 800, 10}, {0, 0, 10, 600}, {790, 0, 10, 600}};
   for (const Case& c : cases) {
     Scene shown, bare;
     c.show(shown);
     c.bare(bare);
     shown.Frames();
     bare.Frames();
-    for (const SDL_Rect& r : strips) {
-      for (int y = r.y; y < r.y + r.h; ++y) {
-        const auto* a = reinterpret_cast<const Uint16*>(
-            static_cast<Uint8*>(shown.surface()->pixels) + y * shown.surface()->pitch);
-        const auto* b = reinterpret_cast<const Uint16*>(
-            static_cast<Uint8*>(bare.surface()->pixels) + y * bare.surface()->pitch);
-        int differ = 0;
-        for (int x = r.x; x < r.x + r.w; ++x) differ += a[x] != b[x];
-        ASSERT_EQ(differ, 0) << c.name << ": drawn over the frame in row " << y;
-      }
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectTheSameFrame(shown, bare, c.name));
   }
 }
 
