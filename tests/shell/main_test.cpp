@@ -628,6 +628,34 @@ TEST_F(BoardTest, AMissedTurnAndTheComputersPassAreHeard) {
   EXPECT_EQ(audio.TakeStartedCues(), std::vector<std::string>{"0"});
 }
 
+// Leaving the board takes the match's message lines along; the board hidden again while another
+// page shows (as the score timer does every second) leaves that page's lines alone.
+TEST_F(BoardTest, LeavingTheBoardClearsItsMessageLinesAndOnlyThen) {
+  const struct {
+    const char* what;
+    bool onBoard;
+    void (*leave)(MainWindow&);
+    bool cleared;
+  } cases[] = {
+      {"the in-game menu's quit", true, [](MainWindow& m) { m.pages().board.QuitNetworkMatch(); },
+       true},
+      {"the score view", true, [](MainWindow& m) { m.ShowPage(Screen::ScoreView); }, true},
+      {"the board hidden from the title", false, [](MainWindow& m) { m.HidePage(Screen::Board); },
+       false},
+      {"the board's own hide", false, [](MainWindow& m) { m.pages().board.Hide(); }, false},
+  };
+  for (const auto& c : cases) {
+    if (c.onBoard)
+      ScriptStartHotseat(main(), 0, {{"Ann", 0}, {"Bob", 1}});
+    else
+      main().ShowPage(Screen::Network);
+    main().MessageLines().assign({"Lost the connection to the host"});
+    c.leave(main());
+    EXPECT_EQ(main().MessageLines().empty(), c.cleared) << c.what;
+    EXPECT_NE(main().ScreenState(), Screen::Board) << c.what;
+  }
+}
+
 TEST_F(BoardTest, TeamPageSwapsTwoSelectedPlayers) {
   StartFour();
   main().pages().board.Hide();
