@@ -300,8 +300,10 @@ unsigned BoardPage::HoverMarks() const {
         !inGameMenuOpen_)
       marks |= 1u << slot;
   }
+  // The in-game menu takes the pointer: nothing under it is marked, End Turn included.
   const ButtonSprite* end = sp.EndTurnButton;
-  if (IsMouseOver(*end, mx, my, scrollOffset_) && end->Visible()) marks |= kEndTurnMark;
+  if (IsMouseOver(*end, mx, my, scrollOffset_) && end->Visible() && !inGameMenuOpen_)
+    marks |= kEndTurnMark;
   return marks;
 }
 

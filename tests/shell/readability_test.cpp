@@ -670,6 +670,41 @@ TEST(ScreenPictures, TheNetworkScreensDialogsHideTheButtonsBehindThem) {
   }
 }
 
+// The in-game menu takes the board's hover marks away: End Turn's red tip and outline go while it
+// is open, also when the pointer rests on the button, and come back once it closes.
+TEST(ScreenPictures, TheInGameMenuHidesTheEndTurnTip) {
+  Scene t;
+  t.Board(2);
+  const ButtonSprite& end = *t.sprites().EndTurnButton;
+  const int x = static_cast<int>(end.x), y = static_cast<int>(end.y);
+  const SDL_Rect tip =
+      TextBox(800 - kFrameInset - TextWidth("End Turn", kBold), 533, "End Turn", kBold);
+  const SDL_Rect outline{x - 1, y - 1, end.width + 3, end.height + 3};
+  auto inkIn = [&](const SDL_Rect& box, SDL_Color ink) {
+    int pixels = 0;
+    ContrastIn(t.surface(), box, ink, &pixels);
+    return pixels;
+  };
+  auto escape = [&] {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_ESCAPE;
+    t.game.events().queue.push_back(e);
+    t.game.loop().RunUntil(t.game.loop().NowMs() + 50);
+  };
+  t.game.MoveMouse(x + 10, y + 10);
+  t.game.loop().RunUntil(t.game.loop().NowMs() + 50);
+  ASSERT_GT(inkIn(tip, kTipRed), 10);
+  ASSERT_GT(inkIn(outline, kRed), 10);
+  escape();
+  ASSERT_TRUE(t.main().pages().board.InGameMenuOpen());
+  EXPECT_EQ(inkIn(tip, kTipRed), 0);
+  EXPECT_EQ(inkIn(outline, kRed), 0);
+  escape();
+  ASSERT_FALSE(t.main().pages().board.InGameMenuOpen());
+  EXPECT_GT(inkIn(tip, kTipRed), 10);
+}
+
 TEST(ScreenPictures, TypedChatLine) {
   Scene t;
   t.Host(2);
