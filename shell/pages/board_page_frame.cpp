@@ -42,6 +42,9 @@ void DrawCounters(SDL_Surface* s, const Match& m, int seat, int x) {
 
 static_assert(HandSize <= 6, "a hand slot's hover mark is one bit below kEndTurnMark");
 
+// The row of the castles' and walls' numbers.
+constexpr int kCastleLabelY = 450;
+
 // The hover tips: under the hand, above the end-turn button (right-aligned inside the frame)
 // and beside the resource counters at the pointer's height.
 constexpr int kHandTipX = 260, kHandTipY = 450;
@@ -213,11 +216,25 @@ void BoardPage::DrawBoardTexts(SDL_Surface* s) const {
   for (int seat = 0; seat < m.SeatCount; ++seat) {
     if (m.Player[seat].Eliminated) continue;
     const int cx = CastleLabelX(seat);
-    DrawText(s, cx + 35, 450, std::to_string(m.Castle[seat].Height), kYellow, kBold);
+    const std::string castle = std::to_string(m.Castle[seat].Height);
+    // On the castle's stones while its roof stands above their row. A lower castle's roof (or
+    // its portrait) reaches the row: the number goes on a shade that reads on any roof, just
+    // above the portrait where the portrait crosses the row.
+    const ButtonSprite& roof = *sp.CastleTop[seat];
+    const PlayerSprite& portrait = *sp.Player[seat];
+    const int labelHeight = TextHeight(kBold);
+    const int portraitTop = static_cast<int>(portrait.y), rowBottom = kCastleLabelY + labelHeight;
+    if (static_cast<int>(roof.y) + roof.height <= kCastleLabelY) {
+      DrawText(s, cx + 35, kCastleLabelY, castle, kYellow, kBold);
+    } else if (portraitTop >= rowBottom || portraitTop + portrait.height <= kCastleLabelY) {
+      DrawTextOnShade(s, cx + 35, kCastleLabelY, castle, kYellow, kBold);
+    } else {
+      DrawTextOnShade(s, cx + 35, portraitTop - labelHeight - 1, castle, kYellow, kBold);
+    }
     if (m.Wall[seat].Height > 0) {
       const std::string wall = std::to_string(m.Wall[seat].Height);
-      DrawText(s, cx + 120, 450, wall, kYellow, kBold);
-      DrawText(s, cx - 33, 450, wall, kYellow, kBold);
+      DrawText(s, cx + 120, kCastleLabelY, wall, kYellow, kBold);
+      DrawText(s, cx - 33, kCastleLabelY, wall, kYellow, kBold);
     }
   }
 }

@@ -705,6 +705,70 @@ TEST(ScreenPictures, TheInGameMenuHidesTheEndTurnTip) {
   EXPECT_GT(inkIn(tip, kTipRed), 10);
 }
 
+// Each castle's number reads clearly and never covers its portrait, however low the castle
+// stands: at its usual height while the portrait is clear of it, else above the portrait.
+TEST(ScreenPictures, ACastlesNumberStaysClearOfItsPortrait) {
+  struct Board {
+    int seats;
+    double scroll;  // brings the far castles of four seats into view
+  };
+  for (const Board& b : {Board{2, 0}, Board{4, 0}, Board{4, -700}}) {
+    for (int h = 1; h <= 20; ++h) {
+      Scene t;
+      t.Board(b.seats);
+      BoardPage& board = t.main().pages().board;
+      board.SetScrollOffset(b.scroll);
+      MatchState& state = MatchTestAccess(t.match()).State();
+      for (int s = 0; s < b.seats; ++s) {
+        state.Castle[s].Height = h;
+        t.sprites().Castle[s]->ShownHeight = h;
+        t.sprites().PlaceSeat(s);
+      }
+      t.game.MoveMouse(400, 100);
+      t.main().DrawFrame();
+      SDL_Surface* frame = t.surface();
+      const Uint16 yellow = To565(kYellow);
+      for (int s = 0; s < b.seats; ++s) {
+        const int cx = board.CastleLabelX(s);
+        if (cx < 10 || cx + 80 > 790) continue;  // not in view
+        SCOPED_TRACE("seats " + std::to_string(b.seats) + ", seat " + std::to_string(s) +
+                     ", castle " + std::to_string(h));
+        const PlayerSprite& p = *t.sprites().Player[s];
+        const SDL_Rect portrait{static_cast<int>(p.x + b.scroll), static_cast<int>(p.y), p.width,
+                                p.height};
+        // The number's ink over the castle's column, and where it lies.
+        int covering = 0, inked = 0;
+        SDL_Rect ink{800, 600, 0, 0};
+        int right = 0, bottom = 0;
+        for (int y = 250; y < 470; ++y) {
+          const auto* row = reinterpret_cast<const Uint16*>(static_cast<Uint8*>(frame->pixels) +
+                                                            y * frame->pitch);
+          for (int x = cx + 20; x < cx + 80; ++x) {
+            if (row[x] != yellow) continue;
+            const SDL_Point at{x, y};
+            if (SDL_PointInRect(&at, &portrait)) ++covering;
+            ++inked;
+            ink.x = std::min(ink.x, x), ink.y = std::min(ink.y, y);
+            right = std::max(right, x + 1), bottom = std::max(bottom, y + 1);
+          }
+        }
+        EXPECT_EQ(covering, 0) << "the number is drawn over the portrait";
+        EXPECT_GT(inked, 3) << "no number";
+        if (inked == 0) continue;
+        ink = {ink.x - 2, ink.y - 1, right - ink.x + 4, bottom - ink.y + 2};
+        // Where the roof reaches the number's row, the number stands on a shade. (Small digits
+        // measure low by this reckoning, whose blended edges count as background: on a tall
+        // castle's stones, as it always stood, the number comes to 2.9-4.4; on a yellow roof
+        // without the shade to 1.9.)
+        const ButtonSprite& roof = *t.sprites().CastleTop[s];
+        int pixels = 0;
+        if (static_cast<int>(roof.y) + roof.height > 450)
+          EXPECT_GE(ContrastIn(frame, ink, kYellow, &pixels), 3.5);
+      }
+    }
+  }
+}
+
 TEST(ScreenPictures, TypedChatLine) {
   Scene t;
   t.Host(2);
