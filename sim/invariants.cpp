@@ -145,7 +145,9 @@ void CheckInvariants(const Match& m, int actingSeat, std::vector<std::string>& b
 void InvariantChecker::CheckAll(const Match& m, int actingSeat, std::vector<std::string>& broken) {
   const bool values = ValuesHold(m.State(), actingSeat);
   const bool cards = CardsHold(m.State(), hands_, held_);
-  kept_ = true;
+  // The check after an action builds on hands whose cards all held (each one in the catalogue);
+  // after a broken one the next check is whole again.
+  kept_ = cards;
   seatToMove_ = m.CurrentSeat;
   if (!values) ReportValues(m, actingSeat, broken);
   if (!cards) ReportCards(m, broken);

@@ -299,13 +299,16 @@ TEST_F(InvariantCheck, AFallenSeatMayKeepItsFallenWall) {
 }
 
 // The check after a play or a discard looks only at what such an action can change; each fault
-// it could leave behind must still be found.
-TEST_F(InvariantCheck, TheCheckAfterAnActionFindsEachFaultTheActionCouldLeave) {
+// it could leave behind must still be found, and the whole check that follows at the next turn's
+// start, which compares the hands with those it kept, finds every fault.
+TEST_F(InvariantCheck, TheChecksDuringAMatchFindEachFault) {
   // Made after seat 0 acted on its slot 0; slot 1 still holds a card.
   struct Fault {
     const char* what;
     void (*breakIt)(MatchState&);
     bool playsOnly = false;  // the stock limit holds only for the seat that played
+    bool byAction = true;    // found by the check after the action
+    bool byWhole = true;     // found by the whole check
   };
   const Fault faults[] = {
       {"wall above 40", [](MatchState& x) { x.Wall[1].Height = 41; }},
@@ -322,11 +325,24 @@ TEST_F(InvariantCheck, TheCheckAfterAnActionFindsEachFaultTheActionCouldLeave) {
       {"held twice", [](MatchState& x) { x.Hand[0][1].CardId = x.Hand[0][2].CardId; }},
       {"not marked", [](MatchState& x) { x.DeckUsage[x.Hand[0][3].CardId] = false; }},
       {"outside the catalogue", [](MatchState& x) { x.Hand[0][1].CardId = 200; }},
-      {"changed within a turn", [](MatchState& x) { x.CurrentSeat = 1; }},
       {"outside the match", [](MatchState& x) { x.CurrentSeat = 2; }},
+      {"changed within a turn", [](MatchState& x) { x.CurrentSeat = 1; }, false, true, false},
+      // The other hands and the deck, which no play or discard changes: left to the whole check.
+      {"held twice", [](MatchState& x) { x.Hand[1][4].CardId = x.Hand[2][0].CardId; }, false,
+       false},
+      {"not marked", [](MatchState& x) { x.DeckUsage[x.Hand[3][1].CardId] = false; }, false, false},
+      {"outside the catalogue", [](MatchState& x) { x.Hand[1][0].CardId = -7; }, false, false},
+  };
+  auto texts = [](auto check) {
+    std::vector<std::string> broken;
+    check(broken);
+    std::string all;
+    for (const std::string& text : broken) all += text + "; ";
+    return all;
   };
   for (const ActionKind kind : {ActionKind::PlaySlot, ActionKind::DiscardSlot}) {
     const bool play = kind == ActionKind::PlaySlot;
+    const int held = play ? 0 : -1;  // the seat held to the stock limit
     for (const Fault& fault : faults) {
       if (fault.playsOnly && !play) continue;
       Start(2);
@@ -334,17 +350,23 @@ TEST_F(InvariantCheck, TheCheckAfterAnActionFindsEachFaultTheActionCouldLeave) {
       Set(1, {});
       MatchTestAccess(m).RefreshPlayable(false);
       sim::InvariantChecker checker;
-      std::vector<std::string> broken;
-      checker.CheckTurnStart(m, broken);
-      ASSERT_TRUE(broken.empty()) << broken.front();
+      ASSERT_EQ(texts([&](auto& broken) { checker.CheckTurnStart(m, broken); }), "");
       ASSERT_TRUE(m.Apply({kind, 0, 0}).Applied);
       ASSERT_EQ(m.CurrentSeat, 0);
       fault.breakIt(edit());
-      checker.CheckAction(m, play ? 0 : -1, 0, broken);
-      std::string all;
-      for (const std::string& text : broken) all += text + "; ";
-      EXPECT_NE(all.find(fault.what), std::string::npos)
-          << fault.what << (play ? " after a play: " : " after a discard: ") << all;
+      sim::InvariantChecker whole = checker;
+      const std::string afterAction =
+          texts([&](auto& broken) { checker.CheckAction(m, held, 0, broken); });
+      const std::string afterWhole = texts([&](auto& broken) { whole.CheckAll(m, held, broken); });
+      const char* when = play ? " after a play: " : " after a discard: ";
+      if (fault.byAction) {
+        EXPECT_NE(afterAction.find(fault.what), std::string::npos)
+            << fault.what << when << afterAction;
+      }
+      if (fault.byWhole) {
+        EXPECT_NE(afterWhole.find(fault.what), std::string::npos)
+            << fault.what << when << afterWhole;
+      }
     }
   }
 }
