@@ -224,16 +224,20 @@ constexpr ConditionTable Conditions = [] {
 constexpr std::uint8_t Never = 31;
 static_assert(Never >= MaxConditions - 1);
 
-// Where a card is named: the list's rank bit and the condition (an index of Conditions). Made
-// when the program is built, so that one pass over the hand finds every list's matches.
+// Where a card is named under a condition: the list's rank bit and the condition (an index of
+// Conditions).
 struct Naming {
   std::uint8_t condition = Never;
   std::uint16_t rankBit = 0;
 };
 constexpr int MaxNamings = 6;  // "Crystal Golem": three tiers and three wall bands
+// The lists naming a card, made when the program is built so that one pass over the hand finds
+// every list's matches: those naming it always as one mask, the others one by one (most cards
+// have none).
 struct CardNamings {
-  std::array<Naming, MaxNamings> of{};
+  std::uint32_t always = 0;
   std::uint8_t count = 0;
+  std::array<Naming, MaxNamings> conditional{};
 };
 
 constexpr std::array<CardNamings, CatalogueSize> NamingsByCard = [] {
@@ -241,9 +245,13 @@ constexpr std::array<CardNamings, CatalogueSize> NamingsByCard = [] {
   for (int l = 0; l < ListCount; ++l) {
     for (const Rule& rule : Ranked[l]) {
       CardNamings& n = byCard[static_cast<std::size_t>(rule.card)];
+      if (rule.when == Always()) {
+        n.always |= RankBit(l);
+        continue;
+      }
       if (n.count == MaxNamings) throw "a card is named in more than MaxNamings lists";
-      n.of[n.count++] = {static_cast<std::uint8_t>(Conditions.IndexOf(rule.when)),
-                         static_cast<std::uint16_t>(RankBit(l))};
+      n.conditional[n.count++] = {static_cast<std::uint8_t>(Conditions.IndexOf(rule.when)),
+                                  static_cast<std::uint16_t>(RankBit(l))};
     }
   }
   return byCard;
@@ -252,9 +260,11 @@ constexpr std::array<CardNamings, CatalogueSize> NamingsByCard = [] {
 // For each card, one bit per condition of Conditions that one of its namings has.
 constexpr std::array<std::uint32_t, CatalogueSize> ConditionsOfCard = [] {
   std::array<std::uint32_t, CatalogueSize> of{};
-  for (int id = 0; id < CatalogueSize; ++id)
-    for (const Naming& n : NamingsByCard[static_cast<std::size_t>(id)].of)
-      if (n.condition != Never) of[static_cast<std::size_t>(id)] |= std::uint32_t{1} << n.condition;
+  for (int id = 0; id < CatalogueSize; ++id) {
+    const CardNamings& n = NamingsByCard[static_cast<std::size_t>(id)];
+    for (int k = 0; k < n.count; ++k)
+      of[static_cast<std::size_t>(id)] |= std::uint32_t{1} << n.conditional[k].condition;
+  }
   return of;
 }();
 
@@ -291,17 +301,17 @@ HandMatches FindMatches(const Match& match) {
     const int i = std::countr_zero(needed);
     holding |= std::uint32_t{Holds(Conditions.compiled[static_cast<std::size_t>(i)], values)} << i;
   }
-  // Without a branch on the cards, which follow no pattern the processor could guess: a slot
-  // that cannot be played, and a naming left unused, match under no condition.
+  // A slot that cannot be played matches nothing.
   HandMatches found;
   for (int slot = 0; slot < HandSize; ++slot) {
     const Card& card = m.Hand[Own][slot];
     const auto id = static_cast<unsigned>(card.CardId);
     const bool known = id < static_cast<unsigned>(CatalogueSize);
-    const std::uint32_t open = match.ComputerEligible(slot) && known ? holding : 0;
-    std::uint32_t bits = 0;
-    for (const Naming n : NamingsByCard[known ? id : 0].of)
-      bits |= ((open >> n.condition) & 1u) * n.rankBit;
+    const CardNamings& names = NamingsByCard[known ? id : 0];
+    std::uint32_t bits = names.always;
+    for (int k = 0; k < names.count; ++k)
+      bits |= ((holding >> names.conditional[k].condition) & 1u) * names.conditional[k].rankBit;
+    bits &= match.ComputerEligible(slot) && known ? ~std::uint32_t{0} : 0;
     found.of[static_cast<std::size_t>(slot)] = bits;
     found.any |= bits;
   }
