@@ -1,6 +1,8 @@
 #include "sim/invariants.h"
 
 #include <array>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -24,9 +26,35 @@ class Report {
   int seat_;
 };
 
-// The card in a slot, -1 for an empty one, without a branch.
-std::int32_t SlotCard(const Card& card) {
-  return card.CardId | -static_cast<std::int32_t>(card.SlotEmpty);
+// A slot as one word: its card's id and whether it is empty, read from the card at once (the
+// Locked flag and the catalogue's flags after them left out).
+static_assert(offsetof(Card, SlotEmpty) == offsetof(Card, CardId) + 4 &&
+              sizeof(Card::CardId) == 4 && sizeof(Card::SlotEmpty) == 1 &&
+              offsetof(Card, CardId) + 8 <= sizeof(Card));
+constexpr std::uint64_t SlotWordMask = 0xFF'FFFF'FFFFULL;
+constexpr std::uint64_t EmptyBit = std::uint64_t{1} << 32;
+// The word with the flags after SlotEmpty still in it.
+std::uint64_t RawSlotWord(const Card& card) {
+  std::uint64_t word;
+  std::memcpy(&word, reinterpret_cast<const unsigned char*>(&card) + offsetof(Card, CardId),
+              sizeof word);
+  return word;
+}
+std::uint64_t SlotWord(const Card& card) {
+  return RawSlotWord(card) & SlotWordMask;
+}
+bool Held(std::uint64_t word) {
+  return (word & EmptyBit) == 0;
+}
+unsigned IdOf(std::uint64_t word) {
+  return static_cast<std::uint32_t>(word);
+}
+
+// The cards marked dealt, one bit per card.
+std::uint64_t DealtWord(const MatchState& m, int word) {
+  std::uint64_t flags;  // one byte of 0 or 1 per card
+  std::memcpy(&flags, m.DeckUsage.data() + 8 * word, sizeof flags);
+  return (flags * 0x0102040810204080ULL) >> 56 << (8 * (word % 8));
 }
 
 // The seats' buildings and resources, without a word of text: almost always all hold, so the
@@ -54,10 +82,8 @@ constexpr int CountedIds = (CatalogueSize / 8 + 1) * 8;
 static_assert(CountedIds > CatalogueSize && CountedIds <= DeckFlagCount);
 
 // Every card of every hand: held once, dealt, in the catalogue, and each seat's CardsHeld its
-// non-empty slots. `hands` and `held` receive the hands as seen (-1 for an empty slot).
-bool CardsHold(const MatchState& m,
-               std::array<std::array<std::int32_t, HandSize>, SeatSlots>& hands,
-               std::array<std::int32_t, SeatSlots>& held) {
+// non-empty slots. `hands` receives the hands as seen.
+bool CardsHold(const MatchState& m, InvariantChecker::Hands& hands) {
   // How often each card is held, one byte per card; every id outside the catalogue counts in
   // the last byte, which no DeckUsage flag covers. Adding 0 for an empty slot keeps the loop
   // free of a branch on each card: which slots are empty follows no pattern the processor could
@@ -73,9 +99,8 @@ bool CardsHold(const MatchState& m,
       const auto id = static_cast<unsigned>(card.CardId);
       counts[id < Outside ? id : Outside] += static_cast<std::uint8_t>(present);
       nonEmpty += static_cast<int>(present);
-      hands[s][slot] = SlotCard(card);
+      hands[s][slot] = SlotWord(card);
     }
-    held[s] = nonEmpty;
     ok &= m.Player[s].CardsHeld == nonEmpty;
   }
   // Eight cards at a time: none held twice (no count above 1), and each held card dealt (a count
@@ -144,13 +169,78 @@ void CheckInvariants(const Match& m, int actingSeat, std::vector<std::string>& b
 
 void InvariantChecker::CheckAll(const Match& m, int actingSeat, std::vector<std::string>& broken) {
   const bool values = ValuesHold(m.State(), actingSeat);
-  const bool cards = CardsHold(m.State(), hands_, held_);
-  // The check after an action builds on hands whose cards all held (each one in the catalogue);
-  // after a broken one the next check is whole again.
+  const bool cards = kept_ ? KeptCardsHold(m.State()) : CardsHold(m.State(), hands_);
+  if (cards && !kept_) {
+    held_ = {};
+    for (int s = 0; s < SeatSlots; ++s) {
+      counts_[s] = 0;
+      for (const std::uint64_t word : hands_[s]) {
+        if (!Held(word)) continue;
+        held_[IdOf(word) / 64] |= std::uint64_t{1} << (IdOf(word) % 64);
+        ++counts_[s];
+      }
+    }
+  }
+  // The checks after actions build on hands whose cards all held (each one in the catalogue);
+  // after a broken one the next check starts from scratch, and says what is broken.
   kept_ = cards;
   seatToMove_ = m.CurrentSeat;
   if (!values) ReportValues(m, actingSeat, broken);
   if (!cards) ReportCards(m, broken);
+}
+
+bool InvariantChecker::KeptCardsHold(const MatchState& m) {
+  // Every slot against the hands kept: those unchanged hold as they did, in the catalogue and
+  // held once. The changed ones are checked one by one.
+  // Almost always one hand has changed, by the card its turn start dealt: the hands are
+  // compared whole first, and the slots of a changed hand then one by one.
+  std::uint32_t changed = 0;  // one bit per seat and slot
+  for (int s = 0; s < SeatSlots; ++s) {
+    std::uint64_t differs = 0;
+#pragma GCC unroll 6
+    for (int slot = 0; slot < HandSize; ++slot)
+      differs |= RawSlotWord(m.Hand[s][slot]) ^ hands_[s][slot];
+    if ((differs & SlotWordMask) == 0) continue;
+    for (int slot = 0; slot < HandSize; ++slot) {
+      changed |= std::uint32_t{SlotWord(m.Hand[s][slot]) != hands_[s][slot]}
+                 << (s * HandSize + slot);
+    }
+  }
+  bool ok = true;
+  if (changed != 0) {
+    // The cards gone first, then the ones come: a card moved between slots is no twin.
+    for (std::uint32_t bits = changed; bits != 0; bits &= bits - 1) {
+      const int at = std::countr_zero(bits);
+      const std::uint64_t was = hands_[at / HandSize][at % HandSize];
+      if (!Held(was)) continue;
+      held_[IdOf(was) / 64] &= ~(std::uint64_t{1} << (IdOf(was) % 64));
+      --counts_[at / HandSize];
+    }
+    for (std::uint32_t bits = changed; bits != 0; bits &= bits - 1) {
+      const int at = std::countr_zero(bits);
+      const std::uint64_t now = SlotWord(m.Hand[at / HandSize][at % HandSize]);
+      hands_[at / HandSize][at % HandSize] = now;
+      if (!Held(now)) continue;
+      ++counts_[at / HandSize];
+      if (IdOf(now) >= static_cast<unsigned>(CatalogueSize)) {
+        ok = false;
+        continue;
+      }
+      std::uint64_t& word = held_[IdOf(now) / 64];
+      const std::uint64_t bit = std::uint64_t{1} << (IdOf(now) % 64);
+      ok &= (word & bit) == 0;
+      word |= bit;
+    }
+  }
+  // Every held card marked dealt (a renewed deck marks them anew), and each seat's CardsHeld.
+  std::uint64_t dealtLow = 0;
+#pragma GCC unroll 8
+  for (int word = 0; word < 8; ++word) dealtLow |= DealtWord(m, word);
+  const std::uint64_t dealtHigh =
+      DealtWord(m, 8) & ((std::uint64_t{1} << (CatalogueSize - 64)) - 1);
+  ok &= ((held_[0] & ~dealtLow) | (held_[1] & ~dealtHigh)) == 0;
+  for (int s = 0; s < SeatSlots; ++s) ok &= m.Player[s].CardsHeld == counts_[s];
+  return ok;
 }
 
 void InvariantChecker::CheckTurnStart(const Match& m, std::vector<std::string>& broken) {
@@ -171,28 +261,36 @@ void InvariantChecker::CheckAction(const Match& m, int actingSeat, int emptied,
     CheckAll(m, actingSeat, broken);
     return;
   }
-  // The acting hand as the last check left it, less the slot emptied; each card there was
-  // checked then and is checked again to be marked dealt.
-  std::array<std::int32_t, HandSize>& hand = hands_[static_cast<std::size_t>(seat)];
+  // The acting hand as the last check left it, but for the slot emptied; each card there was
+  // checked then, and is checked again to be marked dealt.
+  const std::array<std::uint64_t, HandSize>& hand = hands_[static_cast<std::size_t>(seat)];
   bool same = true, dealt = true;
+#pragma GCC unroll 6
   for (int slot = 0; slot < HandSize; ++slot) {
-    const Card& card = m.Hand[seat][slot];
-    const std::int32_t expected = slot == emptied ? -1 : hand[slot];
-    same &= SlotCard(card) == expected;
-    dealt &= expected < 0 || m.DeckUsage[static_cast<std::size_t>(expected)];
+    const std::uint64_t expected = hand[slot] | (slot == emptied ? EmptyBit : 0);
+    same &= SlotWord(m.Hand[seat][slot]) == expected;
+    dealt &= !Held(expected) || m.DeckUsage[Held(expected) ? IdOf(expected) : 0];
   }
+  const bool emptiesOne = emptied >= 0 && emptied < HandSize && Held(hand[emptied]);
   if (!same) {
     // A change the action cannot make: the whole check says what it broke.
     CheckAll(m, actingSeat, broken);
     return;
   }
-  if (emptied >= 0 && emptied < HandSize && hand[emptied] >= 0) {
-    hand[emptied] = -1;
-    --held_[static_cast<std::size_t>(seat)];
-  }
+  // Every seat's count against the hands kept.
   bool ok = ValuesHold(m.State(), actingSeat) && dealt;
-  for (int s = 0; s < SeatSlots; ++s) ok &= m.Player[s].CardsHeld == held_[s];
-  if (!ok) CheckAll(m, actingSeat, broken);
+  for (int s = 0; s < SeatSlots; ++s)
+    ok &= m.Player[s].CardsHeld == counts_[s] - (s == seat && emptiesOne);
+  if (!ok) {
+    CheckAll(m, actingSeat, broken);
+    return;
+  }
+  if (emptiesOne) {
+    const std::uint64_t was = hand[emptied];
+    held_[IdOf(was) / 64] &= ~(std::uint64_t{1} << (IdOf(was) % 64));
+    hands_[static_cast<std::size_t>(seat)][emptied] = was | EmptyBit;
+    --counts_[static_cast<std::size_t>(seat)];
+  }
 }
 
 }  // namespace vlm::sim

@@ -24,6 +24,9 @@ void CheckInvariants(const Match& match, int actingSeat, std::vector<std::string
 // than by the slot the action emptied.
 class InvariantChecker {
  public:
+  // Each seat's slots, each as the card's id and whether the slot is empty.
+  using Hands = std::array<std::array<std::uint64_t, HandSize>, SeatSlots>;
+
   // Every invariant, and the seat to move is in play, as at the start of a match or a turn.
   void CheckTurnStart(const Match& match, std::vector<std::string>& broken);
   // Every invariant, as at the end of a match.
@@ -34,10 +37,17 @@ class InvariantChecker {
                    std::vector<std::string>& broken);
 
  private:
-  bool kept_ = false;  // the hands below are those of the last whole check
+  // The cards of the whole match, from the hands kept by the last check: only the slots changed
+  // since are looked at one by one.
+  bool KeptCardsHold(const MatchState& match);
+
+  // The hands as the last check saw them, when all their cards held then: each in the
+  // catalogue, held once and marked dealt.
+  bool kept_ = false;
   std::int32_t seatToMove_ = 0;
-  std::array<std::array<std::int32_t, HandSize>, SeatSlots> hands_{};  // card ids, -1 empty
-  std::array<std::int32_t, SeatSlots> held_{};                         // non-empty slots
+  Hands hands_{};
+  std::array<std::uint64_t, 2> held_{};           // the cards held in hands_, one bit per card
+  std::array<std::int32_t, SeatSlots> counts_{};  // the cards held in each hand of hands_
 };
 
 }  // namespace vlm::sim
