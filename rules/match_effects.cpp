@@ -168,19 +168,22 @@ void Match::ClampAfterPlay(const std::array<SeatValues, SeatSlots>& before, int 
 // Lower limits, fallen castles and the playing seat's stock limit.
 void Match::SettleFallenSeats() {
   const int c = state_.CurrentSeat;
+  const auto atLeastZero = [](Resource& r) {
+    r.Stock = std::max(r.Stock, 0);
+    r.Production = std::max(r.Production, 0);
+  };
   for (int s = 0; s < state_.SeatCount; ++s) {
     state_.Wall[s].Height = std::max(state_.Wall[s].Height, 0);
     if (state_.Castle[s].Height <= 0 && !state_.Player[s].Eliminated) {
       EliminateSeat(s, false);
     }
-    for (Resource* resource : {&state_.Mana[s], &state_.Stone[s], &state_.Gold[s]}) {
-      resource->Stock = std::max(resource->Stock, 0);
-      resource->Production = std::max(resource->Production, 0);
-    }
+    atLeastZero(state_.Mana[s]);
+    atLeastZero(state_.Stone[s]);
+    atLeastZero(state_.Gold[s]);
   }
-  for (Resource* resource : {&state_.Mana[c], &state_.Stone[c], &state_.Gold[c]}) {
-    resource->Stock = std::min(resource->Stock, MaxStock);
-  }
+  state_.Mana[c].Stock = std::min(state_.Mana[c].Stock, MaxStock);
+  state_.Stone[c].Stock = std::min(state_.Stone[c].Stock, MaxStock);
+  state_.Gold[c].Stock = std::min(state_.Gold[c].Stock, MaxStock);
 }
 
 }  // namespace vlm

@@ -6,6 +6,11 @@ namespace vlm {
 
 bool Match::ChooseTarget(int slot) {
   const int c = state_.CurrentSeat;
+  // A duel's card always goes to the other seat, whether it is an enemy in play or not.
+  if (state_.SeatCount == 2) {
+    state_.TargetSeat = 1 - c;
+    return true;
+  }
   int soleEnemy = -1;
   if (EnemyCount() == 1) {
     for (int s = 0; s < state_.SeatCount; ++s) {

@@ -35,9 +35,9 @@ void Match::NextTurn() {
 
   if (c == state_.RoundStartSeat) {
     for (int s = 0; s < state_.SeatCount; ++s) {
-      for (Resource* resource : {&state_.Mana[s], &state_.Stone[s], &state_.Gold[s]}) {
-        resource->Stock += resource->Production;
-      }
+      state_.Mana[s].Stock += state_.Mana[s].Production;
+      state_.Stone[s].Stock += state_.Stone[s].Production;
+      state_.Gold[s].Stock += state_.Gold[s].Production;
     }
   }
 

@@ -1,5 +1,6 @@
 #include "sim/invariants.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -60,19 +61,23 @@ std::uint64_t DealtWord(const MatchState& m, int word) {
 // The seats' buildings and resources, without a word of text: almost always all hold, so the
 // named checks run only when this finds one broken.
 bool ValuesHold(const MatchState& m, int actingSeat) {
+  // Each range as one unsigned comparison: v - low <= high - low exactly when low <= v <= high.
+  const auto within = [](int v, int low, int high) {
+    return static_cast<unsigned>(v - low) <= static_cast<unsigned>(high - low);
+  };
   bool ok = static_cast<unsigned>(m.CurrentSeat) < static_cast<unsigned>(m.SeatCount);
   for (int s = 0; s < m.SeatCount; ++s) {
     const int wall = m.Wall[s].Height;
     const int castle = m.Castle[s].Height;
-    ok &= m.Player[s].Eliminated ? wall >= FallenWall && castle <= FallenCastle
-                                 : wall >= 0 && castle > 0;
-    ok &= wall <= MaxWall && castle <= MaxCastle;
+    // A fallen seat keeps the wall of -1 it fell with until a later play raises it to 0.
+    const bool fallen = within(wall, FallenWall, MaxWall) & (castle <= FallenCastle);
+    const bool standing = within(wall, 0, MaxWall) & within(castle, 1, MaxCastle);
+    ok &= m.Player[s].Eliminated ? fallen : standing;
     const Resource &mana = m.Mana[s], &stone = m.Stone[s], &gold = m.Gold[s];
     // Six values at least 0 exactly when no sign bit is set in any of them.
     ok &= (mana.Stock | stone.Stock | gold.Stock | mana.Production | stone.Production |
            gold.Production) >= 0;
-    ok &= s != actingSeat ||
-          (mana.Stock <= MaxStock && stone.Stock <= MaxStock && gold.Stock <= MaxStock);
+    ok &= (s != actingSeat) | (std::max({mana.Stock, stone.Stock, gold.Stock}) <= MaxStock);
   }
   return ok;
 }

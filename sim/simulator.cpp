@@ -374,6 +374,7 @@ class Simulation : public MatchEvents {
   }
 
   void Report(const char* after) {
+    if (broken_.empty()) return;
     for (const std::string& text : broken_) Violation("after " + std::string(after) + ": " + text);
   }
 
