@@ -38,6 +38,7 @@ class MersenneTwister64 {
       b.words_[static_cast<std::size_t>(i)] = y;
     }
     a.seeded_ = b.seeded_ = Words;
+    a.firstBlock_ = b.firstBlock_ = false;  // no seed word is left to make
   }
 
   std::uint64_t operator()() {
@@ -50,8 +51,9 @@ class MersenneTwister64 {
     // remade already, those after it are still the last block's (or the seed's).
     if (firstBlock_) SeedUpTo(k + Shift < Words ? k + Shift : k + 1 < Words ? k + 1 : Words - 1);
     const std::uint64_t y = (words_[k] & Upper) | (words_[k + 1 < Words ? k + 1 : 0] & Lower);
+    // The twist is added without a branch: y's low bit is as likely 0 as 1.
     std::uint64_t z = words_[k + Shift < Words ? k + Shift : k + Shift - Words] ^ (y >> 1) ^
-                      ((y & 1) ? Twist : 0);
+                      (Twist & (std::uint64_t{0} - (y & 1)));
     words_[k] = z;
     z ^= (z >> 29) & 0x5555555555555555ULL;
     z ^= (z << 17) & 0x71d67fffeda60000ULL;

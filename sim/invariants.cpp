@@ -274,7 +274,7 @@ void InvariantChecker::CheckAction(const Match& m, int actingSeat, int emptied,
   for (int slot = 0; slot < HandSize; ++slot) {
     const std::uint64_t expected = hand[slot] | (slot == emptied ? EmptyBit : 0);
     same &= SlotWord(m.Hand[seat][slot]) == expected;
-    dealt &= !Held(expected) || m.DeckUsage[Held(expected) ? IdOf(expected) : 0];
+    dealt &= static_cast<bool>(!Held(expected) | m.DeckUsage[Held(expected) ? IdOf(expected) : 0]);
   }
   const bool emptiesOne = emptied >= 0 && emptied < HandSize && Held(hand[emptied]);
   if (!same) {
