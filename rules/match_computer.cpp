@@ -237,8 +237,10 @@ constexpr int MaxNamings = 6;  // "Crystal Golem": three tiers and three wall ba
 struct CardNamings {
   std::uint32_t always = 0;
   std::uint8_t count = 0;
-  std::array<Naming, MaxNamings> conditional{};
+  std::array<Naming, MaxNamings> conditional{};  // unused ones never hold and name no list
 };
+// The conditional namings most cards have at most, looked at without a loop.
+constexpr int InlineNamings = 2;
 
 constexpr std::array<CardNamings, CatalogueSize> NamingsByCard = [] {
   std::array<CardNamings, CatalogueSize> byCard{};
@@ -309,7 +311,9 @@ HandMatches FindMatches(const Match& match) {
     const bool known = id < static_cast<unsigned>(CatalogueSize);
     const CardNamings& names = NamingsByCard[known ? id : 0];
     std::uint32_t bits = names.always;
-    for (int k = 0; k < names.count; ++k)
+    for (int k = 0; k < InlineNamings; ++k)
+      bits |= ((holding >> names.conditional[k].condition) & 1u) * names.conditional[k].rankBit;
+    for (int k = InlineNamings; k < names.count; ++k)
       bits |= ((holding >> names.conditional[k].condition) & 1u) * names.conditional[k].rankBit;
     bits &= match.ComputerEligible(slot) && known ? ~std::uint32_t{0} : 0;
     found.of[static_cast<std::size_t>(slot)] = bits;
