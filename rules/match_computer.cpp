@@ -343,7 +343,7 @@ bool RaisesProduction(int id) {
 
 bool Match::ComputerEligible(int slot) const {
   const Card& card = state_.Hand[Own][slot];
-  return !card.SlotEmpty && !card.Locked;
+  return !card.SlotEmpty & !card.Locked;  // without a branch: the slots follow no pattern
 }
 
 int Match::PickCastleCard(int lo, int hi) const {

@@ -239,12 +239,12 @@ class Simulation : public MatchEvents {
   void PlayRandomTurn() {
     if (Chance(EndTurnAtOnceChance)) return;
     while (!match_.MatchOver) {
-      const int slot = RandomSlot([](const Card& c) { return !c.SlotEmpty && !c.Locked; });
+      const int slot = RandomSlot([](const Card& c) { return !c.SlotEmpty & !c.Locked; });
       if (slot < 0 || !Chance(PlayChance)) break;
       if (!PlayRandomCard(slot, "random")) break;
     }
     if (match_.MatchOver || !Chance(DiscardChance)) return;
-    const int slot = RandomSlot([](const Card& c) { return !c.SlotEmpty && c.Discardable; });
+    const int slot = RandomSlot([](const Card& c) { return !c.SlotEmpty & c.Discardable; });
     if (slot < 0) return;
     if (!Act(ActionKind::DiscardSlot, slot, "discard")) return;
     RecordDiscard(slot, "random");
