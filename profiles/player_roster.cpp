@@ -250,8 +250,13 @@ IniWrite PlayerRoster::Remove(const std::string& name) const {
   const std::string lastName = file.ReadString(last, "Name", "");
   const int lastImage = file.ReadInteger(last, "Image", 0);
   file.Set(kGeneral, kCountKey, std::to_string(count - 1));
-  file.Set(Section(n), "Name", lastName);
-  file.Set(Section(n), "Image", std::to_string(lastImage));
+  if (n != count) {
+    file.Set(Section(n), "Name", lastName);
+    file.Set(Section(n), "Image", std::to_string(lastImage));
+  }
+  // The last section goes too: a file whose count is lost later is read as the sections present,
+  // and the removed profile (or a second copy of the one moved) must not come back then.
+  file.RemoveSection(last);
   return file_.Write(file);
 }
 

@@ -68,8 +68,16 @@ TEST_F(RosterTest, RemoveMovesTheLastProfileIntoTheGap) {
     ASSERT_TRUE(r.Remove(c.removed));
     EXPECT_EQ(r.Names(), c.left) << "removing " << c.removed;
     for (std::size_t i = 0; i < c.left.size(); ++i) EXPECT_EQ(r.PortraitOf(c.left[i]), c.images[i]);
-    // The old last section stays behind above the count.
-    EXPECT_EQ(IniFile(r.Path()).ReadString("Player_4", "Name", ""), "D");
+    // The old last section goes with it: nothing of the removed profile is left in the file, and
+    // a file whose count is later lost (read as the sections present) shows no ghost of it.
+    const std::string text = fresh.Read("players.ini");
+    EXPECT_EQ(text.find("[Player_4]"), std::string::npos) << text;
+    if (std::string(c.removed) != "D")
+      EXPECT_EQ(text.find(std::string("Name=") + c.removed), std::string::npos);
+    std::string countless = text;
+    countless.erase(countless.find("PlayerCount=3\n"), std::string("PlayerCount=3\n").size());
+    fresh.Write("players.ini", countless);
+    EXPECT_EQ(r.Names(), c.left) << "removing " << c.removed << ", the count lost";
   }
 }
 
@@ -85,7 +93,8 @@ TEST_F(RosterTest, RemovingTheOnlyProfileLeavesCountZero) {
   ASSERT_TRUE(roster.Remove("Solo"));
   EXPECT_EQ(roster.Count(), 0);
   EXPECT_THAT(roster.Names(), IsEmpty());
-  AddAll({{"Next", 4}});  // the stale section is overwritten when its number is used again
+  EXPECT_EQ(dir.Read("players.ini"), "[General]\nPlayerCount=0\n");
+  AddAll({{"Next", 4}});
   EXPECT_THAT(roster.Names(), ElementsAre("Next"));
   EXPECT_EQ(roster.PortraitOf("Next"), 4);
 }
@@ -185,7 +194,7 @@ TEST_F(RosterTest, EveryChangeIsOneWholeFileReplace) {
   ASSERT_TRUE(roster.Remove("A"));
   EXPECT_EQ(dir.Read("players.ini"),
             "[General]\nPlayerCount=2\n[Player_1]\nName=C\nImage=2\n[Player_2]\nName=B\n"
-            "Image=1\n[Player_3]\nName=C\nImage=2\n");
+            "Image=1\n");
 }
 
 TEST_F(RosterTest, AFileThatCannotBeReadIsReportedAndNeverWrittenOver) {
