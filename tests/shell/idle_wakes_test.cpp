@@ -8,6 +8,8 @@
 #include "gamehooks/game_hooks.h"
 #include "platform/loop.h"
 #include "platform/overlay.h"
+#include "rules/match.h"
+#include "rules/match_test_access.h"
 #include "shell/pages/pages.h"
 #include "shell/sprites/game_sprites.h"
 #include "testkit/headless_game.h"
@@ -81,6 +83,23 @@ TEST_F(IdleWakes, BoardAsksForTheClockAndForEveryFrameWhileACardSlides) {
   EXPECT_EQ(WakeAt(3800), 200u);
   EXPECT_FALSE(card.Sliding);
   EXPECT_EQ(card.x, 2 * (game.main().sprites().CardWidth() + 10));
+}
+
+TEST_F(IdleWakes, AFallenCastleWakesTheLoopOnlyUntilItHasSunk) {
+  ScriptStartSingle(game.main(), "Ann", 0);
+  game.main().pages().board.SetHelpPage(-1);
+  game.MoveMouse(400, 300);
+  EXPECT_EQ(WakeAt(3500), 500u);
+  MatchTestAccess access(game.main().match());
+  access.EliminateSeat(1);
+  access.EvaluateMatchEnd();
+  ASSERT_TRUE(game.main().match().MatchOver);
+  // It sinks a unit a tick and shakes while its top shows above the ground: the build timer's
+  // beat until then, and nothing at all afterwards (the match is over, its clock stopped).
+  EXPECT_LE(WakeAt(5000), 100u);
+  EXPECT_LT(game.main().sprites().Castle[1]->y, 500);
+  EXPECT_EQ(WakeAt(7000), kNoDeadline);
+  EXPECT_GE(game.main().sprites().Castle[1]->y, 500);
 }
 
 }  // namespace
