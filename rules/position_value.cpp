@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "rules/catalogue.h"
 #include "rules/position_net.h"
 
 namespace vlm {
@@ -41,9 +42,16 @@ constexpr double OddsScale = 16.0;
 
 }  // namespace
 
+void CountHandSlot(SeatFigures& f, int id, bool empty) {
+  if (!empty && id >= 0 && id < CatalogueSize && !Catalogue[id].Discardable) ++f.Stuck;
+}
+
 SeatFigures FiguresOf(const Match& m, int s) {
-  return {m.Castle[s].Height, m.Wall[s].Height,     m.Mana[s].Stock,       m.Stone[s].Stock,
-          m.Gold[s].Stock,    m.Mana[s].Production, m.Stone[s].Production, m.Gold[s].Production};
+  SeatFigures f{m.Castle[s].Height,    m.Wall[s].Height,    m.Mana[s].Stock,
+                m.Stone[s].Stock,      m.Gold[s].Stock,     m.Mana[s].Production,
+                m.Stone[s].Production, m.Gold[s].Production};
+  for (const Card& card : m.Hand[s]) CountHandSlot(f, card.CardId, card.SlotEmpty);
+  return f;
 }
 
 PositionReadings ReadPosition(const SeatFigures& mover, const SeatFigures& other) {

@@ -23,6 +23,10 @@ struct SeatFigures {
 // played.
 SeatFigures FiguresOf(const Match& match, int seat);
 
+// Counts one slot of the seat's hand into its figures: the card `id`, unless the slot is empty.
+// The valuation is fitted on hands read this way, so play and fitting read them alike.
+void CountHandSlot(SeatFigures& figures, int id, bool empty);
+
 // The inputs of the position's valuation: the same few readings of each seat, the seat that has
 // just moved first, and the cards stuck in the mover's hand.
 inline constexpr int SeatInputs = 13;

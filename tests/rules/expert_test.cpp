@@ -172,6 +172,23 @@ TEST(LearnedValuation, FavoursWhatWinsDuels) {
   EXPECT_NEAR(WinningOdds(even, even), 0.0, 1.0);
 }
 
+// The valuation was fitted on hands with their stuck cards counted; in play the count was left
+// at 0, so a "Plague" held never lowered a position the Expert looked at.
+TEST_F(Expert, ReadsTheStuckCardsOfTheHandItPlaysWith) {
+  Start(2);
+  GiveHand(0, {Plague, Fireball, -1, Moat});
+  GiveHand(1, {Tower, Moat, Ranger, Imp, Caravan});
+  EXPECT_EQ(FiguresOf(m, 0).Stuck, 1);
+  EXPECT_EQ(FiguresOf(m, 1).Stuck, 0);
+  MatchTestAccess(m).State().Hand[0][0].SlotEmpty = true;  // played: its slot is free
+  EXPECT_EQ(FiguresOf(m, 0).Stuck, 0);
+  // The same position valued with the card held is worse for the seat holding it.
+  GiveHand(0, {Tower, Fireball, Moat, Ranger, Imp});
+  const double free = PositionValue(m, 0);
+  GiveHand(0, {Tower, Fireball, Moat, Ranger, Plague});
+  EXPECT_LT(PositionValue(m, 0), free);
+}
+
 TEST_F(Expert, LookingAheadNeverWritesTheScoreFile) {
   // Seat 0 is a person's seat: a match it wins is scored, and in a real match written down.
   const fs::path folder =

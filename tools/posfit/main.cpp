@@ -19,7 +19,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "rules/catalogue.h"
 #include "rules/position_net.h"
 #include "rules/position_value.h"
 
@@ -44,12 +43,8 @@ vlm::SeatFigures Figures(const nlohmann::json& seat) {
                      seat.at("mana").get<int>(),       seat.at("stone").get<int>(),
                      seat.at("gold").get<int>(),       seat.at("mana_prod").get<int>(),
                      seat.at("stone_prod").get<int>(), seat.at("gold_prod").get<int>()};
-  for (const auto& card : seat.at("hand")) {
-    const int id = card.at("id").get<int>();
-    if (!card.at("empty").get<bool>() && id >= 0 && id < vlm::CatalogueSize &&
-        !vlm::Catalogue[id].Discardable)
-      ++f.Stuck;
-  }
+  for (const auto& card : seat.at("hand"))
+    vlm::CountHandSlot(f, card.at("id").get<int>(), card.at("empty").get<bool>());
   return f;
 }
 
