@@ -69,13 +69,6 @@ void CheckDecodeBudget(const std::vector<StoredItem>& stored, const std::string&
 
 }  // namespace
 
-int MediaItem::Width() const {
-  return pattern_width > 0 ? pattern_width : picture->w;
-}
-int MediaItem::Height() const {
-  return pattern_height > 0 ? pattern_height : picture->h;
-}
-
 int MediaItem::PatternCount() const {
   const int columns = picture->w / Width();
   const int rows = picture->h / Height();

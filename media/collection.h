@@ -48,9 +48,10 @@ struct MediaItem {
   // one made later at the same address.
   std::uint64_t serial = 0;
 
-  // The item's size: its pattern size, or the picture's size when the pattern size is 0.
-  int Width() const;
-  int Height() const;
+  // The item's size: its pattern size, or the picture's size when the pattern size is 0. Asked
+  // for every sprite at every frame, so kept where the compiler can inline it.
+  int Width() const { return pattern_width > 0 ? pattern_width : picture->w; }
+  int Height() const { return pattern_height > 0 ? pattern_height : picture->h; }
   // How many whole patterns the picture holds (at least 1).
   int PatternCount() const;
   // Where pattern `pattern` lies in the picture; patterns run left to right, top to bottom.

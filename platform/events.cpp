@@ -22,7 +22,7 @@ constexpr uint64_t kMaxSleepMs = 1000;
 constexpr uint64_t kHeldButtonPollMs = 10;
 // On X, SDL reads its events when the connection has something; besides, at the first wake this
 // long after its last read (SDL also keeps the screen saver away while it reads), and on every
-// wake for this long after an input, when the wait is kept to a frame: an input method answers a
+// wake for this long after a key, when the wait is kept to a frame: an input method answers a
 // key press on a connection of its own.
 constexpr uint64_t kPumpAtLeastEveryMs = 250;
 constexpr uint64_t kAfterInputMs = 250;
@@ -199,7 +199,10 @@ std::optional<SDL_Event> SdlEventSource::Wait(uint64_t deadlineMs) {
       default:
         break;
     }
-    lastInputMs_ = clock_.NowMs();
+    // Only the keyboard gets answers on another connection; a mouse sweeping over the window
+    // would otherwise keep the loop waking and reading every 10 ms.
+    if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP || event.type == SDL_TEXTINPUT)
+      lastInputMs_ = clock_.NowMs();
     return event;
   }
 }

@@ -77,7 +77,7 @@ class SdlEventSource : public EventSource {
   std::unique_ptr<SocketWaker> waker_;  // started with the first watched socket (not on X)
   std::unique_ptr<XConnection> x_;      // set when the window is on an X server
   uint64_t lastPumpMs_ = 0;
-  std::optional<uint64_t> lastInputMs_;  // the last game event handed out
+  std::optional<uint64_t> lastInputMs_;  // the last key handed out
   std::vector<pollfd> pollSet_;
 };
 
