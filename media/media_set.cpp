@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <utility>
 #include <vector>
 
 #include "media/builtin_portraits.h"
@@ -63,6 +64,18 @@ void MediaSet::LoadAll(const std::string& media_folder) {
     }
   }
   if (first) std::rethrow_exception(first);
+}
+
+MediaLoading::MediaLoading(std::string media_folder) : folder_(std::move(media_folder)) {
+  loaded_ = std::async(std::launch::async, [folder = folder_] {
+    auto media = std::make_unique<MediaSet>(MediaSet::PortraitsOnDemand{});
+    media->LoadAll(folder);
+    return media;
+  });
+}
+
+std::unique_ptr<MediaSet> MediaLoading::Take() {
+  return loaded_.get();
 }
 
 }  // namespace vlm

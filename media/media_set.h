@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstddef>
+#include <future>
+#include <memory>
 #include <string>
 
 #include "media/collection.h"
@@ -43,6 +45,22 @@ struct MediaSet {
   // collection gets the built-ins instead), then btns.dat (required). The files are decoded side by
   // side; throws MediaError for the first file in this order that fails; its file() names it.
   void LoadAll(const std::string& media_folder);
+};
+
+// The game's collections loading on a thread of their own from the moment this is made, so they
+// load while SDL starts and the window opens: LoadAll of a set that paints the built-in
+// portraits on demand. The whole set is handed over, once, by Take.
+class MediaLoading {
+ public:
+  explicit MediaLoading(std::string media_folder);
+  const std::string& Folder() const { return folder_; }
+  // Waits for the load to end; the loaded set, or throws what LoadAll threw (a MediaError
+  // naming the file). Only once.
+  std::unique_ptr<MediaSet> Take();
+
+ private:
+  std::string folder_;
+  std::future<std::unique_ptr<MediaSet>> loaded_;
 };
 
 // Fills `collection` with the eight built-in portraits, small or big.

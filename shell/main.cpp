@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/stale_temporaries.h"
+#include "media/media_set.h"
 #include "platform/game_folders.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
@@ -58,6 +59,8 @@ int main(int argc, char** argv) {
   // A copy killed while it saved left its temporaries behind; a running copy keeps its own.
   vlm::RemoveStaleTemporaries(folders.data);
   try {
+    // The pictures load beside SDL's start and the window's opening, which they do not need.
+    auto pictures = std::make_unique<vlm::MediaLoading>(folders.media.string());
     vlm::SdlRuntime sdl;
     // The window stays hidden until the first frame; start-up reads the settings and moves it
     // to its stored place and mode before that.
@@ -66,7 +69,7 @@ int main(int argc, char** argv) {
 
     vlm::MainWindow main(platform, folders.data.string(),
                          static_cast<uint64_t>(std::time(nullptr)));
-    main.SetMediaFolder(folders.media.string());
+    main.UseMediaLoading(std::move(pictures));
     main.SetNetPort(line.port);
     if (auto failure = main.StartUp()) {
       std::cerr << "velmora: " << *failure << "\n";

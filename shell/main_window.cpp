@@ -68,7 +68,14 @@ void MainWindow::SetMediaFolder(std::string folder) {
   mediaFolder_ = WithTrailingSeparator(std::move(folder));
 }
 
+void MainWindow::UseMediaLoading(std::unique_ptr<MediaLoading> loading) {
+  mediaFolder_ = WithTrailingSeparator(loading->Folder());
+  mediaLoading_ = std::move(loading);
+}
+
 std::optional<std::string> MainWindow::StartUp() {
+  // The pictures load while the rest starts up; the sprites are the first to need them.
+  if (!mediaLoading_) mediaLoading_ = std::make_unique<MediaLoading>(mediaFolder_);
   // One seed, three streams: the deck's draws depend on nothing else the game rolls.
   deckRandom_ = std::make_unique<SeededRandom>(seed_);
   shakeRandom_ = std::make_unique<SeededRandom>(seed_ ^ 0x5bd1e9955bd1e995ULL);
@@ -84,9 +91,9 @@ std::optional<std::string> MainWindow::StartUp() {
   if (display.FullScreen() != settings_->FullScreen) display.ToggleFullScreen();
   display.MoveWindow(loaded.EngineX, loaded.EngineY);
 
-  media_ = std::make_unique<MediaSet>(MediaSet::PortraitsOnDemand{});
   try {
-    media_->LoadAll(mediaFolder_);
+    const std::unique_ptr<MediaLoading> loading = std::move(mediaLoading_);
+    media_ = loading->Take();
     CheckNamedPictures(*media_, mediaFolder_, CatalogueSize);
   } catch (const MediaError& e) {
     return std::string(e.what());

@@ -30,6 +30,7 @@ class MainNetShell;
 class Match;
 struct MatchSetup;
 struct MediaSet;
+class MediaLoading;
 struct Platform;
 struct GameSettings;
 struct GameSprites;
@@ -90,6 +91,10 @@ class MainWindow : private PageHost, private PagePointer, private PageCues {
   const std::string& ExeFolder() const { return exeFolder_; }
   // The picture collections are read from here; set before StartUp, ExeFolder()/Media/ otherwise.
   void SetMediaFolder(std::string folder);
+  // The collections already loading (the game starts them before SDL, so they load while the
+  // window opens), from the folder they name; StartUp takes them. Without it StartUp starts
+  // loading them itself, from the media folder.
+  void UseMediaLoading(std::unique_ptr<MediaLoading> loading);
   Screen ScreenState() const override { return state_.Current; }
   std::deque<std::string>& MessageLines() { return state_.Lines; }
 
@@ -199,6 +204,7 @@ class MainWindow : private PageHost, private PagePointer, private PageCues {
   std::unique_ptr<RandomSource> shakeRandom_;   // the fallen castles' shake
   std::unique_ptr<RandomSource> dialogRandom_;  // the dialogs' computer-portrait roll
   std::unique_ptr<Match> match_;
+  std::unique_ptr<MediaLoading> mediaLoading_;
   std::unique_ptr<MediaSet> media_;
   std::unique_ptr<GameSettings> settings_;
   std::unique_ptr<GameSprites> sprites_;

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "gamehooks/game_hooks.h"
+#include "media/media_set.h"
 #include "platform/message_box.h"
 #include "platform/overlay.h"
 #include "shell/pages/pages.h"
@@ -110,10 +111,13 @@ void BM_StartUpToFirstFrame(benchmark::State& state) {
     const std::filesystem::path folder = vlm::testing::FreshGameFolder();
     state.ResumeTiming();
     {
+      // As the game starts: the pictures load beside SDL's start and the window's opening.
+      auto pictures = std::make_unique<vlm::MediaLoading>((folder / "Media").string());
       vlm::SdlRuntime sdl;
       vlm::RealPlatform real(0, 0, false);
       vlm::Platform& platform = real.Get();
       vlm::MainWindow main(platform, folder.string(), 7);
+      main.UseMediaLoading(std::move(pictures));
       if (auto failed = main.StartUp()) {
         state.SkipWithError(failed->c_str());
         break;

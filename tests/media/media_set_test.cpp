@@ -113,5 +113,28 @@ TEST(MediaSet, OfSeveralBadFilesTheFirstInLoadingOrderIsNamed) {
   }
 }
 
+// Loading beside start-up hands over the whole set, or the failure LoadAll names, once taken.
+TEST(MediaLoading, HandsOverTheLoadedSetOrTheFailure) {
+  TempFolder good;
+  WriteRequired(good);
+  auto media = MediaLoading(good.Path()).Take();
+  ASSERT_TRUE(media);
+  EXPECT_EQ(media->IL_Misc.Item(0).name, kMiscFile);
+  ExpectBuiltins(media->IL_Players, 50, 50);
+
+  TempFolder bad;
+  WriteRequired(bad);
+  bad.Write(kUnitsFile, {'V', 'L', 'M'});
+  MediaLoading loading(bad.Path());
+  try {
+    loading.Take();
+    ADD_FAILURE() << "loaded";
+  } catch (const MediaError& e) {
+    EXPECT_EQ(e.file(), bad.File(kUnitsFile));
+  }
+  // Never taken: the load ends before the object goes.
+  { MediaLoading dropped(good.Path()); }
+}
+
 }  // namespace
 }  // namespace vlm
