@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A throwaway lobby server for the tests: lobby_fixture.sh start|stop DIR
 # start: a fresh data folder DIR, a free port on 127.0.0.1, the schema and the lobby user made by
-# the game's own scripts/lobby-server.sh. stop: stops it and removes DIR.
+# the game's own scripts/lobby-server.sh, and the sequence that numbers the tests' own source
+# addresses (tests/net/lobby_test_server.h). stop: stops it and removes DIR.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 action=$1
@@ -20,7 +21,10 @@ case "$action" in
       rm -rf "$dir"
       export VELMORA_LOBBY_PORT=$(free_port)
       # Started twice: the second start must find it running and change nothing.
-      if "$root/scripts/lobby-server.sh" start && "$root/scripts/lobby-server.sh" start; then
+      if "$root/scripts/lobby-server.sh" start && "$root/scripts/lobby-server.sh" start &&
+        mariadb --no-defaults --protocol=socket --socket="$(cat "$dir/socket")" -e \
+          "CREATE DATABASE IF NOT EXISTS vlm_tests;
+           CREATE SEQUENCE IF NOT EXISTS vlm_tests.source_addresses"; then
         exit 0
       fi
       "$root/scripts/lobby-server.sh" stop >/dev/null || true

@@ -30,24 +30,6 @@ inline std::string ServerDir() {
   return dir ? dir : "";
 }
 
-// A loopback address of this process's own for each call: the lobby counts rows per address, and
-// tests run in parallel processes on one server.
-inline std::string FreshSourceAddress() {
-  static int next = 0;
-  const unsigned pid = static_cast<unsigned>(getpid());
-  return "127." + std::to_string(1 + pid % 250) + "." + std::to_string((pid / 250) % 256) + "." +
-         std::to_string(1 + next++ % 250);
-}
-
-// The game's own parameters, aimed at the test server's port, from a loopback address of their
-// own (the lobby lists a host on its own machine at the LocalIP it sends).
-inline LobbyConfig TestConfig() {
-  LobbyConfig config = BuiltInLobbyConfig();
-  config.Port = static_cast<unsigned>(std::stoul(ReadLine(ServerDir() + "/port")));
-  config.SourceAddress = FreshSourceAddress();
-  return config;
-}
-
 // The server's administrator through its socket, on database "velmora": planting rows of other
 // versions, ageing heartbeats, counting rows (the rows live in vlm_session_rows).
 class Admin {
@@ -70,7 +52,11 @@ class Admin {
   }
   long Count(const std::string& where) { return CountWhere("vlm_sessions", where); }
   long CountWhere(const std::string& table, const std::string& where) {
-    Run("SELECT COUNT(*) FROM " + table + " WHERE " + where);
+    return Number("SELECT COUNT(*) FROM " + table + " WHERE " + where);
+  }
+  // The first column of the first row of a query's answer, -1 for none.
+  long Number(const std::string& sql) {
+    Run(sql);
     MYSQL_RES* result = mysql_store_result(mysql_);
     long count = -1;
     if (result) {
@@ -83,5 +69,26 @@ class Admin {
  private:
   MYSQL* mysql_ = nullptr;
 };
+
+// A loopback address never handed out before on this server, for each call: the lobby counts
+// fresh rows per address, and tests run in parallel processes on one server. The server's own
+// sequence (made by lobby_fixture.sh) numbers them, so an address is never met again, also not by
+// a later process that happens to get the same process id while the rows an earlier one left
+// there are still fresh, nor by the next pass of a repeated run.
+inline std::string FreshSourceAddress() {
+  const long n = Admin().Number("SELECT NEXTVAL(vlm_tests.source_addresses)");
+  if (n < 0) return "127.0.0.1";  // the failure is already reported
+  return "127." + std::to_string(1 + (n / 62500) % 250) + "." + std::to_string((n / 250) % 250) +
+         "." + std::to_string(1 + n % 250);
+}
+
+// The game's own parameters, aimed at the test server's port, from a loopback address of their
+// own (the lobby lists a host on its own machine at the LocalIP it sends).
+inline LobbyConfig TestConfig() {
+  LobbyConfig config = BuiltInLobbyConfig();
+  config.Port = static_cast<unsigned>(std::stoul(ReadLine(ServerDir() + "/port")));
+  config.SourceAddress = FreshSourceAddress();
+  return config;
+}
 
 }  // namespace vlm::testing
