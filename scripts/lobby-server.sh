@@ -49,6 +49,11 @@ dbdir=$data/db
 pidfile=$data/mariadbd.pid
 logfile=$data/mariadbd.log
 socket=$data/mariadbd.sock
+# The server's temporary files stay in its own folder: servers of other data folders on this
+# machine (another user's lobby, a test's) name theirs alike, and setting up a data folder next
+# to another one's set-up in a shared /tmp fails now and then ("Unknown table
+# 'mysql.tmp_user_sys'").
+tmpdir=$data/tmp
 # A Unix socket path has room for about 100 bytes; a deep data folder gets one in /tmp.
 if [ ${#socket} -gt 100 ]; then
   socket=${TMPDIR:-/tmp}/velmora-lobby-$(id -u)-$(printf '%s' "$data" | cksum | cut -d' ' -f1).sock
@@ -349,10 +354,12 @@ start() {
     echo "lobby running on port $(cat "$data/port" 2>/dev/null || echo "$port") (data in $data)"
     return 0
   fi
+  mkdir -p "$tmpdir"
   if [ ! -d "$dbdir/mysql" ]; then
     rm -rf "$dbdir"
     mkdir -p "$dbdir"
-    mariadb-install-db --no-defaults "${as_user[@]}" --datadir="$dbdir" --skip-test-db \
+    mariadb-install-db --no-defaults "${as_user[@]}" --datadir="$dbdir" --tmpdir="$tmpdir" \
+      --skip-test-db \
       --auth-root-authentication-method=socket --auth-root-socket-user="$me" \
       --skip-name-resolve >"$data/install.log" 2>&1 ||
       die "could not set up $dbdir (see $data/install.log)"
@@ -361,7 +368,8 @@ start() {
   echo "$port" >"$data/port"
   echo "$socket" >"$data/socket"
   # Detached, with no inherited terminal or pipes, so that it outlives this script.
-  setsid "$mariadbd_bin" --no-defaults "${as_user[@]}" --datadir="$dbdir" --socket="$socket" \
+  setsid "$mariadbd_bin" --no-defaults "${as_user[@]}" --datadir="$dbdir" --tmpdir="$tmpdir" \
+    --socket="$socket" \
     --port="$port" --bind-address="$bind" --pid-file="$pidfile" --log-error="$logfile" \
     --skip-name-resolve --innodb-buffer-pool-size=32M --innodb-log-file-size=16M \
     --max-connections=$max_connections --innodb-lock-wait-timeout=$lock_wait \
