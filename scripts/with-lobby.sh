@@ -34,7 +34,16 @@ is_this_machine() {
   esac
   hostname -I 2>/dev/null | tr ' ' '\n' | grep -qxF "$1"
 }
+# A signal before the command runs (while the lobby starts, or the command is being started) is
+# kept and acted on as soon as that step is done, never lost: the traps are set before either.
+child="" signalled=false
+pass_on() {
+  if [ -n "$child" ]; then kill -TERM "$child" 2>/dev/null || true; else signalled=true; fi
+}
+trap pass_on INT TERM HUP
 started=false
+stop_lobby() { if $started; then "$scripts/lobby-server.sh" stop >/dev/null || true; fi; }
+trap stop_lobby EXIT
 if is_this_machine "$lobby_host" && ! "$scripts/lobby-server.sh" status >/dev/null; then
   if "$scripts/lobby-server.sh" start; then
     started=true
@@ -42,16 +51,20 @@ if is_this_machine "$lobby_host" && ! "$scripts/lobby-server.sh" status >/dev/nu
     echo "The lobby server did not start; network games will not be found." >&2
   fi
 fi
-if ! $started; then exec "$@"; fi
+# Asked to end before the game began: it is not begun (the lobby started for it is stopped).
+if $signalled; then exit 143; fi
+if ! $started; then
+  trap - INT TERM HUP EXIT
+  exec "$@"
+fi
 
-stop_lobby() { "$scripts/lobby-server.sh" stop >/dev/null || true; }
-trap stop_lobby EXIT
 # The command runs in the background so that a signal to this script reaches it at once: it is
 # asked to end (SIGTERM, which the game takes as a close of its window) and the lobby is stopped
 # when it has. A background command ignores SIGINT here, so Ctrl+C is passed on as SIGTERM too.
 "$@" &
 child=$!
-trap 'kill -TERM "$child" 2>/dev/null || true' INT TERM HUP
+# A signal that came while it was being started.
+if $signalled; then kill -TERM "$child" 2>/dev/null || true; fi
 status=0
 while :; do
   wait "$child" && status=0 || status=$?

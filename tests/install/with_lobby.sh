@@ -54,6 +54,25 @@ set -e
 [ -e "$work/ended" ] || fail "the game was not asked to end"
 VELMORA_LOBBY_PORT=$port lobby status > /dev/null && fail "the lobby outlived the signalled game"
 
+# A signal while the lobby is still starting: the game is not begun and the lobby does not stay.
+rm -f "$work/lobby/port" "$work/playing" # the port is written again as the server is launched
+"$root/scripts/with-lobby.sh" "$work/game" bash -c slow_game > /dev/null 2>&1 &
+script=$!
+for _ in $(seq 600); do [ -e "$work/lobby/port" ] && break; sleep 0.1; done
+[ -e "$work/lobby/port" ] || fail "the lobby did not begin to start"
+kill -TERM "$script"
+set +e
+wait "$script"
+status=$?
+set -e
+[ "$status" = 143 ] || fail "signalled while the lobby started, the script exited $status, not 143"
+[ -e "$work/playing" ] && fail "the game was begun after the signal"
+# A start left running would bring its server up after the script has gone.
+for _ in $(seq 30); do
+  pgrep -f -- "datadir=$work/lobby/db" > /dev/null && fail "the lobby outlived the signal at start"
+  sleep 0.1
+done
+
 # A lobby already running stays running.
 VELMORA_LOBBY_PORT=$port lobby start > /dev/null
 "$root/scripts/with-lobby.sh" "$work/game" bash -c game > /dev/null || [ $? = 7 ] || fail "status"
