@@ -154,6 +154,7 @@ bool Match::AssignCard(int seat, int slot, int cardId) {
 void Match::RefreshPlayable(const PlayerRecord& /*seatPlayer*/, bool lockAll) {
   const int c = state_.CurrentSeat;
   const int stone = state_.Stone[c].Stock, mana = state_.Mana[c].Stock, gold = state_.Gold[c].Stock;
+#pragma GCC unroll 6
   for (Card& card : state_.Hand[c]) {
     // Bitwise, without a branch on each card.
     card.Locked =

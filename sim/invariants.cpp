@@ -169,7 +169,9 @@ void ReportCards(const Match& m, std::vector<std::string>& broken) {
 }  // namespace
 
 void CheckInvariants(const Match& m, int actingSeat, std::vector<std::string>& broken) {
-  InvariantChecker().CheckAll(m, actingSeat, broken);
+  InvariantChecker::Hands seen;
+  if (!ValuesHold(m.State(), actingSeat)) ReportValues(m, actingSeat, broken);
+  if (!CardsHold(m.State(), seen)) ReportCards(m, broken);
 }
 
 void InvariantChecker::CheckAll(const Match& m, int actingSeat, std::vector<std::string>& broken) {

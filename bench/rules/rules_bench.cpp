@@ -41,6 +41,31 @@ void BM_CheckInvariants(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckInvariants);
 
+// The checks the simulator makes as a match goes on, on a dealt duel: /0 the whole check at a
+// turn's start from the hands kept by the check before, /1 the check after a pass.
+void BM_CheckDuringAMatch(benchmark::State& state) {
+  vlm::MatchEvents events;
+  vlm::SeededRandom random(1);
+  vlm::Match match(events, random);
+  match.SetScoreFilePath("");
+  match.Start(vlm::SinglePlayerSetup("Player 1", 0, 1));
+  vlm::sim::InvariantChecker checker;
+  std::vector<std::string> broken;
+  checker.CheckTurnStart(match, broken);
+  const bool turnStart = state.range(0) == 0;
+  for (auto _ : state) {
+    if (turnStart) {
+      checker.CheckTurnStart(match, broken);
+    } else {
+      checker.CheckAction(match, -1, -1, broken);
+    }
+    benchmark::DoNotOptimize(broken.data());
+  }
+  if (!broken.empty()) state.SkipWithError(broken.front().c_str());
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_CheckDuringAMatch)->Arg(0)->Arg(1);
+
 void BM_FourSeatMatches(benchmark::State& state) {
   std::uint64_t seed = 1;
   const auto battle = static_cast<BattleKind>(state.range(0));
