@@ -82,34 +82,27 @@ class MersenneTwister64 {
   bool firstBlock_ = true;  // the words after next_ may still be unmade seed words
 };
 
-// x modulo n for 0 < n <= 64-bit, as `x % n`, without a division when n is small: the
-// remainders of the two 32-bit halves are combined, each found by a multiplication.
+// x modulo n for 0 < n <= 64-bit, as `x % n`, without a division when n is small: the remainder
+// read off the fraction x / n, kept to 128 bits, which is exact for every 64-bit x (Lemire, Kaser
+// and Kurz, "Faster remainder by direct computation").
 class SmallModulo {
  public:
   static std::uint64_t Of(std::uint64_t x, std::uint32_t n) {
     if (n >= Table().size()) return x % n;
-    const Entry& e = Table()[n];
-    const std::uint32_t hi = Mod32(static_cast<std::uint32_t>(x >> 32), e.inverse, n);
-    const std::uint32_t lo = Mod32(static_cast<std::uint32_t>(x), e.inverse, n);
-    return Mod32(hi * e.twoTo32 + lo, e.inverse, n);
+    using Wide = unsigned __int128;
+    const Wide fraction = Table()[n] * x;  // the fraction part of x / n, wrapping at 2^128
+    const Wide high = static_cast<Wide>(static_cast<std::uint64_t>(fraction >> 64)) * n;
+    const Wide low = static_cast<Wide>(static_cast<std::uint64_t>(fraction)) * n;
+    return static_cast<std::uint64_t>((high + (low >> 64)) >> 64);
   }
 
  private:
-  struct Entry {
-    std::uint64_t inverse;  // 2^64 / n, rounded up
-    std::uint32_t twoTo32;  // 2^32 modulo n
-  };
-  // a modulo n for any 32-bit a, exact (Lemire's remainder by multiplication).
-  static std::uint32_t Mod32(std::uint32_t a, std::uint64_t inverse, std::uint32_t n) {
-    const std::uint64_t fraction = inverse * a;
-    return static_cast<std::uint32_t>((static_cast<unsigned __int128>(fraction) * n) >> 64);
-  }
-  static const std::array<Entry, 256>& Table() {
-    static constexpr std::array<Entry, 256> table = [] {
-      std::array<Entry, 256> t{};
+  // 2^128 / n, rounded up.
+  static const std::array<unsigned __int128, 256>& Table() {
+    static constexpr std::array<unsigned __int128, 256> table = [] {
+      std::array<unsigned __int128, 256> t{};
       for (std::uint32_t n = 1; n < t.size(); ++n)
-        t[n] = {~std::uint64_t{0} / n + 1,
-                static_cast<std::uint32_t>((std::uint64_t{1} << 32) % n)};
+        t[n] = ~static_cast<unsigned __int128>(0) / n + 1;
       return t;
     }();
     return table;
