@@ -25,20 +25,20 @@ class MersenneTwister64 {
   }
 
   // Seeds two engines at once, as Seed on each: every word of each seed is made from the one
-  // before, so making the two chains side by side takes the time of one.
+  // before, so making the two chains side by side takes the time of one. Both are seeded as far
+  // as their first draw reaches; each later draw makes the one more word it needs, as after Seed.
   static void SeedBoth(MersenneTwister64& a, std::uint64_t seedA, MersenneTwister64& b,
                        std::uint64_t seedB) {
     a.Seed(seedA);
     b.Seed(seedB);
     std::uint64_t x = seedA, y = seedB;
-    for (int i = 1; i < Words; ++i) {
+    for (int i = 1; i <= Shift; ++i) {
       x = 6364136223846793005ULL * (x ^ (x >> 62)) + std::uint64_t(i);
       y = 6364136223846793005ULL * (y ^ (y >> 62)) + std::uint64_t(i);
       a.words_[static_cast<std::size_t>(i)] = x;
       b.words_[static_cast<std::size_t>(i)] = y;
     }
-    a.seeded_ = b.seeded_ = Words;
-    a.firstBlock_ = b.firstBlock_ = false;  // no seed word is left to make
+    a.seeded_ = b.seeded_ = Shift + 1;
   }
 
   std::uint64_t operator()() {
