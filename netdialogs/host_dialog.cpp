@@ -42,7 +42,9 @@ void HostDialog::Activated() {
   BackImage.SetPictures(FindPicture(media.IL_Btns, "back_0"), FindPicture(media.IL_Btns, "back_1"));
   NextImage.SetPictures(FindPicture(media.IL_Btns, "next_0"), FindPicture(media.IL_Btns, "next_1"));
   PlayersBox.SetItemIndex(0);
-  SessionEdit.SetText(host_.GetMatch().Player[0].PlayerName + "'s game");
+  // Without a name (no profile chosen yet) the field is left for the player to fill.
+  const std::string& name = host_.GetMatch().Player[0].PlayerName;
+  SessionEdit.SetText(name.empty() ? std::string() : name + "'s game");
   contacting_ = false;
   SetStatus("", false);
   SetFocus(&SessionEdit);

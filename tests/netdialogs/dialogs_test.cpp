@@ -58,6 +58,14 @@ TEST_F(HostDialogTest, OffersThePlayersGameForTwoAndTakesTwentyPasswordCharacter
   EXPECT_EQ(dialog.PasswordEdit.ReportedText(), std::string(20, '*'));  // never shown plainly
 }
 
+TEST_F(HostDialogTest, WithoutANameTheSessionFieldIsLeftEmptyForThePlayer) {
+  host.GetMatch().EditSetup([](MatchSetup& setup) { setup.Seats[0].Name = ""; });
+  Open(dialog);
+  EXPECT_EQ(dialog.SessionEdit.Text(), "");  // not "'s game"
+  dialog.NextClicked();
+  EXPECT_THAT(network.calls, IsEmpty());
+}
+
 TEST_F(HostDialogTest, NextContactsTheLobbyWhileTheDialogSaysSo) {
   Open(dialog);
   dialog.SessionEdit.SetText("");
