@@ -1,5 +1,7 @@
 #include "netdialogs/join_address_dialog.h"
 
+#include <string>
+
 #include "netdialogs/network_setup.h"
 #include "profiles/setup_host.h"
 #include "profiles/setup_results.h"
@@ -29,6 +31,9 @@ JoinAddressDialog::JoinAddressDialog(SetupHost& host, NetworkSetup& network)
 }
 
 void JoinAddressDialog::Activated() {
+  // An address without a port is joined at this game's port, which `--port` may have changed.
+  AddressCaption.SetText("Host (name or address, :port if not " +
+                         std::to_string(network_.GamePort()) + ")");
   InfoLabel.SetText("");
   busy_ = false;
   SetFocus(&AddressEdit);

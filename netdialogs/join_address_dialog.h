@@ -12,11 +12,11 @@ namespace vlm {
 class SetupHost;
 class NetworkSetup;
 
-// The host's address ("host" or "host:port", 1212 unless the host said otherwise) and, when the
-// host set one, the game's password. "Join" looks the name up off the window's thread while the
-// status line says so, then connects and opens the waiting room (kResultOk); a name that is not
-// known is told in the status line. "<< Back" closes with kResultCancel and its answer, if one is
-// still on its way, changes nothing.
+// The host's address ("host" or "host:port", the game's own port unless the host said otherwise)
+// and, when the host set one, the game's password. "Join" looks the name up off the window's thread
+// while the status line says so, then connects and opens the waiting room (kResultOk); a name that
+// is not known is told in the status line. "<< Back" closes with kResultCancel and its answer, if
+// one is still on its way, changes nothing.
 class JoinAddressDialog : public Dialog {
  public:
   static constexpr int kWidth = 280;
@@ -27,8 +27,7 @@ class JoinAddressDialog : public Dialog {
   JoinAddressDialog(SetupHost& host, NetworkSetup& network);
 
   Label Title{{12, 8, kWidth - 24, 18}, "Join by address", style::kGoldLight};
-  Label AddressCaption{
-      {12, 34, kWidth - 24, 16}, "Host (name or address, :port if not 1212)", style::kText};
+  Label AddressCaption{{12, 34, kWidth - 24, 16}, "", style::kText};  // names the game's port
   LineEdit AddressEdit{{12, 52, kWidth - 24, 20}, "", kMaxAddress};
   Label PasswordCaption{{12, 80, kWidth - 24, 16}, "Password (if the host set one)", style::kText};
   LineEdit PasswordEdit{{12, 98, 150, 20}, "", 20};

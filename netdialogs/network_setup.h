@@ -2,6 +2,8 @@
 // and the network roles.
 #pragma once
 
+#include <cstdint>
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -63,6 +65,8 @@ class NetworkSetup {
   // thread. done("") once the waiting room opened, else done(the reason in plain words).
   virtual void JoinAddress(const std::string& address, const std::string& password,
                            std::function<void(const std::string& error)> done) = 0;
+  // The game's own port (`--port`), which an address without one is joined at.
+  virtual uint16_t GamePort() const = 0;
 };
 
 }  // namespace vlm

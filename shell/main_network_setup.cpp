@@ -350,6 +350,10 @@ void MainNetworkSetup::JoinAddress(const std::string& address, const std::string
       });
 }
 
+uint16_t MainNetworkSetup::GamePort() const {
+  return p_.net.Port();
+}
+
 bool MainNetworkSetup::HostNetworkGame(const std::string& sessionName,
                                        const std::string& password) {
   // The seats other than the host's are filled as players join; the waiting room starts the

@@ -95,6 +95,7 @@ class MainNetworkSetup : public NetworkSetup {
   void ForgetJoinAnswers() override;
   void JoinAddress(const std::string& address, const std::string& password,
                    std::function<void(const std::string& error)> done) override;
+  uint16_t GamePort() const override;
 
  private:
   void Heartbeat();

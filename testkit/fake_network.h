@@ -58,6 +58,7 @@ class FakeNetwork : public NetworkSetup {
     calls.push_back("address:" + address + ":" + password);
     Later([this, done] { done(refusal); });
   }
+  uint16_t GamePort() const override { return port; }
 
   // Delivers the answers asked for so far, oldest first.
   void Answer() {
@@ -79,6 +80,7 @@ class FakeNetwork : public NetworkSetup {
   LobbyOutcome registration;  // RegisterSessionAndWait's answer
   LobbyOutcome listing;       // ListSessions' answer
   std::string refusal;        // JoinSession's and JoinAddress's answer
+  uint16_t port = 1212;       // the game's port
   std::vector<LobbySession> sessions;
   std::vector<std::string> calls;
   std::vector<std::function<void()>> pending;

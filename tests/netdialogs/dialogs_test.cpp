@@ -355,6 +355,15 @@ TEST_F(SessionsDialogTest, AFailingListShowsTheServersTextAndRefreshTriesAgain) 
 
 // --- Join by address -----------------------------------------------------------------------
 
+TEST(JoinAddressDialogTest, TheCaptionNamesThePortOfThisGame) {
+  FakeHost host;
+  FakeNetwork network;
+  network.port = 23101;  // started with --port 23101
+  JoinAddressDialog dialog(host, network);
+  Open(dialog);
+  EXPECT_EQ(dialog.AddressCaption.Text(), "Host (name or address, :port if not 23101)");
+}
+
 TEST(JoinAddressDialogTest, JoinsTheTypedAddressOrTellsWhyNot) {
   FakeHost host;
   FakeNetwork network;
