@@ -185,6 +185,7 @@ json ButtonsJson(const GameSprites& sp, double offset) {
     if (!b->Visible()) continue;
     json j = Rect(*b, offset);
     j["name"] = b->name;
+    j["lit"] = b->pattern != 0;  // drawn highlighted, as under the pointer
     sprites.push_back(std::move(j));
   }
   return sprites;

@@ -24,6 +24,13 @@ void MenuPage::Show(bool on) {
 
 void MenuPage::ShowButtons(bool on) {
   for (ButtonSprite* b : buttons_) b->SetVisible(on);
+  RefreshHighlight();
+}
+
+void MenuPage::RefreshHighlight() {
+  // A button hidden while lit (clicked, or covered by a dialog) would come back lit wherever the
+  // pointer has gone meanwhile: the marks follow the pointer as it is now.
+  for (ButtonSprite* b : highlighted_) b->pattern = Over(b) ? 1 : 0;
 }
 
 void MenuPage::Hover(int, int) {

@@ -20,6 +20,8 @@ class MenuPage : public Page {
   void Show(bool on) override;
   // The buttons alone.
   void ShowButtons(bool on);
+  // Lights the buttons under the pointer as it is now, and no other.
+  void RefreshHighlight();
 
   void Hover(int x, int y) override;
 

@@ -68,6 +68,7 @@ void NetworkPage::AskAlone(PageRequest request) {
   // Back here: the buttons return. Otherwise the move to the next page has hidden the page.
   if (host_.ScreenState() != Screen::Network) return;
   for (ButtonSprite* b : under) b->SetVisible(true);
+  RefreshHighlight();
   RefreshRejoin();
 }
 
