@@ -153,12 +153,16 @@ bool Match::AssignCard(int seat, int slot, int cardId) {
 
 void Match::RefreshPlayable(const PlayerRecord& /*seatPlayer*/, bool lockAll) {
   const int c = state_.CurrentSeat;
+  if (lockAll) {
+    // After every play but a play-again card's, and after a discard: no cost to compare.
+    for (Card& card : state_.Hand[c]) card.Locked = true;
+    return;
+  }
   const int stone = state_.Stone[c].Stock, mana = state_.Mana[c].Stock, gold = state_.Gold[c].Stock;
 #pragma GCC unroll 6
   for (Card& card : state_.Hand[c]) {
     // Bitwise, without a branch on each card.
-    card.Locked =
-        lockAll | (card.StoneCost > stone) | (card.ManaCost > mana) | (card.GoldCost > gold);
+    card.Locked = (card.StoneCost > stone) | (card.ManaCost > mana) | (card.GoldCost > gold);
   }
 }
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 #include "rules/catalogue.h"
 #include "rules/chat_lines.h"
@@ -39,25 +40,15 @@ void Match::Hit(int seat, int n) {
 }
 
 int& Match::SeatValueOf(int seat, SeatValue value) {
-  switch (value) {
-    case SeatValue::Wall:
-      return state_.Wall[seat].Height;
-    case SeatValue::Castle:
-      return state_.Castle[seat].Height;
-    case SeatValue::Mana:
-      return state_.Mana[seat].Stock;
-    case SeatValue::Stone:
-      return state_.Stone[seat].Stock;
-    case SeatValue::Gold:
-      return state_.Gold[seat].Stock;
-    case SeatValue::ManaProduction:
-      return state_.Mana[seat].Production;
-    case SeatValue::StoneProduction:
-      return state_.Stone[seat].Production;
-    case SeatValue::GoldProduction:
-      return state_.Gold[seat].Production;
-  }
-  return state_.Wall[seat].Height;
+  // In the order of SeatValue, picked without a branch: the cards' steps name them in no order
+  // the processor could guess.
+  int* const of[] = {&state_.Wall[seat].Height,      &state_.Castle[seat].Height,
+                     &state_.Mana[seat].Stock,       &state_.Stone[seat].Stock,
+                     &state_.Gold[seat].Stock,       &state_.Mana[seat].Production,
+                     &state_.Stone[seat].Production, &state_.Gold[seat].Production};
+  static_assert(std::size(of) == static_cast<std::size_t>(SeatValue::GoldProduction) + 1);
+  const auto index = static_cast<std::size_t>(value);
+  return *of[index < std::size(of) ? index : 0];
 }
 
 // The card's steps from the catalogue, in order; an unknown code does nothing.

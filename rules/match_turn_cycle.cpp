@@ -1,3 +1,5 @@
+#include <bit>
+
 #include "rules/catalogue.h"
 #include "rules/chat_lines.h"
 #include "rules/match.h"
@@ -42,9 +44,13 @@ void Match::NextTurn() {
   }
 
   if (state_.Player[c].CardsHeld < DrawBelow) {
-    for (int slot = 0; slot < HandSize; ++slot) {
+    // The first empty slot, found without a branch on each slot.
+    unsigned empty = 0;
+    for (int slot = 0; slot < HandSize; ++slot)
+      empty |= unsigned{state_.Hand[c][slot].SlotEmpty} << slot;
+    if (empty != 0) {
+      const int slot = std::countr_zero(empty);
       Card& card = state_.Hand[c][slot];
-      if (!card.SlotEmpty) continue;
       state_.Player[c].CardsHeld += 1;
       if (state_.DealsItself) {
         const int id = DrawCardId();
@@ -54,7 +60,6 @@ void Match::NextTurn() {
         card.AwaitingDeal = true;  // the host's card arrives through AssignCard
       }
       card.SlotEmpty = false;
-      break;
     }
   }
 
