@@ -124,6 +124,17 @@ TEST(Simulator, AnyNumberOfThreadsGivesTheSameTraceAndTotals) {
   EXPECT_TRUE(one == three) << "the traces differ";
   // The matches' own seeds differ from one another: not one match played forty times.
   EXPECT_NE(one.find("\"match\":39"), std::string::npos);
+
+  // Without a trace the threads run ahead freely; every block still counts once.
+  sim::SimConfig untraced{2, BattleKind::War, 300, 5};
+  const sim::SimTotals alone = sim::RunMatches(untraced);
+  untraced.jobs = 4;
+  const sim::SimTotals together = sim::RunMatches(untraced);
+  EXPECT_EQ(together.matches, 300);
+  EXPECT_EQ(together.plays, alone.plays);
+  EXPECT_EQ(together.turns, alone.turns);
+  EXPECT_EQ(together.wins[0], alone.wins[0]);
+  EXPECT_EQ(together.wins[1], alone.wins[1]);
 }
 
 // The seeded results stay what they are: the same seed gives these very traces (their FNV-1a
