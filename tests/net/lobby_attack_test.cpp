@@ -19,7 +19,6 @@ namespace vlm {
 namespace {
 
 using testing::Admin;
-using testing::ServerDir;
 using testing::TestConfig;
 
 // The attacker's connection waits long enough that only the server's limits can end a statement.
@@ -29,10 +28,11 @@ LobbyConfig Patient() {
   return config;
 }
 
-class LobbyAttackTest : public ::testing::Test {
+class LobbyAttackTest : public testing::LobbyServerTest {
  protected:
   void SetUp() override {
-    ASSERT_FALSE(ServerDir().empty()) << "run through ctest";
+    LobbyServerTest::SetUp();
+    if (HasFatalFailure()) return;
     victim_ = NewHostSecret();
     ASSERT_TRUE(host_.Register({2, "victim", "Duel", ip_, true}, victim_).Done());
   }

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "net/lobby_config.h"
 
@@ -75,11 +76,17 @@ class Admin {
 // sequence (made by lobby_fixture.sh) numbers them, so an address is never met again, also not by
 // a later process that happens to get the same process id while the rows an earlier one left
 // there are still fresh, nor by the next pass of a repeated run.
+inline std::vector<std::string>& HandedOutAddresses() {
+  static std::vector<std::string> addresses;
+  return addresses;
+}
 inline std::string FreshSourceAddress() {
   const long n = Admin().Number("SELECT NEXTVAL(vlm_tests.source_addresses)");
   if (n < 0) return "127.0.0.1";  // the failure is already reported
-  return "127." + std::to_string(1 + (n / 62500) % 250) + "." + std::to_string((n / 250) % 250) +
-         "." + std::to_string(1 + n % 250);
+  HandedOutAddresses().push_back("127." + std::to_string(1 + (n / 62500) % 250) + "." +
+                                 std::to_string((n / 250) % 250) + "." +
+                                 std::to_string(1 + n % 250));
+  return HandedOutAddresses().back();
 }
 
 // The game's own parameters, aimed at the test server's port, from a loopback address of their
@@ -90,5 +97,19 @@ inline LobbyConfig TestConfig() {
   config.SourceAddress = FreshSourceAddress();
   return config;
 }
+
+// The tests on the server: each runs in a process of its own and, when it ends, removes the rows
+// registered from the addresses it was handed, so that the next pass of a repeated run (ctest
+// --repeat keeps the one server) finds none of them at the host addresses it lists and counts.
+class LobbyServerTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_FALSE(ServerDir().empty()) << "run through ctest"; }
+  void TearDown() override {
+    if (ServerDir().empty()) return;
+    Admin admin;
+    for (const std::string& address : HandedOutAddresses())
+      admin.Run("DELETE FROM vlm_session_rows WHERE ClientAddr = '" + address + "'");
+  }
+};
 
 }  // namespace vlm::testing

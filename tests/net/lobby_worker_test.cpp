@@ -12,16 +12,19 @@ namespace vlm {
 namespace {
 
 using testing::Admin;
-using testing::ServerDir;
 using testing::TestConfig;
 
-class LobbyWorkerTest : public ::testing::Test {
+class LobbyWorkerTest : public testing::LobbyServerTest {
  protected:
   void SetUp() override {
-    ASSERT_FALSE(ServerDir().empty()) << "run through ctest";
+    LobbyServerTest::SetUp();
+    if (HasFatalFailure()) return;
     watch_.Watch(worker_.WakeFd(), net::kFdRead, [this](unsigned) { worker_.Deliver(); });
   }
-  void TearDown() override { watch_.Unwatch(worker_.WakeFd()); }
+  void TearDown() override {
+    watch_.Unwatch(worker_.WakeFd());
+    LobbyServerTest::TearDown();
+  }
   // Serves the watch until every job has run and been answered.
   bool Settle() {
     return watch_.PollUntil([this] { return worker_.Pending() == 0; }, 20000);

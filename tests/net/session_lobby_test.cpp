@@ -22,10 +22,8 @@ using testing::Admin;
 using testing::ServerDir;
 using testing::TestConfig;
 
-class SessionLobbyTest : public ::testing::Test {
+class SessionLobbyTest : public testing::LobbyServerTest {
  protected:
-  void SetUp() override { ASSERT_FALSE(ServerDir().empty()) << "run through ctest"; }
-
   // The listed rows of one host address, read by a second game (its own lobby object).
   std::vector<LobbySession> ListedAt(const std::string& ip) {
     std::vector<LobbySession> all;
