@@ -149,7 +149,8 @@ TEST_F(LobbyAttackTest, ARushFromOneAddressStopsAtTheLimitToo) {
     // address's row after it whose lock could make the rush take turns by chance).
     LobbyConfig rusher = TestConfig();
     rusher.SourceAddress = "127.99.99." + std::to_string(240 + round);
-    Admin().Run("DELETE FROM vlm_session_rows WHERE ClientAddr = '" + rusher.SourceAddress + "'");
+    Admin().RunRetried("DELETE FROM vlm_session_rows WHERE ClientAddr = '" + rusher.SourceAddress +
+                       "'");
     std::vector<std::unique_ptr<SessionLobby>> lobbies;
     for (int h = 0; h < kHosts; ++h) {
       lobbies.push_back(std::make_unique<SessionLobby>(rusher));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <mysql.h>
+#include <mysqld_error.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -50,6 +51,17 @@ class Admin {
   ~Admin() { mysql_close(mysql_); }
   void Run(const std::string& sql) {
     if (mysql_query(mysql_, sql.c_str()) != 0) ADD_FAILURE() << sql << ": " << mysql_error(mysql_);
+  }
+  // A change the server may break off as one side of a deadlock with the tests running beside
+  // it (or time out waiting for their locks): tried again, as the server asks.
+  void RunRetried(const std::string& sql) {
+    for (int attempt = 1; mysql_query(mysql_, sql.c_str()) != 0; ++attempt) {
+      const unsigned number = mysql_errno(mysql_);
+      if ((number != ER_LOCK_DEADLOCK && number != ER_LOCK_WAIT_TIMEOUT) || attempt == 20) {
+        ADD_FAILURE() << sql << ": " << mysql_error(mysql_);
+        return;
+      }
+    }
   }
   long Count(const std::string& where) { return CountWhere("vlm_sessions", where); }
   long CountWhere(const std::string& table, const std::string& where) {
@@ -108,7 +120,7 @@ class LobbyServerTest : public ::testing::Test {
     if (ServerDir().empty()) return;
     Admin admin;
     for (const std::string& address : HandedOutAddresses())
-      admin.Run("DELETE FROM vlm_session_rows WHERE ClientAddr = '" + address + "'");
+      admin.RunRetried("DELETE FROM vlm_session_rows WHERE ClientAddr = '" + address + "'");
   }
 };
 

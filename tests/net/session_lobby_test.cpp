@@ -146,10 +146,10 @@ TEST_F(SessionLobbyTest, RowsWhoseHostStoppedRefreshingThemAreNotListed) {
   const std::string gone = Register({2, "gone", "Duel", "198.51.100.50", false});
   Register({2, "quiet", "Duel", "198.51.100.51", false});
   Admin admin;
-  admin.Run("UPDATE vlm_session_rows SET Heartbeat = NOW() - INTERVAL " +
-            std::to_string(kLobbyStaleSeconds + 5) + " SECOND WHERE IP = '198.51.100.50'");
-  admin.Run("UPDATE vlm_session_rows SET Heartbeat = NOW() - INTERVAL " +
-            std::to_string(kLobbyStaleSeconds - 30) + " SECOND WHERE IP = '198.51.100.51'");
+  admin.RunRetried("UPDATE vlm_session_rows SET Heartbeat = NOW() - INTERVAL " +
+                   std::to_string(kLobbyStaleSeconds + 5) + " SECOND WHERE IP = '198.51.100.50'");
+  admin.RunRetried("UPDATE vlm_session_rows SET Heartbeat = NOW() - INTERVAL " +
+                   std::to_string(kLobbyStaleSeconds - 30) + " SECOND WHERE IP = '198.51.100.51'");
   EXPECT_TRUE(ListedAt("198.51.100.50").empty());
   EXPECT_EQ(ListedAt("198.51.100.51").size(), 1u);
 
