@@ -1,5 +1,6 @@
 #include "rules/expert_player.h"
 
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -47,12 +48,21 @@ void PlayGreedyTurn(Match& match) {
   Replay(match, chosen);
 }
 
-// A match decided sooner counts for more: a win now beats a win next turn, and a loss put off
-// beats a loss now.
-double Settled(double value, int plies) {
-  if (value >= DecidedValue) return value - 100.0 * plies;
-  if (value <= -DecidedValue) return value + 100.0 * plies;
-  return value;
+// What the end of a line is worth to `me`: its chance of winning from there, so that the
+// guesses average as chances do (a sure loss in one guess weighs what it is, not a hundred
+// castles). A decided match is 1 or 0, with a share for each turn it came before the end of the
+// look-ahead, so a win sooner beats a win later and a loss put off beats a loss now. A little of
+// the odds themselves keeps positions apart where the chance is all but certain either way.
+constexpr double SoonerShare = 0.05;
+constexpr double OddsShare = 0.01;
+
+double LineValue(const Match& line, int me, int pliesLeft) {
+  if (line.MatchOver) {
+    const double sooner = SoonerShare * (pliesLeft + 1);
+    return line.MatchWinner == me ? 1 + sooner : -sooner;
+  }
+  const double odds = WinningOdds(FiguresOf(line, me), FiguresOf(line, me == 0 ? 1 : 0));
+  return 1 / (1 + std::exp(-odds)) + OddsShare * odds;
 }
 
 }  // namespace
@@ -91,7 +101,7 @@ Action ExpertAction(const Match& match, std::uint64_t seed, const ExpertBudget& 
         EndTurn(line);
         PlayGreedyTurn(line);
       }
-      total[p] += Settled(PositionValue(line, me), ply);
+      total[p] += LineValue(line, me, budget.Plies - ply);
     }
   }
   std::size_t best = 0;

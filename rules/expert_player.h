@@ -24,9 +24,9 @@ struct ExpertBudget {
 // seat's player can see: its own hand, both seats' values and the catalogue. Each plan of the
 // turn (play-again chains, at most one other card, at most one discard) is tried against the
 // same guesses at the hidden cards and played on by both seats choosing their best plan, and
-// the positions reached are valued and averaged. The value of a position is the learned odds of
-// winning from it (PositionValue), a won or lost match counting for more the sooner it comes. Asked
-// again after each of its actions, it looks again with fresh guesses.
+// the positions reached are valued and averaged. The value of a position is its chance of
+// winning from there by the learned odds (WinningOdds), a won or lost match counting for more
+// the sooner it comes. Asked again after each of its actions, it looks again with fresh guesses.
 Action ExpertAction(const Match& match, std::uint64_t seed, const ExpertBudget& budget = {});
 
 }  // namespace vlm
