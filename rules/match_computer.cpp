@@ -2,6 +2,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <span>
 
@@ -333,10 +334,15 @@ std::uint32_t Bands(const std::array<std::uint32_t, BandCount>& bits, int lo, in
 // Cards that raise production: the computer never throws them away.
 bool RaisesProduction(int id) {
   using namespace card;
-  static constexpr int kept[] = {RedMountains, Tower,     ExpandBorders, TomeOfMagic,
-                                 TaxCollector, MagicArch, ManaSpring,    LavaMountains,
-                                 IceMountains, Treasury,  Minotaur};
-  return std::find(std::begin(kept), std::end(kept), id) != std::end(kept);
+  // One bit per card, looked up without a search.
+  static constexpr std::array<bool, CatalogueSize> kept = [] {
+    std::array<bool, CatalogueSize> of{};
+    for (const int card : {RedMountains, Tower, ExpandBorders, TomeOfMagic, TaxCollector, MagicArch,
+                           ManaSpring, LavaMountains, IceMountains, Treasury, Minotaur})
+      of[static_cast<std::size_t>(card)] = true;
+    return of;
+  }();
+  return id >= 0 && id < CatalogueSize && kept[static_cast<std::size_t>(id)];
 }
 
 }  // namespace
