@@ -225,11 +225,21 @@ void BoardPage::SetInGameMenu(bool open) {
   inGameMenuOpen_ = open;
   helpPage_ = -1;
   for (ButtonSprite* b : sprites_.InGameMenu.All()) b->SetVisible(open);
+  RefreshMenuHighlight();
 }
 
 void BoardPage::CloseInGameMenu() {
   inGameMenuOpen_ = false;
   for (ButtonSprite* b : sprites_.InGameMenu.All()) b->SetVisible(false);
+  RefreshMenuHighlight();
+}
+
+void BoardPage::RefreshMenuHighlight() {
+  // The menu's buttons keep their marks while hidden or under the options dialog: they are lit
+  // again only under the pointer as it is now.
+  const int mx = pointer_.MouseX(), my = pointer_.MouseY();
+  for (ButtonSprite* b : sprites_.InGameMenu.All())
+    b->pattern = b->Visible() && IsMouseOver(*b, mx, my, scrollOffset_) ? 1 : 0;
 }
 
 void BoardPage::QuitNetworkMatch() {

@@ -150,6 +150,8 @@ class BoardPage : public Page {
  private:
   // Turns the help page: the next one, none after the last.
   void NextHelpPage();
+  // Lights the in-game menu's buttons under the pointer as it is now, and no other.
+  void RefreshMenuHighlight();
   void InGameMenuClick(int x, int y);
   // The endless row's wrap, and the bounded row's counterpart: seat 0 at its own place.
   void WrapBoard();

@@ -42,7 +42,8 @@ void BoardPage::InGameMenuClick(int mx, int my) {
     SetInGameMenu(false);
     helpPage_ = 0;
   } else if (over(menu.Options)) {
-    host_.Ask(PageRequest::OptionsDialog);
+    host_.Ask(PageRequest::OptionsDialog);  // returns when the dialog has closed
+    RefreshMenuHighlight();
   }
 }
 
