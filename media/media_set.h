@@ -48,7 +48,7 @@ struct MediaSet {
 };
 
 // The game's collections loading on a thread of their own from the moment this is made, so they
-// load while SDL starts and the window opens: LoadAll of a set that paints the built-in
+// load while the window opens and the rest starts up: LoadAll of a set that paints the built-in
 // portraits on demand. The whole set is handed over, once, by Take.
 class MediaLoading {
  public:

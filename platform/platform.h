@@ -20,7 +20,8 @@ struct Platform {
 };
 
 // SDL and SDL_ttf initialised for the life of the object. Throws std::runtime_error
-// with SDL's reason when video cannot start.
+// with SDL's reason when video cannot start, and when no display answered and SDL fell back on
+// a driver that shows nothing (offscreen, dummy) that SDL_VIDEODRIVER did not ask for.
 class SdlRuntime {
  public:
   SdlRuntime();

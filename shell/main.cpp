@@ -59,9 +59,9 @@ int main(int argc, char** argv) {
   // A copy killed while it saved left its temporaries behind; a running copy keeps its own.
   vlm::RemoveStaleTemporaries(folders.data);
   try {
-    // The pictures load beside SDL's start and the window's opening, which they do not need.
-    auto pictures = std::make_unique<vlm::MediaLoading>(folders.media.string());
     vlm::SdlRuntime sdl;
+    // The pictures load while the window opens and the game starts up, which need none of them.
+    auto pictures = std::make_unique<vlm::MediaLoading>(folders.media.string());
     // The window stays hidden until the first frame; start-up reads the settings and moves it
     // to its stored place and mode before that.
     vlm::RealPlatform real(0, 0, false);

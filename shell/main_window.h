@@ -91,8 +91,8 @@ class MainWindow : private PageHost, private PagePointer, private PageCues {
   const std::string& ExeFolder() const { return exeFolder_; }
   // The picture collections are read from here; set before StartUp, ExeFolder()/Media/ otherwise.
   void SetMediaFolder(std::string folder);
-  // The collections already loading (the game starts them before SDL, so they load while the
-  // window opens), from the folder they name; StartUp takes them. Without it StartUp starts
+  // The collections already loading (the game starts them before the window opens, so they load
+  // meanwhile), from the folder they name; StartUp takes them. Without it StartUp starts
   // loading them itself, from the media folder.
   void UseMediaLoading(std::unique_ptr<MediaLoading> loading);
   Screen ScreenState() const override { return state_.Current; }

@@ -111,9 +111,9 @@ void BM_StartUpToFirstFrame(benchmark::State& state) {
     const std::filesystem::path folder = vlm::testing::FreshGameFolder();
     state.ResumeTiming();
     {
-      // As the game starts: the pictures load beside SDL's start and the window's opening.
-      auto pictures = std::make_unique<vlm::MediaLoading>((folder / "Media").string());
       vlm::SdlRuntime sdl;
+      // As the game starts: the pictures load while the window opens.
+      auto pictures = std::make_unique<vlm::MediaLoading>((folder / "Media").string());
       vlm::RealPlatform real(0, 0, false);
       vlm::Platform& platform = real.Get();
       vlm::MainWindow main(platform, folder.string(), 7);
