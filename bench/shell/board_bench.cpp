@@ -46,14 +46,15 @@ BENCHMARK(BM_BoardFrameFourSeats)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 // A hot-seat duel in which one card of the hand slides to and fro, with nothing else moving: one
 // frame of the loop each, drawn and presented only where the card was and is (partial:1), or
-// whole as every frame was before (partial:0).
-void BM_BoardFrameSlidingCard(benchmark::State& state) {
+// drawn whole and presented as a whole frame is (partial:0), in a window of the given size.
+void SlidingCardFrames(benchmark::State& state, int windowW, int windowH) {
   vlm::testing::HeadlessGame game;
   vlm::MainWindow& main = game.main();
   if (auto failed = main.StartUp()) {
     state.SkipWithError(failed->c_str());
     return;
   }
+  SDL_SetWindowSize(game.display().Window(), windowW, windowH);
   vlm::ScriptStartHotseat(main, 0, {{"Ann", 0}, {"Bob", 1}});
   main.pages().board.SetHelpPage(-1);
   game.MoveMouse(420, 40);
@@ -71,7 +72,20 @@ void BM_BoardFrameSlidingCard(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
+void BM_BoardFrameSlidingCard(benchmark::State& state) {
+  SlidingCardFrames(state, vlm::kSurfaceWidth, vlm::kSurfaceHeight);
+}
 BENCHMARK(BM_BoardFrameSlidingCard)
+    ->ArgName("partial")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMicrosecond);
+
+// The same in full screen on a 1280 x 960 desktop: every changed pixel scaled into the window.
+void BM_BoardFrameSlidingCardFullScreen(benchmark::State& state) {
+  SlidingCardFrames(state, 1280, 960);
+}
+BENCHMARK(BM_BoardFrameSlidingCardFullScreen)
     ->ArgName("partial")
     ->Arg(1)
     ->Arg(0)
