@@ -108,7 +108,7 @@ void Display::Present(const DirtyRegion& drawn) {
     lost_ = true;
   }
   if (lost_) {
-    copy_.Copy(surface_, {0, 0, kSurfaceWidth, kSurfaceHeight}, false);
+    copy_.Copy(surface_, {0, 0, kSurfaceWidth, kSurfaceHeight}, WindowCopy::Copying::All);
     SDL_UpdateWindowSurface(window_);
     handedOver_.push_back({0, 0, picture->w, picture->h});
     lost_ = false;
@@ -117,16 +117,17 @@ void Display::Present(const DirtyRegion& drawn) {
   // A frame drawn whole usually changed only a few places (a hover mark, a card moving): the
   // surface is compared band by band with what the window shows, and only the pixels that differ
   // are converted and handed to the server. The parts of a frame drawn in parts are what changed:
-  // they are copied without looking.
-  auto copy = [&](const SDL_Rect& r, bool compare) {
-    const SDL_Rect c = copy_.Copy(surface_, r, compare);
+  // they are copied without looking (and their rows whole at the next comparison).
+  auto copy = [&](const SDL_Rect& r, WindowCopy::Copying how) {
+    const SDL_Rect c = copy_.Copy(surface_, r, how);
     if (c.w > 0 && c.h > 0) handedOver_.push_back(c);
   };
   if (drawn.Whole()) {
     for (int y = 0; y < kSurfaceHeight; y += kCompareBandRows)
-      copy({0, y, kSurfaceWidth, std::min(kCompareBandRows, kSurfaceHeight - y)}, true);
+      copy({0, y, kSurfaceWidth, std::min(kCompareBandRows, kSurfaceHeight - y)},
+           WindowCopy::Copying::Differing);
   } else {
-    for (const SDL_Rect& r : drawn) copy(r, false);
+    for (const SDL_Rect& r : drawn) copy(r, WindowCopy::Copying::Untracked);
   }
   if (!handedOver_.empty())
     SDL_UpdateWindowSurfaceRects(window_, handedOver_.data(), static_cast<int>(handedOver_.size()));

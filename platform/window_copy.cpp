@@ -197,7 +197,8 @@ void WindowCopy::Prepare(SDL_Surface* window, const SDL_Rect& box) {
   columns_.resize(static_cast<size_t>(std::max(box.w, 0)));
   for (int i = 0; i < box.w; ++i)
     columns_[static_cast<size_t>(i)] = static_cast<int>(int64_t{i} * kSurfaceWidth / box.w);
-  picked_.resize(static_cast<size_t>(std::max(box.w, 0)));
+  row_.resize(kSurfaceWidth);
+  stale_.assign(kSurfaceHeight, true);
   last_.resize(static_cast<size_t>(kSurfaceWidth) * kSurfaceHeight);
   // Alpha, where the format has it, fills the top byte.
   const bool alphaOnTop = alpha_ == 0 || alpha_ == 0xFF000000u;
@@ -243,13 +244,14 @@ void WindowCopy::ConvertRun(const uint16_t* in, uint8_t* to, int n) const {
 }
 
 void WindowCopy::Scale(const SDL_Rect& cover) {
-  // Every window pixel of the cover picks its surface pixel from the last copy, a row at a time,
-  // and the row is converted as it lands; a window row showing the same surface row as the one
-  // above is a copy of it.
+  // Every window pixel of the cover picks its surface pixel from the last copy's row, brought
+  // into the window's format once per row (only the columns the cover shows); a window row
+  // showing the same surface row as the one above is a copy of it.
   auto* window = static_cast<uint8_t*>(window_->pixels);
   const int pitch = window_->pitch, bytes = same_ ? 2 : 4;
   const int* column = columns_.data() + (cover.x - box_.x);
-  uint16_t* picked = picked_.data();
+  const int first = column[0], end = column[cover.w - 1] + 1;
+  uint32_t* row = row_.data();
   int previous = -1;
   const uint8_t* previousRow = nullptr;
   for (int y = cover.y; y < cover.y + cover.h; ++y) {
@@ -259,15 +261,21 @@ void WindowCopy::Scale(const SDL_Rect& cover) {
       std::memcpy(to, previousRow, static_cast<size_t>(cover.w) * bytes);
     } else {
       const uint16_t* in = last_.data() + static_cast<size_t>(sy) * kSurfaceWidth;
-      for (int i = 0; i < cover.w; ++i) picked[i] = in[column[i]];
-      ConvertRun(picked, to, cover.w);
+      if (same_) {
+        auto* out = reinterpret_cast<uint16_t*>(to);
+        for (int i = 0; i < cover.w; ++i) out[i] = in[column[i]];
+      } else {
+        ConvertRun(in + first, reinterpret_cast<uint8_t*>(row + first), end - first);
+        auto* out = reinterpret_cast<uint32_t*>(to);
+        for (int i = 0; i < cover.w; ++i) out[i] = row[column[i]];
+      }
       previous = sy;
     }
     previousRow = to;
   }
 }
 
-SDL_Rect WindowCopy::Copy(SDL_Surface* source, const SDL_Rect& area, bool compare) {
+SDL_Rect WindowCopy::Copy(SDL_Surface* source, const SDL_Rect& area, Copying how) {
   const SDL_Rect cover = Cover(area);
   if (cover.w <= 0 || cover.h <= 0 || !window_) return {0, 0, 0, 0};
   if (!direct_ && !same_) {
@@ -279,21 +287,26 @@ SDL_Rect WindowCopy::Copy(SDL_Surface* source, const SDL_Rect& area, bool compar
   }
   // The runs that differ from the last copy, row by row, go into it and, unscaled, straight to
   // the window's picture; their bounding box is what changed. Scaled, that box is scaled from the
-  // last copy afterwards.
+  // last copy afterwards. A row copied untracked since is copied whole.
+  if (how == Copying::Untracked && scaled_) how = Copying::All;  // scaling reads the last copy
   auto* window = static_cast<uint8_t*>(window_->pixels);
   const int pitch = window_->pitch, bytes = same_ ? 2 : 4;
+  const bool wholeRows = area.x == 0 && area.w == kSurfaceWidth;
   int left = area.w, right = 0, top = -1, bottom = -1;
   for (int row = 0; row < area.h; ++row) {
+    const int y = area.y + row;
     const auto* in = reinterpret_cast<const uint16_t*>(static_cast<const uint8_t*>(source->pixels) +
-                                                       (area.y + row) * source->pitch) +
+                                                       y * source->pitch) +
                      area.x;
-    uint16_t* kept = last_.data() + static_cast<size_t>(area.y + row) * kSurfaceWidth + area.x;
+    uint16_t* kept = last_.data() + static_cast<size_t>(y) * kSurfaceWidth + area.x;
     uint8_t* out = window + (cover.y + row) * pitch + cover.x * bytes;
+    const bool look = how == Copying::Differing && !stale_[static_cast<size_t>(y)];
     for (int i = 0; i < area.w;) {
-      const int first = compare ? FirstDiffering(in, kept, i, area.w, avx2_) : i;
+      const int first = look ? FirstDiffering(in, kept, i, area.w, avx2_) : i;
       if (first == area.w) break;
-      const int end = compare ? FirstMatching(in, kept, first, area.w) : area.w;
-      std::memcpy(kept + first, in + first, static_cast<size_t>(end - first) * 2);
+      const int end = look ? FirstMatching(in, kept, first, area.w) : area.w;
+      if (how != Copying::Untracked)
+        std::memcpy(kept + first, in + first, static_cast<size_t>(end - first) * 2);
       if (!scaled_) ConvertRun(in + first, out + first * bytes, end - first);
       left = std::min(left, first);
       right = std::max(right, end);
@@ -301,10 +314,16 @@ SDL_Rect WindowCopy::Copy(SDL_Surface* source, const SDL_Rect& area, bool compar
       bottom = row;
       i = end;
     }
+    if (how == Copying::Untracked)
+      stale_[static_cast<size_t>(y)] = true;
+    else if (wholeRows)
+      stale_[static_cast<size_t>(y)] = false;
   }
   if (top < 0) return {0, 0, 0, 0};
   const SDL_Rect changed =
-      compare ? Cover({area.x + left, area.y + top, right - left, bottom - top + 1}) : cover;
+      how == Copying::Differing
+          ? Cover({area.x + left, area.y + top, right - left, bottom - top + 1})
+          : cover;
   if (scaled_ && changed.w > 0 && changed.h > 0) Scale(changed);
   return changed;
 }

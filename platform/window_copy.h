@@ -18,13 +18,20 @@ class WindowCopy {
   // Prepares copies into `window` (the window's picture) with the 800 x 600 picture landing on
   // `box`. Must be called again whenever the window's picture or its size changes.
   void Prepare(SDL_Surface* window, const SDL_Rect& box);
+  enum class Copying {
+    // Only the pixels that differ from the ones last copied there (rows copied untracked since
+    // are copied whole): the window's picture must still hold what the copies before left in it.
+    Differing,
+    // Every pixel, kept for the comparisons after (the picture is new or lost).
+    All,
+    // Every pixel, not kept: a part drawn again is what changed, and keeping it would cost a
+    // second write. Its rows are copied whole by the next comparison.
+    Untracked,
+  };
   // Copies the part `area` of `source` (800 x 600, RGB565) to the window's picture and returns
-  // the rectangle of the window it changed (empty when it changed no window pixel). With
-  // `compare`, only the pixels that differ from the ones last copied there are copied: the
-  // window's picture must still hold what the copies before left in it. Without, the whole part
-  // is copied (the picture is new or lost) and the whole of its cover returned. A part copied
+  // the rectangle of the window it changed (empty when it changed no window pixel). A part copied
   // alone gives exactly the pixels a copy of the whole surface gives there.
-  SDL_Rect Copy(SDL_Surface* source, const SDL_Rect& area, bool compare = true);
+  SDL_Rect Copy(SDL_Surface* source, const SDL_Rect& area, Copying how);
 
  private:
   // The window rectangle whose pixels take their colour from the surface rectangle `area`.
@@ -44,9 +51,10 @@ class WindowCopy {
   bool avx2_ = false;    // the processor converts sixteen pixels at a time
   int rShift_ = 0, gShift_ = 0, bShift_ = 0;
   uint32_t alpha_ = 0;
-  std::vector<uint16_t> last_;    // the surface as it was last copied, to compare with
-  std::vector<uint16_t> picked_;  // one scaled row's surface pixels, before conversion
-  std::vector<int> columns_;      // for every column of the box, the surface column it shows
+  std::vector<uint16_t> last_;  // the surface as it was last copied, to compare with
+  std::vector<bool> stale_;     // for every row, whether last_ may not hold it
+  std::vector<uint32_t> row_;   // one surface row in the window's format, for scaling
+  std::vector<int> columns_;    // for every column of the box, the surface column it shows
 };
 
 }  // namespace vlm

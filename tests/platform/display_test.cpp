@@ -284,6 +284,30 @@ TEST_F(DisplayTest, AWholePresentHandsOverOnlyWhatDiffers) {
   }
 }
 
+// A part presented on its own and then drawn back as it was before is shown as it is by the next
+// whole present, though the surface is then the same as at the whole present before.
+TEST_F(DisplayTest, AWholePresentShowsAPartDrawnBackAfterItWasPresentedAlone) {
+  SDL_Surface* s = display().Surface();
+  const SDL_Rect part{101, 57, 33, 77};
+  for (const SDL_Point size : {SDL_Point{800, 600}, SDL_Point{1280, 960}}) {
+    SDL_SetWindowSize(display().Window(), size.x, size.y);
+    SDL_Surface* picture = SDL_GetWindowSurface(display().Window());
+    ASSERT_NE(picture, nullptr);
+    if (picture->w != size.x) GTEST_SKIP() << "this video driver keeps the window's size";
+    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 255));
+    display().Present();
+    SDL_FillRect(s, &part, SDL_MapRGB(s->format, 255, 0, 0));
+    DirtyRegion drawn;
+    drawn.Add(part);
+    display().Present(drawn);
+    const SDL_Point inside = {(part.x + 10) * size.x / 800, (part.y + 10) * size.y / 600};
+    EXPECT_EQ(display().ShownPixel(inside.x, inside.y) & 0x808080, 0x800000u) << size.x;
+    SDL_FillRect(s, &part, SDL_MapRGB(s->format, 0, 0, 255));
+    display().Present();
+    EXPECT_EQ(display().ShownPixel(inside.x, inside.y) & 0x808080, 0x000080u) << size.x;
+  }
+}
+
 TEST_F(DisplayTest, FailedSaveReportsAndLeavesNothingBehind) {
   std::string error;
   EXPECT_FALSE(display().SaveFramePng("/nonexistent-folder/frame.png", &error));
