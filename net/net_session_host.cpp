@@ -294,6 +294,7 @@ void NetSession::FreeSeat(int seat) {
     setup.Seats[seat].Name.clear();
   });
   SendSeatsConnected();
+  if (lobby_->Probe()) lobby_->Left(sessionIp_);
 }
 
 void NetSession::StartStep() {

@@ -96,8 +96,9 @@ std::string LookUp(const std::string& host) {
 }  // namespace
 
 // The host role's lobby steps on the real lobby: the row was made by the registration above,
-// each accepted player refreshes its count and the start step or the host's leaving removes it.
-// None of them waits: the statements run on the lobby worker and their answers change nothing.
+// each accepted player and each seat freed before the start refreshes its count and the start step
+// or the host's leaving removes it. None of them waits: the statements run on the lobby worker and
+// their answers change nothing.
 class MainNetworkSetup::RoleLobby : public net::LobbyLink {
  public:
   explicit RoleLobby(MainNetworkSetup& setup) : setup_(setup) {}
@@ -106,6 +107,8 @@ class MainNetworkSetup::RoleLobby : public net::LobbyLink {
   bool Register(const SessionAd&) override { return true; }
   // Called as the connection is accepted, before the host role counts it.
   void Joined(const std::string&) override { setup_.Refresh(1); }
+  // Called once the seat is free, so the count is already one lower.
+  void Left(const std::string&) override { setup_.Refresh(); }
   void Remove(const std::string&) override { setup_.RemoveOwnSession(); }
 
  private:

@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,6 +64,18 @@ class RecordingShell : public NetShell {
   uint64_t now = 1000, wake = 0;
 };
 
+// The lobby steps of a host, counted; `onLeft` sees the session as the step is taken.
+class CountingLobby : public LobbyLink {
+ public:
+  void Joined(const std::string&) override { ++joined; }
+  void Left(const std::string&) override {
+    ++left;
+    if (onLeft) onLeft();
+  }
+  int joined = 0, left = 0;
+  std::function<void()> onLeft;
+};
+
 // The rules' events: a turn-start draw goes to the session, as the shell does it.
 class SessionEvents : public MatchEvents {
  public:
@@ -98,7 +111,7 @@ struct Machine {
   }
   RecordingShell shell;
   SessionEvents events;
-  LobbyLink lobby;
+  CountingLobby lobby;
   SeededRandom random;
   Match match;
   NetSession session;

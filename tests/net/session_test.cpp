@@ -75,6 +75,10 @@ TEST(NetSetUp, StartsOnlyWhenEverySeatAnnouncedPortraitAndName) {
 
 TEST(NetSetUp, SeatOfAClientLostBeforeTheStartGoesToTheNextPlayer) {
   NetTable t(3, BattleKind::Cycle);
+  // The lobby's row is counted down again once the seat is free, not left "full" until the next
+  // heartbeat (a turned-away machine would otherwise keep a duel's row full for a minute).
+  int joinedWhenLeft = -1;
+  t.host->lobby.onLeft = [&] { joinedWhenLeft = t.host->session.JoinedCount(); };
   {
     RawPeer gone(t.watch, t.Port());
     ASSERT_TRUE(t.Settle([&] { return gone.client.Connected(); }));
@@ -84,6 +88,9 @@ TEST(NetSetUp, SeatOfAClientLostBeforeTheStartGoesToTheNextPlayer) {
   }
   ASSERT_TRUE(t.Settle([&] { return t.host->session.JoinedCount() == 1; }));
   EXPECT_FALSE(t.host->match.Player[1].Connected);
+  EXPECT_EQ(t.host->lobby.joined, 1);
+  EXPECT_EQ(t.host->lobby.left, 1);
+  EXPECT_EQ(joinedWhenLeft, 1);
   t.Fill();
   EXPECT_EQ(t.host->match.Player[1].PlayerName, "Ann");
   EXPECT_EQ(t.host->match.Player[2].PlayerName, "Bob");
