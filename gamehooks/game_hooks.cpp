@@ -374,9 +374,10 @@ std::optional<std::string> ScriptSet(MainWindow& main, int seat, const std::stri
   return "unknown field \"" + field + "\"";
 }
 
-std::string DumpMeasuredStateJson(MainWindow& main) {
+std::string DumpMeasuredStateJson(MainWindow& main, double slowestHeldMs) {
   json state = json::parse(DumpStateJson(main));
   state["slowest_wake_ms"] = static_cast<double>(main.platform().loop.TakeSlowestWakeUs()) / 1000.0;
+  state["slowest_held_ms"] = slowestHeldMs;
   return state.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 

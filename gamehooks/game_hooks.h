@@ -15,8 +15,9 @@ class MainWindow;
 // previous call.
 std::string DumpStateJson(MainWindow& main);
 // The dump with `slowest_wake_ms`, the most processor time one wake of the loop took since the
-// last such dump (the driver's `dump`; measured, so it differs between runs).
-std::string DumpMeasuredStateJson(MainWindow& main);
+// last such dump, and `slowest_held_ms` as the driver measured it (the driver's `dump`; measured,
+// so they differ between runs).
+std::string DumpMeasuredStateJson(MainWindow& main, double slowestHeldMs);
 
 // A single-player duel against the computer, as the player list's "Next >>" starts it.
 void ScriptStartSingle(MainWindow& main, const std::string& name, int portrait);

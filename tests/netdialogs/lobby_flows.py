@@ -40,13 +40,18 @@ class Player:
             f.write(SETTINGS.format(lobby=port))
         self.game = Game(driver, self.folder, 7, game_port)
         self.game_port = game_port
+        # The longest the window thread held on to one stretch of its work (running or blocked,
+        # not waiting for a processor), over every dump since it was last set to 0.
+        self.worst_held_ms = 0.0
         self.send("wait 50")
 
     def send(self, command):
         self.game.send(command)
 
     def dump(self):
-        return self.game.dump()
+        d = self.game.dump()
+        self.worst_held_ms = max(self.worst_held_ms, d["slowest_held_ms"])
+        return d
 
     def click_sprite(self, name):
         s = sprite(self.dump(), name)
@@ -310,6 +315,7 @@ def silent_lobby_keeps_frames(make, lobby_port):
     ann = make("Ann", 1)
     ann.to_network_screen()
     before = ann.dump()["loop"]
+    ann.worst_held_ms = 0.0
     ann.click_sprite("join")
     d = ann.dump()
     expect(d["dialog"] == "TdSessions" and ann.info(d) == "Contacting the lobby\u2026",
@@ -346,6 +352,12 @@ def silent_lobby_keeps_frames(make, lobby_port):
     expect(after["frames"] > before["frames"], f"frames kept coming: {before} {after}")
     expect(after["late_frames"] == before["late_frames"],
            f"no frame came more than 100 ms late: {before} {after}")
+    # The game's clock stands still while the window thread works, so a statement waiting for the
+    # lobby there would make no frame late by it: the thread's own time says so instead. A wait
+    # for the silent lobby lasts its 3 s connect timeout; a loaded machine's waits for a
+    # processor are not counted.
+    expect(ann.worst_held_ms < 1000,
+           f"the window thread never held on for the lobby: {ann.worst_held_ms} ms at once")
 
 
 def direct_play(make, _):

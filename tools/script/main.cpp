@@ -83,8 +83,11 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
 // The game's answers to the script's commands that are not input.
 class GameHost : public vlm::script::ScriptHost {
  public:
-  explicit GameHost(vlm::MainWindow& main) : main_(main) {}
-  std::string DumpState() override { return vlm::DumpMeasuredStateJson(main_); }
+  GameHost(vlm::MainWindow& main, vlm::script::ScriptEvents& events)
+      : main_(main), events_(events) {}
+  std::string DumpState() override {
+    return vlm::DumpMeasuredStateJson(main_, events_.TakeSlowestHeldMs());
+  }
   void StartSingle(const std::string& name, int portrait) override {
     vlm::ScriptStartSingle(main_, name, portrait);
   }
@@ -109,6 +112,7 @@ class GameHost : public vlm::script::ScriptHost {
 
  private:
   vlm::MainWindow& main_;
+  vlm::script::ScriptEvents& events_;
 };
 
 std::string FolderWithSeparator(const std::string& dir) {
@@ -134,7 +138,7 @@ int Run(const Options& options, vlm::script::LineSource& lines) {
   const uint64_t seed = options.seed.value_or(static_cast<uint64_t>(std::time(nullptr)));
   vlm::MainWindow main(platform, FolderWithSeparator(options.gameDir), seed);
   main.SetNetPort(options.port);
-  GameHost host(main);
+  GameHost host(main, events);
   events.SetHost(&host);
   if (auto failure = main.StartUp()) {
     std::cerr << "velmora-script: " << *failure << "\n";

@@ -1,7 +1,12 @@
 #include "tools/script/script_runner.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 
@@ -16,6 +21,21 @@ namespace {
 int64_t SteadyMs() {
   using namespace std::chrono;
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Real time less the time this thread has waited for a processor so far, in nanoseconds (the
+// kernel's schedstat: time run, time waited on a run queue, time slices).
+int64_t HeldClockNs() {
+  using namespace std::chrono;
+  const int64_t now = duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count();
+  static const int fd = open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC);
+  char text[128];
+  const ssize_t got = fd >= 0 ? pread(fd, text, sizeof text - 1, 0) : -1;
+  if (got <= 0) return now;
+  text[got] = '\0';
+  char* end = nullptr;
+  std::strtoll(text, &end, 10);
+  return now - std::strtoll(end, nullptr, 10);
 }
 
 }  // namespace
@@ -39,7 +59,20 @@ ScriptEvents::ScriptEvents(ManualClock& clock, Display& display, LineSource& lin
                            std::string baseDir, std::ostream& out)
     : clock_(clock), display_(display), lines_(lines), baseDir_(std::move(baseDir)), out_(out) {}
 
+double ScriptEvents::TakeSlowestHeldMs() {
+  const double slowest = static_cast<double>(slowestHeldNs_) / 1e6;
+  slowestHeldNs_ = 0;
+  return slowest;
+}
+
 std::optional<SDL_Event> ScriptEvents::Wait(uint64_t deadlineMs) {
+  if (workStartNs_ >= 0) slowestHeldNs_ = std::max(slowestHeldNs_, HeldClockNs() - workStartNs_);
+  std::optional<SDL_Event> event = NextEvent(deadlineMs);
+  workStartNs_ = HeldClockNs();
+  return event;
+}
+
+std::optional<SDL_Event> ScriptEvents::NextEvent(uint64_t deadlineMs) {
   // Lines that changed the game may want a frame or a timer this wait's deadline does not know
   // of: the loop looks again before any time passes. Consecutive lines still run together, so
   // nothing from the network comes between them.
@@ -198,7 +231,9 @@ void ScriptEvents::SleepStep(uint64_t deadlineMs) {
   const int64_t start = SteadyMs();
   if (step > 0) {
     if (sockets_ && !sockets_->Empty()) {
-      if (sockets_->Dispatch(static_cast<int>(step)) > 0) display_.MarkChanged();
+      // Only waited for here: the loop serves what woke it as its own work.
+      std::vector<pollfd> set = sockets_->PollSet();
+      poll(set.data(), set.size(), static_cast<int>(step));
     } else {
       std::this_thread::sleep_for(std::chrono::milliseconds(step));
     }

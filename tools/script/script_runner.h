@@ -91,6 +91,9 @@ class ScriptEvents : public EventSource {
 
   // True once "quit" or the end of the script was reached.
   bool Finished() const { return finished_; }
+  // The longest stretch of the window thread's work between two waits since the last call, in
+  // real time less the time the thread waited for a processor (see workStartNs_).
+  double TakeSlowestHeldMs();
 
  private:
   static bool ChangesTheGame(const Command& c);
@@ -129,8 +132,14 @@ class ScriptEvents : public EventSource {
   int dialogsClosed_ = 0;
   // "sleep": the real moment it ends, in steady-clock milliseconds.
   std::optional<int64_t> sleepUntil_;
-  // Sleeps in real time toward the deadline, handling the sockets as they wake.
+  // Sleeps in real time toward the deadline, or until a socket wakes (which the loop then serves).
   void SleepStep(uint64_t deadlineMs);
+  std::optional<SDL_Event> NextEvent(uint64_t deadlineMs);
+  // The window thread's work between two waits (sockets, input, timers, frames), timed as the
+  // real time it took less the time it waited for a processor: what the game itself held the
+  // thread for, running or blocked, whatever else the machine runs.
+  int64_t workStartNs_ = -1;
+  int64_t slowestHeldNs_ = 0;
   bool finished_ = false;
   int mouseX_ = 0, mouseY_ = 0;
   Uint32 buttons_ = 0;
