@@ -21,12 +21,24 @@ cleanup() {
 trap cleanup EXIT
 fail() {
   echo "FAILED: $*" >&2
+  if [ -s "$work/stderr" ]; then
+    echo "the game's standard error:" >&2
+    cat "$work/stderr" >&2
+  fi
   exit 1
 }
-# Waits up to 60 s for a condition (a command) to hold.
+# Waits up to 60 s for a condition (a command) to hold; a game that ended meanwhile fails it at
+# once, with what the game said.
 await() {
   local what=$1; shift
-  for _ in $(seq 600); do "$@" && return 0; sleep 0.1; done
+  for _ in $(seq 600); do
+    "$@" && return 0
+    if [ -n "$game" ] && ! kill -0 "$game" 2> /dev/null; then
+      "$@" && return 0
+      fail "$what: the game ended first"
+    fi
+    sleep 0.1
+  done
   fail "$what"
 }
 
