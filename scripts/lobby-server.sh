@@ -76,11 +76,16 @@ admin() {
   mariadb --no-defaults --protocol=socket --socket="$socket" -u "$me" --batch --skip-column-names "$@"
 }
 
+# The server of this data folder, by the number it wrote down. After a crash the number may since
+# belong to another process, so it counts only while that process is a server of this folder.
 server_pid() {
   [ -f "$pidfile" ] || return 1
   local pid
   pid=$(cat "$pidfile" 2>/dev/null) || return 1
-  [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null && echo "$pid"
+  [[ "$pid" =~ ^[0-9]+$ ]] || return 1
+  kill -0 "$pid" 2>/dev/null || return 1
+  tr '\0' '\n' <"/proc/$pid/cmdline" 2>/dev/null | grep -qxF -- "--datadir=$dbdir" || return 1
+  echo "$pid"
 }
 
 answers() {
@@ -349,10 +354,21 @@ SQL
 }
 
 start() {
-  if server_pid >/dev/null && answers; then
-    ensure_schema
-    echo "lobby running on port $(cat "$data/port" 2>/dev/null || echo "$port") (data in $data)"
-    return 0
+  local running
+  if running=$(server_pid); then
+    # This folder's server is up but may be slow to answer (a loaded machine): wait for it, since a
+    # second server on the same files would fight the first over them.
+    for _ in $(seq 1 300); do
+      if answers; then
+        ensure_schema
+        echo "lobby running on port $(cat "$data/port" 2>/dev/null || echo "$port") (data in $data)"
+        return 0
+      fi
+      kill -0 "$running" 2>/dev/null || break
+      sleep 0.2
+    done
+    kill -0 "$running" 2>/dev/null &&
+      die "the lobby server (process $running) runs but does not answer (see $logfile)"
   fi
   mkdir -p "$tmpdir"
   if [ ! -d "$dbdir/mysql" ]; then
