@@ -19,7 +19,7 @@ void FillLobby(testing::FakeNetwork& network, int count) {
     // Every fifth name is too long for its column and ends in an ellipsis.
     const std::string name = i % 5 ? "Session " + n : "The long siege of the keep, game " + n;
     network.sessions.push_back({n, "4", std::to_string(1 + i % 4), name, "WAR!",
-                                "10.0.0." + std::to_string(i % 250), i % 3 ? "" : "Yes"});
+                                "10.0.0." + std::to_string(i % 250), i % 3 ? "" : "Yes", ""});
   }
 }
 

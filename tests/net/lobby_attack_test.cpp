@@ -175,9 +175,11 @@ TEST_F(LobbyAttackTest, ARushFromOneAddressStopsAtTheLimitToo) {
     EXPECT_EQ(listed, 4);
     EXPECT_EQ(Admin().CountWhere("vlm_session_rows", "ClientAddr = '" + rusher.SourceAddress + "'"),
               4);
-    for (const std::string& refusal : refusals)
-      if (!refusal.empty())
+    for (const std::string& refusal : refusals) {
+      if (!refusal.empty()) {
         EXPECT_NE(refusal.find("Too many open games"), std::string::npos) << refusal;
+      }
+    }
   }
 }
 

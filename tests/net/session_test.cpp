@@ -204,7 +204,9 @@ TEST(NetSetUp, AMachineThatIgnoresItsSeatsReleaseIsClosedInTime) {
     EXPECT_EQ(std::count(lines.begin(), lines.end(), kSilentPeerLine), 0);
     // A player who left the running match is told once, not again when the connection goes.
     EXPECT_EQ(std::count(lines.begin(), lines.end(), LeftGameLine("Gus")), c.seats == 2 ? 1 : 0);
-    if (c.seats > 2) EXPECT_EQ(t.host->session.JoinedCount(), 1);  // the seat is free again
+    if (c.seats > 2) {
+      EXPECT_EQ(t.host->session.JoinedCount(), 1);  // the seat is free again
+    }
   }
 }
 

@@ -127,8 +127,9 @@ TEST(WireCodec, EveryMessageReadsBackAsWritten) {
     EXPECT_EQ(read.Message.Number, c.message.Number) << c.text;
     EXPECT_EQ(read.Message.Text, c.message.Text) << c.text;
     if (c.from == Sender::Host || c.message.Code == WireCode::Chat ||
-        c.message.Code == WireCode::Rejoin)
+        c.message.Code == WireCode::Rejoin) {
       EXPECT_EQ(read.Message.Seat, c.message.Seat) << c.text;
+    }
   }
 }
 

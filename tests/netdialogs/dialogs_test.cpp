@@ -181,9 +181,9 @@ class SessionsDialogTest : public ::testing::Test {
  protected:
   SessionsDialogTest() {
     network.sessions = {
-        {"1", "2", "1", "Ann's \"best\"; game\\", "Duel", "10.0.0.1", ""},
-        {"2", "4", "1", "Locked", "WAR!", "10.0.0.2", "Yes"},
-        {"3", "2", "2", "Full", "Duel", "10.0.0.3", ""},
+        {"1", "2", "1", "Ann's \"best\"; game\\", "Duel", "10.0.0.1", "", ""},
+        {"2", "4", "1", "Locked", "WAR!", "10.0.0.2", "Yes", ""},
+        {"3", "2", "2", "Full", "Duel", "10.0.0.3", "", ""},
     };
   }
   // Opens the browser as the join button does, lets the lobby answer and runs `act` while the
@@ -246,7 +246,7 @@ TEST_F(SessionsDialogTest, ListsTheRowsDimmingFullOnes) {
 
 TEST_F(SessionsDialogTest, ThePasswordFieldAndTheWholeNameFollowTheSelectedRow) {
   const std::string longName = "The long winter siege of the northern keep, round two";
-  network.sessions.push_back({"4", "3", "1", longName, "Cycle", "10.0.0.4", ""});
+  network.sessions.push_back({"4", "3", "1", longName, "Cycle", "10.0.0.4", "", ""});
   OpenAnd([&] {
     ClickRow(1);
     EXPECT_EQ(dialog.SessionList.Selected(), 1);
@@ -300,7 +300,9 @@ TEST_F(SessionsDialogTest, JoinChecksTheSeatsAndThatAPasswordWasTypedAndTheHostC
       EXPECT_EQ(dialog.InfoLabel.Text(), c.info);
       EXPECT_THAT(host.calls, ElementsAre("cue:0"));  // once, whatever happens
       EXPECT_EQ(dialog.Closed(), c.closed);
-      if (!c.closed) EXPECT_EQ(dialog.SessionList.Selected(), c.row);
+      if (!c.closed) {
+        EXPECT_EQ(dialog.SessionList.Selected(), c.row);
+      }
     });
     EXPECT_EQ(result, c.closed ? kResultOk : kResultCancel);
     std::vector<std::string> joins;
@@ -320,7 +322,7 @@ TEST_F(SessionsDialogTest, TheListRefreshesItselfKeepingTheSelectedSession) {
     EXPECT_THAT(network.calls, IsEmpty());
     // Meanwhile a session ahead of it went and another came.
     network.sessions.erase(network.sessions.begin());
-    network.sessions.push_back({"9", "2", "1", "New", "Duel", "10.0.0.9", ""});
+    network.sessions.push_back({"9", "2", "1", "New", "Duel", "10.0.0.9", "", ""});
     dialog.Tick(start + SessionsDialog::kRefreshMs);
     EXPECT_THAT(network.calls, ElementsAre("list"));
     network.Answer();

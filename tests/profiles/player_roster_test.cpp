@@ -72,8 +72,9 @@ TEST_F(RosterTest, RemoveMovesTheLastProfileIntoTheGap) {
     // a file whose count is later lost (read as the sections present) shows no ghost of it.
     const std::string text = fresh.Read("players.ini");
     EXPECT_EQ(text.find("[Player_4]"), std::string::npos) << text;
-    if (std::string(c.removed) != "D")
+    if (std::string(c.removed) != "D") {
       EXPECT_EQ(text.find(std::string("Name=") + c.removed), std::string::npos);
+    }
     std::string countless = text;
     countless.erase(countless.find("PlayerCount=3\n"), std::string("PlayerCount=3\n").size());
     fresh.Write("players.ini", countless);
@@ -170,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "[General]\nPlayerCount=2\n[Player_1]\nName=A\nImage=1\n[Player_2]\nImage=3\n",
                     {"A"},
                     "Player_3"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(RosterTest, AByteOrderMarkIsKeptWhenTheFileIsWritten) {
   dir.Write("players.ini", "\xEF\xBB\xBF[General]\r\nPlayerCount=0\r\n");

@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DialogCase{"[General]\nPlayerCount=1\n[Player_1]\nImage=2\n", "TfPlayerList"},
                       DialogCase{"[General]\nPlayerCount=1\n[Player_1]\nName=Ann\nImage=2\n",
                                  "TfPlayerList"}),
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& test) { return std::to_string(test.index); });
 
 }  // namespace
 }  // namespace vlm

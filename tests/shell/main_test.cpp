@@ -265,7 +265,9 @@ TEST_F(BoardTest, DrawingFromTheKeptLayersGivesWhatDrawingPieceByPieceGives) {
     twoWays(board, c.what);
     // The second drawing came from the layer (the first may have come from the ground's).
     EXPECT_EQ(board.SceneLayer().Copies(), scene + (c.scene ? 1 : 0)) << c.what;
-    if (!c.scene) EXPECT_EQ(board.GroundLayer().Copies(), ground + 1) << c.what;
+    if (!c.scene) {
+      EXPECT_EQ(board.GroundLayer().Copies(), ground + 1) << c.what;
+    }
   }
 }
 

@@ -762,8 +762,9 @@ TEST(ScreenPictures, ACastlesNumberStaysClearOfItsPortrait) {
         // without the shade to 1.9.)
         const ButtonSprite& roof = *t.sprites().CastleTop[s];
         int pixels = 0;
-        if (static_cast<int>(roof.y) + roof.height > 450)
+        if (static_cast<int>(roof.y) + roof.height > 450) {
           EXPECT_GE(ContrastIn(frame, ink, kYellow, &pixels), 3.5);
+        }
       }
     }
   }
