@@ -336,6 +336,8 @@ class NetSession {
   bool SessionSetUpItem(const WireMessage& message);
   // The host sent what this copy cannot follow: leave for the title, saying so.
   void CannotFollow();
+  // The same, for an item handler that answers whether it took the item: false.
+  bool RefuseItem();
   void HostGone(const char* line);
   // The client back to idle: no connection, nothing half read, the host not reached.
   void LeftSession();

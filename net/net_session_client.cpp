@@ -98,6 +98,11 @@ void NetSession::CannotFollow() {
   shell_.AddChatLine(kCannotFollowLine);
 }
 
+bool NetSession::RefuseItem() {
+  CannotFollow();
+  return false;
+}
+
 bool NetSession::ClientProofItem(const WireMessage& m) {
   if (clientPhase_ != ClientPhase::Connecting && clientPhase_ != ClientPhase::Seated) return true;
   if (m.Code == WireCode::Challenge) {
@@ -167,7 +172,7 @@ bool NetSession::ClientLeaveItem(const WireMessage& m) {
     HostGone(kHostEndedLine);
     return false;
   }
-  if (!InJoinedMatch(v)) return CannotFollow(), false;
+  if (!InJoinedMatch(v)) return RefuseItem();
   if (clientPhase_ == ClientPhase::Leaving) return true;
   // Through the door: out, the match decided by it, its own turn passed on (before the
   // set-up runs the current seat is the host's, whose departure is "KIL:0"). A client never
@@ -190,7 +195,7 @@ bool NetSession::ClientLeaveConfirmedItem(const WireMessage& m) {
 }
 
 bool NetSession::ClientChatItem(const WireMessage& m) {
-  if (!InJoinedMatch(m.Seat)) return CannotFollow(), false;
+  if (!InJoinedMatch(m.Seat)) return RefuseItem();
   if (m.Seat != localSeat_) shell_.AddChatLine(match_.Player[m.Seat].PlayerName + ": " + m.Text);
   if (m.Text == kRevealCode && !revealHands_) {
     revealHands_ = true;
@@ -227,17 +232,17 @@ bool NetSession::ClientMatchItem(const WireMessage& m) {
     // A running match takes a card only into a slot that waits for the host's deal.
     if (!InJoinedMatch(m.Seat) || m.Slot < 0 || m.Slot >= HandSize ||
         !match.Hand[m.Seat][m.Slot].AwaitingDeal || !match.AssignCard(m.Seat, m.Slot, v)) {
-      return CannotFollow(), false;
+      return RefuseItem();
     }
     return true;  // AssignCard settled whether the card can be played
   }
   if (m.Code == WireCode::SeatNumber) {
     // Seat numbers belong to the set-up; one that names no client seat cannot be followed.
-    if (v <= 0 || !InJoinedMatch(v)) return CannotFollow(), false;
+    if (v <= 0 || !InJoinedMatch(v)) return RefuseItem();
     return true;
   }
   if (m.Code == WireCode::SeatCount) {
-    if (v != joinedSeatCount_) return CannotFollow(), false;
+    if (v != joinedSeatCount_) return RefuseItem();
     return true;
   }
   const std::optional<Action> action = ActionFrom(m, match.CurrentSeat);
@@ -293,35 +298,31 @@ void NetSession::FollowHostAction(const Action& action, int number) {
 bool NetSession::SetUpItem(const WireMessage& m) {
   Match& match = match_;
   const int v = m.Number;
-  auto refuse = [&] {
-    CannotFollow();
-    return false;
-  };
   switch (m.Code) {
     case WireCode::Name:
-      if (!InJoinedMatch(m.Seat)) return refuse();
+      if (!InJoinedMatch(m.Seat)) return RefuseItem();
       match.EditSetup([&](MatchSetup& setup) { setup.Seats[m.Seat].Name = m.Text; });
       return true;
     case WireCode::Portrait:
-      if (!InJoinedMatch(m.Seat)) return refuse();
+      if (!InJoinedMatch(m.Seat)) return RefuseItem();
       match.EditSetup([&](MatchSetup& setup) { setup.Seats[m.Seat].Portrait = v; });
       if (m.Seat == 0) shell_.ShowLargePortrait(v);
       return true;
     case WireCode::Team:
       // A team also gives the seat its roof (0 "blue_top", 1 "red_top").
-      if (!InJoinedMatch(m.Seat)) return refuse();
+      if (!InJoinedMatch(m.Seat)) return RefuseItem();
       if (v == 0 || v == 1)
         match.EditSetup([&](MatchSetup& setup) { setup.Seats[m.Seat].Team = v; });
       return true;
     case WireCode::SeatTaken:
     case WireCode::SeatFree:
-      if (!InJoinedMatch(v)) return refuse();
+      if (!InJoinedMatch(v)) return RefuseItem();
       match.EditSetup(
           [&](MatchSetup& setup) { setup.Seats[v].Connected = m.Code == WireCode::SeatTaken; });
       return true;
     case WireCode::Card:
       if (!InJoinedMatch(m.Seat) || m.Slot < 0 || m.Slot >= HandSize || v < 0 || v >= CatalogueSize)
-        return refuse();
+        return RefuseItem();
       match.AssignCard(m.Seat, m.Slot, v);
       return true;
     default:
@@ -334,10 +335,6 @@ bool NetSession::SetUpItem(const WireMessage& m) {
 bool NetSession::SessionSetUpItem(const WireMessage& m) {
   Match& match = match_;
   const int v = m.Number;
-  auto refuse = [&] {
-    CannotFollow();
-    return false;
-  };
   switch (m.Code) {
     case WireCode::SeatCount:
       if (seatsFromHost_ && clientPhase_ == ClientPhase::Connecting && v >= 2 && v <= SeatSlots) {
@@ -345,7 +342,7 @@ bool NetSession::SessionSetUpItem(const WireMessage& m) {
         match.EditSetup([&](MatchSetup& setup) { setup.SeatCount = v; });
         return true;
       }
-      return v == joinedSeatCount_ ? true : refuse();
+      return v == joinedSeatCount_ ? true : RefuseItem();
     case WireCode::Battle:
       // Only a machine that joined by address takes it; the lobby's row named the battle.
       if (seatsFromHost_ && clientPhase_ == ClientPhase::Connecting && v >= 0 && v <= 2) {
@@ -356,9 +353,9 @@ bool NetSession::SessionSetUpItem(const WireMessage& m) {
     case WireCode::SeatNumber:
       // The host names this machine's seat, and may move it (a rearranged Team battle) until
       // its set-up ends. Seat 0 is always the host's own; a rejoin gets the seat it asked for.
-      if (v <= 0 || !InJoinedMatch(v)) return refuse();
+      if (v <= 0 || !InJoinedMatch(v)) return RefuseItem();
       if (rejoining_) {
-        if (v != rejoinTicket_.seat) return refuse();
+        if (v != rejoinTicket_.seat) return RefuseItem();
         localSeat_ = v;  // still connecting: the match's snapshot completes the rejoin
         return true;
       }
@@ -367,7 +364,7 @@ bool NetSession::SessionSetUpItem(const WireMessage& m) {
       return true;
     case WireCode::SetUpDone:
       if (rejoining_) return true;  // a rejoin is complete with the match's snapshot
-      if (v != joinedSeatCount_ || localSeat_ <= 0) return refuse();
+      if (v != joinedSeatCount_ || localSeat_ <= 0) return RefuseItem();
       Enter(ClientPhase::Running);  // from now on the host deals every draw
       PublishTicket();
       return true;
